@@ -1,0 +1,35 @@
+# hollisk_add_gtest(NAME LABELS l1 [l2...] SOURCES s1... [LIBRARIES lib...] [ENVIRONMENT k=v...])
+# hollisk_add_qtest(NAME LABELS ... SOURCES ... [LIBRARIES ...] [ENVIRONMENT ...])
+#
+# GoogleTest executables are registered case by case (gtest_discover_tests) so
+# CTest's summary counts each test; Qt Test executables run as one CTest test.
+include(GoogleTest)
+
+function(_hollisk_test_common name kind)
+  cmake_parse_arguments(T "" "TIMEOUT" "LABELS;SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBRARIES})
+  set(env "LC_ALL=en_US.UTF-8" "QT_QPA_PLATFORM=offscreen" "HOLLISK_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${T_ENVIRONMENT})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  if(kind STREQUAL "gtest")
+    target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+  else()
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+  endif()
+endfunction()
+
+function(hollisk_add_gtest name)
+  _hollisk_test_common(${name} gtest ${ARGN})
+endfunction()
+
+function(hollisk_add_qtest name)
+  _hollisk_test_common(${name} qtest ${ARGN})
+endfunction()
