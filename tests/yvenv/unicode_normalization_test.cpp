@@ -68,7 +68,7 @@ struct ConformanceLine {
 
 std::string FixturePath() {
   const char* root = std::getenv("HOLLISK_TEST_SOURCE_DIR");
-  return std::string(root ? root : ".") + "/tests/yvenv/data/NormalizationTest-13.0-subset.txt";
+  return std::string(root ? root : HOLLISK_SOURCE_DIR) + "/tests/yvenv/data/NormalizationTest-13.0-subset.txt";
 }
 
 std::vector<ConformanceLine> ReadFixture(std::set<std::uint32_t>* part1_code_points) {
