@@ -88,4 +88,3 @@ private:
 
 } // namespace YvQtTasks
 
-Q_DECLARE_METATYPE(QProcess::ExitStatus)
