@@ -1,5 +1,6 @@
 #include "execution/progressprovider.h"
 
+#include "execution/eventsystemhandlerqtadapter.h"
 #include "execution/logger.h"
 
 #include <QRegularExpression>
@@ -130,8 +131,53 @@ EventSystemProvider::~EventSystemProvider() = default;
 
 bool EventSystemProvider::tryInitWithPort(quint16 candidate)
 {
-    Q_UNUSED(candidate);
-    return false;
+    using YvQtInterlayers::EventSystem::EventHandlerQObject;
+    if (eventHandler) {
+        eventHandler->deleteLater();
+        eventHandler = nullptr;
+    }
+    eventHandler = new EventHandlerQObject(this);
+    const QString probeError = EventHandlerQObject::test(candidate);
+    if (!probeError.isEmpty()) {
+        logRefusedPort(candidate, probeError);
+        return false;
+    }
+    connect(eventHandler, &EventHandlerQObject::progressEventRecieved, this, &EventSystemProvider::onProgressEvent);
+    connect(eventHandler, &EventHandlerQObject::HTMLReportEventRecieved, this,
+            &EventSystemProvider::onHTMLReportEventRecieved);
+    connect(eventHandler, &EventHandlerQObject::errorOccurred, this, &EventSystemProvider::onErrorEvent);
+    // Another process can take the port between the probe and the bind.
+    const QString startError = eventHandler->start(candidate);
+    if (!startError.isEmpty()) {
+        logRefusedPort(candidate, startError);
+        return false;
+    }
+    port = candidate;
+    return true;
+}
+
+void EventSystemProvider::logRefusedPort(quint16 candidate, const QString& error)
+{
+    log() << tr("Unable to bind port %1").arg(candidate) << YvQtApp::Logger::endl() << error
+          << YvQtApp::Logger::endl();
+}
+
+void EventSystemProvider::onProgressEvent(ProgressEventPtr e)
+{
+    if (e)
+        Q_EMIT progressChangedTo(e->progress());
+}
+
+void EventSystemProvider::onHTMLReportEventRecieved(TORLUEvent_ReportToWizzardPtr e)
+{
+    if (e)
+        Q_EMIT hTMLReportSet(QString::fromStdString(e->htmlReport()));
+}
+
+void EventSystemProvider::onErrorEvent(QString s)
+{
+    // Progress simply stops moving; the task's end still completes it.
+    Q_UNUSED(s);
 }
 
 // --- EventSystemParseStdoutProgressProvider ---

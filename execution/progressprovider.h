@@ -2,6 +2,9 @@
 // Progress providers: turn what the running engine says into a progress
 // fraction (0.0 to 1.0) and, for the event kinds, into report text.
 
+#include "execution/progresseventhandler.h"
+#include "execution/reporteventhandler.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -11,6 +14,12 @@
 #include <memory>
 #include <set>
 #include <variant>
+
+namespace YvQtInterlayers {
+namespace EventSystem {
+class EventHandlerQObject;
+} // namespace EventSystem
+} // namespace YvQtInterlayers
 
 namespace YvQtTasks {
 namespace Progress {
@@ -85,10 +94,20 @@ public:
     explicit EventSystemProvider(QObject* parent = nullptr);
     ~EventSystemProvider() override;
 
+    // Listens on `port` when it can be bound; a refused port is logged and
+    // false is returned, so the caller can try the next one.
     bool tryInitWithPort(quint16 port);
     quint16 getPort() const { return port; }
 
+private Q_SLOTS:
+    void onProgressEvent(ProgressEventPtr e);
+    void onHTMLReportEventRecieved(TORLUEvent_ReportToWizzardPtr e);
+    void onErrorEvent(QString s);
+
 private:
+    void logRefusedPort(quint16 candidate, const QString& error);
+
+    YvQtInterlayers::EventSystem::EventHandlerQObject* eventHandler = nullptr;
     quint16 port = 0;
 };
 

@@ -3,7 +3,8 @@
 // It speaks the engine's side of the contract: slash switches on the command
 // line, the project file (/PRJF) and INI file (/INI) it is given, "Total:"
 // lines and "[Conversion progress: x]" markers on standard output, and an HTML
-// report under the result directory (/DIR, /RPT). Test modes, chosen by the
+// report under the result directory (/DIR, /RPT); with /EVENTPORT it also
+// sends progress and report events as UDP datagrams to that port. Test modes, chosen by the
 // environment variable DUNMERE_STANDIN_MODE, make it misbehave:
 //   exit:N      print a line and exit with code N
 //   crash       die by a signal
@@ -11,6 +12,10 @@
 //   slow        the normal run, pausing DUNMERE_STANDIN_DELAY_MS (200) per line
 //   split-utf8  write one multi-byte UTF-8 character in two writes
 //   stdio-order write to stdout, stderr and stdout again, pausing in between
+
+#include "execution/SocketEventSystem/progressevent.h"
+#include "execution/SocketEventSystem/socketeventsender.h"
+#include "execution/SocketEventSystem/torlueventreporttowizzard.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -26,6 +31,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <exception>
+#include <memory>
 #include <thread>
 
 #include <sys/resource.h>
@@ -104,6 +111,44 @@ struct Switches
         }
         return QString();
     }
+};
+
+// Events to the wizard when it gave a port; a failed send is reported and the
+// run goes on, as progress is only a courtesy.
+class EventChannel
+{
+public:
+    explicit EventChannel(const QString& port)
+    {
+        bool ok = false;
+        const uint number = port.toUInt(&ok);
+        if (!ok || number == 0 || number > 65535)
+            return;
+        try {
+            sender = std::make_unique<SocketEventSender>(static_cast<unsigned short>(number));
+        } catch (const std::exception& e) {
+            err(QStringLiteral("WARNING: no event channel: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+
+    void send(const std::shared_ptr<IEvent>& event)
+    {
+        if (!sender)
+            return;
+        try {
+            sender->send(event);
+        } catch (const std::exception& e) {
+            err(QStringLiteral("WARNING: event not sent: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+
+    void progress(double fraction)
+    {
+        send(std::make_shared<ProgressEvent>(fraction, std::uint32_t(::getpid())));
+    }
+
+private:
+    std::unique_ptr<SocketEventSender> sender;
 };
 
 struct DbObject
@@ -265,11 +310,17 @@ int runAssessment(const Switches& switches)
     out(QStringLiteral("INI file: %1 (%2 section(s))").arg(iniPath).arg(sections));
     out(QStringLiteral("Source database: %1").arg(project.header.value(QStringLiteral("DatabaseName"))));
 
+    EventChannel events(switches.value(QStringLiteral("EVENTPORT")));
+    // Progress goes either as events or, without an event port, as output markers.
+    const bool showProgress = switches.has(QStringLiteral("SHOWPROGRESS")) && !switches.has(QStringLiteral("EVENTPORT"));
     const qsizetype steps = project.groups.size() + 1;
     for (qsizetype i = 0; i < project.groups.size(); ++i) {
         const ObjectGroup& group = project.groups.at(i);
+        const double fraction = double(i + 1) / double(steps);
         out(QStringLiteral("Assessing %1...").arg(group.element));
-        out(QStringLiteral("[Conversion progress: %1]").arg(double(i + 1) / double(steps), 0, 'f', 4));
+        if (showProgress)
+            out(QStringLiteral("[Conversion progress: %1]").arg(fraction, 0, 'f', 4));
+        events.progress(fraction);
     }
     for (const ObjectGroup& group : project.groups)
         out(QStringLiteral("Total: %1 %2(s),").arg(group.objects.size()).arg(kindWord(group.element)));
@@ -279,15 +330,18 @@ int runAssessment(const Switches& switches)
                                      : QStringLiteral("reports");
     const QString reportDir = QDir(resultDir).filePath(reportFolder);
     const QString reportPath = QDir(reportDir).filePath(QStringLiteral("MigrationAssessment_Report.html"));
+    const QByteArray html = reportHtml(project, switches.value(QStringLiteral("TARGET"))).toUtf8();
     QSaveFile report(reportPath);
-    if (!QDir().mkpath(reportDir) || !report.open(QIODevice::WriteOnly)
-        || report.write(reportHtml(project, switches.value(QStringLiteral("TARGET"))).toUtf8()) < 0
+    if (!QDir().mkpath(reportDir) || !report.open(QIODevice::WriteOnly) || report.write(html) < 0
         || !report.commit()) {
         err(QStringLiteral("ERROR: cannot write the report %1").arg(reportPath));
         return 5;
     }
     out(QStringLiteral("Report: %1").arg(reportPath));
-    out(QStringLiteral("[Conversion progress: 1.0]"));
+    if (showProgress)
+        out(QStringLiteral("[Conversion progress: 1.0]"));
+    events.progress(1.0);
+    events.send(std::make_shared<TORLUEvent_ReportToWizzard>(html.toStdString(), reportPath.toStdString()));
     out(QStringLiteral("Assessment finished."));
     return 0;
 }

@@ -76,7 +76,7 @@ TEST_F(TaskTest, ExitKindsOfRealChildren)
 TEST_F(TaskTest, FullAssessmentRunOfTheStandin)
 {
     StandinProject project;
-    Task task(project.command(), nullptr);
+    Task task(project.command(0, true), nullptr);
     QSignalSpy output(&task, &Task::flashStandardOutErr);
     QSignalSpy finished(&task, &Task::executionFinished);
     task.execute();

@@ -112,7 +112,7 @@ TEST(TaskConnector, OutputAndProgressRoutesByKind)
         ITaskConnector* connector = createTaskConnector(c.kind, manager, provider.get(), &manager);
         manager.useTaskConnector(connector);
         manager.useProgressProvider(provider.get());
-        const auto task = std::make_shared<Task>(project.command(), nullptr);
+        const auto task = std::make_shared<Task>(project.command(0, true), nullptr);
         manager.pushBackTask(task);
 
         QSignalSpy output(&manager, &TaskManager::currentTaskStdoutFlashed);
