@@ -253,3 +253,36 @@ TEST_F(TaskTest, SecondExecutionHasOneConnectionPerNotification)
     EXPECT_EQ(finished.count(), 1);
     EXPECT_EQ(joined(output), "stdout 1\nstderr 2\nstdout 3\n");
 }
+
+TEST_F(TaskTest, TerminateWhilePrintingSlowlyStopsTheOutput)
+{
+    StandinProject project;
+    StandinMode mode("slow");
+    qputenv("DUNMERE_STANDIN_DELAY_MS", "100");
+    Task task(project.command(0, true), nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    const bool printing = output.wait(kWaitMs);
+    qunsetenv("DUNMERE_STANDIN_DELAY_MS");
+    ASSERT_TRUE(printing);
+    task.terminate();
+    EXPECT_FALSE(finished.wait(800));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(task.getState(), TaskState::Terminated);
+    EXPECT_FALSE(joined(output).contains("Assessment finished."));
+    EXPECT_FALSE(QFile::exists(project.reportPath()));
+}
+
+TEST_F(TaskTest, StandinRejectsARunWithoutItsFiles)
+{
+    Task task(ExecutionCommand{standin(), {"/IMPORD=Clean", "/P=secret"}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::NormalExit);
+    EXPECT_EQ(task.getExitCode(), 2);
+    EXPECT_TRUE(joined(output).contains("ERROR: /PRJF, /INI and /DIR are required.\n"));
+    EXPECT_TRUE(joined(output).contains("Switch /P = ***\n"));
+}
