@@ -1,12 +1,17 @@
 #include "execution/xmlobjectwriter.h"
 
-#include <QDebug>
 #include <QIODevice>
+#include <QLoggingCategory>
 #include <QStringConverter>
 #include <QTextStream>
 
 namespace YvQtApp {
 namespace Hollisk {
+
+namespace {
+// Developer diagnostics; QT_LOGGING_RULES="hollisk.projectfile.debug=false" silences them.
+Q_LOGGING_CATEGORY(lcProjectFile, "hollisk.projectfile")
+} // namespace
 
 XmlObjectWriter::XmlObjectWriter(QIODevice* target, const DbObjectTypeNameToObjectsMap& selected,
                                  DbInfoHeader databaseHeader, const QString& schemas)
@@ -59,7 +64,7 @@ void XmlObjectWriter::writeObjectType(QString kind)
 {
     QString groupElement = kind;
     groupElement.remove(QLatin1Char(' '));
-    qDebug().noquote() << "elementName: " + groupElement;
+    qCDebug(lcProjectFile).noquote() << "elementName: " + groupElement;
 
     const auto found = objects.constFind(kind);
     if (found == objects.constEnd() || found->second.isEmpty())

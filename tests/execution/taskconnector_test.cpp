@@ -67,6 +67,7 @@ TEST(TaskConnector, FactoryMatchesKindAndProvider)
         EXPECT_STREQ(object->metaObject()->className(), c.className);
         EXPECT_EQ(object->parent(), &parent);
         EXPECT_EQ(qobject_cast<ITaskConnector*>(object), connector);
+        EXPECT_EQ(object->qt_metacast("YVORAN.YvQtTasks.ITaskConnector"), static_cast<void*>(connector));
     }
     EXPECT_EQ(createTaskConnector(Default, manager, nullptr, &parent), nullptr);
 }
