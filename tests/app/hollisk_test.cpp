@@ -351,6 +351,10 @@ void HolliskTest::stepPanelFollowsCompleteness()
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     auto* welcome = qobject_cast<BasePage*>(w.currentPage());
     QCOMPARE(enabledRows(welcome), rowsUpTo(2));
+    // A disabled entry cannot be pressed.
+    pressStep(welcome, 5);
+    QCOMPARE(w.currentId(), 0);
+    QCOMPARE(welcome->stepList()->currentRow(), 0);
 
     w.next();
     auto* source = qobject_cast<BasePage*>(w.currentPage());
