@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QWizard>
@@ -84,9 +85,10 @@ int runChild(int argc, char** argv, const std::string& mode, long long startNs)
     return app.exec();
 }
 
-double sample(const QString& self, const QString& mode)
+double sample(const QString& self, const QString& mode, const QProcessEnvironment& env)
 {
     QProcess child;
+    child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(self, {QStringLiteral("--child"), mode, QString::number(nowNs())});
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
@@ -112,13 +114,16 @@ int main(int argc, char** argv)
 
     QCoreApplication app(argc, argv);
     const QString self = QCoreApplication::applicationFilePath();
+    QTemporaryDir runtimeDir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     std::vector<double> bare;
     std::vector<double> wizard;
-    sample(self, QStringLiteral("bare")); // warm the file cache once
-    sample(self, QStringLiteral("hollisk"));
+    sample(self, QStringLiteral("bare"), env); // warm the file cache once
+    sample(self, QStringLiteral("hollisk"), env);
     for (int run = 0; run < kRuns; ++run) {
-        const double b = sample(self, QStringLiteral("bare"));
-        const double h = sample(self, QStringLiteral("hollisk"));
+        const double b = sample(self, QStringLiteral("bare"), env);
+        const double h = sample(self, QStringLiteral("hollisk"), env);
         if (b < 0 || h < 0) {
             std::fprintf(stderr, "a child failed to show its window\n");
             return 2;
