@@ -430,6 +430,12 @@ void HolliskTest::stepPanelJumps()
     QCOMPARE(w.currentId(), 7);
     w.changePage(0);
     QCOMPARE(w.currentId(), 0);
+
+    // Ids outside the wizard end the walk at its first or last page.
+    w.changePage(-1);
+    QCOMPARE(w.currentId(), 0);
+    w.changePage(42);
+    QCOMPARE(w.currentId(), 7);
 }
 
 void HolliskTest::forwardJumpStopsAtRefusal()
