@@ -27,6 +27,8 @@ using optionstest::writeTemp;
 
 using Fields = QMap<QString, QString>;
 
+const auto* const g_quietTraces = ::testing::AddGlobalTestEnvironment(new optionstest::QuietTraces);
+
 // The wizard's fields as a plain map.
 class FieldTable
 {
@@ -399,7 +401,7 @@ TEST_F(OptionManagerTest, TraceNeverShowsAPassword)
 
     MessageCapture capture;
     const QByteArray ini = writeIni(manager, m_dir);
-    QLoggingCategory::setFilterRules(QString());
+    QLoggingCategory::setFilterRules(QLatin1String(optionstest::kQuietTraces));
 
     EXPECT_TRUE(capture.anyContains("TDB_MSSQL_PASSWORD")) << "the trace names every row";
     EXPECT_TRUE(capture.anyContains("***"));

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -38,6 +39,15 @@ inline QString writeTemp(const QTemporaryDir& dir, const QString& name, const QB
     file.write(content);
     return path;
 }
+
+// The readers trace every element; a failing case is easier to read without them.
+inline const char* kQuietTraces = "hollisk.*.debug=false";
+
+class QuietTraces : public ::testing::Environment
+{
+public:
+    void SetUp() override { QLoggingCategory::setFilterRules(QLatin1String(kQuietTraces)); }
+};
 
 } // namespace optionstest
 
