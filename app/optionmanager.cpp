@@ -1,5 +1,7 @@
 #include "app/optionmanager.h"
 
+#include "app/accessories.h"
+
 #include <QFileDevice>
 #include <QLoggingCategory>
 #include <QSaveFile>
@@ -18,13 +20,6 @@ namespace {
 const QString kNoKey = QStringLiteral("NULL");
 const QString kBoolType = QStringLiteral("BOOL");
 const QString kTechnologyField = QStringLiteral("TARGETDATABASE_TYPE");
-
-// The engine reads its flags as "Yes"/"No"; only a text "true" counts as set.
-QString yesNo(const QString& text)
-{
-    return text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Yes")
-                                                                          : QStringLiteral("No");
-}
 
 bool isSecret(const WzdOption& option)
 {
@@ -121,7 +116,7 @@ void OptionManager::putFieldValues()
         if (!option.enabled || option.iniName == kNoKey)
             continue;
         if (option.dataType == kBoolType)
-            text = yesNo(text);
+            text = textToYN(text);
         const QString key = withoutLineBreaks(option.iniName, option.wzdName, "key");
         const QString section = withoutLineBreaks(option.iniSection, option.wzdName, "section");
         text = withoutLineBreaks(text, option.wzdName, "value");

@@ -1,5 +1,7 @@
 #include "app/xmltargetreader.h"
 
+#include "app/accessories.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -14,8 +16,7 @@ namespace {
 // Catalogue flags are "Yes"/"No"; "TRUE" is accepted too, anything else is false.
 bool isSet(const QStringView text)
 {
-    return text.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
-        || text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+    return textToBool(text.toString());
 }
 
 // The child elements of a Direction, in the order they are read.

@@ -1,6 +1,7 @@
 // The target-directions catalogue: the built-in directions as a table, and
 // the reading rules on small catalogues of its own.
 
+#include "app/hollisk.h"
 #include "app/xmltargetreader.h"
 #include "testsupport.h"
 
@@ -150,6 +151,24 @@ TEST(TargetCatalog, NameListsForTheTargetPage)
     QStringList withoutJava = all;
     withoutJava.removeLast();
     EXPECT_EQ(dbms, withoutJava);
+}
+
+TEST(TargetCatalog, WindowOperationsReadTheBuiltInCatalogue)
+{
+    // As the target page calls them: one list, DBMS directions first.
+    QList<TargetDirection> directions;
+    const QStringList dbms = Hollisk::getDbmsDirections(directions);
+    ASSERT_EQ(dbms.size(), 41);
+    EXPECT_EQ(directions.size(), 41);
+    EXPECT_EQ(dbms.first(), QStringLiteral("Microsoft SQL Server"));
+    EXPECT_EQ(dbms.last(), QStringLiteral("Snowflake"));
+
+    const QStringList all = Hollisk::getTargetDirections(directions);
+    ASSERT_EQ(all.size(), 42);
+    EXPECT_EQ(all.last(), QStringLiteral("Java"));
+    ASSERT_EQ(directions.size(), 42);
+    EXPECT_EQ(directions.last().iniDbmsName, QStringLiteral("JAVA"));
+    EXPECT_EQ(directions.at(19).peculiarControls.size(), 1) << "Sybase, read in full";
 }
 
 TEST(TargetCatalog, MicrosoftSqlServerVersions)
