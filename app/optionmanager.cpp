@@ -12,9 +12,6 @@
 
 Q_LOGGING_CATEGORY(lcOptionManager, "hollisk.options")
 
-const QString OptionManager::kBuiltInCatalog = QStringLiteral(":/options/wzdoptions.xml");
-const QString OptionManager::kIniFileName = QStringLiteral("dunmere_wzd.ini");
-
 namespace {
 
 const QString kNoKey = QStringLiteral("NULL");
@@ -78,7 +75,7 @@ OptionManager::FieldReader OptionManager::wizardFieldReader(const QWizard* wizar
 
 void OptionManager::setIniFilePath(const QString& dir)
 {
-    m_iniFilePath = dir + QLatin1Char('/') + kIniFileName;
+    m_iniFilePath = dir + QLatin1Char('/') + QLatin1String(kIniFileName);
 }
 
 QString OptionManager::getOptionValue(const QString& name) const

@@ -21,10 +21,11 @@ public:
     // Text of the wizard field of that name; empty when no page registered it.
     using FieldReader = std::function<QString(const QString& fieldName)>;
 
-    static const QString kBuiltInCatalog;   // ":/options/wzdoptions.xml"
-    static const QString kIniFileName;      // "dunmere_wzd.ini"
+    static constexpr char kBuiltInCatalog[] = ":/options/wzdoptions.xml";
+    static constexpr char kIniFileName[] = "dunmere_wzd.ini";
 
-    explicit OptionManager(FieldReader fieldReader, const QString& catalogPath = kBuiltInCatalog);
+    explicit OptionManager(FieldReader fieldReader,
+                           const QString& catalogPath = QLatin1String(kBuiltInCatalog));
 
     // Reads `wizard->field(name)`; QWizard warns on its debug output for names
     // that no page registered, which most catalogue rows are.

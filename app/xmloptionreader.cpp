@@ -100,6 +100,8 @@ void XmlOptionReader::addWzdOption()
     // Rows are kept as they come; odd ones are only pointed out.
     if (option.wzdName.isEmpty())
         qCWarning(lcOptionReader) << "option row without a name at line" << m_xml.lineNumber();
+    if (option.iniSection.isEmpty() || option.iniName.isEmpty())
+        qCWarning(lcOptionReader) << "option" << option.wzdName << "lacks its INI section or key";
     if (!isKnownDataType(option.dataType))
         qCWarning(lcOptionReader) << "option" << option.wzdName << "has the unknown data type" << option.dataType
                                   << "- written as text";

@@ -9,8 +9,6 @@
 
 Q_LOGGING_CATEGORY(lcTargetReader, "hollisk.targets")
 
-const QString XmlTargetReader::kBuiltInCatalog = QStringLiteral(":/options/targetdirections.xml");
-
 namespace {
 
 // Catalogue flags are "Yes"/"No"; "TRUE" is accepted too, anything else is false.

@@ -15,7 +15,7 @@ class QFile;
 class XmlTargetReader
 {
 public:
-    static const QString kBuiltInCatalog;   // ":/options/targetdirections.xml"
+    static constexpr char kBuiltInCatalog[] = ":/options/targetdirections.xml";
 
     explicit XmlTargetReader(const QString& path);
     ~XmlTargetReader();
@@ -32,10 +32,10 @@ public:
     // Replace `directions` with every direction of the catalogue at `path` and
     // return their names; the window's getTargetDirections forwards here.
     static QStringList readTargetDirections(QList<TargetDirection>& directions,
-                                            const QString& path = kBuiltInCatalog);
+                                            const QString& path = QLatin1String(kBuiltInCatalog));
     // The same for the DBMS directions only; forwarded by getDbmsDirections.
     static QStringList readDbmsDirections(QList<TargetDirection>& directions,
-                                          const QString& path = kBuiltInCatalog);
+                                          const QString& path = QLatin1String(kBuiltInCatalog));
 
     // Empty while the file opened and parsed cleanly.
     QString errorString() const;

@@ -17,7 +17,7 @@ using optionstest::readAll;
 
 const QList<WzdOption>& builtInRows()
 {
-    static XmlOptionReader reader(OptionManager::kBuiltInCatalog);
+    static XmlOptionReader reader(QLatin1String(OptionManager::kBuiltInCatalog));
     static const QList<WzdOption>& rows = reader.parseOptionFile();
     return rows;
 }

@@ -266,7 +266,7 @@ TEST(TargetCatalog, SingleStoreHasNoOptionsAndIngresAfterItIsWhole)
 
 TEST(TargetCatalog, SecondReadReturnsTheSameList)
 {
-    XmlTargetReader reader(XmlTargetReader::kBuiltInCatalog);
+    XmlTargetReader reader(QLatin1String(XmlTargetReader::kBuiltInCatalog));
     const QList<TargetDirection>& first = reader.getTargetList();
     EXPECT_EQ(first.size(), 42);
     const QList<TargetDirection>& again = reader.getTargetDbmsList();
