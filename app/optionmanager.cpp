@@ -8,8 +8,6 @@
 #include <QVariant>
 #include <QWizard>
 
-
-
 Q_LOGGING_CATEGORY(lcOptionManager, "hollisk.options")
 
 namespace {
@@ -18,6 +16,7 @@ const QString kNoKey = QStringLiteral("NULL");
 const QString kBoolType = QStringLiteral("BOOL");
 const QString kTechnologyField = QStringLiteral("TARGETDATABASE_TYPE");
 
+// Every password row, not only the PWD keys: the trace must never show one.
 bool isSecret(const WzdOption& option)
 {
     for (const QString* name : {&option.iniName, &option.wzdName}) {
@@ -162,12 +161,12 @@ bool OptionManager::writeIniFile()
     QSaveFile file(m_iniFilePath);
     const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
     qCDebug(lcOptionManager) << "ok:" << (ok ? "true" : "false") << m_iniFilePath;
-    if (ok && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    if (!ok) {
+        m_errorString = QStringLiteral("Cannot write \"%1\": %2").arg(m_iniFilePath, file.errorString());
+    } else if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         m_errorString = QStringLiteral("Cannot restrict the permissions of \"%1\": %2")
                             .arg(m_iniFilePath, file.errorString());
         file.cancelWriting();
-    } else if (!ok) {
-        m_errorString = QStringLiteral("Cannot write \"%1\": %2").arg(m_iniFilePath, file.errorString());
     } else {
         const QByteArray content = iniFileContent();
         if (file.write(content) != content.size() || !file.commit())

@@ -331,17 +331,23 @@ TEST_F(OptionManagerTest, IniFileIsReadableByItsOwnerOnly)
 {
     OptionManager manager(m_wizard.reader());
     manager.setIniFilePath(m_dir.path());
-    // An older file that others could read is replaced, not reused.
-    writeTemp(m_dir, "dunmere_wzd.ini", "old");
-    ASSERT_EQ(::chmod(QFile::encodeName(manager.iniFilePath()).constData(), 0644), 0);
-
-    manager.putFieldValues();
-    ASSERT_TRUE(manager.writeIniFile());
-    struct stat info {};
-    ASSERT_EQ(::stat(QFile::encodeName(manager.iniFilePath()).constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0600u);
-    EXPECT_EQ(QFileInfo(manager.iniFilePath()).fileName(), QStringLiteral("dunmere_wzd.ini"));
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"dunmere_wzd.ini"}) << "no temporary left";
+    const QByteArray path = QFile::encodeName(manager.iniFilePath());
+    const mode_t oldMask = ::umask(022);
+    for (const bool olderFile : {false, true}) {
+        SCOPED_TRACE(olderFile ? "replacing a file others could read" : "new file");
+        if (olderFile) {
+            writeTemp(m_dir, "dunmere_wzd.ini", "old");
+            ASSERT_EQ(::chmod(path.constData(), 0644), 0);
+        }
+        manager.putFieldValues();
+        ASSERT_TRUE(manager.writeIniFile());
+        struct stat info {};
+        ASSERT_EQ(::stat(path.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0600u);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"dunmere_wzd.ini"}) << "no temporary left";
+        QFile::remove(manager.iniFilePath());
+    }
+    ::umask(oldMask);
 }
 
 TEST_F(OptionManagerTest, WriteFailuresAreReturned)
