@@ -3,6 +3,7 @@
 #include "app/accessories.h"
 #include "app/basepage.h"
 #include "app/osdescription.h"
+#include "app/xmltargetreader.h"
 #include "pages/dbobjectspage.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
@@ -323,6 +324,16 @@ QString Hollisk::getWzdSourceName() const
 QString Hollisk::getProjectDirPath() const
 {
     return field(QStringLiteral("projectDir")).toString();
+}
+
+QStringList Hollisk::getTargetDirections(QList<TargetDirection>& directions)
+{
+    return XmlTargetReader::readTargetDirections(directions);
+}
+
+QStringList Hollisk::getDbmsDirections(QList<TargetDirection>& directions)
+{
+    return XmlTargetReader::readDbmsDirections(directions);
 }
 
 void Hollisk::writeIniFile()
