@@ -67,8 +67,12 @@ void SocketEventReceiver::receive()
 
 bool SocketEventReceiver::receive(std::chrono::milliseconds timeout)
 {
-    if (m_shutDown)
+    if (m_shutDown) {
+        // Nothing can arrive any more; still behave like a time-out so a caller's loop does not spin.
+        if (timeout.count() > 0)
+            std::this_thread::sleep_for(timeout);
         return false;
+    }
 
     auto pending = std::make_shared<PendingReceive>();
     std::future<std::size_t> result = pending->done.get_future();
