@@ -74,7 +74,8 @@ bool SocketEventReceiver::receive(std::chrono::milliseconds timeout)
         return false;
     }
 
-    auto pending = std::make_shared<PendingReceive>();
+    // Plain new: the 64 KiB buffer needs no zero fill before the socket writes it.
+    std::shared_ptr<PendingReceive> pending(new PendingReceive);
     std::future<std::size_t> result = pending->done.get_future();
     // Every socket operation runs on the I/O thread, in the order posted, so a
     // cancel never hits the receive of a later call.
