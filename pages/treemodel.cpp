@@ -519,14 +519,10 @@ void TreeModel::recountFromBottom(TreeItem* node)
             node = node->parent();
             break;
         case TreeLevel::Type: {
+            // A schema counts its objects, an object directly below the type counts one.
             qsizetype count = 0;
-            const TreeItem* first = node->child(0);
-            if (first && first->getLevel() == TreeLevel::Schema) {
-                for (const TreeItem* child : node->children())
-                    count += readCount(child->getData(countColumn(child)));
-            } else {
-                count = node->childCount();
-            }
+            for (const TreeItem* child : node->children())
+                count += child->getLevel() == TreeLevel::Schema ? readCount(child->getData(countColumn(child))) : 1;
             setCountText(node, countText(count));
             node = node->parent();
             break;
@@ -560,28 +556,26 @@ QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const
 
         // Every object record carries the object's full name, however the
         // object was reached, so a procedure keeps its specific name.
-        auto writeObjects = [&stream](const TreeItem* parent, const QString& kind, const QString& schema) {
-            for (int i = 0; i < parent->childCount(); ++i) {
-                const TreeItem* object = parent->child(i);
-                writeRecord(stream, 4, kind, schema, fullName(object), QString(), i);
-            }
-        };
-        auto writeSchema = [&](const TreeItem* schema, int row) {
+        auto writeSchema = [&stream](const TreeItem* schema, int row) {
             const QString kind = firstValue(schema->parent());
             const QString name = firstValue(schema);
             writeRecord(stream, 3, kind, name, QString(), schema->getData(1).toString(), row);
-            writeObjects(schema, kind, name);
+            for (int i = 0; i < schema->childCount(); ++i)
+                writeRecord(stream, 4, kind, name, fullName(schema->child(i)), QString(), i);
         };
         auto writeType = [&](const TreeItem* type, int row) {
             if (type->childCount() == 0)
                 return;
             const QString kind = firstValue(type);
             writeRecord(stream, 2, kind, QStringLiteral(""), kind, type->getData(1).toString(), row);
-            if (type->child(0)->getLevel() == TreeLevel::Schema) {
-                for (int i = 0; i < type->childCount(); ++i)
-                    writeSchema(type->child(i), i);
-            } else {
-                writeObjects(type, kind, QStringLiteral(""));
+            // Each child by its own level: a kind may hold objects without a
+            // schema next to schemas.
+            for (int i = 0; i < type->childCount(); ++i) {
+                const TreeItem* child = type->child(i);
+                if (child->getLevel() == TreeLevel::Schema)
+                    writeSchema(child, i);
+                else
+                    writeRecord(stream, 4, kind, QStringLiteral(""), fullName(child), QString(), i);
             }
         };
 
