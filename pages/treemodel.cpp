@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTreeView>
 
 #include <algorithm>
@@ -653,21 +654,40 @@ QString TreeModel::makeFloatingKey(TreeItem* node)
     return QStringLiteral("%1.%2").arg(int(node->getLevel())).arg(quintptr(node));
 }
 
+struct TreeModel::DropState
+{
+    // Parent -> (full name -> child).
+    QHash<TreeItem*, QHash<QString, TreeItem*>> children;
+    // Kind -> the (schema, name) pairs its list holds, filled on first use.
+    QHash<QString, QSet<std::pair<QString, QString>>> pairs;
+    // Nodes to re-sort and recount, by floating key.
+    QMap<QString, TreeItem*> touched;
+    QSet<TreeItem*> touchedNodes;
+
+    void touch(TreeItem* node)
+    {
+        if (!touchedNodes.contains(node)) {
+            touchedNodes.insert(node);
+            touched.insert(makeFloatingKey(node), node);
+        }
+    }
+};
+
 TreeItem* TreeModel::findOrCreateItem(TreeItem* parent, TreeLevel level, const QString& kind,
                                       const QString& name, const QString& summary)
 {
     if (!parent)
         return nullptr;
 
-    if (m_lookup) {
-        auto known = m_lookup->find(parent);
-        if (known == m_lookup->end()) {
+    if (m_drop) {
+        auto known = m_drop->children.find(parent);
+        if (known == m_drop->children.end()) {
             QHash<QString, TreeItem*> names;
             names.reserve(parent->childCount());
             // Filled back to front, so the first child of a name wins, as in a scan.
             for (auto it = parent->children().crbegin(); it != parent->children().crend(); ++it)
                 names.insert(fullName(*it), *it);
-            known = m_lookup->insert(parent, names);
+            known = m_drop->children.insert(parent, names);
         }
         if (TreeItem* found = known->value(name))
             return found;
@@ -689,14 +709,14 @@ TreeItem* TreeModel::findOrCreateItem(TreeItem* parent, TreeLevel level, const Q
     parent->appendChild(node);
     endInsertRows();
 
-    if (m_lookup)
-        (*m_lookup)[parent].insert(name, node);
+    if (m_drop)
+        m_drop->children[parent].insert(name, node);
     return node;
 }
 
-bool TreeModel::applyRecord(const MimeFormat& record, QMap<QString, TreeItem*>& touched)
+bool TreeModel::applyRecord(const MimeFormat& record, DropState& drop)
 {
-    auto touch = [&touched](TreeItem* node) { touched.insert(makeFloatingKey(node), node); };
+    auto touch = [&drop](TreeItem* node) { drop.touch(node); };
 
     if (record.level < 1 || record.level > 4)
         return false;
@@ -726,8 +746,19 @@ bool TreeModel::applyRecord(const MimeFormat& record, QMap<QString, TreeItem*>& 
         // A schema dropped after one of its objects was dropped alone must not
         // list that object twice.
         SchemaToObjectMap& list = m_objects[record.type].second;
-        if (!list.contains(record.schema, record.name))
+        auto known = drop.pairs.find(record.type);
+        if (known == drop.pairs.end()) {
+            QSet<std::pair<QString, QString>> listed;
+            listed.reserve(list.size());
+            for (auto it = list.cbegin(); it != list.cend(); ++it)
+                listed.insert({it.key(), it.value()});
+            known = drop.pairs.insert(record.type, listed);
+        }
+        const std::pair<QString, QString> pair{record.schema, record.name};
+        if (!known->contains(pair)) {
+            known->insert(pair);
             list.insert(record.schema, record.name);
+        }
 
         TreeItem* type = findOrCreateItem(database, TreeLevel::Type, record.type, record.type, record.summary);
         TreeItem* parent = type;
@@ -803,13 +834,13 @@ bool TreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int, 
         return false;
 
     const QList<MimeFormat> records = decodeRecords(data->data(kMimeType));
-    QHash<TreeItem*, QHash<QString, TreeItem*>> lookup;
-    m_lookup = &lookup;
-    QMap<QString, TreeItem*> touched;
+    DropState drop;
+    m_drop = &drop;
     bool applied = false;
     for (const MimeFormat& record : records)
-        applied = applyRecord(record, touched) || applied;
-    m_lookup = nullptr;
+        applied = applyRecord(record, drop) || applied;
+    m_drop = nullptr;
+    const QMap<QString, TreeItem*>& touched = drop.touched;
     // Nothing taken: report it, so a drag that carried no objects is not
     // completed as a move that removes its source rows.
     if (!applied)

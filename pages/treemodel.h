@@ -113,7 +113,8 @@ private:
     void removeFromObjectsMap(TreeItem* node);
     void clearTree();
     void buildTree();
-    bool applyRecord(const MimeFormat& record, QMap<QString, TreeItem*>& touched);
+    struct DropState;
+    bool applyRecord(const MimeFormat& record, DropState& drop);
     void sortTouched(const QMap<QString, TreeItem*>& touched);
     TreeItem* databaseNode();
     void setCountText(TreeItem* node, const QString& text);
@@ -135,7 +136,7 @@ private:
     std::vector<std::unique_ptr<TreeItem>> m_retired;
     bool m_freeScheduled = false;
 
-    // During one drop: full name -> child, per parent, so finding a node among
-    // many siblings does not rescan them.
-    QHash<TreeItem*, QHash<QString, TreeItem*>>* m_lookup = nullptr;
+    // Lookups that live for one drop, so a large drop does not rescan siblings
+    // or lists for every record.
+    DropState* m_drop = nullptr;
 };
