@@ -541,6 +541,30 @@ void TreeModel::recountFromBottom(TreeItem* node)
     }
 }
 
+void TreeModel::setItemEnabled(TreeItem* node, bool enabled)
+{
+    if (!node)
+        return;
+    node->setFlagForTree(Qt::ItemIsEnabled, enabled);
+    for (TreeItem* ancestor = node; ancestor && ancestor != m_root.get(); ancestor = ancestor->parent()) {
+        const QModelIndex left = indexForItem(ancestor, 0);
+        if (!left.isValid())
+            return; // not a node of this tree
+        Q_EMIT dataChanged(left, left.siblingAtColumn(1), {Qt::ForegroundRole});
+    }
+    announceSubtree(node);
+}
+
+void TreeModel::announceSubtree(TreeItem* node)
+{
+    if (node->childCount() == 0)
+        return;
+    const QModelIndex parent = indexForItem(node);
+    Q_EMIT dataChanged(index(0, 0, parent), index(node->childCount() - 1, 1, parent), {Qt::ForegroundRole});
+    for (TreeItem* child : node->children())
+        announceSubtree(child);
+}
+
 // ---- Records ------------------------------------------------------------------
 
 QStringList TreeModel::mimeTypes() const

@@ -87,6 +87,10 @@ public:
     static QString makeFloatingKey(TreeItem* node);
     // Rewrites the count texts from `node` upwards after the tree changed below it.
     void recountFromBottom(TreeItem* node);
+    // setFlagForTree(ItemIsEnabled, enabled) on a node of this tree, announced
+    // to the views for the node, its subtree and its ancestors, whose flags
+    // and colour may change with it.
+    void setItemEnabled(TreeItem* node, bool enabled);
 
     // An object's name as the objects map holds it: its values but the last,
     // joined by backslashes.
@@ -118,6 +122,7 @@ private:
     void sortTouched(const QMap<QString, TreeItem*>& touched);
     TreeItem* databaseNode();
     void setCountText(TreeItem* node, const QString& text);
+    void announceSubtree(TreeItem* node);
     const QIcon* iconCell(int cell) const;
     void retire(std::vector<std::unique_ptr<TreeItem>> nodes);
     void freeRetired();

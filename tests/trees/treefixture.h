@@ -125,7 +125,7 @@ struct TreePair
         const bool taken = target.dropMimeData(data.get(), Qt::CopyAction, -1, -1, QModelIndex());
         if (taken) {
             for (const QModelIndex& index : selection)
-                source.itemForIndex(index)->setFlagForTree(Qt::ItemIsEnabled, false);
+                source.setItemEnabled(source.itemForIndex(index), false);
         }
         return taken;
     }
@@ -135,7 +135,7 @@ struct TreePair
     {
         TreeItem* node = target.itemForIndex(index);
         if (TreeItem* twin = source.findTwinItem(node))
-            twin->setFlagForTree(Qt::ItemIsEnabled, true);
+            source.setItemEnabled(twin, true);
         target.removeRows(index.row(), 1, index.parent());
     }
 

@@ -130,6 +130,26 @@ void TreeModelTest::disabledSourceNodesAreGreyTargetNodesNever()
     QCOMPARE(findPath(trees.source, {"Tables", "SYS (system)"}).data(Qt::ForegroundRole).value<QColor>(),
              QColor("grey"));
 
+    // Greying is announced for the node, its subtree and its ancestors.
+    QSignalSpy changed(&trees.source, &QAbstractItemModel::dataChanged);
+    const QModelIndex hr = emp.parent();
+    trees.source.setItemEnabled(trees.source.itemForIndex(hr), false);
+    QCOMPARE(emp.data(Qt::ForegroundRole).value<QColor>(), QColor("grey"));
+    QCOMPARE(hr.data(Qt::ForegroundRole).value<QColor>(), QColor("grey"));
+    auto announced = [&changed](const QModelIndex& index) {
+        for (const QList<QVariant>& args : std::as_const(changed)) {
+            const QModelIndex topLeft = args.at(0).value<QModelIndex>();
+            const QModelIndex bottomRight = args.at(1).value<QModelIndex>();
+            if (topLeft.parent() == index.parent() && topLeft.row() <= index.row() && index.row() <= bottomRight.row())
+                return true;
+        }
+        return false;
+    };
+    QVERIFY(announced(emp));
+    QVERIFY(announced(hr));
+    QVERIFY(announced(hr.parent()));
+    trees.source.setItemEnabled(trees.source.itemForIndex(hr), true);
+    QVERIFY(!emp.data(Qt::ForegroundRole).isValid());
     trees.source.itemForIndex(emp)->setFlag(Qt::ItemIsEnabled, false);
     QCOMPARE(emp.data(Qt::ForegroundRole).value<QColor>(), QColor("grey"));
 

@@ -97,7 +97,7 @@ int main(int argc, char* argv[])
         const QModelIndex database = sourceModel.index(0, 0);
         std::unique_ptr<QMimeData> data(sourceModel.mimeData({database}));
         targetModel.dropMimeData(data.get(), Qt::CopyAction, -1, -1, QModelIndex());
-        sourceModel.itemForIndex(database)->setFlagForTree(Qt::ItemIsEnabled, false);
+        sourceModel.setItemEnabled(sourceModel.itemForIndex(database), false);
     });
     const int added = targetModel.getObjectsNumber();
 
@@ -110,7 +110,7 @@ int main(int argc, char* argv[])
     run("remove all from target", [&] {
         TreeItem* database = targetModel.itemForIndex(targetModel.index(0, 0));
         if (TreeItem* twin = sourceModel.findTwinItem(database))
-            twin->setFlagForTree(Qt::ItemIsEnabled, true);
+            sourceModel.setItemEnabled(twin, true);
         targetModel.removeRows(0, 1, QModelIndex());
     });
     const int left = targetModel.getObjectsNumber();
