@@ -488,13 +488,27 @@ void DatabaseInfo::getDbInfo()
 
 void DatabaseInfo::makeDbmsVersion()
 {
-    versionInfo.dbmsType = identifyDbmsType();
-    versionInfo.dbmsSubType = identifyDbmsSubType(versionInfo, dbmsName, driverDescription);
-    const DbmsVersionInfo parts = splitVersion(dbmsVersion);
-    versionInfo.majorVersion = parts.majorVersion;
-    versionInfo.minorVersion = parts.minorVersion;
-    versionInfo.secondMinorDigit = parts.secondMinorDigit;
-    versionInfo.releaseNumber = parts.releaseNumber;
+    qDebug().noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
+    versionInfo = identify(dbmsName, dbmsVersion, driverDescription, driverName);
+}
+
+DbmsVersionInfo DatabaseInfo::identify(const QString& dbmsName, const QString& dbmsVersion,
+                                       const QString& driverDescription, const QString& driverFileName)
+{
+    DbmsVersionInfo info = splitVersion(dbmsVersion);
+    info.dbmsType = getDbmsType(dbmsName, driverDescription);
+    switch (info.dbmsType) {
+    case DBT_DB2:
+        info.dbmsSubType = db2SubType(dbmsName, driverFileName);
+        break;
+    case DBT_SYBASE:
+        info.dbmsSubType = sybaseSubType(dbmsName, driverDescription);
+        break;
+    default:
+        info.dbmsSubType = DBST_NONE;
+        break;
+    }
+    return info;
 }
 
 DATABASE_TYPE DatabaseInfo::identifyDbmsType()

@@ -90,6 +90,10 @@ public:
     static QString subTypeName(int type, int subType);
     // Major, minor, second minor digit and release of a DBMS version text.
     static DbmsVersionInfo splitVersion(const QString& version);
+    // Kind, subtype and version numbers from what the server and the driver
+    // manager report.
+    static DbmsVersionInfo identify(const QString& dbmsName, const QString& dbmsVersion,
+                                    const QString& driverDescription, const QString& driverFileName);
     static QString majorVersionText(const QString& version);
     static QString connectionStringFor(const QString& dataSource, const QString& user,
                                        const QString& password);

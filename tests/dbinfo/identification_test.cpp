@@ -167,4 +167,65 @@ TEST(Identification, VersionSplit)
     EXPECT_EQ(DatabaseInfo::majorVersionText(QStringLiteral("11g")).toStdString(), "11g");
 }
 
+struct ServerCase
+{
+    const char* dbmsName;
+    const char* dbmsVersion;
+    const char* driverDescription;
+    const char* driverFile;
+    int kind;
+    int subType;
+    int major;
+    int minor;
+    const char* queryFile;
+    const char* subTypeName;
+};
+
+// What real servers report through their usual Linux drivers.
+TEST(Identification, WholeIdentityOfRealServers)
+{
+    const ServerCase cases[] = {
+        {"Microsoft SQL Server", "15.00.2000", "ODBC Driver 17 for SQL Server", "libmsodbcsql-17.10.so.5.1",
+         2, -1, 15, 0, "MSSQL.xml", ""},
+        {"Microsoft SQL Server", "16.00.1000", "FreeTDS", "libtdsodbc.so", 2, -1, 16, 0, "MSSQL.xml", ""},
+        {"Oracle", "19.00.0000", "Oracle 19 ODBC driver", "libsqora.so.19.1", 1, -1, 19, 0, "Oracle.xml", ""},
+        {"Oracle", "11.02.0000", "Oracle in instantclient", "libsqora.so.11.1", 1, -1, 11, 2, "Oracle.xml", ""},
+        {"DB2/LINUXX8664", "11.05.0800", "IBM DB2 ODBC DRIVER", "libdb2o.so", 0, 0, 11, 5, "DB2.xml",
+         "YVDB_DB2_UDB_FOR_LUW"},
+        {"DB2/NT64", "11.01.0000", "IBM DB2 ODBC DRIVER - DB2COPY1", "DB2CLI.DLL", 0, 0, 11, 1, "DB2.xml",
+         "YVDB_DB2_UDB_FOR_LUW"},
+        {"DB2/AIX64", "10.05.0000", "", "libdb2.a", 0, 0, 10, 5, "DB2.xml", "YVDB_DB2_UDB_FOR_LUW"},
+        {"DB2", "12.01.0005", "", "DB2CLI.DLL", 0, 1, 12, 1, "DB2.xml", "YVDB_DB2_UDB_FOR_zOS_AND_OS390"},
+        {"DB2/400 SQL", "07.04.0000", "IBM i Access ODBC Driver", "libcwbodbc.so", 0, 2, 7, 4, "DB2.xml",
+         "YVDB_DB2_UDB_FOR_AS400_AND_iSERIES"},
+        {"Adaptive Server Enterprise", "16.0.4.3", "FreeTDS", "libtdsodbc.so", 3, 1, 16, 0, "Sybase.xml",
+         "YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE"},
+        {"SQL Anywhere", "17.0.10.6160", "SQL Anywhere 17", "libdbodbc17.so", 3, 2, 17, 0, "Sybase.xml",
+         "YVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE"},
+        {"Sybase IQ", "16.1.40.1", "", "libdbodbc17.so", 3, 3, 16, 1, "Sybase.xml", "YVDB_SYBASE_IQ"},
+        {"MySQL", "8.0.33", "MySQL ODBC 8.0 Unicode Driver", "libmyodbc8w.so", 4, -1, 8, 0, "MySQL.xml", ""},
+        {"MariaDB", "10.11.0004", "MariaDB Unicode", "libmaodbc.so", 39, -1, 10, 11, "MariaDB.xml", ""},
+        {"PostgreSQL", "15.05.0000", "PostgreSQL Unicode", "psqlodbcw.so", 7, -1, 15, 5, "PostgreSQL.xml", ""},
+        {"Teradata", "17.10.0300", "Teradata Database ODBC Driver 17.10", "tdataodbc_sb64.so", 30, -1, 17, 10,
+         "Teradata.xml", ""},
+        {"Informix", "14.10.0000", "IBM INFORMIX ODBC DRIVER", "iclit09b.so", 6, -1, 14, 10, "Informix.xml", ""},
+        {"Firebird 4.0", "04.00.0002", "Firebird", "libOdbcFb.so", 32, -1, 4, 0, "Firebird.xml", ""},
+        {"HDB", "2.00.059", "HDBODBC", "libodbcHDB.so", 46, -1, 2, 0, "All.xml", ""},
+        {"SQLite", "3.40.1", "SQLite3", "libsqlite3odbc.so", 46, -1, 3, 40, "All.xml", ""},
+    };
+    for (const ServerCase& c : cases) {
+        SCOPED_TRACE(std::string(c.dbmsName) + " " + c.dbmsVersion);
+        const DbmsVersionInfo info =
+            DatabaseInfo::identify(QString::fromUtf8(c.dbmsName), QString::fromUtf8(c.dbmsVersion),
+                                   QString::fromUtf8(c.driverDescription), QString::fromUtf8(c.driverFile));
+        EXPECT_EQ(info.dbmsType, c.kind);
+        EXPECT_EQ(info.dbmsSubType, c.subType);
+        EXPECT_EQ(info.majorVersion, c.major);
+        EXPECT_EQ(info.minorVersion, c.minor);
+        EXPECT_EQ(DatabaseInfo::chooseQueryFile(static_cast<DATABASE_TYPE>(info.dbmsType)).toStdString(),
+                  c.queryFile);
+        EXPECT_EQ(DatabaseInfo::subTypeName(info.dbmsType, info.dbmsSubType).toStdString(), c.subTypeName);
+    }
+}
+
 } // namespace
