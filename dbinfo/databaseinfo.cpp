@@ -192,8 +192,8 @@ QString qGetStringData(SQLHSTMT statement, int column, bool wideText)
             break;
         if (!succeeded(rc) || indicator == SQL_NULL_DATA)
             return QString();
-        const bool truncated = indicator == SQL_NO_TOTAL || indicator >= pieceBytes;
-        if (truncated) {
+        const bool lengthUnknownOrTooLong = indicator == SQL_NO_TOTAL || indicator >= pieceBytes;
+        if (rc == SQL_SUCCESS_WITH_INFO && lengthUnknownOrTooLong) {
             // The buffer is full but for its terminating zero byte.
             bytes.append(buffer.data(), pieceBytes - 1);
             if (indicator != SQL_NO_TOTAL && indicator - (pieceBytes - 1) + 1 > pieceBytes) {
@@ -202,7 +202,9 @@ QString qGetStringData(SQLHSTMT statement, int column, bool wideText)
             }
             continue;
         }
-        bytes.append(buffer.data(), indicator);
+        // The last piece; a driver that cannot tell its length leaves it
+        // zero-terminated.
+        bytes.append(buffer.data(), lengthUnknownOrTooLong ? qstrnlen(buffer.data(), uint(pieceBytes - 1)) : indicator);
         break;
     }
     return wideText ? QString::fromUtf8(bytes) : QString::fromLocal8Bit(bytes);
