@@ -188,9 +188,12 @@ void Hollisk::changePage(int pageId)
     const int start = currentId();
     if (pageId < start) {
         while (currentId() != pageId) {
-            if (currentPage() == m_executionPage && !m_executionPage->isComplete())
+            QWizardPage* before = currentPage();
+            if (before == m_executionPage && !m_executionPage->isComplete())
                 return; // a running engine keeps the user on the execution page
             back();
+            if (currentPage() == before)
+                return; // no page further back (an id below the first)
         }
     } else if (pageId > start) {
         while (currentId() != pageId) {

@@ -180,10 +180,13 @@ bool runStatements(const QString& connectionString, const QStringList& statement
 bool createSqliteDatabase(const QString& path, const QStringList& statements, QString* error)
 {
     QFile::remove(path);
-    // Braces keep a path with ';' in one value.
-    QString quoted = path;
-    quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
-    return runStatements(QStringLiteral("Driver=SQLite3;Database={%1}").arg(quoted), statements, error);
+    // The SQLite driver takes the path as it is (it does not unwrap braces).
+    if (path.contains(QLatin1Char(';'))) {
+        if (error)
+            *error = QStringLiteral("a database path with ';' cannot be given to the SQLite driver");
+        return false;
+    }
+    return runStatements(QStringLiteral("Driver=SQLite3;Database=%1").arg(path), statements, error);
 }
 
 int unusedTcpPort()
