@@ -6,6 +6,8 @@
 
 #include <clocale>
 #include <map>
+#include <random>
+#include <vector>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -480,6 +482,51 @@ TEST(U8CStringOutput, StreamWritesTheText)
     std::ostringstream out;
     out << U8CString(std::string("a") + kEuro) << '|' << U8CString();
     EXPECT_EQ(out.str(), std::string("a") + kEuro + "|");
+}
+
+} // namespace
+
+namespace {
+
+// Code-point starts of a text as the string defines them: byte 0 and every
+// byte that is not a continuation byte; the end of the text after the last.
+std::vector<size_t> modelStarts(const std::string& bytes)
+{
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (i == 0 || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) starts.push_back(i);
+    starts.push_back(bytes.size());
+    return starts;
+}
+
+TEST(U8CStringAccess, RandomAccessAgreesWithAModelWhateverTheHint)
+{
+    // Long texts of valid and broken sequences, read in random order so the
+    // walks start from the hint, from byte 0 and from the end, both ways.
+    const std::vector<std::string> pieces = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80",
+                                             "\xE2", "\xFF", std::string(1, '\0'), "bcdefghijklmnop"};
+    std::mt19937 random(1234);
+    for (int round = 0; round < 20; ++round) {
+        std::string bytes;
+        const int count = 1 + static_cast<int>(random() % 400);
+        for (int i = 0; i < count; ++i) bytes += pieces[random() % pieces.size()];
+        const std::vector<size_t> starts = modelStarts(bytes);
+        const int length = static_cast<int>(starts.size()) - 1;
+
+        U8CString s(bytes);
+        if (round % 2) s.GetLength(); // half the rounds with a known length
+        for (int probe = 0; probe < 300; ++probe) {
+            const int index = static_cast<int>(random() % static_cast<unsigned>(length + 2));
+            if (index > length) {
+                EXPECT_THROW(s.GetUTF8At(index), std::out_of_range);
+                continue;
+            }
+            const auto at = s.GetUTF8At(index);
+            ASSERT_EQ(at.second, s.c_str() + starts[index]) << "round " << round << " index " << index;
+        }
+        EXPECT_EQ(s.GetLength(), length);
+        EXPECT_EQ(U8CString(bytes).GetLength(), length);
+    }
 }
 
 } // namespace

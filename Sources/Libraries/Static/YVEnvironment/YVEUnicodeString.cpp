@@ -19,6 +19,10 @@
 #include <ostream>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Yve {
 
 namespace {
@@ -42,37 +46,51 @@ U8CString::Data& U8CString::Data::Assign(const char* text)
 
 // ---------------------------------------------------------------- walks
 
-bool U8CString::EveryByteIsACodepoint() const
+namespace {
+
+// Continuation bytes among the eight at p: bit 7 set and bit 6 clear.
+inline size_t continuationsInWord(const char* p)
 {
-    return m_data.cachedLength && *m_data.cachedLength == m_data.bytes.size();
+    uint64_t word;
+    std::memcpy(&word, p, 8);
+    const uint64_t marks = (word & ~(word << 1)) & 0x8080808080808080ull;
+    return static_cast<size_t>(((marks >> 7) * 0x0101010101010101ull) >> 56);
 }
 
-size_t U8CString::NextBoundary(size_t offset) const
+// Number of continuation bytes (0x80-0xBF) in [p, p + n).
+size_t countContinuations(const char* p, size_t n)
 {
-    const std::string& b = m_data.bytes;
-    const size_t length = b.size();
-    ++offset;
-    while (offset < length && utf8_is_continuation(b[offset])) ++offset;
-    return offset;
+    size_t continuations = 0;
+    size_t i = 0;
+#if defined(__SSE2__)
+    // As signed bytes, continuation bytes are exactly those below -64.
+    const __m128i limit = _mm_set1_epi8(-64);
+    const __m128i zero = _mm_setzero_si128();
+    while (i + 16 <= n) {
+        __m128i counts = zero; // per-byte counters, emptied before they wrap
+        const size_t blocks = std::min<size_t>((n - i) / 16, 255);
+        for (size_t b = 0; b < blocks; ++b, i += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+            counts = _mm_sub_epi8(counts, _mm_cmplt_epi8(v, limit));
+        }
+        const __m128i sums = _mm_sad_epu8(counts, zero);
+        continuations += static_cast<size_t>(_mm_cvtsi128_si64(sums)) +
+                         static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+    }
+#endif
+    for (; i + 8 <= n; i += 8) continuations += continuationsInWord(p + i);
+    for (; i < n; ++i) continuations += utf8_is_continuation(p[i]);
+    return continuations;
 }
 
-size_t U8CString::PreviousBoundary(size_t offset) const
-{
-    const std::string& b = m_data.bytes;
-    if (offset == 0) return 0;
-    --offset;
-    while (offset > 0 && utf8_is_continuation(b[offset])) --offset;
-    return offset;
-}
+} // namespace
 
 size_t U8CString::CountCodepoints(size_t from, size_t to) const
 {
     if (from >= to) return 0;
-    const auto* p = reinterpret_cast<const signed char*>(m_data.bytes.data());
-    size_t count = 0;
-    // Continuation bytes are -128..-65 as signed char; this loop vectorises.
-    for (size_t i = from; i < to; ++i) count += p[i] >= -64;
-    if (from == 0 && p[0] < -64) ++count; // stray continuation bytes at the start
+    const char* p = m_data.bytes.data();
+    size_t count = (to - from) - countContinuations(p + from, to - from);
+    if (from == 0 && utf8_is_continuation(p[0])) ++count; // stray continuation bytes at the start
     return count;
 }
 
@@ -104,23 +122,55 @@ void U8CString::StoreLength(size_t length) const
     m_data.cachedLength = length;
 }
 
+// Walks go a word at a time while the word holds fewer code-point starts than
+// steps remain, then byte by byte. The end of the text counts as the position
+// after the last code point; byte 0 always starts one.
 bool U8CString::WalkForward(size_t& offset, int64_t steps) const
 {
+    if (steps <= 0) return true;
+    const char* p = m_data.bytes.data();
     const size_t length = m_data.bytes.size();
-    while (steps-- > 0) {
-        if (offset >= length) return false;
-        offset = NextBoundary(offset);
+    if (offset >= length) return false;
+    size_t pos = offset + 1;
+    while (steps > 8 && pos + 8 <= length) {
+        steps -= static_cast<int64_t>(8 - continuationsInWord(p + pos));
+        pos += 8;
     }
-    return true;
+    for (; pos < length; ++pos) {
+        if (!utf8_is_continuation(p[pos]) && --steps == 0) {
+            offset = pos;
+            return true;
+        }
+    }
+    if (--steps == 0) {
+        offset = length;
+        return true;
+    }
+    return false;
 }
 
 bool U8CString::WalkBackward(size_t& offset, int64_t steps) const
 {
-    while (steps-- > 0) {
-        if (offset == 0) return false;
-        offset = PreviousBoundary(offset);
+    if (steps <= 0) return true;
+    if (offset == 0) return false;
+    const char* p = m_data.bytes.data();
+    size_t pos = offset; // code-point starts are sought in [1, pos), then byte 0
+    while (steps > 8 && pos >= 9) {
+        steps -= static_cast<int64_t>(8 - continuationsInWord(p + pos - 8));
+        pos -= 8;
     }
-    return true;
+    while (pos > 1) {
+        --pos;
+        if (!utf8_is_continuation(p[pos]) && --steps == 0) {
+            offset = pos;
+            return true;
+        }
+    }
+    if (--steps == 0) {
+        offset = 0;
+        return true;
+    }
+    return false;
 }
 
 bool U8CString::Lookup(int index, size_t& offset) const
@@ -198,8 +248,8 @@ U8CString::U8CString(const unsigned char* text)
 }
 
 U8CString::U8CString(const char* text, size_t byteCount)
+    : m_data(text ? text : "", text ? byteCount : 0)
 {
-    if (text) m_data.bytes.assign(text, byteCount);
 }
 
 U8CString::U8CString(const std::string& bytes)
@@ -259,11 +309,10 @@ void U8CString::Empty()
 
 // ---------------------------------------------------------------- length, append
 
-int U8CString::GetLength() const
+int U8CString::CountLength() const
 {
     const size_t length = m_data.bytes.size();
     if (length == 0) return 0;
-    if (m_data.cachedLength) return static_cast<int>(*m_data.cachedLength);
     size_t count;
     if (m_data.hintIndex != 0) {
         const auto hintOffset = static_cast<size_t>(m_data.hintOffset);
@@ -316,13 +365,6 @@ U8CString& U8CString::operator+=(const U8CString& text)
     } else {
         AppendImpl(text.c_str());
     }
-    return *this;
-}
-
-U8CString& U8CString::operator+=(char ch)
-{
-    const char text[2] = {ch, '\0'};
-    AppendImpl(text, 1);
     return *this;
 }
 

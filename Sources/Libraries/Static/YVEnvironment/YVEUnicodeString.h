@@ -22,6 +22,15 @@ class U8CString {
 public:
     class Data {
     public:
+        Data() = default;
+        explicit Data(std::string text)
+            : bytes(std::move(text))
+        {
+        }
+        Data(const char* text, size_t byteCount)
+            : bytes(text, byteCount)
+        {
+        }
         Data& Assign(const char* text);
         void DropCaches() const
         {
@@ -66,7 +75,11 @@ public:
     U8CString& operator=(const char* text);
 
     // Length and appending.
-    int GetLength() const;
+    int GetLength() const
+    {
+        if (m_data.cachedLength) return static_cast<int>(*m_data.cachedLength);
+        return CountLength();
+    }
     bool IsEmpty() const { return m_data.bytes.empty(); }
     void Empty();
     size_t GetByteLength() const { return m_data.bytes.size(); }
@@ -74,7 +87,16 @@ public:
     void AppendImpl(const char* text, int count);
     U8CString& operator+=(const char* text);
     U8CString& operator+=(const U8CString& text);
-    U8CString& operator+=(char ch);
+    U8CString& operator+=(char ch)
+    {
+        // A NUL appends nothing; a byte that starts a code point adds one to a
+        // known length; a lone continuation byte joins the last code point.
+        if (ch == '\0') return *this;
+        if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80) m_data.DropCaches();
+        else if (m_data.cachedLength) ++*m_data.cachedLength;
+        m_data.bytes.push_back(ch);
+        return *this;
+    }
 
     // Access to the bytes.
     const char* c_str() const { return m_data.bytes.c_str(); }
@@ -148,9 +170,28 @@ private:
     bool WalkForward(size_t& offset, int64_t steps) const;
     bool WalkBackward(size_t& offset, int64_t steps) const;
     void SetHint(int64_t index, size_t offset) const;
-    bool EveryByteIsACodepoint() const;
-    size_t NextBoundary(size_t offset) const;
-    size_t PreviousBoundary(size_t offset) const;
+    int CountLength() const;
+    bool EveryByteIsACodepoint() const
+    {
+        return m_data.cachedLength && *m_data.cachedLength == m_data.bytes.size();
+    }
+    // Code points start at byte 0 and at every byte that is not 0x80-0xBF.
+    size_t NextBoundary(size_t offset) const
+    {
+        const char* p = m_data.bytes.data();
+        const size_t length = m_data.bytes.size();
+        ++offset;
+        while (offset < length && (static_cast<unsigned char>(p[offset]) & 0xC0) == 0x80) ++offset;
+        return offset;
+    }
+    size_t PreviousBoundary(size_t offset) const
+    {
+        const char* p = m_data.bytes.data();
+        if (offset == 0) return 0;
+        --offset;
+        while (offset > 0 && (static_cast<unsigned char>(p[offset]) & 0xC0) == 0x80) --offset;
+        return offset;
+    }
     size_t CountCodepoints(size_t from, size_t to) const;
     size_t CodepointByteCount(size_t offset) const;
     size_t OffsetAfter(size_t offset, int count) const;

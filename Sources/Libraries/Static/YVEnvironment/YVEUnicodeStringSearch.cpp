@@ -7,6 +7,7 @@
 #include "YVEUTF8.h"
 #include "YVEUnicodeChar.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -112,15 +113,36 @@ int U8CString::Find(const char* text, int start) const
     if (start < 1) start = 0;
     size_t from = 0;
     if (!Lookup(start, from)) return -1;
+    // One pass in cache-sized chunks: search a chunk, and count its code points
+    // while its bytes are still in the cache.
     const std::string& b = m_data.bytes;
-    size_t match = from;
-    for (;;) {
-        match = b.find(text, match);
-        if (match == std::string::npos) return -1;
-        if (match == 0 || !utf8_is_continuation(b[match])) break;
-        ++match; // inside a code point: no index to report
+    const char* p = b.data();
+    const size_t size = b.size();
+    const size_t needleLength = std::strlen(text);
+    const size_t chunk = 64 * 1024;
+    size_t counted = from; // code points in [from, counted) are in codepoints
+    size_t codepoints = 0;
+    size_t match = std::string::npos;
+    for (size_t chunkStart = from; chunkStart < size && match == std::string::npos; chunkStart += chunk) {
+        const size_t chunkEnd = std::min(size, chunkStart + chunk);
+        for (size_t at = chunkStart; at < chunkEnd;) {
+            const void* hit = std::memchr(p + at, text[0], chunkEnd - at);
+            if (!hit) break;
+            at = static_cast<size_t>(static_cast<const char*>(hit) - p);
+            // Taken only where a code point starts: a match inside one has no index.
+            if (needleLength <= size - at && std::memcmp(p + at, text, needleLength) == 0 &&
+                (at == 0 || !utf8_is_continuation(p[at]))) {
+                match = at;
+                break;
+            }
+            ++at;
+        }
+        const size_t countTo = match == std::string::npos ? chunkEnd : match;
+        codepoints += CountCodepoints(counted, countTo);
+        counted = countTo;
     }
-    const auto index = static_cast<int64_t>(start) + static_cast<int64_t>(CountCodepoints(from, match));
+    if (match == std::string::npos) return -1;
+    const auto index = static_cast<int64_t>(start) + static_cast<int64_t>(codepoints);
     if (index > std::numeric_limits<int>::max()) return -1;
     SetHint(index, match);
     return static_cast<int>(index);
@@ -212,12 +234,28 @@ U8CString U8CString::Right(int count) const
 
 U8CString U8CString::Mid(int first, int count) const
 {
+    if (EveryByteIsACodepoint()) {
+        // Every byte is one code point: indexes are byte offsets.
+        const size_t size = m_data.bytes.size();
+        const size_t offset = first > 0 ? static_cast<size_t>(first) : 0;
+        if (offset > size) return U8CString();
+        if (first > 0) SetHint(first, offset);
+        if (count <= 0) return U8CString();
+        const char* p = m_data.bytes.data() + offset;
+        const size_t available = std::min(size - offset, static_cast<size_t>(count));
+        const void* nul = std::memchr(p, '\0', available); // read as a C string
+        return U8CString(p, nul ? static_cast<size_t>(static_cast<const char*>(nul) - p) : available);
+    }
     size_t offset = 0;
     if (first > 0 && !Lookup(first, offset)) return U8CString();
     if (count <= 0) return U8CString();
-    const std::string& b = m_data.bytes;
-    const size_t end = OffsetAfter(offset, count);
-    return U8CString(b.data() + offset, strnlen(b.data() + offset, end - offset));
+    // Copy first, then cut at a NUL (read as a C string) in the copy, which is
+    // already in the cache.
+    U8CString result(m_data.bytes.data() + offset, OffsetAfter(offset, count) - offset);
+    std::string& bytes = result.m_data.bytes;
+    const size_t nul = bytes.find('\0');
+    if (nul != std::string::npos) bytes.resize(nul);
+    return result;
 }
 
 U8CString U8CString::Mid(int first) const
