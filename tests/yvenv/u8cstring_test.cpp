@@ -524,6 +524,8 @@ TEST(U8CStringAccess, RandomAccessAgreesWithAModelWhateverTheHint)
             const auto at = s.GetUTF8At(index);
             ASSERT_EQ(at.second, s.c_str() + starts[index]) << "round " << round << " index " << index;
         }
+        for (int i = 0; i <= length; ++i) ASSERT_EQ(s.GetUTF8At(i).second, s.c_str() + starts[i]) << i;
+        for (int i = length; i >= 0; --i) ASSERT_EQ(s.GetUTF8At(i).second, s.c_str() + starts[i]) << i;
         EXPECT_EQ(s.GetLength(), length);
         EXPECT_EQ(U8CString(bytes).GetLength(), length);
     }

@@ -66,14 +66,19 @@ size_t countContinuations(const char* p, size_t n)
     // As signed bytes, continuation bytes are exactly those below -64.
     const __m128i limit = _mm_set1_epi8(-64);
     const __m128i zero = _mm_setzero_si128();
-    while (i + 16 <= n) {
-        __m128i counts = zero; // per-byte counters, emptied before they wrap
-        const size_t blocks = std::min<size_t>((n - i) / 16, 255);
-        for (size_t b = 0; b < blocks; ++b, i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-            counts = _mm_sub_epi8(counts, _mm_cmplt_epi8(v, limit));
+    auto load = [p](size_t at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)); };
+    while (i + 64 <= n) {
+        // Per-byte counters in four lanes, emptied before they can wrap.
+        __m128i c0 = zero, c1 = zero, c2 = zero, c3 = zero;
+        const size_t blocks = std::min<size_t>((n - i) / 64, 255);
+        for (size_t b = 0; b < blocks; ++b, i += 64) {
+            c0 = _mm_sub_epi8(c0, _mm_cmplt_epi8(load(i), limit));
+            c1 = _mm_sub_epi8(c1, _mm_cmplt_epi8(load(i + 16), limit));
+            c2 = _mm_sub_epi8(c2, _mm_cmplt_epi8(load(i + 32), limit));
+            c3 = _mm_sub_epi8(c3, _mm_cmplt_epi8(load(i + 48), limit));
         }
-        const __m128i sums = _mm_sad_epu8(counts, zero);
+        const __m128i sums = _mm_add_epi64(_mm_add_epi64(_mm_sad_epu8(c0, zero), _mm_sad_epu8(c1, zero)),
+                                           _mm_add_epi64(_mm_sad_epu8(c2, zero), _mm_sad_epu8(c3, zero)));
         continuations += static_cast<size_t>(_mm_cvtsi128_si64(sums)) +
                          static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
     }
@@ -136,17 +141,14 @@ bool U8CString::WalkForward(size_t& offset, int64_t steps) const
         steps -= static_cast<int64_t>(8 - continuationsInWord(p + pos));
         pos += 8;
     }
-    for (; pos < length; ++pos) {
-        if (!utf8_is_continuation(p[pos]) && --steps == 0) {
-            offset = pos;
-            return true;
-        }
+    // pos is a code-point start or inside the code point after one.
+    if (pos < length && utf8_is_continuation(p[pos])) pos = NextBoundary(pos - 1);
+    while (--steps > 0) {
+        if (pos >= length) return false;
+        pos = NextBoundary(pos);
     }
-    if (--steps == 0) {
-        offset = length;
-        return true;
-    }
-    return false;
+    offset = std::min(pos, length);
+    return true;
 }
 
 bool U8CString::WalkBackward(size_t& offset, int64_t steps) const
@@ -159,18 +161,13 @@ bool U8CString::WalkBackward(size_t& offset, int64_t steps) const
         steps -= static_cast<int64_t>(8 - continuationsInWord(p + pos - 8));
         pos -= 8;
     }
-    while (pos > 1) {
-        --pos;
-        if (!utf8_is_continuation(p[pos]) && --steps == 0) {
-            offset = pos;
-            return true;
-        }
+    // pos is a code-point start, or the byte after a run of whole words.
+    while (steps-- > 0) {
+        if (pos == 0) return false;
+        pos = PreviousBoundary(pos);
     }
-    if (--steps == 0) {
-        offset = 0;
-        return true;
-    }
-    return false;
+    offset = pos;
+    return true;
 }
 
 bool U8CString::Lookup(int index, size_t& offset) const
@@ -188,6 +185,19 @@ bool U8CString::Lookup(int index, size_t& offset) const
         return true;
     }
     if (m_data.cachedLength && static_cast<uint64_t>(target) > *m_data.cachedLength) return false;
+
+    // Index loops step one code point from the hint.
+    const int64_t hintIndex = m_data.hintIndex;
+    if (hintIndex != 0 && target - hintIndex == 1 && m_data.hintOffset < length) {
+        offset = NextBoundary(static_cast<size_t>(m_data.hintOffset));
+        SetHint(target, offset);
+        return true;
+    }
+    if (hintIndex != 0 && hintIndex - target == 1 && m_data.hintOffset > 0) {
+        offset = PreviousBoundary(static_cast<size_t>(m_data.hintOffset));
+        SetHint(target, offset);
+        return true;
+    }
 
     // Start from the nearest known position: byte 0, the hint, or the end
     // when the length is known.
@@ -470,6 +480,7 @@ std::ostream& operator<<(std::ostream& stream, const U8CString& text)
 
 void U8CString::FormatV(const char* format, bool append, va_list args)
 {
+    if (!format) format = "";
     va_list second;
     va_copy(second, args);
     const int n = std::vsnprintf(nullptr, 0, format, args);

@@ -176,11 +176,19 @@ private:
         return m_data.cachedLength && *m_data.cachedLength == m_data.bytes.size();
     }
     // Code points start at byte 0 and at every byte that is not 0x80-0xBF.
+    // Both steps look at eight bytes at once before going byte by byte.
     size_t NextBoundary(size_t offset) const
     {
         const char* p = m_data.bytes.data();
         const size_t length = m_data.bytes.size();
         ++offset;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        if (offset + 8 <= length) {
+            const uint64_t starts = CodepointStartsInWord(p + offset);
+            if (starts) return offset + (static_cast<size_t>(__builtin_ctzll(starts)) >> 3);
+            offset += 8;
+        }
+#endif
         while (offset < length && (static_cast<unsigned char>(p[offset]) & 0xC0) == 0x80) ++offset;
         return offset;
     }
@@ -188,9 +196,24 @@ private:
     {
         const char* p = m_data.bytes.data();
         if (offset == 0) return 0;
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
+        if (offset >= 9) {
+            const uint64_t starts = CodepointStartsInWord(p + offset - 8);
+            if (starts) return offset - 8 + (static_cast<size_t>(63 - __builtin_clzll(starts)) >> 3);
+            offset -= 8;
+        }
+#endif
         --offset;
         while (offset > 0 && (static_cast<unsigned char>(p[offset]) & 0xC0) == 0x80) --offset;
         return offset;
+    }
+    // Bit 7 of each byte of the eight at p that is not a continuation byte.
+    static uint64_t CodepointStartsInWord(const char* p)
+    {
+        uint64_t word;
+        __builtin_memcpy(&word, p, 8);
+        const uint64_t continuations = (word & ~(word << 1)) & 0x8080808080808080ull;
+        return ~continuations & 0x8080808080808080ull;
     }
     size_t CountCodepoints(size_t from, size_t to) const;
     size_t CodepointByteCount(size_t offset) const;
