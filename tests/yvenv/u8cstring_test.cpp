@@ -392,6 +392,15 @@ TEST(U8CStringFormat, EmptyResultsAndTrailingNuls)
     EXPECT_EQ(bytesOf(s), "x");
 }
 
+TEST(U8CStringFormat, NullFormatGivesAnEmptyText)
+{
+    U8CString s("abc");
+    s.AppendFormat(nullptr);
+    EXPECT_EQ(bytesOf(s), "abc");
+    s.FormatImpl(nullptr);
+    EXPECT_EQ(bytesOf(s), "");
+}
+
 TEST(U8CStringFormat, ArgumentFromTheStringItself)
 {
     U8CString s("abc");
