@@ -184,6 +184,7 @@ TEST(U8CStringConstruction, WideTextOfUtf32Values)
         {"empty", L"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(bytesOf(U8CString(c.text.c_str())), c.bytes) << c.name;
+    EXPECT_EQ(bytesOf(U8CString(static_cast<const wchar_t*>(nullptr))), "");
 }
 
 TEST(U8CStringAssignment, DropsCachesAndAcceptsNull)

@@ -280,6 +280,7 @@ U8CString::U8CString(char ch, int repeat)
 
 U8CString::U8CString(const wchar_t* text)
 {
+    if (!text) return;
     char encoded[4];
     for (const wchar_t* p = text; *p; ++p) {
         auto value = static_cast<uint32_t>(*p);

@@ -66,7 +66,7 @@ public:
     explicit U8CString(char ch);
     U8CString(char ch, int repeat);
     // One UTF-32 value per element; surrogates and values above 10FFFF become
-    // U+FFFD. The pointer must not be null.
+    // U+FFFD. A null pointer gives an empty string.
     explicit U8CString(const wchar_t* text);
     ~U8CString() = default;
 
