@@ -513,13 +513,13 @@ TEST(U8CStringAccess, RandomAccessAgreesWithAModelWhateverTheHint)
 {
     // Long texts of valid and broken sequences, read in random order so the
     // walks start from the hint, from byte 0 and from the end, both ways.
-    const std::vector<std::string> pieces = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80",
+    const std::vector<std::string> fragments = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80",
                                              "\xE2", "\xFF", std::string(1, '\0'), "bcdefghijklmnop"};
     std::mt19937 random(1234);
     for (int round = 0; round < 20; ++round) {
         std::string bytes;
         const int count = 1 + static_cast<int>(random() % 400);
-        for (int i = 0; i < count; ++i) bytes += pieces[random() % pieces.size()];
+        for (int i = 0; i < count; ++i) bytes += fragments[random() % fragments.size()];
         const std::vector<size_t> starts = modelStarts(bytes);
         const int length = static_cast<int>(starts.size()) - 1;
 
