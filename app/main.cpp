@@ -1,12 +1,18 @@
+#include "app/hollisk.h"
+#include "app/language.h"
+#include "app/terminationwatcher.h"
+
 #include <QApplication>
-#include <QWizard>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QWizard wizard;
-    wizard.setWindowTitle(QStringLiteral("Hollisk"));
+    setLanguage(app, "en");
+    TerminationWatcher stopOnSignal;
+
+    Hollisk wizard;
     wizard.resize(995, 678);
+    wizard.setMinimumSize(995, 678);
     wizard.show();
     return app.exec();
 }

@@ -1,12 +1,16 @@
-# hollisk_add_gtest(NAME LABELS l1 [l2...] SOURCES s1... [LIBRARIES lib...] [ENVIRONMENT k=v...])
-# hollisk_add_qtest(NAME LABELS ... SOURCES ... [LIBRARIES ...] [ENVIRONMENT ...])
+# hollisk_add_gtest(NAME LABELS l1 [l2...] SOURCES s1... [LIBRARIES lib...] [ENVIRONMENT k=v...]
+#                   [PROPERTIES prop value...])
+# hollisk_add_qtest(NAME LABELS ... SOURCES ... [LIBRARIES ...] [ENVIRONMENT ...] [PROPERTIES ...])
+#
+# PROPERTIES are extra CTest properties of every test, for example
+# FIXTURES_REQUIRED postgres for tests that need the test server.
 #
 # GoogleTest executables are registered case by case (gtest_discover_tests) so
 # CTest's summary counts each test; Qt Test executables run as one CTest test.
 include(GoogleTest)
 
 function(_hollisk_test_common name kind)
-  cmake_parse_arguments(T "" "TIMEOUT" "LABELS;SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+  cmake_parse_arguments(T "" "TIMEOUT" "LABELS;SOURCES;LIBRARIES;ENVIRONMENT;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBRARIES})
   set(env "LC_ALL=en_US.UTF-8" "QT_QPA_PLATFORM=offscreen" "HOLLISK_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${T_ENVIRONMENT})
@@ -15,14 +19,17 @@ function(_hollisk_test_common name kind)
   endif()
   if(kind STREQUAL "gtest")
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+    # gtest_discover_tests flattens PROPERTIES, so an ENVIRONMENT of several
+    # variables would keep only the first; each case runs through `cmake -E env`.
+    set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
     gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 60
-      PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+      PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
   else()
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PRIVATE Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT})
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
   endif()
 endfunction()
 

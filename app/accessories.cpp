@@ -1,0 +1,48 @@
+#include "app/accessories.h"
+
+#include "app/modaldialogs.h"
+
+#include <QDir>
+#include <QLineEdit>
+
+#ifndef HOLLISK_VERSION_MAJOR
+#error "The product version numbers come from the build (app/CMakeLists.txt)"
+#endif
+
+QString textToYN(const QString& text)
+{
+    return text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Yes")
+                                                                          : QStringLiteral("No");
+}
+
+bool textToBool(const QString& text)
+{
+    return text.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
+        || text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+}
+
+void setExistingFile(QWidget* parent, QLineEdit* edit, const QString& caption, const QString& filter)
+{
+    const QString path = ModalDialogs::openFileName(parent, caption, edit->text(), filter);
+    if (!path.isEmpty())
+        edit->setText(QDir::toNativeSeparators(path));
+}
+
+void setExistingDir(QWidget* parent, QLineEdit* edit, const QString& caption)
+{
+    const QString path = ModalDialogs::existingDirectory(
+        parent, caption, edit->text(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    if (!path.isEmpty())
+        edit->setText(QDir::toNativeSeparators(path));
+}
+
+QString getEditionStr()
+{
+    const QString version = QStringLiteral("%0.%1.%2.%3")
+                                .arg(HOLLISK_VERSION_MAJOR)
+                                .arg(HOLLISK_VERSION_MINOR)
+                                .arg(HOLLISK_VERSION_BUILD)
+                                .arg(HOLLISK_VERSION_REVISION);
+    return QStringLiteral("Yvoran Hollisk") + QChar(0x2122) + QLatin1Char(' ') + version
+        + QStringLiteral(" (x64)");
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Small helpers of the wizard shell that several pages and writers share.
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// "Yes" when `text` is "TRUE" in any letter case, else "No" (the engine's flag form).
+QString textToYN(const QString& text);
+// True when `text` is "YES" or "TRUE" in any letter case.
+bool textToBool(const QString& text);
+
+// Lets the user pick a file (or a directory) starting at the edit's text; a
+// chosen path replaces the text with native separators, cancelling keeps it.
+void setExistingFile(QWidget* parent, QLineEdit* edit, const QString& caption, const QString& filter);
+void setExistingDir(QWidget* parent, QLineEdit* edit, const QString& caption);
+
+// "Yvoran Hollisk™ <major>.<minor>.<build>.<revision> (x64)".
+QString getEditionStr();

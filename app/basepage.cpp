@@ -1,0 +1,141 @@
+#include "app/basepage.h"
+
+#include "app/hollisk.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+
+BasePage::BasePage(int id, QWidget* wizard)
+    : QWizardPage(wizard)
+    , m_wizard(qobject_cast<Hollisk*>(wizard))
+    , m_pageId(id)
+{
+    m_contentWidget = new QLabel(this);
+    m_contentWidget->setScaledContents(true);
+
+    m_separatorLabel = new QLabel(QStringLiteral("<hr>"), this);
+    m_separatorLabel->setStyleSheet(QStringLiteral(
+        "margin: 0px; border-width: 0px; padding: 0px; min-height: 10px; max-height: 10px;"));
+
+    m_stepList = new QListWidget(this);
+    m_stepList->setObjectName(QStringLiteral("block_navpanel"));
+    fillStepList();
+    m_stepList->setMaximumWidth(150);
+    m_stepList->setStyleSheet(QStringLiteral(
+        "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #fafafe, stop: 1 #809FFE);"));
+    m_stepList->setCurrentRow(m_pageId);
+    connect(m_stepList, &QListWidget::itemPressed, this, &BasePage::changePage);
+
+    m_headerLabel = new QLabel(this);
+    m_headerLabel->setStyleSheet(QStringLiteral(
+        "text-align: center left; image: url(:/images/YV_logo.png); image-position: center right; "
+        "min-height: 52px; max-height: 52px; border-image: url(:/images/YV_banner.png) 4 10 4 10; "
+        "border-top: 4px transparent; border-bottom: 4px transparent; border-right: 10px transparent; "
+        "border-left: 10px transparent; "));
+
+    auto* body = new QHBoxLayout;
+    body->addWidget(m_stepList, 0, Qt::AlignLeft);
+    body->addWidget(m_contentWidget, 1);
+
+    auto* frame = new QVBoxLayout;
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    frame->addWidget(m_headerLabel, 0, Qt::AlignTop);
+    frame->addWidget(m_separatorLabel, 0, Qt::AlignTop);
+    frame->addLayout(body);
+    setLayout(frame);
+}
+
+BasePage::~BasePage() = default;
+
+void BasePage::setHeaderLabelText(const QString& text)
+{
+    m_headerLabel->setText(text);
+}
+
+int BasePage::pageId() const
+{
+    return m_pageId;
+}
+
+void BasePage::fillStepList()
+{
+    m_stepList->clear();
+    m_stepList->addItems({tr("Welcome Page"), tr("Source Page"), tr("Target Page"), tr("Objects Page"),
+                          tr("Options Page"), tr("Summary Page"), tr("Execution Page"),
+                          tr("Completing Page")});
+}
+
+void BasePage::retranslateUi()
+{
+    fillStepList();
+    m_stepList->setCurrentRow(m_pageId);
+    retranslateUiImp();
+}
+
+void BasePage::initializePage()
+{
+    m_validationResult = true;
+    setWizardButtonLayoutForPage();
+    onInitializePage();
+}
+
+void BasePage::cleanupPage()
+{
+    // Going back keeps what the user entered: no reset to the first values.
+    if (m_wizard)
+        m_wizard->setWizardButtonLayout(Hollisk::DefaultLayout);
+}
+
+bool BasePage::validatePage()
+{
+    m_validationResult = true;
+    return true;
+}
+
+bool BasePage::isComplete() const
+{
+    return true;
+}
+
+bool BasePage::getValidationResult() const
+{
+    return m_validationResult;
+}
+
+bool BasePage::saveSettingsSafely()
+{
+    saveSettings();
+    return true;
+}
+
+bool BasePage::loadSettingsSafely()
+{
+    loadSettings();
+    return true;
+}
+
+void BasePage::setWizardButtonLayoutForPage()
+{
+    if (m_wizard)
+        m_wizard->setWizardButtonLayout(Hollisk::DefaultLayout);
+}
+
+void BasePage::onInitializePage() {}
+
+void BasePage::saveSettings() {}
+
+void BasePage::loadSettings() {}
+
+void BasePage::retranslateUiImp() {}
+
+void BasePage::changePage()
+{
+    const int row = m_stepList->currentRow();
+    if (row == m_pageId)
+        return;
+    m_stepList->setCurrentRow(m_pageId);
+    if (m_wizard)
+        m_wizard->changePage(row);
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The wizard window: holds the eight pages and answers the engine layer's
+// questions about the user's choices.
+
+#include "app/iyvwizard.h"
+#include "app/targetdirection.h"
+
+#include <QList>
+#include <QWizard>
+
+class BasePage;
+class WelcomePage;
+class SourceDbPage;
+class TargetDbPage;
+class DbObjectsPage;
+class OptionsPage;
+class SummaryPage;
+class ExecutionPage;
+class ReportPage;
+class QAbstractButton;
+class QPushButton;
+
+class Hollisk : public QWizard, public YvQtApp::IYvWizard
+{
+    Q_OBJECT
+
+public:
+    // The layouts of the button row.
+    enum ButtonLayout { DefaultLayout = 0, FinishLayout = 1, ExecutionLayout = 2 };
+
+    explicit Hollisk(QWidget* parent = nullptr);
+    ~Hollisk() override;
+
+    // The one window of the process; null outside its lifetime.
+    static Hollisk* m_self;
+
+    int nextId() const override;
+
+    void setWizardButtonLayout(ButtonLayout layout);
+    void setWizardCustomButtons(QAbstractButton* b1, QAbstractButton* b2, QAbstractButton* b3);
+    void setWizardCustomButtonHiddenStatus(bool hide1, bool hide2, bool hide3);
+    QString formInfoStr() const;
+    void retranslateUi();
+
+    WelcomePage* getWelcomePage() const { return m_welcomePage; }
+    SourceDbPage* getSourcePage() const { return m_sourcePage; }
+    TargetDbPage* getTargetPage() const { return m_targetPage; }
+    DbObjectsPage* getObjectsPage() const { return m_objectsPage; }
+    OptionsPage* getOptionsPage() const { return m_optionsPage; }
+    SummaryPage* getSummaryPage() const { return m_summaryPage; }
+    ExecutionPage* getExecutionPage() const { return m_executionPage; }
+    ReportPage* getReportPage() const { return m_reportPage; }
+    QPushButton* infoButton() const { return m_infoButton; }
+    QPushButton* helpButton() const { return m_helpButton; }
+
+    // Persisted settings: filled in by the settings work; nothing is read yet.
+    void readSettings();
+
+    QString getProjectFilePath() const;
+
+    // The built-in target directions: `directions` is replaced with every
+    // direction (or every DBMS direction) and their names are returned.
+    static QStringList getTargetDirections(QList<TargetDirection>& directions);
+    static QStringList getDbmsDirections(QList<TargetDirection>& directions);
+
+    // YvQtApp::IYvWizard
+    QString getConversionResultDirPath() const override;
+    QString getStatisticsDirPath() const override;
+    QString getDsn() const override;
+    QStringList getFilesFilter() const override;
+    QStringList getSelectedFiles() const override;
+    QString getWzdSourceType() const override;
+    bool isOdbcDsnSelected() const override;
+    bool isFileDsnSelected() const override;
+    QString getOdbcDsn() const override;
+    QString getFileDsn() const override;
+    QString getDsnUser() const override;
+    QString getDsnPass() const override;
+    bool isProjectFileUsed() const override;
+    bool isEmptyProject() const override;
+    QString projectFilePath() const override;
+    QString getWzdSourceName() const override;
+    QString getProjectDirPath() const override;
+    void writeIniFile() override;
+    bool isTraceModeSelected() const override;
+    bool isFileNamesDumnpSet() const override;
+    bool isUseTablesDllDirSet() const override;
+    QString getTablesDdlFilePath() const override;
+    bool isMultiprocessModeSelected() const override;
+    QString getMultiprocessNumber() const override;
+    QString getTargetVersionString() const override;
+    QString getTargetProductString() const override;
+    const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& getDbObjectTypeNameToObjectsMap() const override;
+    YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() override;
+    QString getSystemSchemas() const override;
+    QString getTargetName() const override;
+
+public Q_SLOTS:
+    void changePage(int pageId);
+    void updateStepPanel();
+    void setInfoButtonText();
+
+protected:
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
+private:
+    void openHelp();
+
+    QList<BasePage*> m_pages;
+    WelcomePage* m_welcomePage = nullptr;
+    SourceDbPage* m_sourcePage = nullptr;
+    TargetDbPage* m_targetPage = nullptr;
+    DbObjectsPage* m_objectsPage = nullptr;
+    OptionsPage* m_optionsPage = nullptr;
+    SummaryPage* m_summaryPage = nullptr;
+    ExecutionPage* m_executionPage = nullptr;
+    ReportPage* m_reportPage = nullptr;
+    QPushButton* m_infoButton = nullptr;
+    QPushButton* m_helpButton = nullptr;
+    // Stands in for the objects page's selection until the object trees exist.
+    YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap m_noSelectedObjects;
+};

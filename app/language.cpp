@@ -1,0 +1,17 @@
+#include "app/language.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QTranslator>
+
+void setLanguage(QApplication& app, std::string_view language)
+{
+    if (language == "en")
+        return;
+    auto* translator = new QTranslator(&app);
+    const QString code = QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
+    const bool loaded = translator->load(QStringLiteral("dunmerehollisk_%1").arg(code),
+                                         QStringLiteral(":/translations"), QString(), QString());
+    qDebug().noquote() << "Load Translations: " + QString::fromLatin1(loaded ? "true" : "false");
+    QCoreApplication::installTranslator(translator);
+}

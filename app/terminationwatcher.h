@@ -1,0 +1,22 @@
+#pragma once
+// Ends the event loop when the process is asked to stop (SIGTERM, SIGINT,
+// SIGHUP), so the window and the application are destroyed in order instead
+// of the process dying in the middle of whatever it was doing.
+
+#include <QObject>
+
+class QSocketNotifier;
+
+class TerminationWatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit TerminationWatcher(QObject* parent = nullptr);
+    ~TerminationWatcher() override;
+
+private:
+    void onSignal();
+
+    QSocketNotifier* m_notifier = nullptr;
+};

@@ -1,0 +1,813 @@
+#include "dbinfo/databaseinfo.h"
+
+#include "dbinfo/apiodbc.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QWidget>
+#include <QWizard>
+
+#include <odbcinst.h>
+#include <odbcinstext.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+const QString kBoxTitle = QStringLiteral("Yvoran Hollisk");
+const QString kDefaultSupportContact = QStringLiteral("support@yvoran.com");
+
+// Diagnostic messages are read into this many characters first; a longer one
+// is read again with the length the driver reports.
+constexpr SQLSMALLINT kDiagnosticChars = 512;
+constexpr SQLSMALLINT kInstallerErrorChars = 1024;
+constexpr SQLLEN kMinimumPieceBytes = 256;
+
+// Passwords shorter than this are not blanked out of driver messages: doing
+// so would garble every message that happens to hold those few characters.
+constexpr int kMinimumHiddenPasswordLength = 4;
+
+bool succeeded(SQLRETURN rc)
+{
+    return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}
+
+int32_t toInt32(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+struct IdentificationRow
+{
+    const char* text;
+    DATABASE_TYPE type;
+    bool inDescription;
+};
+
+// First match wins; the order settles names that hold two of the texts.
+constexpr std::array<IdentificationRow, 61> kIdentificationRows{{
+    {"DB2", DBT_DB2, false},
+    {"SAP HANA", DBT_SAPHANA, false},
+    {"SAPHANA", DBT_SAPHANA, false},
+    {"HIRDB", DBT_HIRDB, false},
+    {"ORACLE", DBT_ORACLE, false},
+    {"MICROSOFT SQL SERVER", DBT_MSSQL, false},
+    {"AZURE", DBT_MSSQL, false},
+    {"SQL SERVER", DBT_SYBASE, false},
+    {"SYBASE", DBT_SYBASE, false},
+    {"ADAPTIVE SERVER", DBT_SYBASE, false},
+    {"SQL ANYWHERE", DBT_SYBASE, false},
+    {"SAP IQ", DBT_SYBASE, false},
+    {"MYSQL", DBT_MYSQL, false},
+    {"INFORMIX", DBT_INFORMIX, false},
+    {"ACCESS", DBT_ACCESS, false},
+    {"ADVANTAGE", DBT_ADVANTAGE, false},
+    {"PERVASIVE", DBT_PERVASIVE, false},
+    {"INGRES", DBT_INGRES, false},
+    {"CACHE", DBT_CACHE, false},
+    {"VPOSTGRES", DBT_VPOSTGRES, false},
+    {"EXCEL", DBT_EXCEL, false},
+    {"FOXPRO", DBT_FOXPRO, false},
+    {"LOTUS NOTES", DBT_LOTUSNOTES, false},
+    {"FIREBIRD", DBT_FIREBIRD, false},
+    {"INTERBASE", DBT_INTERBASE, false},
+    {"INTERBASE", DBT_INTERBASE, true},
+    {"POSTGRESQL", DBT_POSTGRESQL, false},
+    {"GREENPLUM", DBT_GREENPLUM, false},
+    {"ENTERPRISEDB", DBT_ENTERPRISEDB, false},
+    {"PROGRESS", DBT_PROGRESS, false},
+    {"SQR", DBT_SQR, false},
+    {"OPENEDGE", DBT_PROGRESS, false},
+    {"TERADATA", DBT_TERADATA, false},
+    {"SEABASE", DBT_SEABASE, false},
+    {"ADABAS", DBT_ADABAS, false},
+    {"4DSQLSERVER", DBT_4DSQLSERVER, false},
+    {"PYTHON", DBT_PYTHON, false},
+    {"AUTOLISP", DBT_AUTOLISP, false},
+    {"KSH", DBT_KSH, false},
+    {"PERL", DBT_PERL, false},
+    {"SAS", DBT_SAS, false},
+    {"PASCAL", DBT_PASCAL, false},
+    {"CRYSTAL", DBT_CRYSTAL, false},
+    {"PBSCRIPTS", DBT_PBSCRIPTS, false},
+    {"SQLBASE", DBT_SQLBASE, false},
+    {"HTML", DBT_HTML, false},
+    {"NETEZZA", DBT_HTML, false},
+    {"COBOL", DBT_COBOL, false},
+    {"PACBASE", DBT_PACBASE, false},
+    {"HPNONSTOP", DBT_HPNONSTOP, false},
+    {"VERTICAANALYTICDATABASE", DBT_VERTICA, false},
+    {"WSDL", DBT_WSDL, false},
+    {"PHP", DBT_PHP, false},
+    {"XML", DBT_XML, false},
+    {"ASP", DBT_ASP, false},
+    {"NUODB", DBT_NUODB, false},
+    {"MARIADB", DBT_MARIADB, false},
+    {"AURORA", DBT_AURORA, false},
+    {"GBASE", DBT_GBASE, false},
+    {"REDSHIFT", DBT_REDSHIFT, false},
+    {"SPLICE MACHINE", DBT_SPLICEMACHINE, false},
+}};
+
+struct QueryFileRow
+{
+    DATABASE_TYPE type;
+    const char* file;
+};
+
+constexpr std::array<QueryFileRow, 20> kQueryFiles{{
+    {DBT_DB2, "DB2.xml"},
+    {DBT_SAPHANA, "SAPHANA.xml"},
+    {DBT_HIRDB, "HIRDB.xml"},
+    {DBT_ORACLE, "Oracle.xml"},
+    {DBT_MSSQL, "MSSQL.xml"},
+    {DBT_SYBASE, "Sybase.xml"},
+    {DBT_MYSQL, "MySQL.xml"},
+    {DBT_INFORMIX, "Informix.xml"},
+    {DBT_ACCESS, "Access.xml"},
+    {DBT_INGRES, "Ingres.xml"},
+    {DBT_VPOSTGRES, "vPostgres.xml"},
+    {DBT_FIREBIRD, "Firebird.xml"},
+    {DBT_INTERBASE, "InterBase.xml"},
+    {DBT_POSTGRESQL, "PostgreSQL.xml"},
+    {DBT_GREENPLUM, "Greenplum.xml"},
+    {DBT_ENTERPRISEDB, "EnterpriseDb.xml"},
+    {DBT_PROGRESS, "Progress.xml"},
+    {DBT_TERADATA, "Teradata.xml"},
+    {DBT_SQLBASE, "SQLBase.xml"},
+    {DBT_MARIADB, "MariaDB.xml"},
+}};
+
+struct SubTypeNameRow
+{
+    int type;
+    int subType;
+    const char* name;
+};
+
+constexpr std::array<SubTypeNameRow, 9> kSubTypeNames{{
+    {DBT_DB2, DBST_DB2_LUW, "YVDB_DB2_UDB_FOR_LUW"},
+    {DBT_DB2, DBST_DB2_ZOS, "YVDB_DB2_UDB_FOR_zOS_AND_OS390"},
+    {DBT_DB2, DBST_DB2_ISERIES, "YVDB_DB2_UDB_FOR_AS400_AND_iSERIES"},
+    {DBT_DB2, DBST_NONE, "YVDB_DB2_UDB_UNKNOWN"},
+    {DBT_SYBASE, DBST_SYBASE_SQL_ANYWHERE, "YVDB_SYBASE_SQL_ANYWHERE"},
+    {DBT_SYBASE, DBST_SYBASE_ASE, "YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE"},
+    {DBT_SYBASE, DBST_SYBASE_ASA, "YVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE"},
+    {DBT_SYBASE, DBST_SYBASE_IQ, "YVDB_SYBASE_IQ"},
+    {DBT_SYBASE, DBST_SYBASE_UNKNOWN, "YVDB_SYBASE_UNKNOWN"},
+}};
+
+// DB2 for Linux, UNIX and Windows names itself after its platform.
+constexpr std::array<const char*, 7> kDb2LuwPlatforms{{
+    "DB2/NT", "DB2/6000", "DB2/AIX", "DB2/LINUX", "DB2/HPUX", "DB2/SUN", "DB2/DARWIN",
+}};
+
+} // namespace
+
+QString qGetStringData(SQLHSTMT statement, int column, bool wideText)
+{
+    const SQLUSMALLINT columnNumber = static_cast<SQLUSMALLINT>(column + 1);
+    char probe[1] = {};
+    SQLLEN indicator = 0;
+    SQLLEN pieceBytes = kMinimumPieceBytes;
+    SQLRETURN rc = SQLGetData(statement, columnNumber, SQL_C_CHAR, probe, 0, &indicator);
+    if (succeeded(rc) && indicator >= 1)
+        pieceBytes = std::max(indicator + 1, kMinimumPieceBytes);
+
+    // The bytes are gathered first and decoded once, so a character split
+    // between two pieces stays whole.
+    QByteArray bytes;
+    std::vector<char> buffer(static_cast<size_t>(pieceBytes));
+    for (;;) {
+        indicator = 0;
+        rc = SQLGetData(statement, columnNumber, SQL_C_CHAR, buffer.data(), pieceBytes, &indicator);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!succeeded(rc) || indicator == SQL_NULL_DATA)
+            return QString();
+        const bool lengthUnknownOrTooLong = indicator == SQL_NO_TOTAL || indicator >= pieceBytes;
+        if (rc == SQL_SUCCESS_WITH_INFO && lengthUnknownOrTooLong) {
+            // The buffer is full but for its terminating zero byte.
+            bytes.append(buffer.data(), pieceBytes - 1);
+            if (indicator != SQL_NO_TOTAL && indicator - (pieceBytes - 1) + 1 > pieceBytes) {
+                pieceBytes = indicator - (pieceBytes - 1) + 1;
+                buffer.resize(static_cast<size_t>(pieceBytes));
+            }
+            continue;
+        }
+        // The last piece; a driver that cannot tell its length leaves it
+        // zero-terminated.
+        bytes.append(buffer.data(), lengthUnknownOrTooLong ? qstrnlen(buffer.data(), uint(pieceBytes - 1)) : indicator);
+        break;
+    }
+    return wideText ? QString::fromUtf8(bytes) : QString::fromLocal8Bit(bytes);
+}
+
+DatabaseInfo::DatabaseInfo(QWidget* parent)
+    : parentWidget(parent), supportContact(kDefaultSupportContact), messageHandler(showDbInfoMessageBox)
+{
+    getDsnDescription();
+}
+
+DatabaseInfo::~DatabaseInfo()
+{
+    disconnect();
+}
+
+void DatabaseInfo::setMessageHandler(DbInfoMessageHandler handler)
+{
+    messageHandler = handler ? std::move(handler) : DbInfoMessageHandler(showDbInfoMessageBox);
+}
+
+bool DatabaseInfo::show(const DbInfoMessage& message) const
+{
+    return messageHandler(message);
+}
+
+void DatabaseInfo::getDsnDescription()
+{
+    dsnDescriptions.clear();
+    OdbcHandle environment(SQL_HANDLE_ENV);
+    if (!succeeded(environment.allocate(SQL_NULL_HANDLE)))
+        return;
+    if (!succeeded(SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION,
+                                 reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
+        return;
+    // FETCH_NEXT from the start walks the user and then the system data sources.
+    QString name;
+    QString description;
+    while (succeeded(ApiODBC::SQLDataSourcesW(environment.get(), SQL_FETCH_NEXT, name, description))) {
+        dsnDescriptions.insert(name, description);
+        qDebug().noquote() << "DSN: " + name + ", Description: " + description;
+    }
+}
+
+void DatabaseInfo::createNewDSN()
+{
+    // The installer takes its own window record, not a native window id; an
+    // empty UI name lets it choose its dialog plugin and pass it no window.
+    ODBCINSTWND window;
+    std::memset(&window, 0, sizeof window);
+    if (SQLCreateDataSource(reinterpret_cast<HWND>(&window), nullptr))
+        return;
+
+    std::array<SQLWCHAR, kInstallerErrorChars + 1> message{};
+    DWORD code = 0;
+    WORD length = 0;
+    SQLInstallerErrorW(1, &code, message.data(), kInstallerErrorChars, &length);
+    const QString text = ApiODBC::SqlWcharToUTF8QString(message.data(), kInstallerErrorChars);
+
+    DbInfoMessage box;
+    box.kind = DbInfoMessage::Kind::DsnCreationError;
+    box.icon = QMessageBox::Warning;
+    box.parent = parentWidget;
+    box.title = QObject::tr("DSN Creation Error Dialog");
+    box.text = QObject::tr("<b>New DSN wasn't created!</b><br>%1").arg(text.toHtmlEscaped());
+    box.format = Qt::RichText;
+    box.buttons = QStringList{QObject::tr("Close")};
+    show(box);
+}
+
+void DatabaseInfo::startLog(const QString& directory)
+{
+    logDirectory = directory;
+    QDir().mkpath(directory);
+    createLog();
+}
+
+void DatabaseInfo::createLog()
+{
+    const QString path = logDirectory + QStringLiteral("/dbinfo.log");
+    qDebug().noquote() << "Log file path: " + path;
+    logStream.setDevice(nullptr);
+    if (logFile.isOpen())
+        logFile.close();
+    logFile.setFileName(path);
+    if (logFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
+        logStream.setDevice(&logFile);
+}
+
+void DatabaseInfo::writeLog(QString text)
+{
+    if (!logStream.device())
+        return;
+    logStream << hidePassword(std::move(text));
+    logStream.flush();
+}
+
+QString DatabaseInfo::quoteConnectionValue(const QString& value)
+{
+    const bool needsBraces = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{'))
+        || value.contains(QLatin1Char('}'))
+        || (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+    if (!needsBraces)
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + quoted + QLatin1Char('}');
+}
+
+QString DatabaseInfo::connectionStringFor(const QString& dataSource, const QString& user,
+                                          const QString& password)
+{
+    const bool fileDataSource = dataSource.endsWith(QStringLiteral(".dsn"));
+    return (fileDataSource ? QStringLiteral("FILEDSN=") : QStringLiteral("DSN="))
+        + quoteConnectionValue(dataSource) + QStringLiteral(";UID=") + quoteConnectionValue(user)
+        + QStringLiteral(";PWD=") + quoteConnectionValue(password);
+}
+
+QString DatabaseInfo::checkFileDataSource(const QString& path)
+{
+    QString problem;
+    fileDataSourceConnectionString(path, QString(), QString(), &problem);
+    return problem;
+}
+
+QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const QString& user,
+                                                     const QString& password, QString* problem)
+{
+    auto fail = [problem](const QString& text) {
+        if (problem)
+            *problem = text;
+        return QString();
+    };
+    QFile file(path);
+    if (!file.exists())
+        return fail(QObject::tr("The file data source \"%1\" does not exist.").arg(path));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return fail(QObject::tr("The file data source \"%1\" cannot be read: %2").arg(path, file.errorString()));
+
+    // The keys of the section [ODBC], in file order; the user's own values
+    // win over a UID or PWD stored in the file.
+    QStringList pairs;
+    QString fileUser;
+    QString filePassword;
+    bool inOdbcSection = false;
+    bool hasDriver = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.startsWith(QLatin1Char('['))) {
+            inOdbcSection = line.compare(QStringLiteral("[ODBC]"), Qt::CaseInsensitive) == 0;
+            continue;
+        }
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (!inOdbcSection || equals <= 0 || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QString key = line.left(equals).trimmed();
+        const QString value = line.mid(equals + 1).trimmed();
+        const QString upperKey = key.toUpper();
+        if (upperKey == QLatin1String("UID")) {
+            fileUser = value;
+        } else if (upperKey == QLatin1String("PWD")) {
+            filePassword = value;
+        } else if (upperKey != QLatin1String("DSN") && upperKey != QLatin1String("FILEDSN")
+                   && upperKey != QLatin1String("SAVEFILE") && !key.contains(QLatin1Char(';'))) {
+            if (upperKey == QLatin1String("DRIVER") && !value.isEmpty())
+                hasDriver = true;
+            pairs.append(key + QLatin1Char('=') + quoteConnectionValue(value));
+        }
+    }
+    if (!hasDriver)
+        return fail(QObject::tr("The file data source \"%1\" names no ODBC driver (no \"Driver\" entry in "
+                                "its [ODBC] section).").arg(path));
+    pairs.append(QStringLiteral("UID=") + quoteConnectionValue(user.isEmpty() ? fileUser : user));
+    pairs.append(QStringLiteral("PWD=") + quoteConnectionValue(password.isEmpty() ? filePassword : password));
+    return pairs.join(QLatin1Char(';'));
+}
+
+bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const QString& password)
+{
+    // A connection left open by an earlier run is closed, not leaked.
+    disconnect();
+
+    connectionDsn = dataSource;
+    connectionUser = user;
+    connectionPassword = password;
+    passwordToHide = password;
+    connectionString = connectionStringFor(dataSource, user, QStringLiteral("***"));
+    qDebug().noquote() << "Connecting:" << connectionString;
+
+    QString driverConnectionString = connectionStringFor(dataSource, user, password);
+    if (dataSource.endsWith(QStringLiteral(".dsn"))) {
+        // unixODBC's wide SQLDriverConnectW does not open FILEDSN files (the
+        // narrow call does), so the file's keys go into the string here.
+        QString problem;
+        driverConnectionString = fileDataSourceConnectionString(dataSource, user, password, &problem);
+        if (driverConnectionString.isEmpty()) {
+            clearConnectionOptions();
+            showConnectionError(problem);
+            return false;
+        }
+    }
+
+    henv.allocate(SQL_NULL_HANDLE);
+    if (henv) {
+        SQLSetEnvAttr(henv.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+        hdbc.allocate(henv.get());
+    }
+    SQLRETURN rc = SQL_ERROR;
+    if (hdbc) {
+        QString completed;
+        rc = ApiODBC::SQLDriverConnectW(hdbc.get(), nullptr, driverConnectionString, completed,
+                                        SQL_DRIVER_NOPROMPT);
+    }
+    if (succeeded(rc)) {
+        hdbc.setConnected(true);
+        return true;
+    }
+
+    clearConnectionOptions();
+    QString reason = hdbc ? diagnose(SQL_HANDLE_DBC, 0, nullptr, true) : QString();
+    if (reason.isEmpty())
+        reason = hdbc ? QObject::tr("The ODBC driver gave no reason.")
+                      : QObject::tr("The ODBC driver manager could not allocate a connection.");
+    showConnectionError(reason);
+    disconnect();
+    return false;
+}
+
+void DatabaseInfo::showConnectionError(const QString& reason)
+{
+    DbInfoMessage box;
+    box.kind = DbInfoMessage::Kind::ConnectionError;
+    box.icon = QMessageBox::Critical;
+    box.parent = parentWidget;
+    box.title = QObject::tr("Connection Error");
+    box.text = QObject::tr("<b>Connection error!</b><br>%1").arg(reason.toHtmlEscaped());
+    box.format = Qt::RichText;
+    box.buttons = QStringList{QObject::tr("Close")};
+    show(box);
+}
+
+void DatabaseInfo::disconnect()
+{
+    hstmt.reset();
+    hdbc.reset();
+    henv.reset();
+}
+
+void DatabaseInfo::clearConnectionOptions()
+{
+    connectionDsn.clear();
+    connectionUser.clear();
+    connectionPassword.clear();
+}
+
+void DatabaseInfo::readInfo(SQLUSMALLINT type, const char* typeName, QString& member)
+{
+    ApiODBC::SQLGetInfoW(hdbc.get(), type, member);
+    const QString line = QString::fromLatin1(typeName) + QStringLiteral(": ") + member;
+    qDebug().noquote() << line;
+    writeLog(line + QLatin1Char('\n'));
+}
+
+void DatabaseInfo::getDbInfo()
+{
+    writeLog(QStringLiteral("Database general info:\n"));
+    readInfo(SQL_DATABASE_NAME, "SQL_DATABASE_NAME", databaseName);
+    readInfo(SQL_DATA_SOURCE_NAME, "SQL_DATA_SOURCE_NAME", dataSourceName);
+    readInfo(SQL_DBMS_NAME, "SQL_DBMS_NAME", dbmsName);
+    readInfo(SQL_DBMS_VER, "SQL_DBMS_VER", dbmsVersion);
+    driverDescription = dsnDescriptions.value(dataSourceName);
+    qDebug().noquote() << "ODBC driver description: " + driverDescription;
+    writeLog(QStringLiteral("ODBC driver description: %1\n").arg(driverDescription));
+    readInfo(SQL_DRIVER_NAME, "SQL_DRIVER_NAME", driverName);
+    readInfo(SQL_DRIVER_VER, "SQL_DRIVER_VER", driverVersion);
+    readInfo(SQL_ODBC_VER, "SQL_ODBC_VER", odbcVersion);
+
+    makeDbmsVersion();
+    queryFileName = chooseQueryFile(static_cast<DATABASE_TYPE>(versionInfo.dbmsType));
+    qDebug().noquote() << "Query file: " + queryFileName;
+    fillDbInfoHeader();
+}
+
+void DatabaseInfo::makeDbmsVersion()
+{
+    qDebug().noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
+    versionInfo = identify(dbmsName, dbmsVersion, driverDescription, driverName);
+}
+
+DbmsVersionInfo DatabaseInfo::identify(const QString& dbmsName, const QString& dbmsVersion,
+                                       const QString& driverDescription, const QString& driverFileName)
+{
+    DbmsVersionInfo info = splitVersion(dbmsVersion);
+    info.dbmsType = getDbmsType(dbmsName, driverDescription);
+    switch (info.dbmsType) {
+    case DBT_DB2:
+        info.dbmsSubType = db2SubType(dbmsName, driverFileName);
+        break;
+    case DBT_SYBASE:
+        info.dbmsSubType = sybaseSubType(dbmsName, driverDescription);
+        break;
+    default:
+        info.dbmsSubType = DBST_NONE;
+        break;
+    }
+    return info;
+}
+
+DATABASE_TYPE DatabaseInfo::identifyDbmsType()
+{
+    qDebug().noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
+    return getDbmsType(dbmsName, driverDescription);
+}
+
+DATABASE_TYPE DatabaseInfo::getDbmsType(const QString& name, const QString& description)
+{
+    const QString upperName = name.toUpper();
+    const QString upperDescription = description.toUpper();
+    for (const IdentificationRow& row : kIdentificationRows) {
+        const QString& text = row.inDescription ? upperDescription : upperName;
+        if (text.contains(QLatin1String(row.text)))
+            return row.type;
+    }
+    if (upperName.trimmed() == QLatin1String("AS"))
+        return DBT_DB2;
+    return DBT_UNKNOWN;
+}
+
+int DatabaseInfo::identifyDbmsSubType(const DbmsVersionInfo& info, const QString& name,
+                                      const QString& description)
+{
+    switch (info.dbmsType) {
+    case DBT_DB2:
+        return identifyDB2DbmsSubType(name, description);
+    case DBT_SYBASE:
+        return identifySybaseDbmsSubType(name, description);
+    default:
+        return DBST_NONE;
+    }
+}
+
+int DatabaseInfo::identifyDB2DbmsSubType(const QString& name, const QString& /*description*/)
+{
+    return db2SubType(name, driverName);
+}
+
+int DatabaseInfo::identifySybaseDbmsSubType(const QString& name, const QString& description)
+{
+    return sybaseSubType(name, description);
+}
+
+int DatabaseInfo::db2SubType(const QString& name, const QString& driverFileName)
+{
+    const QString n = name.toUpper();
+    const QString driver = driverFileName.toUpper();
+    if (n.contains(QLatin1String("DB2/MVS")))
+        return DBST_DB2_ZOS;
+    if (n == QLatin1String("DB2") && driver.contains(QLatin1String("DB2CLI.DLL")))
+        return DBST_DB2_ZOS;
+    // The platform in the name decides, whichever driver reports it.
+    for (const char* platform : kDb2LuwPlatforms) {
+        if (n.contains(QLatin1String(platform)))
+            return DBST_DB2_LUW;
+    }
+    if (n.contains(QLatin1String("DB2/400")) || n.contains(QLatin1String("AS")))
+        return DBST_DB2_ISERIES;
+    return DBST_DB2_LUW;
+}
+
+int DatabaseInfo::sybaseSubType(const QString& name, const QString& description)
+{
+    const QString n = name.toUpper();
+    const QString e = description.toUpper();
+    if (n.contains(QLatin1String("SQL ANYWHERE")) || n.contains(QLatin1String("ADAPTIVE SERVER ANYWHERE")))
+        return DBST_SYBASE_ASA;
+    if (n.contains(QLatin1String("SYBASE IQ")) || n.contains(QLatin1String("SAP IQ")))
+        return DBST_SYBASE_IQ;
+    if (n.contains(QLatin1String("ASE")) || e.contains(QLatin1String("ASE")))
+        return DBST_SYBASE_ASE;
+    // The server's own name is as good a witness as the driver's description.
+    if (n.contains(QLatin1String("ADAPTIVE SERVER ENTERPRISE"))
+        || e.contains(QLatin1String("ADAPTIVE SERVER ENTERPRISE")))
+        return DBST_SYBASE_ASE;
+    return DBST_SYBASE_UNKNOWN;
+}
+
+QString DatabaseInfo::chooseQueryFile(DATABASE_TYPE type)
+{
+    for (const QueryFileRow& row : kQueryFiles) {
+        if (row.type == type)
+            return QString::fromLatin1(row.file);
+    }
+    return QStringLiteral("All.xml");
+}
+
+QString DatabaseInfo::subTypeName(int type, int subType)
+{
+    for (const SubTypeNameRow& row : kSubTypeNames) {
+        if (row.type == type && row.subType == subType)
+            return QString::fromLatin1(row.name);
+    }
+    return QString();
+}
+
+QString DatabaseInfo::getSubType() const
+{
+    return subTypeName(versionInfo.dbmsType, versionInfo.dbmsSubType);
+}
+
+QString DatabaseInfo::majorVersionText(const QString& version)
+{
+    const qsizetype firstDot = version.indexOf(QLatin1Char('.'));
+    return firstDot < 0 ? version : version.left(firstDot);
+}
+
+QString DatabaseInfo::getMajorDbmsVersion() const
+{
+    return majorVersionText(dbmsVersion);
+}
+
+DbmsVersionInfo DatabaseInfo::splitVersion(const QString& version)
+{
+    DbmsVersionInfo parts;
+    const qsizetype firstDot = version.indexOf(QLatin1Char('.'));
+    const qsizetype lastDot = version.lastIndexOf(QLatin1Char('.'));
+    parts.majorVersion = toInt32(majorVersionText(version));
+    if (firstDot >= 0) {
+        // The minor version is the whole number up to the next dot: 13.10 is 10, 11.02 is 2.
+        const qsizetype nextDot = version.indexOf(QLatin1Char('.'), firstDot + 1);
+        parts.minorVersion = toInt32(version.mid(firstDot + 1, nextDot < 0 ? -1 : nextDot - firstDot - 1));
+        parts.secondMinorDigit = toInt32(version.mid(firstDot + 2, 1));
+    }
+    parts.releaseNumber = toInt32(lastDot < 0 ? version : version.mid(lastDot + 1));
+    return parts;
+}
+
+void DatabaseInfo::fillDbInfoHeader()
+{
+    dbInfoHeader.DatabaseName = databaseName;
+    dbInfoHeader.DbmsType = QString::number(versionInfo.dbmsType);
+    dbInfoHeader.DbmsName = dbmsName;
+    dbInfoHeader.DbmsVersion = dbmsVersion;
+    dbInfoHeader.MajorDbmsVersion = QString::number(versionInfo.majorVersion);
+    dbInfoHeader.MinorDbmsVersion = QString::number(versionInfo.minorVersion);
+    dbInfoHeader.DataDriverName = driverName;
+    dbInfoHeader.DataDriverVersion = driverVersion;
+    dbInfoHeader.ODBCVersion = odbcVersion;
+    dbInfoHeader.active = QStringLiteral("true");
+}
+
+SQLHANDLE DatabaseInfo::handleOf(short handleType) const
+{
+    switch (handleType) {
+    case SQL_HANDLE_ENV:
+        return henv.get();
+    case SQL_HANDLE_DBC:
+        return hdbc.get();
+    case SQL_HANDLE_STMT:
+        return hstmt.get();
+    default:
+        return SQL_NULL_HANDLE;
+    }
+}
+
+QString DatabaseInfo::hidePassword(QString text) const
+{
+    if (passwordToHide.size() < kMinimumHiddenPasswordLength)
+        return text;
+    const QString quoted = quoteConnectionValue(passwordToHide);
+    if (quoted != passwordToHide)
+        text.replace(quoted, QStringLiteral("***"));
+    text.replace(passwordToHide, QStringLiteral("***"));
+    return text;
+}
+
+QString DatabaseInfo::readDiagnosticText(short handleType, SQLHANDLE handle)
+{
+    if (handle == SQL_NULL_HANDLE)
+        return QString();
+    std::vector<SQLWCHAR> message;
+    SQLWCHAR state[6] = {};
+    SQLINTEGER nativeError = 0;
+    SQLRETURN rc = SQL_ERROR;
+    // A message that did not fit is read again with more room. Drivers differ
+    // in how they say so: success with information and the full length, or
+    // plain success with the length of what fitted, so a full buffer also
+    // counts as cut.
+    for (SQLSMALLINT room = kDiagnosticChars;; room = static_cast<SQLSMALLINT>(std::min(room * 4, 32000))) {
+        message.assign(static_cast<size_t>(room) + 1, 0);
+        SQLSMALLINT length = 0;
+        rc = SQLGetDiagRecW(handleType, handle, 1, state, &nativeError, message.data(), room, &length);
+        const bool cut = rc == SQL_SUCCESS_WITH_INFO ? length >= room : length >= room - 1;
+        if (!succeeded(rc) || !cut || room >= 32000)
+            break;
+    }
+    if (!succeeded(rc))
+        return QString();
+    return ApiODBC::SqlWcharToUTF8QString(message.data(), static_cast<long>(message.size() - 1));
+}
+
+QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proceed, bool showIt)
+{
+    const QString text = hidePassword(readDiagnosticText(handleType, handleOf(handleType)));
+    if (text.isEmpty())
+        return text;
+    qDebug().noquote() << "ODBC diagnostic:" << text;
+    if (!showIt)
+        return text;
+
+    if (needsPrivilegeDialog(versionInfo.dbmsType, objectKindIndex, text)) {
+        const bool goOn = showPrivilegeDialog(objectKindIndex, text);
+        if (proceed)
+            *proceed = goOn;
+        return text;
+    }
+
+    DbInfoMessage box;
+    box.kind = DbInfoMessage::Kind::DriverWarning;
+    box.icon = QMessageBox::Warning;
+    box.parent = nullptr;
+    box.title = kBoxTitle;
+    box.text = text;
+    box.format = Qt::PlainText;
+    box.buttons = QStringList{QObject::tr("OK")};
+    show(box);
+    return text;
+}
+
+bool DatabaseInfo::needsPrivilegeDialog(int dbmsType, int objectKindIndex, const QString& diagnostic)
+{
+    return dbmsType == DBT_ORACLE && (objectKindIndex == 5 || objectKindIndex == 6 || objectKindIndex == 8)
+        && diagnostic.contains(QStringLiteral("ORA-00942"));
+}
+
+QString DatabaseInfo::privilegeDialogText(const QString& objectKind, const QString& diagnostic,
+                                          const QString& user, const QString& lastQuery,
+                                          const QString& projectDir, const QString& supportContact)
+{
+    // Only lower-case "sys." names: those are the system views the query reads.
+    static const QRegularExpression systemTable(QStringLiteral("(\\bsys\\.[\\w$@#]+)"));
+    QStringList tables;
+    for (auto it = systemTable.globalMatch(lastQuery); it.hasNext();)
+        tables.append(it.next().captured(1));
+    const QString tableList = tables.join(QStringLiteral(", ")).toHtmlEscaped();
+    const QString userName = user.toUpper().toHtmlEscaped();
+    const QString contact = supportContact.toHtmlEscaped();
+    // The link is file:/// followed by the directory, percent-encoded so no
+    // character of the path ends the attribute.
+    QString directoryLink = QUrl::fromLocalFile(projectDir).toString(QUrl::FullyEncoded);
+    directoryLink.remove(0, QStringLiteral("file:///").size());
+    directoryLink.replace(QLatin1Char('\''), QStringLiteral("%27"));
+
+    return QObject::tr("<a><b>Query:</b> %1 Object List failed.</a><br /><br />").arg(objectKind.toHtmlEscaped())
+        + QObject::tr("<a><b>Error: ") + diagnostic.toHtmlEscaped() + QStringLiteral("</a></b><br /><br />")
+        + QObject::tr("<a><b>Cause:</b></a><br /><a>&nbsp;Your Oracle user <b>%1</b> does not have access "
+                      "(privileges) to %2 Oracle system table(s).</a><br /><br />")
+              .arg(userName, tableList)
+        + QObject::tr("<a><b>Resolution:</b></a><br /><a>&nbsp;- Grant privileges to <b>%1</b> to access the "
+                      "<b>%2</b> table(s).</a><br />")
+              .arg(userName, tableList)
+        + QObject::tr("<a>&nbsp;- Use a User with admin privileges and access to Oracle system tables.</a><br />")
+        + QObject::tr("<a>&nbsp;- If after granting the required privileges to a User you get the same error, "
+                      "please send a \"dbinfo.log\" to your Yvoran Business Manager or to <a "
+                      "href='mailto:%2'>%2</a>. You can find this file <a href='file:///%1'>here</a>.</a><br "
+                      "/><br />")
+              .arg(directoryLink, contact)
+        + QObject::tr("<a>If there is no possibility to grant the required privileges to a User to access the "
+                      "specified Oracle system table, you can continue assessment process, but this object "
+                      "type will not be chosen for assessment.</a><br />");
+}
+
+QString DatabaseInfo::projectDirectory() const
+{
+    if (auto* wizard = qobject_cast<QWizard*>(parentWidget))
+        return wizard->field(QStringLiteral("projectDir")).toString();
+    return logDirectory;
+}
+
+bool DatabaseInfo::showPrivilegeDialog(int objectKindIndex, const QString& diagnostic)
+{
+    DbInfoMessage box;
+    box.kind = DbInfoMessage::Kind::PrivilegeQuestion;
+    box.icon = QMessageBox::Warning;
+    box.parent = parentWidget;
+    box.text = privilegeDialogText(YvQtApp::Hollisk::dbObjectTypeName(objectKindIndex), diagnostic,
+                                   connectionUser, lastQuery, projectDirectory(), supportContact);
+    box.format = Qt::RichText;
+    box.buttons = QStringList{QObject::tr("Continue"), QObject::tr("Cancel")};
+    return show(box);
+}
+
+QString DatabaseInfo::formTemporalLabel(const QString& kind) const
+{
+    if (kind.isEmpty())
+        return QString();
+    switch (kind.front().unicode()) {
+    case 'V':
+        return QStringLiteral("\\v-temporal");
+    case 'T':
+        return QStringLiteral("\\t-temporal");
+    case 'B':
+        return QStringLiteral("\\bitemporal");
+    default:
+        return QString();
+    }
+}

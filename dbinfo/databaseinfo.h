@@ -1,0 +1,163 @@
+#pragma once
+// The wizard's source-database informer: the ODBC data-source list, the
+// connection to the chosen source, its server information, the DBMS kind,
+// subtype and version, the query file for it, the database header of the
+// project file, diagnostics shown to the user and dbinfo.log.
+//
+// Plain class on the GUI thread; every ODBC text call goes through ApiODBC.
+
+#include "dbinfo/databasetype.h"
+#include "dbinfo/dbinfomessage.h"
+#include "dbinfo/odbchandle.h"
+#include "execution/common.h"
+
+#include <QFile>
+#include <QMap>
+#include <QString>
+#include <QTextStream>
+
+class QWidget;
+
+// Reads the whole text of column `column` (from 0) of the current row. Null
+// for SQL NULL or a failed read. `wideText` true: the bytes are UTF-8,
+// otherwise the local 8-bit code page.
+QString qGetStringData(SQLHSTMT statement, int column, bool wideText);
+
+class DatabaseInfo
+{
+public:
+    explicit DatabaseInfo(QWidget* parent);
+    ~DatabaseInfo();
+
+    DatabaseInfo(const DatabaseInfo&) = delete;
+    DatabaseInfo& operator=(const DatabaseInfo&) = delete;
+
+    // Boxes go through this handler; the default shows QMessageBoxes.
+    void setMessageHandler(DbInfoMessageHandler handler);
+    // The address named in the privilege dialog.
+    void setSupportContact(const QString& address) { supportContact = address; }
+
+    // Data sources.
+    void getDsnDescription();
+    QMap<QString, QString> getDsnDescriptionMap() const { return dsnDescriptions; }
+    void createNewDSN();
+
+    // dbinfo.log in the project directory.
+    void startLog(const QString& directory);
+    void createLog();
+    void writeLog(QString text);
+
+    // `dataSource` is a data-source name, or the path of a file data source
+    // when it ends with ".dsn".
+    bool connect(const QString& dataSource, const QString& user, const QString& password);
+    void disconnect();
+    bool isConnected() const { return hdbc.isConnected(); }
+
+    void getDbInfo();
+    void makeDbmsVersion();
+    DATABASE_TYPE identifyDbmsType();
+    int identifyDbmsSubType(const DbmsVersionInfo& info, const QString& name, const QString& description);
+    int identifyDB2DbmsSubType(const QString& name, const QString& description);
+    int identifySybaseDbmsSubType(const QString& name, const QString& description);
+    QString getMajorDbmsVersion() const;
+    QString getSubType() const;
+    void fillDbInfoHeader();
+
+    YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() const { return dbInfoHeader; }
+    DbmsVersionInfo getVersionInfo() const { return versionInfo; }
+    QString getQueryFileName() const { return queryFileName; }
+    QString getDbmsName() const { return dbmsName; }
+    QString getDbmsVersion() const { return dbmsVersion; }
+    QString getDriverDescription() const { return driverDescription; }
+    QString getConnectionDSN() const { return connectionDsn; }
+    QString getConnectionUsername() const { return connectionUser; }
+    QString getConnectionPassword() const { return connectionPassword; }
+    void clearConnectionOptions();
+    YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap* getAllObjectsList() { return &allObjects; }
+
+    // Reads the first diagnostic record of the handle of `handleType` and,
+    // when `show` is set, shows it. `proceed` (may be null) is set only by the
+    // privilege dialog: true when the user chose Continue.
+    QString diagnose(short handleType, int objectKindIndex, bool* proceed, bool show);
+
+    QString formTemporalLabel(const QString& kind) const;
+
+    // The rules themselves, free of any connection.
+    static DATABASE_TYPE getDbmsType(const QString& name, const QString& description);
+    static int db2SubType(const QString& name, const QString& driverFileName);
+    static int sybaseSubType(const QString& name, const QString& description);
+    static QString chooseQueryFile(DATABASE_TYPE type);
+    static QString subTypeName(int type, int subType);
+    // Major, minor, second minor digit and release of a DBMS version text.
+    static DbmsVersionInfo splitVersion(const QString& version);
+    // Kind, subtype and version numbers from what the server and the driver
+    // manager report.
+    static DbmsVersionInfo identify(const QString& dbmsName, const QString& dbmsVersion,
+                                    const QString& driverDescription, const QString& driverFileName);
+    static QString majorVersionText(const QString& version);
+    static QString connectionStringFor(const QString& dataSource, const QString& user,
+                                       const QString& password);
+    // A connection-string value, in braces when it needs them.
+    static QString quoteConnectionValue(const QString& value);
+    // A file data source's problem that the driver manager would only report
+    // as an unknown data source; empty when the file looks usable.
+    static QString checkFileDataSource(const QString& path);
+    // The connection string of a file data source: the keys of its [ODBC]
+    // section with the user and password; empty with `problem` set when the
+    // file is missing, unreadable or names no driver.
+    static QString fileDataSourceConnectionString(const QString& path, const QString& user,
+                                                  const QString& password, QString* problem);
+    // The message of the first diagnostic record, read whole however long;
+    // empty when there is none.
+    static QString readDiagnosticText(short handleType, SQLHANDLE handle);
+    // Whether a diagnostic of a catalogue query calls for the privilege dialog.
+    static bool needsPrivilegeDialog(int dbmsType, int objectKindIndex, const QString& diagnostic);
+    // The rich text of the privilege dialog; every outside value is escaped.
+    static QString privilegeDialogText(const QString& objectKind, const QString& diagnostic,
+                                       const QString& user, const QString& lastQuery,
+                                       const QString& projectDir, const QString& supportContact);
+
+private:
+    SQLHANDLE handleOf(short handleType) const;
+    QString hidePassword(QString text) const;
+    bool show(const DbInfoMessage& message) const;
+    void showConnectionError(const QString& reason);
+    bool showPrivilegeDialog(int objectKindIndex, const QString& diagnostic);
+    QString projectDirectory() const;
+    void readInfo(SQLUSMALLINT type, const char* typeName, QString& member);
+
+    QWidget* parentWidget;
+    OdbcHandle henv{SQL_HANDLE_ENV};
+    OdbcHandle hdbc{SQL_HANDLE_DBC};
+    // Allocated and freed by the catalogue reading; read by the diagnostics.
+    OdbcHandle hstmt{SQL_HANDLE_STMT};
+    QString databaseName;
+    QString dbmsName;
+    QString dbmsVersion;
+    DbmsVersionInfo versionInfo;
+    bool isWideText = false;
+    QString dataSourceName;
+    QString driverName;
+    QString driverVersion;
+    QString odbcVersion;
+    QString connectionDsn;
+    QString connectionUser;
+    QString connectionPassword;
+    QString driverDescription;
+    QString connectionString;
+    QString lastQuery;
+    QString systemSchemaText;
+    QString queryFileName;
+    QMap<QString, QString> dsnDescriptions;
+    YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap allObjects;
+    YvQtApp::Hollisk::DbInfoHeader dbInfoHeader;
+    QFile logFile;
+    QString logDirectory;
+    QTextStream logStream;
+    QMap<QString, QString> queryParameters;
+    QString supportContact;
+    DbInfoMessageHandler messageHandler;
+    // The password of the latest connect, kept only to blank it out of driver
+    // messages (also after a failed connect has forgotten the connection).
+    QString passwordToHide;
+};

@@ -1,0 +1,28 @@
+#include "execution/SocketEventSystem/progresseventcreator.h"
+
+#include <unistd.h>
+
+#include "execution/SocketEventSystem/progressevent.h"
+
+std::string ProgressEventCreator::type() const
+{
+    return ProgressEvent::kType;
+}
+
+std::shared_ptr<IEvent> ProgressEventCreator::createEvent(const rapidjson::Value& data)
+{
+    if (!data.IsObject())
+        return nullptr;
+    const auto progress = data.FindMember("progress");
+    // Only a number written with a fraction or exponent counts: "1" is not a progress.
+    if (progress == data.MemberEnd() || !progress->value.IsDouble())
+        return nullptr;
+
+    // A missing or unusable pid stands for the receiving process itself.
+    auto pid = static_cast<std::uint32_t>(::getpid());
+    const auto pidMember = data.FindMember("pid");
+    if (pidMember != data.MemberEnd() && pidMember->value.IsUint())
+        pid = pidMember->value.GetUint();
+
+    return std::make_shared<ProgressEvent>(progress->value.GetDouble(), pid);
+}

@@ -1,0 +1,146 @@
+#include "execution/SocketEventSystem/socketeventreceiver.h"
+
+#include <array>
+#include <future>
+
+#include <boost/asio/buffer.hpp>
+#include <boost/asio/ip/address_v4.hpp>
+#include <boost/asio/post.hpp>
+
+#include "execution/SocketEventSystem/eventdatagram.h"
+#include "execution/SocketEventSystem/eventtrace.h"
+
+namespace {
+
+constexpr unsigned short kDefaultEventPort = 30001;
+
+// The state of one asynchronous receive. It is shared with the completion
+// handler, so a receive that outlives its caller writes into live memory.
+struct PendingReceive
+{
+    std::array<char, SocketEventReceiver::kReceiveBufferSize> buffer;
+    boost::asio::ip::udp::endpoint sender;
+    std::promise<std::size_t> done;
+};
+
+}
+
+SocketEventReceiver::SocketEventReceiver()
+    : SocketEventReceiver(kDefaultEventPort)
+{
+}
+
+SocketEventReceiver::SocketEventReceiver(unsigned short port)
+    : m_workGuard(boost::asio::make_work_guard(m_io))
+    // Loopback only: the engine runs on this machine and nobody else may feed us events.
+    , m_localEndpoint(boost::asio::ip::address_v4::loopback(), port)
+    , m_socket(m_io)
+{
+    m_socket.open(boost::asio::ip::udp::v4());
+    m_socket.bind(m_localEndpoint);
+    m_ioThread = std::thread([this] { m_io.run(); });
+}
+
+SocketEventReceiver::~SocketEventReceiver()
+{
+    shutdown();
+    boost::system::error_code ignored;
+    m_socket.close(ignored);
+}
+
+unsigned short SocketEventReceiver::port() const
+{
+    boost::system::error_code ec;
+    const auto endpoint = m_socket.local_endpoint(ec);
+    return ec ? m_localEndpoint.port() : endpoint.port();
+}
+
+void SocketEventReceiver::receive()
+{
+    std::array<char, kReceiveBufferSize> buffer;
+    boost::asio::ip::udp::endpoint sender;
+    const std::size_t size = m_socket.receive_from(boost::asio::buffer(buffer), sender);
+    if (size == 0)
+        return;
+    dispatchDatagram(buffer.data(), size, sender);
+}
+
+bool SocketEventReceiver::receive(std::chrono::milliseconds timeout)
+{
+    if (m_shutDown) {
+        // Nothing can arrive any more; still behave like a time-out so a caller's loop does not spin.
+        if (timeout.count() > 0)
+            std::this_thread::sleep_for(timeout);
+        return false;
+    }
+
+    // Plain new: the 64 KiB buffer needs no zero fill before the socket writes it.
+    std::shared_ptr<PendingReceive> pending(new PendingReceive);
+    std::future<std::size_t> result = pending->done.get_future();
+    // Every socket operation runs on the I/O thread, in the order posted, so a
+    // cancel never hits the receive of a later call.
+    boost::asio::post(m_io, [this, pending] {
+        m_socket.async_receive_from(boost::asio::buffer(pending->buffer), pending->sender,
+                                    [pending](const boost::system::error_code& ec, std::size_t size) {
+                                        if (ec)
+                                            pending->done.set_exception(std::make_exception_ptr(
+                                                boost::system::system_error(ec, "receive_from")));
+                                        else
+                                            pending->done.set_value(size);
+                                    });
+    });
+
+    if (timeout.count() <= 0 || result.wait_for(timeout) != std::future_status::ready) {
+        boost::asio::post(m_io, [this] {
+            boost::system::error_code ignored;
+            m_socket.cancel(ignored);
+        });
+        // The cancel completes the receive at once, either aborted or, when a
+        // datagram slipped in meanwhile, with that datagram, which is kept.
+        result.wait();
+    }
+
+    std::size_t size = 0;
+    try {
+        size = result.get();
+    } catch (const boost::system::system_error& error) {
+        if (error.code() == boost::asio::error::operation_aborted)
+            return false;
+        throw;
+    }
+    return dispatchDatagram(pending->buffer.data(), size, pending->sender);
+}
+
+bool SocketEventReceiver::dispatchDatagram(const char* data, std::size_t size,
+                                           const boost::asio::ip::udp::endpoint& sender)
+{
+    if (!sender.address().is_loopback())
+        return false;
+
+    EventDocument document;
+    if (!parseEventDatagram(data, size, document))
+        return false;
+
+    try {
+        processEvent(document);
+    } catch (const std::exception& error) {
+        // Event data that no creator can use are skipped like any other bad datagram.
+        EventTrace::writeF("\nUnable to handle received event: %s", error.what());
+        return false;
+    }
+    return true;
+}
+
+void SocketEventReceiver::shutdown()
+{
+    if (m_holdsWork) {
+        m_workGuard.reset();
+        m_holdsWork = false;
+    }
+    m_io.stop();
+    if (m_ioThread.joinable())
+        m_ioThread.join();
+    boost::system::error_code ignored;
+    m_socket.shutdown(boost::asio::ip::udp::socket::shutdown_receive, ignored);
+    m_shutDown = true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "execution/progresseventhandler.h"
+#include "execution/reporteventhandler.h"
+
+class QThread;
+
+namespace YvQtInterlayers::EventSystem {
+
+class Worker;
+
+// The GUI side of the event system: probes a port, runs the receive loop in a
+// worker thread and re-emits its events in the thread this object lives in.
+// Destroying a started adapter waits (up to about two seconds) for the loop.
+class EventHandlerQObject : public QObject
+{
+    Q_OBJECT
+public:
+    explicit EventHandlerQObject(QObject* parent = nullptr);
+    ~EventHandlerQObject() override;
+
+    // Empty when the port can be bound (it is free again on return), else the error text.
+    static QString test(unsigned short port);
+    // Starts listening; empty on success, else the bind error's text. The port
+    // can be taken between test and start, so a failure here is an ordinary
+    // result, never an exception. Call at most once.
+    QString start(unsigned short port);
+
+Q_SIGNALS:
+    void operate();
+    void progressEventRecieved(ProgressEventPtr e);
+    void HTMLReportEventRecieved(TORLUEvent_ReportToWizzardPtr e);
+    void errorOccurred(QString err);
+
+private:
+    QThread* thread = nullptr;
+    Worker* worker = nullptr;
+};
+
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+
+#include <QObject>
+#include <QString>
+
+#include "execution/SocketEventSystem/socketeventreceiver.h"
+#include "execution/progresseventhandler.h"
+#include "execution/reporteventhandler.h"
+
+namespace YvQtInterlayers::EventSystem {
+
+// Owns the UDP receiver and runs its receive loop in the worker thread.
+class Worker : public QObject
+{
+    Q_OBJECT
+public:
+    // Binds the port; raises the receiver's bind error (boost::system::system_error).
+    explicit Worker(unsigned short port, QObject* parent = nullptr);
+
+    // The longest wait of one receive, and so the bound on how late a stop is noticed.
+    static constexpr int kReceiveTimeoutMs = 2000;
+
+Q_SIGNALS:
+    void progressEventRecieved(ProgressEventPtr e);
+    void HTMLReportEventRecieved(TORLUEvent_ReportToWizzardPtr e);
+    void errorOccurred(QString err);
+
+public Q_SLOTS:
+    void doWork();
+    // Callable from any thread: only sets the atomic flag.
+    void stopWork();
+
+private:
+    // Destroyed before the QObject part, so the handlers (owned by the receiver's
+    // list, children of this object) leave the child list before it is deleted.
+    SocketEventReceiver receiver;
+    std::atomic<bool> stop{false};
+};
+
+}

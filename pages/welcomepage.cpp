@@ -1,0 +1,98 @@
+#include "pages/welcomepage.h"
+
+#include "app/accessories.h"
+#include "app/helpurls.h"
+#include "app/modaldialogs.h"
+
+#include <QBoxLayout>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSvgRenderer>
+#include <QSvgWidget>
+#include <QTemporaryFile>
+
+WelcomePage::WelcomePage(int id, QWidget* wizard)
+    : BasePage(id, wizard)
+{
+    setHeaderLabelText(
+        tr("<b>Start Assessment</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Create a new project for an assessment process."));
+    initControls();
+    registerField(QStringLiteral("projectDir*"), m_projectDirEdit);
+    Q_EMIT completeChanged();
+}
+
+void WelcomePage::initControls()
+{
+    m_welcomePicture = new QSvgWidget(QStringLiteral(":/images/yvoran-hollisk-welcome.svg"), this);
+    m_welcomePicture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_welcomePicture->renderer()->setAspectRatioMode(Qt::KeepAspectRatio);
+    m_welcomePicture->setContentsMargins(0, 0, 0, 0);
+
+    m_projectDirEdit = new QLineEdit;
+    m_projectDirEdit->setReadOnly(false);
+    m_projectDirEdit->setObjectName(QStringLiteral("main_proj_dir_field"));
+    m_projectDirEdit->setText(
+        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10")));
+
+    auto* browseButton = new QPushButton;
+    browseButton->setIcon(QIcon(QStringLiteral(":/images/YV_explorer.png")));
+    browseButton->setObjectName(QStringLiteral("main_proj_dir_button"));
+    browseButton->setMaximumSize(25, 25);
+    connect(browseButton, &QPushButton::clicked, this, &WelcomePage::setProjectDir);
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_projectDirEdit);
+    row->addWidget(browseButton);
+
+    auto* layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_welcomePicture);
+    layout->addStretch();
+    layout->addLayout(row);
+    contentWidget()->setLayout(layout);
+}
+
+void WelcomePage::setProjectDir()
+{
+    setExistingDir(this, m_projectDirEdit, tr("Project Directory Dialog"));
+}
+
+void WelcomePage::resizeEvent(QResizeEvent* event)
+{
+    BasePage::resizeEvent(event);
+    m_welcomePicture->resize(contentWidget()->width(), contentWidget()->height() - 25);
+}
+
+bool WelcomePage::checkWritePermissions(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.mkpath(QStringLiteral(".")))
+        return false;
+    // A unique name, so a test file left behind by an earlier crash (or
+    // someone else's file) never blocks the check and is never touched.
+    QTemporaryFile probe(dir.canonicalPath() + QStringLiteral("/touch_XXXXXX.tmp"));
+    return probe.open(); // removed again when `probe` goes
+}
+
+bool WelcomePage::validatePage()
+{
+    if (checkWritePermissions(field(QStringLiteral("projectDir")).toString()))
+        return true;
+    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
+                           tr("Assessment doesn't have enough rights to write to the project directory.\n"
+                              "Please choose a project directory that you can write to."));
+    return false;
+}
+
+QUrl WelcomePage::helpUrl() const
+{
+    return QUrl(QString::fromUtf8(kUrlHelpWelcome), QUrl::TolerantMode);
+}
+
+void WelcomePage::retranslateUiImp()
+{
+    setHeaderLabelText(
+        tr("<b>Start Assessment</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Create a new project for an assessment process."));
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Page 0: the welcome picture and the project directory, which must be writable.
+
+#include "app/basepage.h"
+
+class QLineEdit;
+class QSvgWidget;
+
+class WelcomePage : public BasePage
+{
+    Q_OBJECT
+
+public:
+    WelcomePage(int id, QWidget* wizard);
+
+    void initControls();
+    // True when `path` exists or can be made (with its parents) and a new file
+    // can be created in it.
+    static bool checkWritePermissions(const QString& path);
+
+    bool validatePage() override;
+    QUrl helpUrl() const override;
+    void retranslateUiImp() override;
+
+    QLineEdit* projectDirEdit() const { return m_projectDirEdit; }
+    QSvgWidget* welcomePicture() const { return m_welcomePicture; }
+
+public Q_SLOTS:
+    void setProjectDir();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLineEdit* m_projectDirEdit = nullptr;
+    QSvgWidget* m_welcomePicture = nullptr;
+};

@@ -1,0 +1,335 @@
+// DatabaseInfo against unixODBC with the SQLite3 driver: data-source lists,
+// connections good and bad, server information, dbinfo.log, the column reader
+// and the diagnostics. Every data source lives in files of this test
+// (ODBCINI for user and ODBCSYSINI for system data sources).
+#include "dbinfo/databaseinfo.h"
+#include "messagerecorder.h"
+#include "odbcsession.h"
+#include "testdatabases.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sql.h>
+#include <sqlext.h>
+
+using HolliskTest::OdbcIni;
+
+namespace {
+
+const QString kDriversIni = QStringLiteral(
+    "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\nSetup=libsqlite3odbc.so\n\n");
+
+} // namespace
+
+class DatabaseInfoSqliteTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_database;
+    QString m_fileDsn;
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_database = path(QStringLiteral("source.sqlite"));
+        // System data sources: a directory of our own with its own driver list.
+        const QString systemDir = path(QStringLiteral("system"));
+        QVERIFY(QDir().mkpath(systemDir));
+        QFile drivers(systemDir + QStringLiteral("/odbcinst.ini"));
+        QVERIFY(drivers.open(QIODevice::WriteOnly));
+        drivers.write(kDriversIni.toUtf8());
+        drivers.close();
+        OdbcIni system(systemDir);
+        system.addSqlite(QStringLiteral("Shared Name"), m_database);
+        system.add(QStringLiteral("System Only"), {{QStringLiteral("Driver"), QStringLiteral("SQLite3")},
+                                                   {QStringLiteral("Description"), QStringLiteral("system")},
+                                                   {QStringLiteral("Database"), m_database}});
+        QVERIFY(system.install());
+        qputenv("ODBCSYSINI", QFile::encodeName(systemDir));
+
+        OdbcIni user(m_dir.path());
+        user.addSqlite(QStringLiteral("Source DB"), m_database);
+        user.add(QStringLiteral("Shared Name"), {{QStringLiteral("Driver"), QStringLiteral("SQLite3")},
+                                                 {QStringLiteral("Description"), QStringLiteral("user")},
+                                                 {QStringLiteral("Database"), m_database}});
+        user.add(QStringLiteral("Missing Driver"), {{QStringLiteral("Driver"), QStringLiteral("No Such Driver")},
+                                                    {QStringLiteral("Description"), QStringLiteral("gone")}});
+        user.add(QStringLiteral("Missing Library"),
+                 {{QStringLiteral("Driver"), QStringLiteral("/nonexistent/libnosuchodbc.so")}});
+        QVERIFY(user.install());
+
+        // Only now: unixODBC fixes its file locations at its first call.
+        QString error;
+        QVERIFY2(HolliskTest::createSqliteDatabase(
+                     m_database,
+                     {QStringLiteral("CREATE TABLE customers (id INTEGER PRIMARY KEY, name TEXT, note TEXT)"),
+                      QStringLiteral("CREATE VIEW customer_names AS SELECT name FROM customers"),
+                      QStringLiteral("INSERT INTO customers VALUES (1, 'Ädä', NULL)"),
+                      QStringLiteral("INSERT INTO customers VALUES (2, '', 'x')")},
+                     &error),
+                 qPrintable(error));
+
+        m_fileDsn = path(QStringLiteral("source.dsn"));
+        QFile dsn(m_fileDsn);
+        QVERIFY(dsn.open(QIODevice::WriteOnly));
+        dsn.write(QStringLiteral("[ODBC]\nDriver=SQLite3\nDatabase=%1\n").arg(m_database).toUtf8());
+    }
+
+    void listsUserAndSystemDataSources()
+    {
+        DatabaseInfo info(nullptr);
+        const QMap<QString, QString> list = info.getDsnDescriptionMap();
+        QCOMPARE(list.value(QStringLiteral("Source DB")), QStringLiteral("SQLite3"));
+        QCOMPARE(list.value(QStringLiteral("System Only")), QStringLiteral("SQLite3"));
+        QVERIFY(list.contains(QStringLiteral("Missing Driver")));
+        QCOMPARE(list.count(QStringLiteral("Shared Name")), 1);
+        // Rebuilding gives the same list, not a doubled one.
+        info.getDsnDescription();
+        QCOMPARE(info.getDsnDescriptionMap(), list);
+    }
+
+    void connectsReadsServerInformationAndLogs()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString project = path(QStringLiteral("project a/sub"));
+        info.startLog(project);
+        const QString password = QStringLiteral("never-in-the-log");
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QStringLiteral("someone"), password));
+        QVERIFY(info.isConnected());
+        info.getDbInfo();
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+
+        QCOMPARE(info.getDbmsName(), QStringLiteral("SQLite"));
+        QVERIFY(!info.getDbmsVersion().isEmpty());
+        QCOMPARE(info.getDriverDescription(), QStringLiteral("SQLite3"));
+        QCOMPARE(info.getQueryFileName(), QStringLiteral("All.xml"));
+        const YvQtApp::Hollisk::DbInfoHeader header = info.getDbInfoHeader();
+        QCOMPARE(header.DbmsType, QStringLiteral("46"));
+        QCOMPARE(header.DbmsName, QStringLiteral("SQLite"));
+        QCOMPARE(header.MajorDbmsVersion, DatabaseInfo::majorVersionText(info.getDbmsVersion()));
+        QCOMPARE(header.active, QStringLiteral("true"));
+        QVERIFY(header.DataDriverName.contains(QStringLiteral("sqlite3odbc")));
+        QVERIFY(!header.ODBCVersion.isEmpty());
+        QCOMPARE(info.getVersionInfo().dbmsSubType, -1);
+        QVERIFY(info.getSubType().isEmpty());
+        QCOMPARE(info.getConnectionDSN(), QStringLiteral("Source DB"));
+        QCOMPARE(info.getConnectionUsername(), QStringLiteral("someone"));
+        QCOMPARE(info.getConnectionPassword(), password);
+
+        QFile log(project + QStringLiteral("/dbinfo.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 9);
+        QCOMPARE(lines.at(0), QStringLiteral("Database general info:"));
+        QCOMPARE(lines.at(2), QStringLiteral("SQL_DATA_SOURCE_NAME: Source DB"));
+        QCOMPARE(lines.at(3), QStringLiteral("SQL_DBMS_NAME: SQLite"));
+        QCOMPARE(lines.at(5), QStringLiteral("ODBC driver description: SQLite3"));
+        QVERIFY(lines.at(8).startsWith(QStringLiteral("SQL_ODBC_VER: ")));
+        QVERIFY(!text.contains(password));
+
+        info.disconnect();
+        QVERIFY(!info.isConnected());
+        // The remembered connection stays for the source page's comparison.
+        QCOMPARE(info.getConnectionDSN(), QStringLiteral("Source DB"));
+    }
+
+    void connectsThroughAFileDataSource()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        QVERIFY2(info.connect(m_fileDsn, QString(), QString()), qPrintable(boxes.allText()));
+        info.getDbInfo();
+        QCOMPARE(info.getDbmsName(), QStringLiteral("SQLite"));
+        QVERIFY(info.getDriverDescription().isEmpty());
+    }
+
+    void badDataSourcesFailWithAMessage_data()
+    {
+        QTest::addColumn<QString>("dataSource");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("unknown DSN") << QStringLiteral("No Such DSN") << QStringLiteral("Data source name not found") << 2;
+        QTest::newRow("DSN with slash") << QStringLiteral("a/b") << QStringLiteral("Data source name not found") << 2;
+        QTest::newRow("capital .DSN is a name") << QStringLiteral("SOURCE.DSN") << QStringLiteral("Data source name not found") << 2;
+        QTest::newRow("driver not registered") << QStringLiteral("Missing Driver") << QStringLiteral("Data source name not found") << 2;
+        QTest::newRow("driver library missing") << QStringLiteral("Missing Library") << QStringLiteral("libnosuchodbc.so") << 2;
+        QTest::newRow("missing .dsn") << QStringLiteral("/nonexistent/dir/x.dsn") << QStringLiteral("does not exist") << 1;
+        QTest::newRow("empty .dsn") << QStringLiteral("@empty.dsn") << QStringLiteral("names no ODBC driver") << 1;
+        QTest::newRow(".dsn without driver") << QStringLiteral("@nodriver.dsn") << QStringLiteral("names no ODBC driver") << 1;
+    }
+
+    void badDataSourcesFailWithAMessage()
+    {
+        QFETCH(QString, dataSource);
+        QFETCH(QString, expected);
+        QFETCH(int, boxes);
+        if (dataSource.startsWith(QLatin1Char('@'))) {
+            dataSource = path(dataSource.mid(1));
+            QFile file(dataSource);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            if (dataSource.endsWith(QStringLiteral("nodriver.dsn")))
+                file.write("[ODBC]\nDatabase=/tmp/x.sqlite\n");
+        }
+        DatabaseInfo info(nullptr);
+        MessageRecorder recorder;
+        recorder.attach(info);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(!info.connect(dataSource, QStringLiteral("user"), QStringLiteral("secret;pw}")));
+        QVERIFY(clock.elapsed() < 20000);
+        QVERIFY(!info.isConnected());
+        QVERIFY(info.getConnectionDSN().isEmpty());
+        QVERIFY(info.getConnectionUsername().isEmpty());
+        QVERIFY(info.getConnectionPassword().isEmpty());
+
+        QCOMPARE(recorder.shown.size(), boxes);
+        if (boxes == 2) {
+            const DbInfoMessage& driver = recorder.shown.at(0);
+            QCOMPARE(driver.kind, DbInfoMessage::Kind::DriverWarning);
+            QCOMPARE(driver.title, QStringLiteral("Yvoran Hollisk"));
+            QCOMPARE(driver.format, Qt::PlainText);
+            QVERIFY2(driver.text.contains(expected), qPrintable(driver.text));
+        }
+        const DbInfoMessage& error = recorder.shown.last();
+        QCOMPARE(error.kind, DbInfoMessage::Kind::ConnectionError);
+        QCOMPARE(error.title, QStringLiteral("Connection Error"));
+        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.format, Qt::RichText);
+        QVERIFY(error.text.startsWith(QStringLiteral("<b>Connection error!</b><br>")));
+        QVERIFY2(error.text.contains(expected.toHtmlEscaped()), qPrintable(error.text));
+        QVERIFY(!recorder.allText().contains(QStringLiteral("secret;pw}")));
+    }
+
+    void aFailedConnectIsRetriedWithTheSameValues()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder recorder;
+        recorder.attach(info);
+        QVERIFY(!info.connect(QStringLiteral("No Such DSN"), QString(), QString()));
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QString(), QString()));
+        // A second connect closes the first connection instead of leaking it.
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QString(), QString()));
+        QVERIFY(info.isConnected());
+    }
+
+    void secondLogStartsEmptyInTheNewDirectory()
+    {
+        DatabaseInfo info(nullptr);
+        const QString first = path(QStringLiteral("log1"));
+        const QString second = path(QStringLiteral("log2"));
+        info.startLog(first);
+        info.writeLog(QStringLiteral("one\n"));
+        info.startLog(second);
+        info.writeLog(QStringLiteral("two\n"));
+        QFile a(first + QStringLiteral("/dbinfo.log"));
+        QFile b(second + QStringLiteral("/dbinfo.log"));
+        QVERIFY(a.open(QIODevice::ReadOnly));
+        QVERIFY(b.open(QIODevice::ReadOnly));
+        QCOMPARE(a.readAll(), QByteArray("one\n"));
+        QCOMPARE(b.readAll(), QByteArray("two\n"));
+        // Starting again in the same directory empties the file.
+        info.startLog(second);
+        QCOMPARE(QFileInfo(b.fileName()).size(), 0);
+    }
+
+    void logThatCannotBeOpenedIsSkipped()
+    {
+        DatabaseInfo info(nullptr);
+        const QString blocker = path(QStringLiteral("blocker"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        info.startLog(blocker); // a file, not a directory
+        info.writeLog(QStringLiteral("nowhere\n"));
+        QVERIFY(!QFile::exists(blocker + QStringLiteral("/dbinfo.log")));
+    }
+
+    void columnReaderReadsWholeValues_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("short") << QStringLiteral("Ädä");
+        QTest::newRow("empty") << QString();
+        // Multi-byte characters across the 256-byte piece boundaries.
+        QTest::newRow("long") << QString(QStringLiteral("ä€𝄞x")).repeated(400);
+        QTest::newRow("255 bytes") << QString(255, QLatin1Char('y'));
+        QTest::newRow("256 bytes") << QString(256, QLatin1Char('y'));
+    }
+
+    void columnReaderReadsWholeValues()
+    {
+        QFETCH(QString, value);
+        HolliskTest::OdbcSession raw(QStringLiteral("Driver=SQLite3;Database=") + m_database);
+        QVERIFY(raw.isConnected());
+        QString literal = value;
+        literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+        QVERIFY(SQL_SUCCEEDED(raw.exec(QStringLiteral("SELECT 1, '%1', NULL").arg(literal))));
+        QCOMPARE(SQLFetch(raw.statement()), SQLRETURN(SQL_SUCCESS));
+        const QString read = qGetStringData(raw.statement(), 1, true);
+        QCOMPARE(read.size(), value.size());
+        QCOMPARE(read, value);
+        QVERIFY(!read.contains(QChar(0)));
+        QVERIFY(qGetStringData(raw.statement(), 2, true).isNull());
+        QCOMPARE(qGetStringData(raw.statement(), 0, false), QStringLiteral("1"));
+    }
+
+    void diagnosticReaderWithoutHandleGivesNothing()
+    {
+        QVERIFY(DatabaseInfo::readDiagnosticText(SQL_HANDLE_STMT, SQL_NULL_HSTMT).isEmpty());
+    }
+
+    void diagnoseWithoutRecordsShowsNothing()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder recorder;
+        recorder.attach(info);
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QString(), QString()));
+        bool proceed = false;
+        QVERIFY(info.diagnose(SQL_HANDLE_DBC, 0, &proceed, true).isEmpty());
+        QVERIFY(info.diagnose(SQL_HANDLE_STMT, 0, &proceed, true).isEmpty()); // no statement handle
+        QVERIFY(recorder.shown.isEmpty());
+        QVERIFY(!proceed);
+    }
+
+    void temporalLabels()
+    {
+        DatabaseInfo info(nullptr);
+        QCOMPARE(info.formTemporalLabel(QStringLiteral("V")), QStringLiteral("\\v-temporal"));
+        QCOMPARE(info.formTemporalLabel(QStringLiteral("TRANSACTION")), QStringLiteral("\\t-temporal"));
+        QCOMPARE(info.formTemporalLabel(QStringLiteral("B")), QStringLiteral("\\bitemporal"));
+        QCOMPARE(info.formTemporalLabel(QStringLiteral("B")).size(), 11);
+        QVERIFY(info.formTemporalLabel(QStringLiteral("v")).isEmpty());
+        QVERIFY(info.formTemporalLabel(QString()).isEmpty());
+    }
+
+    void failedDataSourceCreationIsReported()
+    {
+        // A UI plugin that does not exist makes the installer fail at once.
+        qputenv("ODBCINSTUI", "hollisk-no-such-ui");
+        DatabaseInfo info(nullptr);
+        MessageRecorder recorder;
+        recorder.attach(info);
+        info.createNewDSN();
+        qunsetenv("ODBCINSTUI");
+        QCOMPARE(recorder.shown.size(), 1);
+        const DbInfoMessage& box = recorder.shown.first();
+        QCOMPARE(box.kind, DbInfoMessage::Kind::DsnCreationError);
+        QCOMPARE(box.title, QStringLiteral("DSN Creation Error Dialog"));
+        QVERIFY(box.text.startsWith(QStringLiteral("<b>New DSN wasn't created!</b><br>")));
+    }
+};
+
+QTEST_MAIN(DatabaseInfoSqliteTest)
+#include "databaseinfo_sqlite_test.moc"

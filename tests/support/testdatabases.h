@@ -1,0 +1,65 @@
+#pragma once
+// Real databases for tests: the fixture's PostgreSQL server, SQLite files made
+// by the test, and a private ODBC data-source file (ODBCINI) that lists them.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+namespace HolliskTest {
+
+// The server started by the CTest fixture "postgres" (tests/support/pg-server).
+struct PgServer
+{
+    bool available = false;
+    QString error;      // why it is not available
+    int port = 0;
+    QString host;
+    QString socketDir;
+    QString database;
+    QString user;       // superuser, owner of `database`
+    QString password;
+    QString oddUser;    // password holds ';', '}' and '{'
+    QString oddPassword;
+    QString intlUser;   // user name and password outside ASCII
+    QString intlPassword;
+
+    static PgServer fromFixture();
+};
+
+// The user data-source file of this test process. unixODBC remembers where the
+// file is, so a process sets it once, with all the data sources it needs,
+// before its first ODBC call.
+class OdbcIni
+{
+public:
+    using Keys = QList<QPair<QString, QString>>;
+
+    explicit OdbcIni(const QString& directory);
+
+    void add(const QString& dsn, const Keys& keys);
+    void addSqlite(const QString& dsn, const QString& databaseFile);
+    void addPostgres(const QString& dsn, const PgServer& server, int port = 0);
+
+    // Writes the file and points ODBCINI at it.
+    bool install(QString* error = nullptr);
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    QList<QPair<QString, Keys>> m_sources;
+};
+
+// Runs each statement on a new connection; stops at the first failure.
+bool runStatements(const QString& connectionString, const QStringList& statements,
+                   QString* error = nullptr);
+
+// Creates (or replaces) an SQLite database file and runs the statements in it.
+bool createSqliteDatabase(const QString& path, const QStringList& statements,
+                          QString* error = nullptr);
+
+// A TCP port on 127.0.0.1 that nothing listened on a moment ago.
+int unusedTcpPort();
+
+} // namespace HolliskTest
