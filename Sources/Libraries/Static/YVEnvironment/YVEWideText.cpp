@@ -37,8 +37,21 @@ std::string WideToUtf8Bytes(const wchar_t* text, std::size_t length) {
   return out;
 }
 
+std::wstring UTF8ToWide(const U8CString& text) {
+  return Utf8BytesToWide(text.bytes().data(), text.bytes().size());
+}
+
+std::wstring U8CString::toWide() const { return UTF8ToWide(*this); }
+
+U8CString WideToUTF8(std::wstring_view text) {
+  const std::string bytes = WideToUtf8Bytes(text.data(), text.size());
+  return U8CString(bytes.data(), bytes.size());
+}
+
 std::string SystemToUTF8(const std::string& text) { return text; }
 
 std::string SystemToUTF8(const YVEstring& text) { return std::string(text.data(), text.size()); }
+
+U8CString UTF8ToSystem(const U8CString& text) { return U8CString(text); }
 
 }  // namespace Yve

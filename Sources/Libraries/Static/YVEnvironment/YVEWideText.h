@@ -6,8 +6,10 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "YVEString.h"
+#include "YVEUnicodeString.h"
 
 namespace Yve {
 
@@ -17,8 +19,15 @@ std::wstring Utf8BytesToWide(const char* text, std::size_t length);
 // UTF-8 of length elements; surrogates and values above U+10FFFF become U+FFFD.
 std::string WideToUtf8Bytes(const wchar_t* text, std::size_t length);
 
+// All bytes of the string decoded as Utf8BytesToWide does.
+std::wstring UTF8ToWide(const U8CString& text);
+// Every element of the view, NUL elements included.
+U8CString WideToUTF8(std::wstring_view text);
+
 // The system encoding is UTF-8: copies of all bytes.
 std::string SystemToUTF8(const std::string& text);
 std::string SystemToUTF8(const YVEstring& text);
+// A copy up to the first NUL byte.
+U8CString UTF8ToSystem(const U8CString& text);
 
 }  // namespace Yve
