@@ -22,6 +22,23 @@ std::wstring Utf8BytesToWide(const char* text, std::size_t length) {
   return out;
 }
 
+bool Utf8BytesToWideChecked(const char* text, std::size_t length, std::wstring& out, std::size_t* badOffset) {
+  out.clear();
+  if (text == nullptr || length == 0) return true;
+  const unsigned char* begin = reinterpret_cast<const unsigned char*>(text);
+  const unsigned char* end = begin + length;
+  for (const unsigned char* p = begin; p < end;) {
+    const Utf8Codec::Decoded d = Utf8Codec::DecodeNext(p, end);
+    if (d.status != Utf8Codec::DecodeStatus::Ok) {
+      if (badOffset) *badOffset = static_cast<std::size_t>(p - begin);
+      return false;
+    }
+    out.push_back(static_cast<wchar_t>(d.value));
+    p += d.length;
+  }
+  return true;
+}
+
 std::string WideToUtf8Bytes(const wchar_t* text, std::size_t length) {
   std::string out;
   if (text == nullptr || length == 0) return out;

@@ -16,6 +16,11 @@ namespace Yve {
 // One wide character per code point; each maximal ill-formed subpart of the
 // UTF-8 text becomes one U+FFFD. Embedded NUL bytes are converted too.
 std::wstring Utf8BytesToWide(const char* text, std::size_t length);
+// Checking form of the same decoder: converts up to the first ill-formed
+// sequence and stops there. Returns true when the whole text was well formed;
+// otherwise *badOffset (when given) receives the byte offset of the faulty
+// sequence, and out holds the characters before it.
+bool Utf8BytesToWideChecked(const char* text, std::size_t length, std::wstring& out, std::size_t* badOffset);
 // UTF-8 of length elements; surrogates and values above U+10FFFF become U+FFFD.
 std::string WideToUtf8Bytes(const wchar_t* text, std::size_t length);
 
