@@ -137,6 +137,28 @@ TEST(U8StringViewWindow, SubstrAndPrefixSuffixRemoval)
     }
 }
 
+TEST(U8StringViewWindow, StepsBackAsTheForwardWalkSteps)
+{
+    // Continuation bytes that no lead byte covers count one each going
+    // forward, so stepping back must not merge them with what precedes.
+    const HeapText stray("a\x80\x80");
+    u8string_view v = stray.view();
+    ASSERT_EQ(v.length(), 3u);
+    v.remove_suffix(1);
+    expectWindow(v, {"a\x80", 2});
+    EXPECT_EQ(stray.view().find_last_of("a"), 0u);
+    EXPECT_EQ(stray.view().find_last_not_of("\x80"), 0u);
+    EXPECT_EQ(bytesOf(stray.view().make_reverse()), "\x80\x80" "a");
+
+    // A window that starts inside a character.
+    const u8string_view inside = u8string_view("a" EURO).substr(0, 2);
+    const u8string_view tail(std::string_view(inside.data() + 2, 2));
+    ASSERT_EQ(tail.length(), 2u);
+    u8string_view shorter = tail;
+    shorter.remove_suffix(1);
+    expectWindow(shorter, {"\x82", 1});
+}
+
 TEST(U8StringViewWindow, CodePointAtPosition)
 {
     const HeapText text("a" EURO "b" GRIN "\xE2\x82");

@@ -79,13 +79,15 @@ inline std::size_t count(const char* text, std::size_t bytes)
     return countBefore(text, bytes, bytes);
 }
 
-// Lead byte of the code point that ends at p (begin < p): back over
-// continuation bytes, never before begin.
+// Start of the code point that ends at p (begin < p): back over continuation
+// bytes to the lead byte, never before begin. Continuation bytes that no lead
+// byte within reach covers are code points of their own, as in a forward walk.
 inline const char* back(const char* begin, const char* p)
 {
-    --p;
-    while (p > begin && utf8_is_continuation(*p)) --p;
-    return p;
+    const char* q = p - 1;
+    for (int i = 0; i < 5 && q > begin && utf8_is_continuation(*q); ++i) --q;
+    if (!utf8_is_continuation(*q) && utf8_skip(*q) >= static_cast<std::size_t>(p - q)) return q;
+    return p - 1;
 }
 
 // The decoder of utf8_to_codepoint, bounded by end: an invalid lead byte, a
