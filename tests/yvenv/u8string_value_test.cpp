@@ -376,7 +376,7 @@ TEST(U8StringPrintf, FormatsIntoANewString)
     const std::string wide(5000, 'w');
     EXPECT_EQ(bytesOf(u8string::printf("<%s>", wide.c_str())), "<" + wide + ">");
     const char* noFormat = nullptr;
-    EXPECT_EQ(bytesOf(u8string::printf(noFormat)), "");
+    EXPECT_EQ(bytesOf(u8string::printf(noFormat, 1)), "");
 }
 
 TEST(U8StringBytes, ByteLevelMembersAreThoseOfTheByteString)

@@ -14,8 +14,6 @@ namespace Yve {
 
 namespace {
 
-constexpr std::size_t npos = std::string::npos;
-
 // Bytes of a set given with a size, up to its first NUL.
 std::size_t setBytesWithin(const char* set, std::size_t size)
 {
