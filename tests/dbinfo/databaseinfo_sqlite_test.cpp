@@ -303,6 +303,35 @@ private Q_SLOTS:
         QVERIFY(!proceed);
     }
 
+    void objectListsComeFromTheOdbcCatalogue()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString project = path(QStringLiteral("catalogue"));
+        info.startLog(project);
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QString(), QString()));
+        info.getDbInfo();
+        info.SetSystemSchemas(false, QString()); // only DB2 and Oracle have system schemas
+        QVERIFY(info.getSystemSchemaText().isEmpty());
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
+        QCOMPARE(all.keys(), (QStringList{QStringLiteral("Tables"), QStringLiteral("Views")}));
+        QCOMPARE(all.value(QStringLiteral("Tables")).second.values(QString()), QStringList{QStringLiteral("customers")});
+        QCOMPARE(all.value(QStringLiteral("Views")).second.values(QString()),
+                 QStringList{QStringLiteral("customer_names")});
+        QVERIFY(all.value(QStringLiteral("Tables")).first.isEmpty());
+
+        QFile log(project + QStringLiteral("/dbinfo.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY(text.contains(QStringLiteral("\nData type: Tables\nFunction: SQLTables()\nObjects:\n.customers\n")));
+        QVERIFY(text.contains(QStringLiteral("\nData type: Java\n")));
+        info.disconnect();
+    }
+
     void temporalLabels()
     {
         DatabaseInfo info(nullptr);
