@@ -3,6 +3,7 @@
 #include "app/accessories.h"
 #include "app/basepage.h"
 #include "app/osdescription.h"
+#include "app/xmltargetreader.h"
 #include "pages/dbobjectspage.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
@@ -187,9 +188,12 @@ void Hollisk::changePage(int pageId)
     const int start = currentId();
     if (pageId < start) {
         while (currentId() != pageId) {
-            if (currentPage() == m_executionPage && !m_executionPage->isComplete())
+            QWizardPage* before = currentPage();
+            if (before == m_executionPage && !m_executionPage->isComplete())
                 return; // a running engine keeps the user on the execution page
             back();
+            if (currentPage() == before)
+                return; // no page further back (an id below the first)
         }
     } else if (pageId > start) {
         while (currentId() != pageId) {
@@ -320,6 +324,16 @@ QString Hollisk::getWzdSourceName() const
 QString Hollisk::getProjectDirPath() const
 {
     return field(QStringLiteral("projectDir")).toString();
+}
+
+QStringList Hollisk::getTargetDirections(QList<TargetDirection>& directions)
+{
+    return XmlTargetReader::readTargetDirections(directions);
+}
+
+QStringList Hollisk::getDbmsDirections(QList<TargetDirection>& directions)
+{
+    return XmlTargetReader::readDbmsDirections(directions);
 }
 
 void Hollisk::writeIniFile()

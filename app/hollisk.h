@@ -3,6 +3,7 @@
 // questions about the user's choices.
 
 #include "app/iyvwizard.h"
+#include "app/targetdirection.h"
 
 #include <QList>
 #include <QWizard>
@@ -56,6 +57,11 @@ public:
     void readSettings();
 
     QString getProjectFilePath() const;
+
+    // The built-in target directions: `directions` is replaced with every
+    // direction (or every DBMS direction) and their names are returned.
+    static QStringList getTargetDirections(QList<TargetDirection>& directions);
+    static QStringList getDbmsDirections(QList<TargetDirection>& directions);
 
     // YvQtApp::IYvWizard
     QString getConversionResultDirPath() const override;

@@ -67,10 +67,15 @@ void SocketEventReceiver::receive()
 
 bool SocketEventReceiver::receive(std::chrono::milliseconds timeout)
 {
-    if (m_shutDown)
+    if (m_shutDown) {
+        // Nothing can arrive any more; still behave like a time-out so a caller's loop does not spin.
+        if (timeout.count() > 0)
+            std::this_thread::sleep_for(timeout);
         return false;
+    }
 
-    auto pending = std::make_shared<PendingReceive>();
+    // Plain new: the 64 KiB buffer needs no zero fill before the socket writes it.
+    std::shared_ptr<PendingReceive> pending(new PendingReceive);
     std::future<std::size_t> result = pending->done.get_future();
     // Every socket operation runs on the I/O thread, in the order posted, so a
     // cancel never hits the receive of a later call.

@@ -39,7 +39,7 @@
 <context>
     <name>DbObjectsPage</name>
     <message>
-        <source>&lt;b&gt;Specify Database Objects&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You can choose one or more database objects (tables, views and etc.) to assess.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;To add/remove objects for assessment use drag'n'drop or arrow buttons.</source>
+        <source>&lt;b&gt;Specify Database Objects&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You can choose one or more database objects (tables, views and etc.) to assess.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;To add/remove objects for assessment use drag&apos;n&apos;drop or arrow buttons.</source>
         <translation>&lt;b&gt;Выбор объектов базы данных&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Выберите один или несколько объектов базы данных (таблицы, представления и т. д.) для оценки.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Добавляйте и удаляйте объекты перетаскиванием или кнопками со стрелками.</translation>
     </message>
 </context>
@@ -112,8 +112,8 @@
         <translation>Оценка данных</translation>
     </message>
     <message>
-        <source>Please specify the value for "Data size" greater than 0 
-or check the option "Collect Data Size"!</source>
+        <source>Please specify the value for &quot;Data size&quot; greater than 0 
+or check the option &quot;Collect Data Size&quot;!</source>
         <translation>Укажите значение «Объём данных» больше 0 
 или выберите параметр «Собрать сведения об объёме данных»!</translation>
     </message>
@@ -135,7 +135,7 @@ or check the option "Collect Data Size"!</source>
 <context>
     <name>SummaryPage</name>
     <message>
-        <source>&lt;b&gt;Review the Selections&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You've successfully specified options required to start assessment.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Please review your selections and correct them if it's needed.</source>
+        <source>&lt;b&gt;Review the Selections&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You&apos;ve successfully specified options required to start assessment.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Please review your selections and correct them if it&apos;s needed.</source>
         <translation>&lt;b&gt;Проверка выбора&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Все параметры, нужные для начала оценки, заданы.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Проверьте свой выбор и при необходимости исправьте его.</translation>
     </message>
 </context>
@@ -157,7 +157,7 @@ or check the option "Collect Data Size"!</source>
         <translation>Выбор каталога проекта</translation>
     </message>
     <message>
-        <source>Assessment doesn't have enough rights to write to the project directory.
+        <source>Assessment doesn&apos;t have enough rights to write to the project directory.
 Please choose a project directory that you can write to.</source>
         <translation>У программы оценки нет прав на запись в каталог проекта.
 Выберите каталог проекта, доступный для записи.</translation>

@@ -5,6 +5,7 @@
 #include <QVariantAnimation>
 
 #include "execution/executionwatcherqobject.h"
+#include "execution/qclickablelabel.h"
 #include "execution/progressbaranimated.h"
 
 using YvQtWidgets::ExecutionWatcherQObject;
@@ -132,6 +133,19 @@ private Q_SLOTS:
         bar.animation->setCurrentTime(bar.animation->duration());
         QTest::qWait(100);
         QCOMPARE(bar.animation->state(), QAbstractAnimation::Stopped);
+    }
+
+    void clickableLabelReportsOnePressPerPress()
+    {
+        QClickableLabel label;
+        label.setText(QStringLiteral("Open report"));
+        label.resize(200, 30);
+        QSignalSpy clicks(&label, &QClickableLabel::clicked);
+        QTest::mousePress(&label, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+        QTest::mouseRelease(&label, Qt::LeftButton);
+        QTest::mousePress(&label, Qt::RightButton);
+        QCOMPARE(clicks.count(), 2);
     }
 };
 

@@ -263,7 +263,9 @@ TEST_F(UdpTransport, ShutdownTwiceThenReceiveOnlyTimesOut)
     receiver.shutdown();
     receiver.shutdown();
     sendDatagram(port, zipped(kValidProgress));
-    EXPECT_FALSE(receiver.receive(50ms));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(receiver.receive(100ms));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, 90ms) << "a time-out, not a busy return";
     EXPECT_TRUE(progress->events().empty());
 }
 

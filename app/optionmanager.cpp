@@ -1,0 +1,180 @@
+#include "app/optionmanager.h"
+
+#include "app/accessories.h"
+
+#include <QFileDevice>
+#include <QLoggingCategory>
+#include <QSaveFile>
+#include <QVariant>
+#include <QWizard>
+
+Q_LOGGING_CATEGORY(lcOptionManager, "hollisk.options")
+
+namespace {
+
+const QString kNoKey = QStringLiteral("NULL");
+const QString kBoolType = QStringLiteral("BOOL");
+const QString kTechnologyField = QStringLiteral("TARGETDATABASE_TYPE");
+
+// Every password row, not only the PWD keys: the trace must never show one.
+bool isSecret(const WzdOption& option)
+{
+    for (const QString* name : {&option.iniName, &option.wzdName}) {
+        if (name->contains(QLatin1String("PWD"), Qt::CaseInsensitive)
+            || name->contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive))
+            return true;
+    }
+    return false;
+}
+
+// A line break inside a value would start a new INI line (a new key for the
+// engine); the breaks are dropped instead.
+QString withoutLineBreaks(const QString& text, const QString& optionName, const char* what)
+{
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return text;
+    QString cleaned = text;
+    cleaned.remove(QLatin1Char('\r'));
+    cleaned.remove(QLatin1Char('\n'));
+    qCWarning(lcOptionManager) << "the" << what << "of option" << optionName
+                               << "held a line break; the break was removed";
+    return cleaned;
+}
+
+struct TargetRewrite
+{
+    const char* technology;
+    const char* target;
+    const char* product;
+};
+
+// Technologies the engine knows under another target and product name.
+const TargetRewrite kTargetRewrites[] = {
+    {"Amazon Aurora (compatibility with MySQL)", "Amazon Aurora", "AmazonAuroraMySQL"},
+    {"Amazon Aurora (compatibility with PostgreSQL)", "Amazon Aurora", "AmazonAuroraPostgreSQL"},
+    {"MariaDB", "MariaDB", "MariaDB"},
+    {"Microsoft Azure SQL Database", "MSSQL", "MSAZURESQL"},
+    {"Azure Synapse Analytics", "MSSQL", "MSAZURESQLWAREHOUSE"},
+};
+
+} // namespace
+
+OptionManager::OptionManager(FieldReader fieldReader, const QString& catalogPath)
+    : m_reader(catalogPath)
+    , m_fieldReader(std::move(fieldReader))
+{
+    qCDebug(lcOptionManager) << "fullFilePath:" << m_iniFilePath;
+    m_options = m_reader.parseOptionFile();
+}
+
+OptionManager::FieldReader OptionManager::wizardFieldReader(const QWizard* wizard)
+{
+    return [wizard](const QString& name) { return wizard ? wizard->field(name).toString() : QString(); };
+}
+
+void OptionManager::setIniFilePath(const QString& dir)
+{
+    m_iniFilePath = dir + QLatin1Char('/') + QLatin1String(kIniFileName);
+}
+
+QString OptionManager::getOptionValue(const QString& name) const
+{
+    for (const WzdOption& option : m_options) {
+        if (option.wzdName == name)
+            return option.value;
+    }
+    return QString();
+}
+
+void OptionManager::setOptionValue(const QString& name, const QString& value)
+{
+    for (WzdOption& option : m_options) {
+        if (option.wzdName == name) {
+            option.value = value;
+            return;
+        }
+    }
+}
+
+void OptionManager::putFieldValues()
+{
+    m_iniLines.clear();
+    int count = 0;
+    for (const WzdOption& option : std::as_const(m_options)) {
+        ++count;
+        const QString fieldText = m_fieldReader ? m_fieldReader(option.wzdName) : QString();
+        QString text = !option.value.isEmpty() ? option.value
+                     : !fieldText.isEmpty()    ? fieldText
+                                               : option.defaultValue;
+        qCDebug(lcOptionManager) << count << option.wzdName
+                                 << (isSecret(option) ? QStringLiteral("***") : text);
+
+        if (!option.enabled || option.iniName == kNoKey)
+            continue;
+        if (option.dataType == kBoolType)
+            text = textToYN(text);
+        const QString key = withoutLineBreaks(option.iniName, option.wzdName, "key");
+        const QString section = withoutLineBreaks(option.iniSection, option.wzdName, "section");
+        text = withoutLineBreaks(text, option.wzdName, "value");
+        m_iniLines[section].append(key + QLatin1Char('=') + text + QLatin1Char('\n'));
+    }
+}
+
+QString OptionManager::rewriteTargetLine(const QString& line, const QString& technology) const
+{
+    const bool isTarget = line.startsWith(QLatin1String("TARGET="));
+    const bool isProduct = line.startsWith(QLatin1String("TARGET_PRODUCT="));
+    if (!isTarget && !isProduct)
+        return line;
+    for (const TargetRewrite& rewrite : kTargetRewrites) {
+        if (technology == QLatin1String(rewrite.technology)) {
+            return isTarget ? QStringLiteral("TARGET=%1\n").arg(QLatin1String(rewrite.target))
+                            : QStringLiteral("TARGET_PRODUCT=%1\n").arg(QLatin1String(rewrite.product));
+        }
+    }
+    return line;
+}
+
+QByteArray OptionManager::iniFileContent() const
+{
+    const QString technology = m_fieldReader ? m_fieldReader(kTechnologyField) : QString();
+    QString content;
+    for (auto it = m_iniLines.cbegin(); it != m_iniLines.cend(); ++it) {
+        content += QLatin1Char('[') + it.key() + QLatin1String("]\n");
+        for (const QString& line : it.value())
+            content += rewriteTargetLine(line, technology);
+    }
+    return content.toUtf8();
+}
+
+bool OptionManager::writeIniFile()
+{
+    m_errorString.clear();
+    if (m_iniFilePath.isEmpty()) {
+        m_errorString = QStringLiteral("No project directory is set for the engine INI file.");
+        qCWarning(lcOptionManager) << m_errorString;
+        return false;
+    }
+
+    // Written beside the old file and renamed over it, so the engine never
+    // reads a half-written file; it holds passwords, so only the owner reads it.
+    QSaveFile file(m_iniFilePath);
+    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
+    qCDebug(lcOptionManager) << "ok:" << (ok ? "true" : "false") << m_iniFilePath;
+    if (!ok) {
+        m_errorString = QStringLiteral("Cannot write \"%1\": %2").arg(m_iniFilePath, file.errorString());
+    } else if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        m_errorString = QStringLiteral("Cannot restrict the permissions of \"%1\": %2")
+                            .arg(m_iniFilePath, file.errorString());
+        file.cancelWriting();
+    } else {
+        const QByteArray content = iniFileContent();
+        if (file.write(content) != content.size() || !file.commit())
+            m_errorString = QStringLiteral("Cannot write \"%1\": %2").arg(m_iniFilePath, file.errorString());
+    }
+    if (!m_errorString.isEmpty()) {
+        qCWarning(lcOptionManager).noquote() << m_errorString;
+        return false;
+    }
+    return true;
+}

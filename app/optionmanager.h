@@ -1,0 +1,67 @@
+#pragma once
+// The option catalogue with the values the pages set, and the writer of the
+// engine INI file built from it.
+
+#include "app/wzdoption.h"
+#include "app/xmloptionreader.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWizard;
+
+class OptionManager
+{
+public:
+    // Text of the wizard field of that name; empty when no page registered it.
+    using FieldReader = std::function<QString(const QString& fieldName)>;
+
+    static constexpr char kBuiltInCatalog[] = ":/options/wzdoptions.xml";
+    static constexpr char kIniFileName[] = "dunmere_wzd.ini";
+
+    explicit OptionManager(FieldReader fieldReader,
+                           const QString& catalogPath = QLatin1String(kBuiltInCatalog));
+
+    // Reads `wizard->field(name)`; QWizard warns on its debug output for names
+    // that no page registered, which most catalogue rows are.
+    static FieldReader wizardFieldReader(const QWizard* wizard);
+
+    // `dir` + "/dunmere_wzd.ini".
+    void setIniFilePath(const QString& dir);
+    QString iniFilePath() const { return m_iniFilePath; }
+
+    QString getOptionValue(const QString& name) const;
+    void setOptionValue(const QString& name, const QString& value);
+
+    // Collects the INI lines of every enabled row from values, fields and defaults.
+    void putFieldValues();
+    // Content that writeIniFile() writes for the lines collected last.
+    QByteArray iniFileContent() const;
+    // Writes the collected lines atomically, readable by the owner only.
+    // False on failure, with errorString() set.
+    bool writeIniFile();
+    QString errorString() const { return m_errorString; }
+
+    const QList<WzdOption>& options() const { return m_options; }
+
+    QString m_targetName;
+    QString m_targetProduct;
+    QString m_targetVersion;
+
+private:
+    QString rewriteTargetLine(const QString& line, const QString& technology) const;
+
+    QString m_iniFilePath;
+    XmlOptionReader m_reader;
+    QList<WzdOption> m_options;
+    FieldReader m_fieldReader;
+    // Section -> its lines ("KEY=text\n") in catalogue order; QMap orders the
+    // sections by UTF-16 code units, so "_WZD_" sections come last.
+    QMap<QString, QStringList> m_iniLines;
+    QString m_errorString;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Context of an assessment run: it writes the project file the engine reads.
+
+#include "execution/common.h"
+#include "execution/databaseconversioncontextconfiguration.h"
+
+#include <QString>
+
+namespace YvQtInterlayers {
+namespace ToolExecution {
+
+class AssessmentContextConfiguration : public DatabaseConversionContextConfiguration
+{
+    Q_OBJECT
+public:
+    explicit AssessmentContextConfiguration(QObject* parent = nullptr);
+    ~AssessmentContextConfiguration() override;
+
+    // Replaces the file at `path` atomically; false when it cannot be opened or
+    // written, and then the previous file stays as it was.
+    bool writeProjectFile(const QString& path, const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& objects,
+                          YvQtApp::Hollisk::DbInfoHeader header, const QString& systemSchemas);
+};
+
+} // namespace ToolExecution
+} // namespace YvQtInterlayers

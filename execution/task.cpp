@@ -1,0 +1,148 @@
+#include "execution/task.h"
+
+#include "execution/dunmerecommandbuilder.h"
+#include "execution/logger.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace YvQtTasks {
+
+namespace {
+const int kExitStatusMetaType = qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
+
+YvQtApp::Logger& log()
+{
+    return YvQtApp::Logger::getInstance(QString());
+}
+} // namespace
+
+Task::Task(const YvQtInterlayers::ToolExecution::ExecutionCommand& executionCommand, QObject* parent)
+    : QObject(parent)
+    , command(executionCommand)
+{
+    Q_UNUSED(kExitStatusMetaType);
+}
+
+Task::Task(QObject* parent)
+    : QObject(parent)
+    , state(TaskState::Idle)
+{
+}
+
+Task::~Task()
+{
+    // Nothing is reported while the task goes away; a child that still runs is
+    // killed and reaped here rather than by the process object's destructor.
+    process.disconnect(this);
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished();
+    }
+}
+
+qint64 Task::getElapsedTime() const
+{
+    return elapsed;
+}
+
+QString Task::resolvedProgram(const QString& program)
+{
+    if (QDir::isAbsolutePath(program))
+        return program;
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(program);
+}
+
+void Task::execute()
+{
+    if (command.program.isEmpty()) {
+        errorText = QStringLiteral("ERROR: No command is provided.");
+        state = TaskState::Terminated;
+        exitStatus = TaskExitStatus::None;
+        return;
+    }
+
+    exitStatus = TaskExitStatus::Running;
+    state = TaskState::Started;
+    Q_EMIT executionStarted();
+
+    process.disconnect(this);
+    connect(&process, &QProcess::readyReadStandardOutput, this, &Task::readOutput);
+    connect(&process, &QProcess::readyReadStandardError, this, &Task::readOutput);
+    connect(&process, &QProcess::finished, this, &Task::onProcessExecutionFinished);
+
+    timer.restart();
+    stdoutDecoder.resetState();
+    stderrDecoder.resetState();
+
+    const QString appDir = QCoreApplication::applicationDirPath();
+    process.setWorkingDirectory(appDir);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.start(resolvedProgram(command.program), command.arguments, QIODevice::ReadWrite);
+
+    log() << "Started new process: " << command.program << " "
+          << YvQtInterlayers::ToolExecution::LegacyCombinedToolCommandBuilder::maskedArguments(command.arguments)
+                 .join(QLatin1Char(' '))
+          << YvQtApp::Logger::endl();
+
+    if (process.waitForStarted(kStartTimeoutMs))
+        return;
+
+    errorText = QStringLiteral("ERROR: Unable to start process.");
+    log() << errorText << YvQtApp::Logger::endl();
+    Q_EMIT flashStandardOutErr(errorText);
+    exitStatus = TaskExitStatus::CrashExit;
+    state = TaskState::FailedToStart;
+    recordElapsed();
+    Q_EMIT executionFinished();
+}
+
+void Task::terminate()
+{
+    state = TaskState::Terminated;
+    exitStatus = TaskExitStatus::None;
+    process.kill();
+    recordElapsed();
+    Q_EMIT executionFinished();
+}
+
+void Task::onProcessExecutionFinished(int code, QProcess::ExitStatus status)
+{
+    // The killed child's late notification: the task has already ended.
+    if (state == TaskState::Terminated)
+        return;
+    exitCode = code;
+    state = TaskState::Finished;
+    exitStatus = status == QProcess::NormalExit ? TaskExitStatus::NormalExit : TaskExitStatus::CrashExit;
+    recordElapsed();
+    Q_EMIT executionFinished();
+}
+
+void Task::readOutput()
+{
+    const QByteArray out = process.readAllStandardOutput();
+    const QByteArray err = process.readAllStandardError();
+    if (!out.isEmpty())
+        log() << "Dunmere process stdout: " << out << YvQtApp::Logger::endl();
+    if (!err.isEmpty())
+        log() << "Dunmere process stderr: " << err << YvQtApp::Logger::endl();
+
+    if (!out.isEmpty()) {
+        const QString text = stdoutDecoder.decode(out);
+        if (!text.isEmpty())
+            Q_EMIT flashStandardOutErr(text);
+    }
+    if (!err.isEmpty()) {
+        const QString text = stderrDecoder.decode(err);
+        if (!text.isEmpty())
+            Q_EMIT flashStandardOutErr(text);
+    }
+}
+
+void Task::recordElapsed()
+{
+    elapsed = timer.isValid() ? timer.elapsed() : 0;
+    elapsedRecorded = true;
+}
+
+} // namespace YvQtTasks

@@ -1,0 +1,90 @@
+#pragma once
+// One run of an external program (the conversion engine) as a child process.
+
+#include "execution/executioncommand.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QStringDecoder>
+
+#include <cstdint>
+
+namespace YvQtTasks {
+
+// Values shared with the status records; there is no 4.
+enum class TaskState : int32_t {
+    Idle = 0,
+    Waiting = 1,
+    Current = 2,
+    Started = 3,
+    Finished = 5,
+    Terminated = 6,
+    FailedToStart = 7,
+};
+
+enum class TaskExitStatus : int32_t {
+    None = 0,
+    Running = 1,
+    NormalExit = 2,
+    CrashExit = 3,
+};
+
+class Task : public QObject
+{
+    Q_OBJECT
+public:
+    static constexpr int kStartTimeoutMs = 30000;
+
+    Task(const YvQtInterlayers::ToolExecution::ExecutionCommand& command, QObject* parent);
+    explicit Task(QObject* parent);
+    ~Task() override;
+
+    qint64 getElapsedTime() const;
+
+    TaskState getState() const { return state; }
+    void setState(TaskState newState) { state = newState; }
+    TaskExitStatus getExitStatus() const { return exitStatus; }
+    const QString& getErrorText() const { return errorText; }
+    int getExitCode() const { return exitCode; }
+    const YvQtInterlayers::ToolExecution::ExecutionCommand& getCommand() const { return command; }
+
+Q_SIGNALS:
+    void flashStandardOutErr(const QString& text);
+    void executionStarted();
+    void executionFinished();
+    // Declared for the connectors; nothing emits it.
+    void executionTerminated();
+
+public Q_SLOTS:
+    void execute();
+    virtual void terminate();
+    void onProcessExecutionFinished(int exitCode, QProcess::ExitStatus exitStatus);
+
+private Q_SLOTS:
+    void readOutput();
+
+private:
+    void recordElapsed();
+    // The program as an absolute path: a bare or relative name is taken from
+    // the application directory, never looked up through PATH.
+    static QString resolvedProgram(const QString& program);
+
+    YvQtInterlayers::ToolExecution::ExecutionCommand command;
+    QProcess process;
+    QElapsedTimer timer;
+    qint64 elapsed = 0;
+    QString errorText;
+    TaskExitStatus exitStatus = TaskExitStatus::None;
+    TaskState state = TaskState::Waiting;
+    int exitCode = 1;
+    bool elapsedRecorded = false;
+    // One stateful decoder per channel, so a character split across two reads
+    // arrives whole.
+    QStringDecoder stdoutDecoder{QStringDecoder::Utf8};
+    QStringDecoder stderrDecoder{QStringDecoder::Utf8};
+};
+
+} // namespace YvQtTasks
+

@@ -1,0 +1,190 @@
+// The shell's small helpers: flag texts, the edition text, the file and
+// directory choosers and the operating-system description.
+
+#include "app/accessories.h"
+#include "app/modaldialogs.h"
+#include "app/osdescription.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Answers file choosers with a fixed path and records what was asked.
+class RecordingChooser : public ModalHandler
+{
+public:
+    QString answer;
+    QList<FileDialogRequest> requests;
+
+    QString chooseFile(const FileDialogRequest& request) override
+    {
+        requests.append(request);
+        return answer;
+    }
+};
+
+} // namespace
+
+class AccessoriesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void textToYN_data();
+    void textToYN();
+    void textToBool_data();
+    void textToBool();
+    void editionText();
+    void chooserFillsEditOrLeavesIt_data();
+    void chooserFillsEditOrLeavesIt();
+    void osPrettyName_data();
+    void osPrettyName();
+    void osPrettyNameOfMissingFile();
+
+    void cleanup() { ModalDialogs::setHandler(nullptr); }
+};
+
+void AccessoriesTest::textToYN_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("lower") << "true" << "Yes";
+    QTest::newRow("capitalised") << "True" << "Yes";
+    QTest::newRow("upper") << "TRUE" << "Yes";
+    QTest::newRow("yes is not true") << "yes" << "No";
+    QTest::newRow("one") << "1" << "No";
+    QTest::newRow("empty") << "" << "No";
+    QTest::newRow("leading blank") << " TRUE" << "No";
+    QTest::newRow("false") << "false" << "No";
+}
+
+void AccessoriesTest::textToYN()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(::textToYN(text), expected);
+}
+
+void AccessoriesTest::textToBool_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expected");
+    QTest::newRow("Yes") << "Yes" << true;
+    QTest::newRow("yes") << "yes" << true;
+    QTest::newRow("TRUE") << "TRUE" << true;
+    QTest::newRow("true") << "true" << true;
+    QTest::newRow("Y") << "Y" << false;
+    QTest::newRow("1") << "1" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("trailing blank") << "TRUE " << false;
+    QTest::newRow("no") << "no" << false;
+}
+
+void AccessoriesTest::textToBool()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expected);
+    QCOMPARE(::textToBool(text), expected);
+}
+
+void AccessoriesTest::editionText()
+{
+    const QString edition = getEditionStr();
+    QVERIFY2(edition.startsWith(QStringLiteral("Yvoran Hollisk") + QChar(0x2122) + QLatin1Char(' ')),
+             qPrintable(edition));
+    QVERIFY2(edition.endsWith(QStringLiteral(" (x64)")), qPrintable(edition));
+    const QString version = edition.section(QLatin1Char(' '), 2, 2);
+    const QStringList numbers = version.split(QLatin1Char('.'));
+    QCOMPARE(numbers.size(), 4);
+    for (const QString& number : numbers) {
+        bool ok = false;
+        number.toUInt(&ok);
+        QVERIFY2(ok, qPrintable(version));
+    }
+    QVERIFY(version.startsWith(QStringLiteral(HOLLISK_VERSION)));
+}
+
+void AccessoriesTest::chooserFillsEditOrLeavesIt_data()
+{
+    QTest::addColumn<bool>("directory");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("directory chosen") << true << "/tmp/a b/проект" << "/tmp/a b/проект";
+    QTest::newRow("directory cancelled") << true << "" << "/start/here";
+    QTest::newRow("file chosen") << false << "/data/source.dsn" << "/data/source.dsn";
+    QTest::newRow("file cancelled") << false << "" << "/start/here";
+}
+
+void AccessoriesTest::chooserFillsEditOrLeavesIt()
+{
+    QFETCH(bool, directory);
+    QFETCH(QString, answer);
+    QFETCH(QString, expected);
+    RecordingChooser chooser;
+    chooser.answer = answer;
+    ModalDialogs::setHandler(&chooser);
+
+    QLineEdit edit(QStringLiteral("/start/here"));
+    if (directory)
+        setExistingDir(&edit, &edit, QStringLiteral("Pick"));
+    else
+        setExistingFile(&edit, &edit, QStringLiteral("Pick"), QStringLiteral("DSN files (*.dsn)"));
+
+    QCOMPARE(edit.text(), QDir::toNativeSeparators(expected));
+    QCOMPARE(chooser.requests.size(), 1);
+    const FileDialogRequest& request = chooser.requests.first();
+    QCOMPARE(request.parent, &edit);
+    QCOMPARE(request.caption, QStringLiteral("Pick"));
+    QCOMPARE(request.directory, QStringLiteral("/start/here"));
+    if (directory) {
+        QCOMPARE(request.kind, FileDialogRequest::Kind::ExistingDirectory);
+        QCOMPARE(request.options, QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    } else {
+        QCOMPARE(request.kind, FileDialogRequest::Kind::OpenFile);
+        QCOMPARE(request.filter, QStringLiteral("DSN files (*.dsn)"));
+        QCOMPARE(request.options, QFileDialog::Options());
+    }
+}
+
+void AccessoriesTest::osPrettyName_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("debian") << QByteArray("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nNAME=\"Debian GNU/Linux\"\n")
+                            << "Debian GNU/Linux 12 (bookworm)";
+    QTest::newRow("not first line") << QByteArray("NAME=x\nID=y\nPRETTY_NAME=\"Some OS 1.0\"\n") << "Some OS 1.0";
+    QTest::newRow("no line end") << QByteArray("PRETTY_NAME=\"Tail\"") << "Tail";
+    QTest::newRow("utf-8") << QByteArray("PRETTY_NAME=\"Ubuntu \xc3\xa9t\xc3\xa9\"\n") << QString::fromUtf8("Ubuntu été");
+    QTest::newRow("unquoted") << QByteArray("PRETTY_NAME=Arch\n") << "";
+    QTest::newRow("indented") << QByteArray(" PRETTY_NAME=\"x\"\n") << "";
+    QTest::newRow("missing") << QByteArray("NAME=\"Only name\"\n") << "";
+    QTest::newRow("empty file") << QByteArray() << "";
+    QTest::newRow("empty value") << QByteArray("PRETTY_NAME=\"\"\n") << "";
+}
+
+void AccessoriesTest::osPrettyName()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, expected);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("os-release")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QCOMPARE(readOsPrettyName(file.fileName()), expected);
+}
+
+void AccessoriesTest::osPrettyNameOfMissingFile()
+{
+    QTemporaryDir dir;
+    QCOMPARE(readOsPrettyName(dir.filePath(QStringLiteral("nothing-here"))), QString());
+    QCOMPARE(readOsPrettyName(dir.path()), QString()); // a directory, not a file
+}
+
+QTEST_MAIN(AccessoriesTest)
+#include "accessories_test.moc"

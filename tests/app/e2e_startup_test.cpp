@@ -1,0 +1,107 @@
+// Runs the real program on an X server (the test runs under xvfb-run): the
+// window appears at its size, is photographed for review, and a SIGTERM ends
+// the program cleanly.
+
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// Output of a short helper program, or empty text when it fails.
+QString runTool(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(tool.readAllStandardOutput());
+}
+
+int infoValue(const QString& info, const QString& label)
+{
+    const QRegularExpression pattern(QStringLiteral("%1:\\s+(-?\\d+)").arg(QRegularExpression::escape(label)));
+    const QRegularExpressionMatch match = pattern.match(info);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+} // namespace
+
+class E2eStartupTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void welcomePageAppearsAndClosesCleanly();
+};
+
+void E2eStartupTest::welcomePageAppearsAndClosesCleanly()
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        QSKIP("needs an X server; the test is registered to run under xvfb-run");
+
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(HOLLISK_BINARY), {});
+    QVERIFY2(program.waitForStarted(10000), qPrintable(program.errorString()));
+
+    // Wait for the window to be mapped.
+    QString info;
+    QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired()) {
+        info = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Yvoran Hollisk")});
+        if (info.contains(QStringLiteral("IsViewable")))
+            break;
+        QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+        QTest::qWait(100);
+    }
+    QVERIFY2(info.contains(QStringLiteral("IsViewable")), qPrintable(info));
+    QCOMPARE(infoValue(info, QStringLiteral("Width")), 995);
+    QCOMPARE(infoValue(info, QStringLiteral("Height")), 678);
+    const QRect window(infoValue(info, QStringLiteral("Absolute upper-left X")),
+                       infoValue(info, QStringLiteral("Absolute upper-left Y")), 995, 678);
+
+    // Let it paint, then keep a picture of the screen and of the window in the build tree.
+    QTest::qWait(1500);
+    const QString screenPath = QDir(QStringLiteral(HOLLISK_SCREENSHOT_DIR)).filePath(QStringLiteral("e2e_welcome_screen.png"));
+    QFile::remove(screenPath);
+    QProcess grab;
+    grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screenPath});
+    QVERIFY(grab.waitForFinished(20000));
+    QCOMPARE(grab.exitCode(), 0);
+    QImage screen(screenPath);
+    QVERIFY2(!screen.isNull(), qPrintable(screenPath));
+    const QImage shot = screen.copy(window);
+    QVERIFY(shot.save(QDir(QStringLiteral(HOLLISK_SCREENSHOT_DIR)).filePath(QStringLiteral("e2e_welcome_window.png"))));
+
+    // A painted wizard (banner, step panel, picture, buttons) has many colours; a blank one has one.
+    QSet<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 3)
+        for (int x = 0; x < shot.width(); x += 3)
+            colours.insert(shot.pixel(x, y));
+    QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
+
+    program.terminate(); // SIGTERM
+    QVERIFY(program.waitForFinished(15000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+
+    // Broken resources or style sheets show up as Qt warnings.
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    for (const char* sign : {"Could not parse", "Cannot open", "QSvg", "Unknown property", "QPixmap", "QIcon"})
+        QVERIFY2(!errors.contains(QLatin1String(sign)), qPrintable(errors));
+}
+
+QTEST_GUILESS_MAIN(E2eStartupTest)
+#include "e2e_startup_test.moc"

@@ -1,0 +1,141 @@
+// Start-up time: from process start to the first exposed window, for the real
+// wizard window against a bare QWizard with eight empty pages. Each sample is
+// a fresh child process of this program, so dynamic loading, static
+// initialisers, resource registration and window construction all count.
+// Budget: the wizard's median may be at most 1.3 times the bare median.
+
+#include "app/hollisk.h"
+#include "app/language.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <QWizard>
+#include <QWizardPage>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRuns = 10;
+constexpr double kBudget = 1.3;
+
+long long nowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Prints the time of the first exposure of any window and ends the event loop.
+class FirstExposure : public QObject
+{
+public:
+    explicit FirstExposure(long long startNs)
+        : m_startNs(startNs)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!m_done && event->type() == QEvent::Expose) {
+            auto* window = qobject_cast<QWindow*>(watched);
+            if (window && window->isExposed()) {
+                m_done = true;
+                std::printf("%.3f\n", double(nowNs() - m_startNs) / 1e6);
+                std::fflush(stdout);
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            }
+        }
+        return false;
+    }
+
+private:
+    long long m_startNs;
+    bool m_done = false;
+};
+
+int runChild(int argc, char** argv, const std::string& mode, long long startNs)
+{
+    QApplication app(argc, argv);
+    FirstExposure watcher(startNs);
+    app.installEventFilter(&watcher);
+    if (mode == "hollisk") {
+        setLanguage(app, "en");
+        Hollisk wizard;
+        wizard.resize(995, 678);
+        wizard.setMinimumSize(995, 678);
+        wizard.show();
+        return app.exec();
+    }
+    QWizard wizard;
+    for (int i = 0; i < 8; ++i)
+        wizard.addPage(new QWizardPage);
+    wizard.resize(995, 678);
+    wizard.setMinimumSize(995, 678);
+    wizard.show();
+    return app.exec();
+}
+
+double sample(const QString& self, const QString& mode, const QProcessEnvironment& env)
+{
+    QProcess child;
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(self, {QStringLiteral("--child"), mode, QString::number(nowNs())});
+    if (!child.waitForFinished(60000) || child.exitCode() != 0)
+        return -1;
+    bool ok = false;
+    const double ms = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? ms : -1;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0)
+        return runChild(argc, argv, argv[2], std::stoll(argv[3]));
+
+    QCoreApplication app(argc, argv);
+    const QString self = QCoreApplication::applicationFilePath();
+    QTemporaryDir runtimeDir;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
+    std::vector<double> bare;
+    std::vector<double> wizard;
+    sample(self, QStringLiteral("bare"), env); // warm the file cache once
+    sample(self, QStringLiteral("hollisk"), env);
+    for (int run = 0; run < kRuns; ++run) {
+        const double b = sample(self, QStringLiteral("bare"), env);
+        const double h = sample(self, QStringLiteral("hollisk"), env);
+        if (b < 0 || h < 0) {
+            std::fprintf(stderr, "a child failed to show its window\n");
+            return 2;
+        }
+        bare.push_back(b);
+        wizard.push_back(h);
+        std::printf("run %2d: bare %8.2f ms   hollisk %8.2f ms\n", run + 1, b, h);
+    }
+    const double bareMedian = median(bare);
+    const double wizardMedian = median(wizard);
+    const double ratio = wizardMedian / bareMedian;
+    std::printf("median of %d: bare %.2f ms, hollisk %.2f ms, ratio %.2f (budget %.2f)\n", kRuns, bareMedian,
+                wizardMedian, ratio, kBudget);
+    return ratio <= kBudget ? 0 : 1;
+}

@@ -1,0 +1,403 @@
+// A small stand-in for the Dunmere conversion engine in assessment mode.
+//
+// It speaks the engine's side of the contract: slash switches on the command
+// line, the project file (/PRJF) and INI file (/INI) it is given, "Total:"
+// lines and "[Conversion progress: x]" markers on standard output, and an HTML
+// report under the result directory (/DIR, /RPT); with /EVENTPORT it also
+// sends progress and report events as UDP datagrams to that port. Test modes, chosen by the
+// environment variable DUNMERE_STANDIN_MODE, make it misbehave:
+//   exit:N      print a line and exit with code N
+//   crash       die by a signal
+//   hang        print a line and wait until killed
+//   slow        the normal run, pausing DUNMERE_STANDIN_DELAY_MS (200) per line
+//   split-utf8  write one multi-byte UTF-8 character in two writes
+//   stdio-order write to stdout, stderr and stdout again, pausing in between
+
+#include "execution/SocketEventSystem/progressevent.h"
+#include "execution/SocketEventSystem/socketeventsender.h"
+#include "execution/SocketEventSystem/torlueventreporttowizzard.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QMap>
+#include <QSaveFile>
+#include <QString>
+#include <QStringList>
+#include <QXmlStreamReader>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+int g_lineDelayMs = 0;
+
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// Unbuffered, so every write reaches the pipe as written.
+void writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written <= 0)
+            return;
+        data += written;
+        left -= written;
+    }
+}
+
+void out(const QString& line)
+{
+    writeAll(STDOUT_FILENO, line.toUtf8() + '\n');
+    if (g_lineDelayMs > 0)
+        sleepMs(g_lineDelayMs);
+}
+
+void err(const QString& line)
+{
+    writeAll(STDERR_FILENO, line.toUtf8() + '\n');
+}
+
+// Switches in command-line order: "/NAME" or "/NAME=value"; a value in double
+// quotes loses them.
+struct Switches
+{
+    QList<std::pair<QString, QString>> entries;
+
+    void parse(const QStringList& arguments)
+    {
+        for (const QString& argument : arguments) {
+            if (!argument.startsWith(QLatin1Char('/'))) {
+                entries.append({QStringLiteral("?"), argument});
+                continue;
+            }
+            const qsizetype equals = argument.indexOf(QLatin1Char('='));
+            QString name = argument.mid(1, equals < 0 ? -1 : equals - 1).toUpper();
+            QString value = equals < 0 ? QString() : argument.mid(equals + 1);
+            value = value.trimmed();
+            if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+                value = value.mid(1, value.size() - 2);
+            entries.append({name, value});
+        }
+    }
+    bool has(const QString& name) const
+    {
+        for (const auto& entry : entries) {
+            if (entry.first == name)
+                return true;
+        }
+        return false;
+    }
+    QString value(const QString& name) const
+    {
+        for (const auto& entry : entries) {
+            if (entry.first == name)
+                return entry.second;
+        }
+        return QString();
+    }
+};
+
+// Events to the wizard when it gave a port; a failed send is reported and the
+// run goes on, as progress is only a courtesy.
+class EventChannel
+{
+public:
+    explicit EventChannel(const QString& port)
+    {
+        bool ok = false;
+        const uint number = port.toUInt(&ok);
+        if (!ok || number == 0 || number > 65535)
+            return;
+        try {
+            sender = std::make_unique<SocketEventSender>(static_cast<unsigned short>(number));
+        } catch (const std::exception& e) {
+            err(QStringLiteral("WARNING: no event channel: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+
+    void send(const std::shared_ptr<IEvent>& event)
+    {
+        if (!sender)
+            return;
+        try {
+            sender->send(event);
+        } catch (const std::exception& e) {
+            err(QStringLiteral("WARNING: event not sent: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
+
+    void progress(double fraction)
+    {
+        send(std::make_shared<ProgressEvent>(fraction, std::uint32_t(::getpid())));
+    }
+
+private:
+    std::unique_ptr<SocketEventSender> sender;
+};
+
+struct DbObject
+{
+    QString schema;
+    QString name;
+};
+
+struct ObjectGroup
+{
+    QString element;
+    QList<DbObject> objects;
+};
+
+struct Project
+{
+    QMap<QString, QString> header;
+    QString systemSchemas;
+    QList<ObjectGroup> groups;
+};
+
+// Singular words for the "Total:" lines, by group element.
+QString kindWord(const QString& group)
+{
+    static const QMap<QString, QString> words{
+        {QStringLiteral("Tables"), QStringLiteral("table")},
+        {QStringLiteral("Views"), QStringLiteral("view")},
+        {QStringLiteral("Synonyms"), QStringLiteral("synonym")},
+        {QStringLiteral("UserAccounts"), QStringLiteral("user account")},
+        {QStringLiteral("Sequences"), QStringLiteral("sequence")},
+        {QStringLiteral("StoredProcedures"), QStringLiteral("stored procedure")},
+        {QStringLiteral("Functions"), QStringLiteral("function")},
+        {QStringLiteral("Triggers"), QStringLiteral("trigger")},
+        {QStringLiteral("Packages"), QStringLiteral("package")},
+        {QStringLiteral("UserDefinedTypes"), QStringLiteral("user defined type")},
+        {QStringLiteral("Macros"), QStringLiteral("macro")},
+        {QStringLiteral("Exceptions"), QStringLiteral("exception")},
+        {QStringLiteral("Events"), QStringLiteral("event")},
+        {QStringLiteral("Java"), QStringLiteral("java class")},
+    };
+    return words.value(group, group.toLower());
+}
+
+bool readProject(const QString& path, Project& project, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot open project file %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    QXmlStreamReader xml(&file);
+    int depth = 0;
+    bool inSelected = false;
+    while (!xml.atEnd()) {
+        const auto token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            ++depth;
+            const QString element = xml.name().toString();
+            if (depth == 1) {
+                if (element != QLatin1String("DatabaseInfo")) {
+                    error = QStringLiteral("project file root is %1, not DatabaseInfo").arg(element);
+                    return false;
+                }
+                for (const auto& attribute : xml.attributes())
+                    project.header.insert(attribute.name().toString(), attribute.value().toString());
+            } else if (depth == 2 && element == QLatin1String("SystemSchemas")) {
+                project.systemSchemas = xml.readElementText();
+                --depth;
+            } else if (depth == 2 && element == QLatin1String("SelectedObjects")) {
+                inSelected = true;
+            } else if (depth == 3 && inSelected) {
+                project.groups.append({element, {}});
+            } else if (depth == 4 && inSelected && !project.groups.isEmpty()) {
+                const auto attributes = xml.attributes();
+                project.groups.last().objects.append(
+                    {attributes.value(QLatin1String("schema")).toString(), attributes.value(QLatin1String("name")).toString()});
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            if (depth == 2)
+                inSelected = false;
+            --depth;
+        }
+    }
+    if (xml.hasError()) {
+        error = QStringLiteral("project file %1 is not well-formed: %2").arg(path, xml.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool readIni(const QString& path, int& sections, QString& error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        error = QStringLiteral("cannot open INI file %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    sections = 0;
+    while (!file.atEnd()) {
+        if (file.readLine().trimmed().startsWith('['))
+            ++sections;
+    }
+    return true;
+}
+
+QString reportHtml(const Project& project, const QString& target)
+{
+    const auto h = [](const QString& text) { return text.toHtmlEscaped(); };
+    QString html;
+    html += QStringLiteral("<!DOCTYPE html>\n<html>\n<head><meta charset=\"utf-8\">"
+                           "<title>Migration assessment report</title></head>\n<body>\n"
+                           "<h1>Migration assessment report</h1>\n");
+    html += QStringLiteral("<p>Source: %1 (%2 %3). Target: %4.</p>\n")
+                .arg(h(project.header.value(QStringLiteral("DatabaseName"))),
+                     h(project.header.value(QStringLiteral("DbmsName"))),
+                     h(project.header.value(QStringLiteral("DbmsVersion"))), h(target));
+    if (project.groups.isEmpty())
+        html += QStringLiteral("<p>No objects were selected.</p>\n");
+    for (const ObjectGroup& group : project.groups) {
+        html += QStringLiteral("<h2>%1 (%2)</h2>\n<table>\n<tr><th>Schema</th><th>Name</th></tr>\n")
+                    .arg(h(group.element))
+                    .arg(group.objects.size());
+        for (const DbObject& object : group.objects)
+            html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(h(object.schema), h(object.name));
+        html += QStringLiteral("</table>\n");
+    }
+    html += QStringLiteral("</body>\n</html>\n");
+    return html;
+}
+
+int runAssessment(const Switches& switches)
+{
+    out(QStringLiteral("Dunmere stand-in: assessment run"));
+    for (const auto& entry : switches.entries) {
+        const QString value = entry.first == QLatin1String("P") ? QStringLiteral("***") : entry.second;
+        out(QStringLiteral("Switch /%1 = %2").arg(entry.first, value));
+    }
+
+    const QString projectPath = switches.value(QStringLiteral("PRJF"));
+    const QString iniPath = switches.value(QStringLiteral("INI"));
+    const QString resultDir = switches.value(QStringLiteral("DIR"));
+    if (projectPath.isEmpty() || iniPath.isEmpty() || resultDir.isEmpty()) {
+        err(QStringLiteral("ERROR: /PRJF, /INI and /DIR are required."));
+        return 2;
+    }
+
+    Project project;
+    QString error;
+    if (!readProject(projectPath, project, error)) {
+        err(QStringLiteral("ERROR: ") + error);
+        return 3;
+    }
+    int sections = 0;
+    if (!readIni(iniPath, sections, error)) {
+        err(QStringLiteral("ERROR: ") + error);
+        return 4;
+    }
+    out(QStringLiteral("Project file: %1").arg(projectPath));
+    out(QStringLiteral("INI file: %1 (%2 section(s))").arg(iniPath).arg(sections));
+    out(QStringLiteral("Source database: %1").arg(project.header.value(QStringLiteral("DatabaseName"))));
+
+    EventChannel events(switches.value(QStringLiteral("EVENTPORT")));
+    // Progress goes either as events or, without an event port, as output markers.
+    const bool showProgress = switches.has(QStringLiteral("SHOWPROGRESS")) && !switches.has(QStringLiteral("EVENTPORT"));
+    const qsizetype steps = project.groups.size() + 1;
+    for (qsizetype i = 0; i < project.groups.size(); ++i) {
+        const ObjectGroup& group = project.groups.at(i);
+        const double fraction = double(i + 1) / double(steps);
+        out(QStringLiteral("Assessing %1...").arg(group.element));
+        if (showProgress)
+            out(QStringLiteral("[Conversion progress: %1]").arg(fraction, 0, 'f', 4));
+        events.progress(fraction);
+    }
+    for (const ObjectGroup& group : project.groups)
+        out(QStringLiteral("Total: %1 %2(s),").arg(group.objects.size()).arg(kindWord(group.element)));
+
+    const QString reportFolder = switches.has(QStringLiteral("RPT"))
+                                     ? switches.value(QStringLiteral("RPT"))
+                                     : QStringLiteral("reports");
+    const QString reportDir = QDir(resultDir).filePath(reportFolder);
+    const QString reportPath = QDir(reportDir).filePath(QStringLiteral("MigrationAssessment_Report.html"));
+    const QByteArray html = reportHtml(project, switches.value(QStringLiteral("TARGET"))).toUtf8();
+    QSaveFile report(reportPath);
+    if (!QDir().mkpath(reportDir) || !report.open(QIODevice::WriteOnly) || report.write(html) < 0
+        || !report.commit()) {
+        err(QStringLiteral("ERROR: cannot write the report %1").arg(reportPath));
+        return 5;
+    }
+    out(QStringLiteral("Report: %1").arg(reportPath));
+    if (showProgress)
+        out(QStringLiteral("[Conversion progress: 1.0]"));
+    events.progress(1.0);
+    events.send(std::make_shared<TORLUEvent_ReportToWizzard>(html.toStdString(), reportPath.toStdString()));
+    out(QStringLiteral("Assessment finished."));
+    return 0;
+}
+
+[[noreturn]] void crash()
+{
+    out(QStringLiteral("Dunmere stand-in: crashing"));
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    std::signal(SIGSEGV, SIG_DFL);
+    std::raise(SIGSEGV);
+    std::abort();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    Switches switches;
+    switches.parse(arguments);
+
+    const QString mode = qEnvironmentVariable("DUNMERE_STANDIN_MODE");
+    if (mode.startsWith(QLatin1String("exit:"))) {
+        const int code = mode.mid(5).toInt();
+        err(QStringLiteral("Dunmere stand-in: exiting with code %1").arg(code));
+        return code;
+    }
+    if (mode == QLatin1String("crash"))
+        crash();
+    if (mode == QLatin1String("hang")) {
+        out(QStringLiteral("Dunmere stand-in: waiting until killed"));
+        for (;;)
+            ::pause();
+    }
+    if (mode == QLatin1String("split-utf8")) {
+        // U+20AC (three bytes), cut after its first byte.
+        writeAll(STDOUT_FILENO, QByteArray("price: \xE2"));
+        sleepMs(300);
+        writeAll(STDOUT_FILENO, QByteArray("\x82\xAC 5\n"));
+        return 0;
+    }
+    if (mode == QLatin1String("stdio-order")) {
+        out(QStringLiteral("stdout 1"));
+        sleepMs(200);
+        err(QStringLiteral("stderr 2"));
+        sleepMs(200);
+        out(QStringLiteral("stdout 3"));
+        return 0;
+    }
+    if (mode == QLatin1String("slow")) {
+        bool ok = false;
+        const int delay = qEnvironmentVariableIntValue("DUNMERE_STANDIN_DELAY_MS", &ok);
+        g_lineDelayMs = ok ? delay : 200;
+    }
+    return runAssessment(switches);
+}

@@ -1,0 +1,288 @@
+#include "execution/task.h"
+
+#include "coreapp.h"
+#include "standin.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace YvQtTasks;
+using YvQtInterlayers::ToolExecution::ExecutionCommand;
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+QString standin()
+{
+    return QCoreApplication::applicationDirPath() + "/Dunmere";
+}
+
+QString joined(const QSignalSpy& spy)
+{
+    QString text;
+    for (const auto& arguments : spy)
+        text += arguments.at(0).toString();
+    return text;
+}
+
+class TaskTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ensureCoreApplication(); }
+};
+
+} // namespace
+
+TEST_F(TaskTest, ExitKindsOfRealChildren)
+{
+    struct Case
+    {
+        const char* mode;
+        TaskExitStatus exitStatus;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"exit:0", TaskExitStatus::NormalExit, 0},
+        {"exit:3", TaskExitStatus::NormalExit, 3},
+        {"exit:255", TaskExitStatus::NormalExit, 255},
+        {"crash", TaskExitStatus::CrashExit, -1},
+    };
+    for (const Case& c : cases) {
+        StandinMode mode(c.mode);
+        Task task(ExecutionCommand{standin(), {}}, nullptr);
+        EXPECT_EQ(task.getState(), TaskState::Waiting);
+        EXPECT_EQ(task.getExitStatus(), TaskExitStatus::None);
+        QSignalSpy started(&task, &Task::executionStarted);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        EXPECT_EQ(started.count(), 1) << c.mode;
+        EXPECT_EQ(task.getState(), TaskState::Started) << c.mode;
+        EXPECT_EQ(task.getExitStatus(), TaskExitStatus::Running) << c.mode;
+        ASSERT_TRUE(finished.wait(kWaitMs)) << c.mode;
+        EXPECT_EQ(finished.count(), 1) << c.mode;
+        EXPECT_EQ(task.getState(), TaskState::Finished) << c.mode;
+        EXPECT_EQ(task.getExitStatus(), c.exitStatus) << c.mode;
+        if (c.exitCode >= 0) {
+            EXPECT_EQ(task.getExitCode(), c.exitCode) << c.mode;
+        }
+        EXPECT_TRUE(task.getErrorText().isEmpty()) << c.mode;
+        EXPECT_GE(task.getElapsedTime(), 0);
+    }
+}
+
+TEST_F(TaskTest, FullAssessmentRunOfTheStandin)
+{
+    StandinProject project;
+    Task task(project.command(0, true), nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::NormalExit);
+    EXPECT_EQ(task.getExitCode(), 0);
+
+    const QString text = joined(output);
+    EXPECT_TRUE(text.contains("Total: 2 table(s),")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Total: 1 view(s),"));
+    EXPECT_TRUE(text.contains("[Conversion progress: 1.0]"));
+    // The quoted switch values arrive as single arguments, the quotes intact.
+    EXPECT_TRUE(text.contains("Switch /PRJF = " + project.dir.filePath("dunmere.xml") + "\n"));
+    EXPECT_FALSE(text.contains("secret"));
+
+    QFile report(project.reportPath());
+    ASSERT_TRUE(report.open(QIODevice::ReadOnly));
+    const QByteArray html = report.readAll();
+    EXPECT_TRUE(html.contains("<td>main</td><td>&lt;items&gt;</td>"));
+    EXPECT_TRUE(html.contains("<td></td><td>v_totals</td>"));
+}
+
+TEST_F(TaskTest, EmptyCommandIsTerminatedWithoutSignals)
+{
+    for (Task* task : {new Task(nullptr), new Task(ExecutionCommand{}, nullptr)}) {
+        QSignalSpy started(task, &Task::executionStarted);
+        QSignalSpy finished(task, &Task::executionFinished);
+        task->execute();
+        EXPECT_EQ(task->getState(), TaskState::Terminated);
+        EXPECT_EQ(task->getExitStatus(), TaskExitStatus::None);
+        EXPECT_EQ(task->getErrorText(), "ERROR: No command is provided.");
+        EXPECT_EQ(started.count(), 0);
+        EXPECT_EQ(finished.count(), 0);
+        delete task;
+    }
+    EXPECT_EQ(Task(nullptr).getState(), TaskState::Idle);
+}
+
+TEST_F(TaskTest, MissingProgramFailsToStart)
+{
+    QTemporaryDir dir;
+    Task task(ExecutionCommand{dir.filePath("no-such-engine"), {"/STATS"}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy started(&task, &Task::executionStarted);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    // Everything happens before execute() returns.
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(finished.count(), 1);
+    ASSERT_EQ(output.count(), 1);
+    EXPECT_EQ(output.at(0).at(0).toString(), "ERROR: Unable to start process.");
+    EXPECT_EQ(task.getState(), TaskState::FailedToStart);
+    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::CrashExit);
+    EXPECT_EQ(task.getErrorText(), "ERROR: Unable to start process.");
+    EXPECT_EQ(task.getExitCode(), 1);
+}
+
+TEST_F(TaskTest, BareProgramNameIsNeverLookedUpThroughPath)
+{
+    // A decoy "Dunmere" first on PATH must not be started.
+    QTemporaryDir decoyDir;
+    QFile decoy(decoyDir.filePath("Dunmere"));
+    ASSERT_TRUE(decoy.open(QIODevice::WriteOnly));
+    decoy.write("#!/bin/sh\necho DECOY\n");
+    decoy.close();
+    decoy.setPermissions(QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::WriteOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", decoyDir.path().toLocal8Bit() + ":" + oldPath);
+
+    StandinMode mode("stdio-order");
+    Task task(ExecutionCommand{"Dunmere", {}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    const bool ended = finished.wait(kWaitMs);
+    qputenv("PATH", oldPath);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(joined(output).contains("DECOY"));
+    EXPECT_TRUE(joined(output).contains("stdout 1"));
+
+    // Nor through a relative name the application directory does not hold.
+    Task missing(ExecutionCommand{"no-such-engine", {}}, nullptr);
+    missing.execute();
+    EXPECT_EQ(missing.getState(), TaskState::FailedToStart);
+}
+
+TEST_F(TaskTest, TerminateWhileRunningAndTheLateFinishChangesNothing)
+{
+    StandinMode mode("hang");
+    Task task(ExecutionCommand{standin(), {}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(output.wait(kWaitMs)); // the child is running
+    task.terminate();
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(task.getState(), TaskState::Terminated);
+    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::None);
+
+    // The killed child's own finish notification arrives later and is ignored.
+    EXPECT_FALSE(finished.wait(1500));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(task.getState(), TaskState::Terminated);
+    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::None);
+    EXPECT_EQ(task.getExitCode(), 1);
+}
+
+TEST_F(TaskTest, TerminateAfterTheChildEndedStillRecordsTerminated)
+{
+    StandinMode mode("exit:0");
+    Task task(ExecutionCommand{standin(), {}}, nullptr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    task.terminate();
+    EXPECT_EQ(finished.count(), 2);
+    EXPECT_EQ(task.getState(), TaskState::Terminated);
+    EXPECT_EQ(task.getExitCode(), 0);
+}
+
+TEST_F(TaskTest, DestroyingARunningTaskKillsTheChildSilently)
+{
+    StandinMode mode("hang");
+    auto* task = new Task(ExecutionCommand{standin(), {}}, nullptr);
+    QSignalSpy output(task, &Task::flashStandardOutErr);
+    int finishedCount = 0;
+    QObject::connect(task, &Task::executionFinished, [&finishedCount] { ++finishedCount; });
+    task->execute();
+    ASSERT_TRUE(output.wait(kWaitMs));
+    delete task;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(finishedCount, 0);
+}
+
+TEST_F(TaskTest, StdoutAndStderrKeepTheirOrder)
+{
+    StandinMode mode("stdio-order");
+    Task task(ExecutionCommand{standin(), {}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    EXPECT_EQ(joined(output), "stdout 1\nstderr 2\nstdout 3\n");
+}
+
+TEST_F(TaskTest, CharacterSplitAcrossTwoReadsArrivesWhole)
+{
+    StandinMode mode("split-utf8");
+    Task task(ExecutionCommand{standin(), {}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    EXPECT_EQ(joined(output), QString::fromUtf8("price: \xe2\x82\xac 5\n"));
+    EXPECT_GE(output.count(), 2); // it did arrive in two pieces
+    for (const auto& piece : output)
+        EXPECT_FALSE(piece.at(0).toString().contains(QChar(0xFFFD)));
+}
+
+TEST_F(TaskTest, SecondExecutionHasOneConnectionPerNotification)
+{
+    StandinMode mode("stdio-order");
+    Task task(ExecutionCommand{standin(), {}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    output.clear();
+    finished.clear();
+
+    task.execute();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    EXPECT_FALSE(finished.wait(500));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(joined(output), "stdout 1\nstderr 2\nstdout 3\n");
+}
+
+TEST_F(TaskTest, TerminateWhilePrintingSlowlyStopsTheOutput)
+{
+    StandinProject project;
+    StandinMode mode("slow");
+    qputenv("DUNMERE_STANDIN_DELAY_MS", "100");
+    Task task(project.command(0, true), nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    const bool printing = output.wait(kWaitMs);
+    qunsetenv("DUNMERE_STANDIN_DELAY_MS");
+    ASSERT_TRUE(printing);
+    task.terminate();
+    EXPECT_FALSE(finished.wait(800));
+    EXPECT_EQ(finished.count(), 1);
+    EXPECT_EQ(task.getState(), TaskState::Terminated);
+    EXPECT_FALSE(joined(output).contains("Assessment finished."));
+    EXPECT_FALSE(QFile::exists(project.reportPath()));
+}
+
+TEST_F(TaskTest, StandinRejectsARunWithoutItsFiles)
+{
+    Task task(ExecutionCommand{standin(), {"/IMPORD=Clean", "/P=secret"}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(finished.wait(kWaitMs));
+    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::NormalExit);
+    EXPECT_EQ(task.getExitCode(), 2);
+    EXPECT_TRUE(joined(output).contains("ERROR: /PRJF, /INI and /DIR are required.\n"));
+    EXPECT_TRUE(joined(output).contains("Switch /P = ***\n"));
+}

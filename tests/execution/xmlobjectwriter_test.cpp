@@ -1,0 +1,195 @@
+#include "execution/assessmentcontextconfiguration.h"
+#include "execution/xmlobjectwriter.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileDevice>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace YvQtApp::Hollisk;
+
+namespace {
+
+DbInfoHeader sampleHeader()
+{
+    DbInfoHeader header;
+    header.DatabaseName = "sales \"eu\" & <co>";
+    header.DbmsType = "14";
+    header.DbmsName = "PostgreSQL";
+    header.DbmsVersion = "15.4";
+    header.MajorDbmsVersion = "15";
+    header.MinorDbmsVersion = "4";
+    header.DataDriverName = "psqlodbcw.so";
+    header.DataDriverVersion = "13.02.0000";
+    header.ODBCVersion = "03.80";
+    header.active = "true";
+    return header;
+}
+
+void add(DbObjectTypeNameToObjectsMap& objects, const QString& kind, const QString& schema, const QString& name)
+{
+    objects[kind].second.insert(schema, name);
+}
+
+QByteArray written(const DbObjectTypeNameToObjectsMap& objects, const DbInfoHeader& header, const QString& schemas)
+{
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    XmlObjectWriter writer(&device, objects, header, schemas);
+    writer.writeFile();
+    return device.data();
+}
+
+} // namespace
+
+TEST(XmlObjectWriter, WholeDocumentLayout)
+{
+    DbObjectTypeNameToObjectsMap objects;
+    add(objects, "Tables", "public", "EMP\\Table");
+    add(objects, "Tables", "", "log");
+    add(objects, "Views", "hr", "v_emp");
+    add(objects, "Stored Procedures", "hr", "P\\S\\extra");
+    add(objects, "Stored Procedures", "hr", "Q\\View");
+    add(objects, "Java", "", "com.x.Y");
+    add(objects, "User Accounts", "", "ann");
+    objects["Triggers"]; // present but empty: no group
+
+    const QByteArray expected =
+        "<?xml version=\"1.0\" ?>\n"
+        "<DatabaseInfo DatabaseName=\"sales &quot;eu&quot; &amp; &lt;co&gt;\" DbmsType=\"14\" DbmsName=\"PostgreSQL\" "
+        "DbmsVersion=\"15.4\" MajorDbmsVersion=\"15\" MinorDbmsVersion=\"4\" DataDriverName=\"psqlodbcw.so\" "
+        "DataDriverVersion=\"13.02.0000\" ODBCVersion=\"03.80\" active=\"true\">\n"
+        "    <SystemSchemas>pg_catalog information_schema</SystemSchemas>\n"
+        "    <SelectedObjects>\n"
+        "        <Tables load=\"1\">\n"
+        "            <Table NeedDepend=\"1\" name=\"log\"/>\n"
+        "            <Table NeedDepend=\"1\" schema=\"public\" name=\"EMP\" object_type=\"7\"/>\n"
+        "        </Tables>\n"
+        "        <Views load=\"1\">\n"
+        "            <View schema=\"hr\" name=\"v_emp\"/>\n"
+        "        </Views>\n"
+        "        <UserAccounts load=\"1\">\n"
+        "            <UserAccount name=\"ann\"/>\n"
+        "        </UserAccounts>\n"
+        "        <StoredProcedures load=\"1\">\n"
+        "            <StoredProcedure schema=\"hr\" name=\"Q\" object_type=\"8\"/>\n"
+        "            <StoredProcedure schema=\"hr\" name=\"P\" specific_name=\"S\"/>\n"
+        "        </StoredProcedures>\n"
+        "        <Java load=\"1\">\n"
+        "            <Jav name=\"com.x.Y\"/>\n"
+        "        </Java>\n"
+        "    </SelectedObjects>\n"
+        "</DatabaseInfo>\n";
+    EXPECT_EQ(written(objects, sampleHeader(), "pg_catalog information_schema"), expected);
+}
+
+TEST(XmlObjectWriter, EmptySelectionAndNoSystemSchemas)
+{
+    const QByteArray expected =
+        "<?xml version=\"1.0\" ?>\n"
+        "<DatabaseInfo DatabaseName=\"\" DbmsType=\"\" DbmsName=\"\" DbmsVersion=\"\" MajorDbmsVersion=\"\" "
+        "MinorDbmsVersion=\"\" DataDriverName=\"\" DataDriverVersion=\"\" ODBCVersion=\"\" active=\"\">\n"
+        "    <SelectedObjects/>\n"
+        "</DatabaseInfo>\n";
+    DbObjectTypeNameToObjectsMap objects;
+    objects["Not a kind"].second.insert("", "x");
+    EXPECT_EQ(written(objects, DbInfoHeader(), QString()), expected);
+}
+
+TEST(XmlObjectWriter, NameRules)
+{
+    struct Case
+    {
+        const char* kind;
+        const char* name;
+        const char* expectedAttributes;
+    };
+    const Case cases[] = {
+        {"Tables", "EMP\\Table", "NeedDepend=\"1\" name=\"EMP\" object_type=\"7\""},
+        {"Tables", "T\\v-temporal", "NeedDepend=\"1\" name=\"T\" object_type=\"4\""},
+        {"Tables", "T\\bitemporal", "NeedDepend=\"1\" name=\"T\" object_type=\"6\""},
+        {"Views", "LF\\Logical File", "name=\"LF\" object_type=\"1\""},
+        // Only a suffix at the very end counts, and the name stops at its first occurrence.
+        {"Views", "A\\TableX", "name=\"A\\TableX\""},
+        {"Views", "A\\Table\\Table", "name=\"A\" object_type=\"7\""},
+        {"Stored Procedures", "P\\S", "name=\"P\" specific_name=\"S\""},
+        {"Stored Procedures", "P\\S\\T", "name=\"P\" specific_name=\"S\""},
+        {"Stored Procedures", "P\\", "name=\"P\" specific_name=\"\""},
+        {"Stored Procedures", "P", "name=\"P\""},
+        {"Stored Procedures", "P\\View", "name=\"P\" object_type=\"8\""},
+        {"Functions", "F\\S", "name=\"F\\S\""},
+        {"Views", "x\ny", "name=\"x&#10;y\""},
+    };
+    for (const Case& c : cases) {
+        DbObjectTypeNameToObjectsMap objects;
+        add(objects, c.kind, "", QString::fromUtf8(c.name));
+        const QByteArray document = written(objects, DbInfoHeader(), QString());
+        EXPECT_TRUE(document.contains(QByteArray(" ") + c.expectedAttributes + "/>"))
+            << c.kind << " / " << c.name << "\n" << document.toStdString();
+    }
+}
+
+TEST(XmlObjectWriter, CallersMapIsNotChanged)
+{
+    DbObjectTypeNameToObjectsMap objects;
+    add(objects, "Views", "", "v");
+    const DbObjectTypeNameToObjectsMap before = objects;
+    written(objects, DbInfoHeader(), QString());
+    EXPECT_EQ(objects.keys(), before.keys());
+}
+
+TEST(AssessmentContextConfiguration, WritesProjectFileAtomically)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dunmere.xml");
+    YvQtInterlayers::ToolExecution::AssessmentContextConfiguration configuration;
+    EXPECT_TRUE(configuration.useProjectFile());
+    EXPECT_TRUE(configuration.useIniFile());
+    EXPECT_TRUE(configuration.useAnyFiles());
+    EXPECT_FALSE(configuration.useEnvironment());
+
+    DbObjectTypeNameToObjectsMap objects;
+    add(objects, "Tables", "s", "Zürich");
+    ASSERT_TRUE(configuration.writeProjectFile(path, objects, sampleHeader(), "SYS"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray content = file.readAll();
+    file.close();
+    EXPECT_TRUE(content.startsWith("<?xml version=\"1.0\" ?>\n<DatabaseInfo "));
+    EXPECT_TRUE(content.contains("name=\"Z\xc3\xbcrich\"")); // UTF-8, no byte-order mark
+    EXPECT_TRUE(content.endsWith("</DatabaseInfo>\n"));
+
+    // A rewrite replaces everything.
+    ASSERT_TRUE(configuration.writeProjectFile(path, {}, DbInfoHeader(), QString()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("SYS"));
+}
+
+TEST(AssessmentContextConfiguration, UnwritablePathFailsAndKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    YvQtInterlayers::ToolExecution::AssessmentContextConfiguration configuration;
+    EXPECT_FALSE(configuration.writeProjectFile(dir.filePath("missing/dunmere.xml"), {}, DbInfoHeader(), QString()));
+
+    // A read-only folder: the existing file stays as it was.
+    const QString sub = dir.filePath("ro");
+    ASSERT_TRUE(QDir().mkpath(sub));
+    const QString path = sub + "/dunmere.xml";
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    if (QFileInfo(sub).isWritable()) {
+        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        GTEST_SKIP() << "running with privileges that ignore folder permissions";
+    }
+    EXPECT_FALSE(configuration.writeProjectFile(path, {}, DbInfoHeader(), QString()));
+    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "old");
+}
