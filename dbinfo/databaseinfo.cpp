@@ -954,6 +954,13 @@ QMap<QString, QString> DatabaseInfo::catalogueQueryParameters(int kindIndex) con
         params.insert(QStringLiteral("QueryName"), QStringLiteral("YVDB_QUERY_TABLELIST_LOW_DIALECT"));
     for (auto it = queryParameters.cbegin(); it != queryParameters.cend(); ++it)
         params.insert(it.key(), it.value());
+    // DB2 and Oracle queries keep their system schemas out with a NOT IN list,
+    // which must not be empty even when no list was set.
+    if ((versionInfo.dbmsType == DBT_DB2 || versionInfo.dbmsType == DBT_ORACLE)
+        && params.value(QStringLiteral("SystemSchemas")).isEmpty())
+        params.insert(QStringLiteral("SystemSchemas"),
+                      defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType,
+                                              versionInfo.majorVersion, true));
     return params;
 }
 

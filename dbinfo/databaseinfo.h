@@ -69,6 +69,9 @@ public:
 
     YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() const { return dbInfoHeader; }
     DbmsVersionInfo getVersionInfo() const { return versionInfo; }
+    // Replaces the identification read from the server (for a source whose
+    // kind and version are known better than the server reports them).
+    void setVersionInfo(const DbmsVersionInfo& info) { versionInfo = info; }
     QString getQueryFileName() const { return queryFileName; }
     QString getDbmsName() const { return dbmsName; }
     QString getDbmsVersion() const { return dbmsVersion; }
