@@ -6,11 +6,11 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QMap>
-#include <QMutex>
 #include <QVBoxLayout>
 #include <QWizard>
 #include <QWizardPage>

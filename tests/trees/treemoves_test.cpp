@@ -373,8 +373,7 @@ void TreeMovesTest::sortingKeepsPersistentIndexesAndAnnouncesCounts()
 
     QSignalSpy layout(&trees.target, &QAbstractItemModel::layoutChanged);
     QSignalSpy changed(&trees.target, &QAbstractItemModel::dataChanged);
-    // DEPT and EMP sort ahead of JOBS; the schema A... does not exist, but a
-    // new schema "ACCT" would sort ahead of HR and SALES as well.
+    // DEPT and EMP are appended, then sorted ahead of JOBS.
     QVERIFY(trees.add({findPath(trees.source, {"Tables", "HR", "EMP"}), findPath(trees.source, {"Tables", "HR", "DEPT"})}));
     QCOMPARE(layout.count(), 1);
     QCOMPARE(jobs.row(), 2);
