@@ -882,9 +882,9 @@ QString DatabaseInfo::defaultSystemSchemaList(int32_t type, int32_t subType, int
 {
     const auto widen = [](int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); };
     QStringList names;
-    for (const std::string& name :
+    for (const Yve::U8CString& name :
          DatabaseInfoHelper::GetDefaultSystemSchemas(widen(type), widen(subType), widen(major), minimal))
-        names.append(QStringLiteral("'%1'").arg(QString::fromStdString(name)));
+        names.append(QStringLiteral("'%1'").arg(QString::fromUtf8(name.c_str(), qsizetype(name.GetByteLength()))));
     return names.join(QStringLiteral(", "));
 }
 
