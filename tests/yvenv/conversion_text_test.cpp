@@ -85,6 +85,9 @@ TEST(Latin1, TranscodesBothWays) {
   EXPECT_EQ(back, "caf\xC3\xA9 \xC3\xBF\x01");
   YVDB::isolat1ToUTF8("", back);
   EXPECT_EQ(back, "");
+  Yve::u8string value("old");
+  YVDB::isolat1ToUTF8(std::string("\xC4rger\0x", 7), value);
+  EXPECT_EQ(std::string(value.data(), value.bytes()), std::string("\xC3\x84rger\0x", 8));
 }
 
 TEST(Windows1252, CodePoints) {
