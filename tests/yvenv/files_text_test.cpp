@@ -190,7 +190,9 @@ TEST(WriteAllText, ReportsFailure)
     std::filesystem::create_directory(scratch / "dir");
     EXPECT_FALSE(File::WriteAllText((scratch / "missing/f").c_str(), "x")) << "no parent";
     EXPECT_FALSE(File::WriteAllText((scratch / "dir").c_str(), "x")) << "a directory";
-    EXPECT_FALSE(File::WriteAllText("/dev/full", "x")) << "no space left";
+    if (std::filesystem::exists("/dev/full")) {
+        EXPECT_FALSE(File::WriteAllText("/dev/full", "x")) << "no space left";
+    }
 }
 
 TEST(WriteAllText, ReadOnlyDirectory)

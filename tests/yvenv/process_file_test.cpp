@@ -203,6 +203,7 @@ TEST(YVFile, FailedOpenClosesThePreviousFile)
 
 TEST(YVFile, FullDevice)
 {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
     YVFile file;
     file.Open("/dev/full");
     const Raised raised = RaisedBy([&] { file.Write("x", 1); });
