@@ -6,10 +6,24 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
 using Yve::YVOptions;
+
+// A char buffer is never taken for a string object: such a call does not compile.
+template <typename Out, typename = void>
+struct AcceptsAsOutput : std::false_type {};
+template <typename Out>
+struct AcceptsAsOutput<Out, std::void_t<decltype(std::declval<YVOptions&>().GetOption(
+                                Yve::YVOptionText, "", std::declval<Out>()))>> : std::true_type {};
+static_assert(!AcceptsAsOutput<char*>::value);
+static_assert(!AcceptsAsOutput<unsigned char*>::value);
+static_assert(AcceptsAsOutput<std::string*>::value);
+static_assert(AcceptsAsOutput<Yve::YVEstring*>::value);
+static_assert(AcceptsAsOutput<bool*>::value);
 
 // A derived option set that refuses names beginning with '!'.
 class Picky : public YVOptions {

@@ -53,6 +53,8 @@ public:
     // sized one below.
     virtual int GetOption(YVOptionType type, const char* name, void* out);
     int GetOption(YVOptionType type, const char* name, char* out) = delete;
+    int GetOption(YVOptionType type, const char* name, unsigned char* out) = delete;
+    int GetOption(YVOptionType type, const char* name, signed char* out) = delete;
     // A text option (2 or 3) into a C buffer of size bytes: 0 and the text,
     // -4 (buffer emptied) when it does not fit with its NUL, -2 and -3 as above.
     int GetOption(YVOptionType type, const char* name, char* out, size_t size);
