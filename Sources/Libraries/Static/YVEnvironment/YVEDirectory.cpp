@@ -6,7 +6,6 @@
 #include <string>
 
 #include "YVEPath.h"
-#include "YVEWideText.h"
 
 namespace fs = std::filesystem;
 
@@ -17,11 +16,6 @@ namespace {
 fs::path ToPath(const U8CString& text)
 {
     return fs::path(text.bytes());
-}
-
-std::wstring ToWide(const std::string& text)
-{
-    return Utf8BytesToWide(text.data(), text.size());
 }
 
 } // namespace
@@ -55,12 +49,11 @@ std::vector<U8CString> Directory::GetFiles(const U8CString& mask)
     const U8CString directory = Path::GetDirectory(mask);
     const U8CString pattern = Path::GetFileName(mask, false);
     try {
-        const std::wregex expression(ToWide(pattern.bytes()), std::regex::ECMAScript);
+        const std::wregex expression(pattern.toWide(), std::regex::ECMAScript);
         for (const fs::directory_entry& entry : fs::directory_iterator(ToPath(directory))) {
             if (!entry.is_regular_file()) continue;
-            const std::string name = entry.path().filename().string();
-            if (std::regex_match(ToWide(name), expression))
-                files.push_back(Path::Combine(directory, U8CString(name)));
+            const U8CString name(entry.path().filename().string());
+            if (std::regex_match(name.toWide(), expression)) files.push_back(Path::Combine(directory, name));
         }
     } catch (const std::exception&) {
         // The listing ends here; what was found stands.

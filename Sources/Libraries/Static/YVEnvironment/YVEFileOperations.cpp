@@ -24,20 +24,6 @@ fs::path ToPath(const U8CString& text)
     return fs::path(text.bytes());
 }
 
-using Converter = ::Yve::Encoding::UTF8::Result (*)(const void*, size_t, void*, size_t);
-
-// UTF-16 needs at most 2 output bytes per input byte (3 per unit, 4 per
-// pair), UTF-32 at most 1; a failed conversion gives an empty text.
-U8CString Convert(const std::string& bytes, Converter converter, size_t bytesPerInputByte)
-{
-    if (bytes.empty()) return U8CString();
-    std::string out(bytes.size() * bytesPerInputByte, '\0');
-    const auto result = converter(bytes.data(), bytes.size(), out.data(), out.size());
-    if (!result.success) return U8CString();
-    out.resize(result.written);
-    return U8CString(out);
-}
-
 size_t MarkLength(File::Encoding encoding)
 {
     switch (encoding) {
@@ -141,20 +127,21 @@ U8CString File::ReadAllText(const U8CString& path, Encoding encoding)
         bytes.append(chunk, static_cast<size_t>(stream.gcount()));
     if (stream.bad()) throw std::runtime_error(kUnreadableFile);
 
+    using ::Yve::Encoding::UTF8;
     switch (detected) {
     case Utf8:
     case Utf8Bom:
         return U8CString(bytes.c_str());
     case System:
-        return U8CString(bytes);
+        return UTF8::FromSystem(bytes.data(), bytes.size());
     case Utf16LE:
-        return Convert(bytes, &::Yve::Encoding::UTF8::UTF16LEToUTF8, 2);
+        return UTF8::FromUTF16LE(bytes.data(), bytes.size());
     case Utf16BE:
-        return Convert(bytes, &::Yve::Encoding::UTF8::UTF16BEToUTF8, 2);
+        return UTF8::FromUTF16BE(bytes.data(), bytes.size());
     case Utf32LE:
-        return Convert(bytes, &::Yve::Encoding::UTF8::UTF32LEToUTF8, 1);
+        return UTF8::FromUTF32LE(bytes.data(), bytes.size());
     case Utf32BE:
-        return Convert(bytes, &::Yve::Encoding::UTF8::UTF32BEToUTF8, 1);
+        return UTF8::FromUTF32BE(bytes.data(), bytes.size());
     }
     throw std::runtime_error(kUnknownEncoding);
 }
