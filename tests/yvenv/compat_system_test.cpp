@@ -172,6 +172,7 @@ TEST(CompatPlaces, TempFileInReadOnlyDirectory)
         if (Compat::GetTemporaryFilePath("tmp", out) != 2) failed |= 2;
         return failed;
     });
+    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bit 1: GetTempFileNameW, 2: GetTemporaryFilePath";
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }

@@ -137,6 +137,7 @@ TEST(Directory, WithoutRights)
         if (!Directory::Exists((locked + "/keep").c_str())) failed |= 64;
         return failed;
     });
+    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bits: 1 YVMakeDir, 2 YVMakeFullDir, 4 existing, 8 Create, 16 Delete, "
                               "32 GetFiles, 64 kept";
     EXPECT_TRUE(std::filesystem::exists(locked + "/keep"));

@@ -156,6 +156,7 @@ TEST(ReadAllText, UnreadableFile)
         if (ErrorOf([&] { File::GetFileSize(file.c_str()); }) != kUnreadable) failed |= 2;
         return failed;
     });
+    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bit 1: ReadAllText, bit 2: GetFileSize";
 }
 
@@ -211,6 +212,7 @@ TEST(WriteAllText, ReadOnlyDirectory)
         if (File::ReadAllText(kept.c_str()) != "old") failed |= 8;
         return failed;
     });
+    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bit 1: new file, 2: read-only file, 4: delete, 8: content kept";
     EXPECT_EQ(yvtest::readBytes(kept), "old");
 }

@@ -229,6 +229,7 @@ TEST(YVFile, ReadOnlyDirectory)
         if (RaisedBy([&] { file.Open(existing.c_str()); }).code != 0) failed |= 4;
         return failed;
     });
+    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bit 1: create, 2: open for writing, 4: open read-only";
     EXPECT_FALSE(std::filesystem::exists(locked + "/new"));
 }

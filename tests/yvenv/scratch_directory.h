@@ -59,31 +59,37 @@ inline std::string readBytes(const std::string& path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
+// What runUnprivileged returns when it cannot run the checks as a user
+// without privileges (no such user, or the scratch directory out of its reach).
+constexpr int kNoUnprivilegedRun = 125;
+
 // Root ignores permission bits, so as root the checks run in a child process
 // that has become "nobody"; the scratch directory is handed to that user
-// first. Returns the checks' result (the child's exit status), or -1 when
-// the child could not be run.
+// first. Returns the checks' result (the child's exit status; keep it below
+// 125), or kNoUnprivilegedRun.
 inline int runUnprivileged(const ScratchDirectory& scratch, const std::function<int()>& checks)
 {
     if (::geteuid() != 0) return checks();
     const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) return -1;
+    if (!nobody) return kNoUnprivilegedRun;
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(scratch.path(), error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (::lchown(it->path().c_str(), uid, gid) != 0) return -1;
-    if (::chown(scratch.path().c_str(), uid, gid) != 0) return -1;
+        if (::lchown(it->path().c_str(), uid, gid) != 0) return kNoUnprivilegedRun;
+    if (::chown(scratch.path().c_str(), uid, gid) != 0) return kNoUnprivilegedRun;
 
     const pid_t child = ::fork();
-    if (child < 0) return -1;
+    if (child < 0) return kNoUnprivilegedRun;
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0) ::_exit(126);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
+            ::access(scratch.path().c_str(), R_OK | W_OK | X_OK) != 0)
+            ::_exit(kNoUnprivilegedRun);
         ::_exit(checks());
     }
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 126; // the checks crashed
     return WEXITSTATUS(status);
 }
 
