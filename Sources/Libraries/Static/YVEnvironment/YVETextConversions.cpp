@@ -1,5 +1,7 @@
 #include "YVETextConversions.h"
 
+#include "YVECompat.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cinttypes>
@@ -200,8 +202,8 @@ bool IsValidUTF8(const std::string& text) {
   return true;
 }
 
-// The process code page: Windows code pages do not exist on this platform.
-int GetACP() { return 0; }
+// The process code page, through the compatibility layer (always 0 here).
+int GetACP() { return static_cast<int>(Yve::Compat::GetACP()); }
 
 bool DoesCodePageRequireUnicode(bool flag) {
   switch (GetACP()) {
