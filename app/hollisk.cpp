@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListWidget>
@@ -34,7 +35,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QGroupBox>
 #include <QStringConverter>
 #include <QTextStream>
 
@@ -506,8 +506,8 @@ QString Hollisk::getSystemSchemas(const QString& path) const
     const CDatabaseInfoHelper::SchemaList defaults = DatabaseInfoHelper::GetDefaultSystemSchemas(
         widen(version.dbmsType), widen(version.dbmsSubType), widen(version.majorVersion), false);
     QStringList names;
-    for (const std::string& name : defaults)
-        names << QString::fromStdString(name);
+    for (const auto& name : defaults)
+        names << QString::fromUtf8(name.c_str());
     return formatSystemSchemas(names);
 }
 
