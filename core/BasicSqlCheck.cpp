@@ -37,6 +37,11 @@ bool CheckHasKeywords(std::string_view text)
     return std::regex_search(text.begin(), text.end(), keywordExpression());
 }
 
+bool CheckHasKeywords(const Yve::U8CString& text)
+{
+    return CheckHasKeywords(std::string_view(text.c_str()));
+}
+
 bool CheckHasKeywordsStdString(const std::string& text)
 {
     return CheckHasKeywords(std::string_view(text));

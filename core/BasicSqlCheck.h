@@ -2,6 +2,8 @@
 // Tells whether a name holds an SQL keyword as a whole word. Names that the
 // user supplies are dropped when they do, before they go near catalogue SQL.
 
+#include "YVEUnicodeString.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,6 +14,8 @@ namespace BasicSqlCheck {
 // are ASCII letters, digits and '_'; every byte of a multi-byte UTF-8
 // character counts as a non-word byte.
 bool CheckHasKeywords(std::string_view text);
+// The string's bytes up to its first NUL byte.
+bool CheckHasKeywords(const Yve::U8CString& text);
 // All bytes of the string, NUL bytes included.
 bool CheckHasKeywordsStdString(const std::string& text);
 

@@ -3,16 +3,16 @@
 // now: the built-in lists of schemas that belong to the DBMS itself.
 
 #include "DBVersionInfo.h"
+#include "YVEUnicodeString.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class CDatabaseInfoHelper
 {
 public:
     // One schema name per element, upper case, in the order callers join them.
-    using SchemaList = std::vector<std::string>;
+    using SchemaList = std::vector<Yve::U8CString>;
 
     // The default system schemas of the DBMS (kind and subtype of the first
     // half of `version`); empty when the DBMS has no list. `minimal` asks for

@@ -1,6 +1,10 @@
 #include "dbinfo/databaseinfo.h"
 
 #include "dbinfo/apiodbc.h"
+#include "dbinfo/objectkindqueries.h"
+
+#include "BasicSqlCheck.h"
+#include "DatabaseInfoHelper.h"
 
 #include <QDebug>
 #include <QDir>
@@ -168,6 +172,38 @@ constexpr std::array<SubTypeNameRow, 9> kSubTypeNames{{
 constexpr std::array<const char*, 7> kDb2LuwPlatforms{{
     "DB2/NT", "DB2/6000", "DB2/AIX", "DB2/LINUX", "DB2/HPUX", "DB2/SUN", "DB2/DARWIN",
 }};
+
+// The whole text of one column as wide characters; NULL and failures read as
+// empty text. Columns are read in ascending order, as every driver allows.
+QString readWideColumn(SQLHSTMT statement, int columnNumber)
+{
+    // The code units are gathered first and converted once, so a surrogate
+    // pair split between two pieces stays whole.
+    std::vector<SQLWCHAR> buffer(kMinimumPieceBytes);
+    std::vector<SQLWCHAR> units;
+    for (;;) {
+        SQLLEN indicator = 0;
+        const SQLLEN bytes = static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR));
+        const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(columnNumber), SQL_C_WCHAR,
+                                        buffer.data(), bytes, &indicator);
+        if (rc == SQL_NO_DATA)
+            break;
+        if (!succeeded(rc) || indicator == SQL_NULL_DATA)
+            return QString();
+        const bool lengthUnknownOrTooLong = indicator == SQL_NO_TOTAL || indicator >= bytes;
+        const size_t fitted = buffer.size() - 1;
+        if (rc == SQL_SUCCESS_WITH_INFO && lengthUnknownOrTooLong) {
+            units.insert(units.end(), buffer.begin(), buffer.begin() + long(fitted));
+            if (indicator != SQL_NO_TOTAL)
+                buffer.assign(static_cast<size_t>(indicator) / sizeof(SQLWCHAR) + 1, 0);
+            continue;
+        }
+        const size_t read = lengthUnknownOrTooLong ? fitted : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
+        units.insert(units.end(), buffer.begin(), buffer.begin() + long(std::min(read, fitted)));
+        break;
+    }
+    return ApiODBC::SqlWcharToUTF8QString(units.data(), static_cast<long>(units.size()));
+}
 
 } // namespace
 
@@ -810,4 +846,322 @@ QString DatabaseInfo::formTemporalLabel(const QString& kind) const
     default:
         return QString();
     }
+}
+
+void DatabaseInfo::setOracleSystemView(const QString& prefix)
+{
+    // The prefix becomes part of the view names in the SQL: only the two
+    // dictionary families are accepted.
+    oracleSystemView = prefix == QLatin1String("DBA") ? prefix : QStringLiteral("ALL");
+}
+
+QString DatabaseInfo::systemSchemaListFromText(const QString& text)
+{
+    // No quote survives, so a name can never close its literal.
+    QString cleaned = text;
+    for (const QChar c : {QLatin1Char('\r'), QLatin1Char('\n'), QLatin1Char('\''), QLatin1Char('"')})
+        cleaned.remove(c);
+    cleaned = cleaned.trimmed();
+    QString separatorsOnly = cleaned;
+    for (const QChar c : {QLatin1Char(';'), QLatin1Char('.'), QLatin1Char(',')})
+        separatorsOnly.remove(c);
+    if (separatorsOnly.trimmed().isEmpty())
+        return QString();
+
+    QStringList names;
+    for (const QString& part : cleaned.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString name = part.trimmed();
+        if (name.isEmpty() || BasicSqlCheck::CheckHasKeywordsStdString(name.toStdString()))
+            continue;
+        names.append(QStringLiteral("'%1'").arg(name));
+    }
+    return names.join(QStringLiteral(", "));
+}
+
+QString DatabaseInfo::defaultSystemSchemaList(int32_t type, int32_t subType, int32_t major, bool minimal)
+{
+    const auto widen = [](int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); };
+    QStringList names;
+    for (const Yve::U8CString& name :
+         DatabaseInfoHelper::GetDefaultSystemSchemas(widen(type), widen(subType), widen(major), minimal))
+        names.append(QStringLiteral("'%1'").arg(QString::fromUtf8(name.c_str(), qsizetype(name.GetByteLength()))));
+    return names.join(QStringLiteral(", "));
+}
+
+void DatabaseInfo::SetSystemSchemas(bool found, const QString& text)
+{
+    if (versionInfo.dbmsType != DBT_DB2 && versionInfo.dbmsType != DBT_ORACLE)
+        return;
+    QString list = systemSchemaListFromText(text);
+    if (list.isEmpty())
+        list = defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType, versionInfo.majorVersion,
+                                       !found);
+    queryParameters.insert(QStringLiteral("SystemSchemas"), list);
+    systemSchemaText = list;
+}
+
+bool DatabaseInfo::fillObjectLists()
+{
+    bool ok = false;
+    int major = getMajorDbmsVersion().toInt(&ok, 10);
+    if (!ok)
+        major = 0;
+    qDebug() << "Major version: " << major;
+    const QString path = queryDirectory + queryFileName;
+    qDebug().noquote() << "Query file: " + path;
+    queryReader = std::make_unique<XmlQueryReader>(path, major);
+    allObjects.clear();
+    checkUnicode();
+
+    for (int kind = 0; kind < YvQtApp::Hollisk::kDbObjectTypeCount; ++kind) {
+        ObjectsEntry entry;
+        bool found = false;
+        if (!getObjectsMap(entry, kind, found))
+            return false;
+        if (found)
+            allObjects.insert(YvQtApp::Hollisk::dbObjectTypeName(kind), entry);
+    }
+    return true;
+}
+
+QString DatabaseInfo::sqlLiteralText(const QString& value) const
+{
+    QString text = value;
+    text.replace(QLatin1Char('\''), QStringLiteral("''"));
+    // MySQL and MariaDB also take the backslash as an escape in literals.
+    if (versionInfo.dbmsType == DBT_MYSQL || versionInfo.dbmsType == DBT_MARIADB)
+        text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return text;
+}
+
+QMap<QString, QString> DatabaseInfo::catalogueQueryParameters(int kindIndex) const
+{
+    QMap<QString, QString> params{
+        {QStringLiteral("QueryName"), QString::fromLatin1(YvQtApp::Hollisk::kDbObjectQueryName[size_t(kindIndex)])},
+        {QStringLiteral("ObjectPattern"), QStringLiteral("%")},
+        {QStringLiteral("ObjectPatternOperator"), QStringLiteral("like")},
+        {QStringLiteral("SchemaPattern"), QStringLiteral("%")},
+        {QStringLiteral("SchemaPatternOperator"), QStringLiteral("like")},
+        {QStringLiteral("withbody"), QStringLiteral("false")},
+        {QStringLiteral("subtype"), getSubType()},
+        {QStringLiteral("DatabaseName"), sqlLiteralText(databaseName)},
+        {QStringLiteral("useNextvalForSequence"), QStringLiteral("false")},
+        {QStringLiteral("PrecacheMode"), QStringLiteral("true")},
+    };
+    if (versionInfo.dbmsType == DBT_ORACLE)
+        params.insert(QStringLiteral("Access"), oracleSystemView);
+    if (versionInfo.dbmsType == DBT_FIREBIRD && kindIndex == 0 && firebirdDialect == QLatin1String("1"))
+        params.insert(QStringLiteral("QueryName"), QStringLiteral("YVDB_QUERY_TABLELIST_LOW_DIALECT"));
+    for (auto it = queryParameters.cbegin(); it != queryParameters.cend(); ++it)
+        params.insert(it.key(), it.value());
+    // DB2 and Oracle queries keep their system schemas out with a NOT IN list,
+    // which must not be empty even when no list was set.
+    if ((versionInfo.dbmsType == DBT_DB2 || versionInfo.dbmsType == DBT_ORACLE)
+        && params.value(QStringLiteral("SystemSchemas")).isEmpty())
+        params.insert(QStringLiteral("SystemSchemas"),
+                      defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType,
+                                              versionInfo.majorVersion, true));
+    return params;
+}
+
+bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found)
+{
+    QMap<QString, QString> params = catalogueQueryParameters(kindIndex);
+    lastQuery = queryReader ? queryReader->findQuery(params) : QString();
+    qDebug().noquote() << params.value(QStringLiteral("QueryName")) + QStringLiteral(" = ") + lastQuery;
+    const QString kindName = YvQtApp::Hollisk::dbObjectTypeName(kindIndex);
+    writeLog(QStringLiteral("\nData type: %1\n").arg(kindName));
+    found = false;
+    entry.first.clear();
+
+    if (lastQuery.isEmpty()) {
+        // Without a query, tables and views come from the ODBC catalogue.
+        if (kindIndex == 0 || kindIndex == 1) {
+            found = true;
+            checkUnicode();
+            return getSqlTables(entry, kindIndex == 0 ? Tables : Views);
+        }
+        return true;
+    }
+
+    found = true;
+    writeLog(QStringLiteral("Query: \"%1\"\n").arg(lastQuery.trimmed()));
+    writeLog(QStringLiteral("Objects:\n"));
+
+    hstmt.allocate(hdbc.get());
+    const SQLRETURN rc = hstmt ? ApiODBC::SQLExecDirectW(hstmt.get(), lastQuery) : SQL_ERROR;
+    if (!succeeded(rc)) {
+        // Read the diagnostic before the handle that holds it goes.
+        bool proceed = true;
+        entry.first = diagnose(hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC, kindIndex, &proceed, true);
+        hstmt.reset();
+        if (proceed)
+            return true;
+        clearConnectionOptions();
+        return false;
+    }
+
+    const YvQtApp::Hollisk::ObjectQueryColumns columns = YvQtApp::Hollisk::kDbObjectQueryIndex[size_t(kindIndex)];
+    const bool iSeries = versionInfo.dbmsType == DBT_DB2 && versionInfo.dbmsSubType == DBST_DB2_ISERIES;
+    const bool temporalTables = kindIndex == 0 && versionInfo.dbmsType == DBT_TERADATA
+        && (versionInfo.majorVersion > 13 || (versionInfo.majorVersion == 13 && versionInfo.minorVersion > 9));
+    QStringList db2SystemSchemas;
+    if (versionInfo.dbmsType == DBT_DB2) {
+        for (QString part : systemSchemaText.split(QLatin1Char(' '))) {
+            part.remove(QLatin1Char(','));
+            part.remove(QLatin1Char('\''));
+            db2SystemSchemas.append(part);
+        }
+    }
+
+    SQLHSTMT statement = hstmt.get();
+    while (succeeded(SQLFetch(statement))) {
+        const QString schema = columns.schema >= 0 ? readWideColumn(statement, columns.schema + 1).trimmed() : QString();
+        QString name = readWideColumn(statement, columns.name + 1).trimmed();
+        if (temporalTables)
+            name += formTemporalLabel(readWideColumn(statement, 4));
+        if (iSeries && (kindIndex == 0 || kindIndex == 1)) {
+            const QString kind = readWideColumn(statement, columns.further + 1);
+            if (kind == QLatin1String("0"))
+                name += kindIndex == 0 ? QStringLiteral("\\Table") : QStringLiteral("\\View");
+            else if (kind == QLatin1String("1"))
+                name += kindIndex == 0 ? QStringLiteral("\\Physical File") : QStringLiteral("\\Logical File");
+        }
+        if (iSeries && kindIndex == 5) {
+            // Overloads share a name: the specific name tells them apart,
+            // and a running number keeps them distinct in the list.
+            int sameName = 0;
+            for (const QString& stored : entry.second.values(schema)) {
+                if (stored.section(QLatin1Char('\\'), 0, 0) == name)
+                    ++sameName;
+            }
+            name += QLatin1Char('\\') + readWideColumn(statement, 3);
+            if (sameName != 0)
+                name += QStringLiteral("\\(%1)").arg(sameName + 1);
+        }
+        if (versionInfo.dbmsType == DBT_DB2 && db2SystemSchemas.contains(schema))
+            continue;
+        entry.second.insert(schema, name);
+        writeLog(QStringLiteral("%1.%2\n").arg(schema, name));
+    }
+    hstmt.reset();
+    return true;
+}
+
+bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
+{
+    writeLog(QStringLiteral("Function: SQLTables()\n"));
+    writeLog(QStringLiteral("Objects:\n"));
+    entry.first.clear();
+    const int kindIndex = (types & Views) && !(types & Tables) ? 1 : 0;
+
+    hstmt.allocate(hdbc.get());
+    if (!hstmt) {
+        bool proceed = true;
+        entry.first = diagnose(SQL_HANDLE_DBC, kindIndex, &proceed, true);
+        writeLog(QStringLiteral("\n%1\n").arg(entry.first));
+        return proceed;
+    }
+    const SQLRETURN attribute = SQLSetStmtAttr(hstmt.get(), SQL_ATTR_CURSOR_TYPE,
+                                               reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY), 0);
+    if (attribute != SQL_SUCCESS) {
+        entry.first = diagnose(SQL_HANDLE_STMT, 0, nullptr, true);
+        writeLog(QStringLiteral("set attr error. %1\n").arg(entry.first));
+        if (attribute == SQL_ERROR) {
+            hstmt.reset();
+            return true;
+        }
+    }
+
+    QStringList typeList;
+    if (types & Tables)
+        typeList.append(QStringLiteral("TABLE"));
+    if (types & Views)
+        typeList.append(QStringLiteral("VIEW"));
+    if (types & SystemTables)
+        typeList.append(QStringLiteral("SYSTEM TABLE"));
+    ApiODBC::SQLTablesW(hstmt.get(), QString(), QString(), QString(), typeList.join(QLatin1Char(',')));
+
+    while (succeeded(SQLFetchScroll(hstmt.get(), SQL_FETCH_NEXT, 0))) {
+        const QString schema = qGetStringData(hstmt.get(), 1, isWideText);
+        const QString name = qGetStringData(hstmt.get(), 2, isWideText);
+        writeLog(QStringLiteral("%1.%2\n").arg(schema, name));
+        entry.second.insert(schema, name);
+    }
+    hstmt.reset();
+    return true;
+}
+
+void DatabaseInfo::checkUnicode()
+{
+    // Decided once per program run; later connections keep the first answer.
+    static bool checked = false;
+    if (checked)
+        return;
+    writeLog(QStringLiteral("checkUnicode():\n"));
+    isWideText = false;
+
+    struct Conversion
+    {
+        SQLUSMALLINT infoType;
+        SQLUINTEGER bit;
+        const char* logLine;
+    };
+    const Conversion conversions[] = {
+        {SQL_CONVERT_CHAR, SQL_CVT_WCHAR, "SQL_CONVERT_CHAR\n\n"},
+        {SQL_CONVERT_VARCHAR, SQL_CVT_WVARCHAR, "SQL_CONVERT_VARCHAR\n\n"},
+        {SQL_CONVERT_LONGVARCHAR, SQL_CVT_WLONGVARCHAR, "SQL_CONVERT_LONGVARCHAR\n\n"},
+    };
+    for (const Conversion& conversion : conversions) {
+        SQLUINTEGER mask = 0;
+        if (succeeded(SQLGetInfo(hdbc.get(), conversion.infoType, &mask, sizeof mask, nullptr))
+            && (mask & conversion.bit)) {
+            isWideText = true;
+            writeLog(QString::fromLatin1(conversion.logLine));
+        }
+    }
+
+    // What the driver makes of a literal, narrow and wide: for dbinfo.log only.
+    const QByteArray probe = versionInfo.dbmsType == DBT_DB2 ? QByteArray("select 'test' from sysibm.sysdummy1")
+                                                             : QByteArray("select 'test'");
+    for (const bool wide : {false, true}) {
+        hstmt.allocate(hdbc.get());
+        if (!hstmt)
+            break;
+        QByteArray sql = probe;
+        if (SQLExecDirect(hstmt.get(), reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS) != SQL_SUCCESS)
+            continue;
+        writeLog(QStringLiteral("SQLExecDirect\n"));
+        if (SQLFetch(hstmt.get()) != SQL_SUCCESS)
+            continue;
+        char buffer[20] = {};
+        SQLLEN indicator = 0;
+        if (!wide) {
+            writeLog(QStringLiteral("SQLGetData SQLCHAR buf\n"));
+            if (SQLGetData(hstmt.get(), 1, SQL_C_CHAR, buffer, sizeof buffer, &indicator) == SQL_SUCCESS) {
+                QString line;
+                for (int i = 0; i < 10; ++i)
+                    line += (buffer[i] ? QString(QLatin1Char(buffer[i])) : QStringLiteral("\\0")) + QLatin1Char(' ');
+                writeLog(line + QLatin1Char('\n'));
+            }
+        } else {
+            writeLog(QStringLiteral("SQLGetData SQLWCHAR buf\n"));
+            if (SQLGetData(hstmt.get(), 1, SQL_C_WCHAR, buffer, sizeof buffer, &indicator) == SQL_SUCCESS) {
+                SQLWCHAR units[10];
+                std::memcpy(units, buffer, sizeof units);
+                QString spaced;
+                QString joined;
+                for (const SQLWCHAR unit : units) {
+                    spaced += (unit ? QString::number(unit) : QStringLiteral("\\0")) + QLatin1Char(' ');
+                    joined += QString::number(unit);
+                }
+                writeLog(spaced + QLatin1Char('\n'));
+                writeLog(joined + QLatin1Char('\n'));
+                const bool isTest = ApiODBC::SqlWcharToUTF8QString(units, 10) == QLatin1String("test");
+                writeLog(QStringLiteral("testWChar = %1\n").arg(isTest ? 1 : 0));
+            }
+        }
+    }
+    hstmt.reset();
+    checked = true;
 }

@@ -9,12 +9,16 @@
 #include "dbinfo/databasetype.h"
 #include "dbinfo/dbinfomessage.h"
 #include "dbinfo/odbchandle.h"
+#include "dbinfo/xmlqueryreader.h"
 #include "execution/common.h"
 
 #include <QFile>
 #include <QMap>
 #include <QString>
 #include <QTextStream>
+
+#include <memory>
+#include <utility>
 
 class QWidget;
 
@@ -65,6 +69,9 @@ public:
 
     YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() const { return dbInfoHeader; }
     DbmsVersionInfo getVersionInfo() const { return versionInfo; }
+    // Replaces the identification read from the server (for a source whose
+    // kind and version are known better than the server reports them).
+    void setVersionInfo(const DbmsVersionInfo& info) { versionInfo = info; }
     QString getQueryFileName() const { return queryFileName; }
     QString getDbmsName() const { return dbmsName; }
     QString getDbmsVersion() const { return dbmsVersion; }
@@ -81,6 +88,30 @@ public:
     QString diagnose(short handleType, int objectKindIndex, bool* proceed, bool show);
 
     QString formTemporalLabel(const QString& kind) const;
+
+    // Catalogue object lists.
+    using ObjectsEntry = std::pair<QString, YvQtApp::Hollisk::SchemaToObjectMap>;
+    enum TableType { Tables = 1, SystemTables = 2, Views = 4 };
+
+    // The system-schema list of DB2 and Oracle queries, from the project
+    // file's text (`found` false when there is none) or the default list.
+    void SetSystemSchemas(bool found, const QString& text);
+    // Lists the fourteen object kinds into the objects map; false when the
+    // user chose Cancel at a failed query.
+    bool fillObjectLists();
+    bool getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found);
+    bool getSqlTables(ObjectsEntry& entry, int types);
+    void checkUnicode();
+
+    // Settings the catalogue queries read: the Oracle dictionary-view prefix
+    // ("ALL" or "DBA"; anything else is "ALL") and the Firebird SQL dialect.
+    void setOracleSystemView(const QString& prefix);
+    void setFirebirdDialect(const QString& dialect) { firebirdDialect = dialect; }
+    // Where the query files are read from: the built-in ":/queries/" unless a
+    // test points elsewhere (a directory path ending in "/").
+    void setQueryDirectory(const QString& directory) { queryDirectory = directory; }
+    QString getSystemSchemaText() const { return systemSchemaText; }
+    QMap<QString, QString> getQueryParameters() const { return queryParameters; }
 
     // The rules themselves, free of any connection.
     static DATABASE_TYPE getDbmsType(const QString& name, const QString& description);
@@ -110,6 +141,12 @@ public:
     // The message of the first diagnostic record, read whole however long;
     // empty when there is none.
     static QString readDiagnosticText(short handleType, SQLHANDLE handle);
+    // The quoted system-schema list from a project file's text: names split at
+    // ';', quotes dropped, names holding an SQL keyword left out; empty when
+    // nothing usable remains.
+    static QString systemSchemaListFromText(const QString& text);
+    // The built-in list, quoted and joined the same way.
+    static QString defaultSystemSchemaList(int32_t type, int32_t subType, int32_t major, bool minimal);
     // Whether a diagnostic of a catalogue query calls for the privilege dialog.
     static bool needsPrivilegeDialog(int dbmsType, int objectKindIndex, const QString& diagnostic);
     // The rich text of the privilege dialog; every outside value is escaped.
@@ -125,6 +162,9 @@ private:
     bool showPrivilegeDialog(int objectKindIndex, const QString& diagnostic);
     QString projectDirectory() const;
     void readInfo(SQLUSMALLINT type, const char* typeName, QString& member);
+    QMap<QString, QString> catalogueQueryParameters(int kindIndex) const;
+    // A value placed inside an SQL string literal of this DBMS's queries.
+    QString sqlLiteralText(const QString& value) const;
 
     QWidget* parentWidget;
     OdbcHandle henv{SQL_HANDLE_ENV};
@@ -156,6 +196,10 @@ private:
     QTextStream logStream;
     QMap<QString, QString> queryParameters;
     QString supportContact;
+    std::unique_ptr<XmlQueryReader> queryReader;
+    QString oracleSystemView = QStringLiteral("ALL");
+    QString firebirdDialect;
+    QString queryDirectory = QStringLiteral(":/queries/");
     DbInfoMessageHandler messageHandler;
     // The password of the latest connect, kept only to blank it out of driver
     // messages (also after a failed connect has forgotten the connection).

@@ -49,6 +49,7 @@ TEST(BasicSqlCheck, WholeWordsInAnyCase)
         SCOPED_TRACE(c.text);
         EXPECT_EQ(BasicSqlCheck::CheckHasKeywords(std::string_view(c.text)), c.hasKeyword);
         EXPECT_EQ(BasicSqlCheck::CheckHasKeywordsStdString(c.text), c.hasKeyword);
+        EXPECT_EQ(BasicSqlCheck::CheckHasKeywords(Yve::U8CString(c.text.c_str())), c.hasKeyword);
     }
 }
 
@@ -58,6 +59,7 @@ TEST(BasicSqlCheck, SeesPastNulBytesOfAStandardString)
     EXPECT_TRUE(BasicSqlCheck::CheckHasKeywordsStdString(text));
     EXPECT_FALSE(BasicSqlCheck::CheckHasKeywords(std::string_view(text.c_str())));
     EXPECT_TRUE(BasicSqlCheck::CheckHasKeywords(std::string_view(text)));
+    EXPECT_FALSE(BasicSqlCheck::CheckHasKeywords(Yve::U8CString(text.data(), text.size())));
 }
 
 TEST(BasicSqlCheck, ProgramLocaleDoesNotWidenWordCharacters)

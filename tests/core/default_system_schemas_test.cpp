@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -21,15 +22,19 @@ TEST(DefaultSystemSchemas, OracleLists)
 
     const Names full = CDatabaseInfoHelper::GetDefaultSystemSchemas(identity(1, -1, 12), false);
     ASSERT_EQ(full.size(), 57u);
-    EXPECT_TRUE(std::is_sorted(full.begin(), full.end()));
+    const auto byteOrder = [](const Yve::U8CString& a, const Yve::U8CString& b) {
+        return std::strcmp(a.c_str(), b.c_str()) < 0;
+    };
+    EXPECT_TRUE(std::is_sorted(full.begin(), full.end(), byteOrder));
     EXPECT_EQ(std::adjacent_find(full.begin(), full.end()), full.end());
     EXPECT_EQ(full.front(), "ANONYMOUS");
     EXPECT_EQ(full.back(), "XS$NULL");
-    const auto sys = std::find(full.begin(), full.end(), "SYS");
+    const auto sys = std::find(full.begin(), full.end(), Yve::U8CString("SYS"));
     ASSERT_NE(sys, full.end());
     EXPECT_EQ(*(sys - 1), "SPATIAL_WFS_ADMIN_USR");
     EXPECT_EQ(*(sys + 1), "SYS$UMF");
-    EXPECT_LT(std::find(full.begin(), full.end(), "WKSYS"), std::find(full.begin(), full.end(), "WK_PROXY"));
+    EXPECT_LT(std::find(full.begin(), full.end(), Yve::U8CString("WKSYS")),
+              std::find(full.begin(), full.end(), Yve::U8CString("WK_PROXY")));
 }
 
 struct Db2Case

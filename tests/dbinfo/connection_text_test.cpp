@@ -129,3 +129,42 @@ TEST(FileDataSource, KeysOfTheOdbcSectionWithTheUsersLogin)
 }
 
 } // namespace
+
+namespace {
+
+struct SchemaTextCase
+{
+    const char* text;
+    const char* list;
+};
+
+TEST(SystemSchemas, ProjectFileTextBecomesAQuotedList)
+{
+    const SchemaTextCase cases[] = {
+        {"SYS; SYSTEM ; MDSYS", "'SYS', 'SYSTEM', 'MDSYS'"},
+        {"SYS OR SYSTEM;ORDERS", "'ORDERS'"},
+        {"SYS, SYSTEM", "'SYS, SYSTEM'"},
+        {"O'Brien;\"X\";\r\nY", "'OBrien', 'X', 'Y'"},
+        {"A') OR ('1'='1", ""},
+        {"x'; DROP TABLE t; --", "'x', '--'"},
+        {";;.,", ""},
+        {"", ""},
+        {"SELECT;FROM", ""},
+        {"Ämter;SYS_SELECT", "'Ämter', 'SYS_SELECT'"},
+    };
+    for (const SchemaTextCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DatabaseInfo::systemSchemaListFromText(QString::fromUtf8(c.text)).toStdString(), c.list);
+    }
+}
+
+TEST(SystemSchemas, DefaultLists)
+{
+    EXPECT_EQ(DatabaseInfo::defaultSystemSchemaList(DBT_ORACLE, -1, 19, true).toStdString(), "'SYS'");
+    EXPECT_EQ(DatabaseInfo::defaultSystemSchemaList(DBT_ORACLE, -1, 19, false).count(QLatin1Char(',')), 56);
+    EXPECT_EQ(DatabaseInfo::defaultSystemSchemaList(DBT_DB2, -1, 11, false).toStdString(),
+              "'SYSIBM', 'SYSCAT', 'SYSSTAT'");
+    EXPECT_TRUE(DatabaseInfo::defaultSystemSchemaList(DBT_POSTGRESQL, -1, 15, false).isEmpty());
+}
+
+} // namespace

@@ -22,6 +22,17 @@ private:
     QTemporaryDir m_dir;
     PgServer m_server;
 
+    QString adminConnection() const
+    {
+        return QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2").arg(m_server.user, m_server.password);
+    }
+
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -32,6 +43,27 @@ private Q_SLOTS:
         ini.addPostgres(QStringLiteral("Pg Source"), m_server);
         ini.addPostgres(QStringLiteral("Pg Down"), m_server, HolliskTest::unusedTcpPort());
         QVERIFY(ini.install());
+
+        QString error;
+        QVERIFY2(HolliskTest::runStatements(adminConnection(), {
+            QStringLiteral("DROP SCHEMA IF EXISTS hollisk_cat CASCADE"),
+            QStringLiteral("CREATE SCHEMA hollisk_cat"),
+            QStringLiteral("CREATE TABLE hollisk_cat.orders (id int PRIMARY KEY, note text)"),
+            QStringLiteral("CREATE TABLE hollisk_cat.\"Grüße \"\"quoted\"\"\" (x int)"),
+            QStringLiteral("CREATE TABLE hollisk_cat.parted (id int) PARTITION BY RANGE (id)"),
+            QStringLiteral("CREATE TABLE hollisk_cat.parted_1 PARTITION OF hollisk_cat.parted FOR VALUES FROM (0) TO (10)"),
+            QStringLiteral("CREATE VIEW hollisk_cat.order_view AS SELECT id FROM hollisk_cat.orders"),
+            QStringLiteral("CREATE MATERIALIZED VIEW hollisk_cat.order_mv AS SELECT id FROM hollisk_cat.orders"),
+            QStringLiteral("CREATE SEQUENCE hollisk_cat.order_seq"),
+            QStringLiteral("CREATE FUNCTION hollisk_cat.add_one(i int) RETURNS int LANGUAGE sql AS 'SELECT i + 1'"),
+            QStringLiteral("CREATE FUNCTION hollisk_cat.add_one(i bigint) RETURNS bigint LANGUAGE sql AS 'SELECT i + 1'"),
+            QStringLiteral("CREATE PROCEDURE hollisk_cat.touch() LANGUAGE sql AS 'SELECT 1'"),
+            QStringLiteral("CREATE FUNCTION hollisk_cat.trg_fn() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RETURN NEW; END$$"),
+            QStringLiteral("CREATE TRIGGER orders_touch BEFORE INSERT ON hollisk_cat.orders FOR EACH ROW EXECUTE FUNCTION hollisk_cat.trg_fn()"),
+            QStringLiteral("CREATE TYPE hollisk_cat.mood AS ENUM ('sad', 'ok')"),
+            QStringLiteral("CREATE TYPE hollisk_cat.pair AS (a int, b int)"),
+            QStringLiteral("CREATE DOMAIN hollisk_cat.posint AS int CHECK (VALUE > 0)"),
+        }, &error), qPrintable(error));
     }
 
     void connectsAndIdentifiesPostgreSQL()
@@ -160,6 +192,81 @@ private Q_SLOTS:
         QVERIFY(qGetStringData(session.statement(), 1, true).isNull());
         const QString empty = qGetStringData(session.statement(), 2, true);
         QVERIFY(empty.isEmpty());
+    }
+
+    void objectListsFromTheCatalogueQueries()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        info.startLog(m_dir.filePath(QStringLiteral("catalogue")));
+        QVERIFY(info.connect(QStringLiteral("Pg Source"), m_server.user, m_server.password));
+        info.getDbInfo();
+        info.SetSystemSchemas(false, QString());
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
+        QCOMPARE(all.keys(), (QStringList{"Functions", "Sequences", "Stored Procedures", "Tables", "Triggers",
+                                          "User Defined Types", "Views"}));
+        const QString schema = QStringLiteral("hollisk_cat");
+        auto objects = [&](const char* kind) { return sorted(all.value(QLatin1String(kind)).second.values(schema)); };
+        QCOMPARE(objects("Tables"), (QStringList{"Grüße \"quoted\"", "orders", "parted"}));
+        QCOMPARE(objects("Views"), (QStringList{"order_mv", "order_view"}));
+        QCOMPARE(objects("Sequences"), QStringList{"order_seq"});
+        QCOMPARE(objects("Functions"), (QStringList{"add_one", "add_one", "trg_fn"}));
+        QCOMPARE(objects("Stored Procedures"), QStringList{"touch"});
+        QCOMPARE(objects("Triggers"), QStringList{"orders_touch"});
+        QCOMPARE(objects("User Defined Types"), (QStringList{"mood", "pair", "posint"}));
+        for (const auto& entry : all)
+            QVERIFY(entry.first.isEmpty());
+        // Nothing of the system schemas.
+        QVERIFY(!all.value(QStringLiteral("Tables")).second.contains(QStringLiteral("pg_catalog")));
+        QVERIFY(!all.value(QStringLiteral("Views")).second.contains(QStringLiteral("information_schema")));
+
+        QFile log(m_dir.filePath(QStringLiteral("catalogue/dbinfo.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY(text.contains(QStringLiteral("\nData type: Tables\nQuery: \"SELECT NULL AS table_cat")));
+        QVERIFY(text.contains(QStringLiteral("hollisk_cat.orders\n")));
+    }
+
+    void failedCatalogueQueryIsShownAndTheRunGoesOn()
+    {
+        QTemporaryDir queries;
+        QVERIFY(queries.isValid());
+        QFile file(queries.filePath(QStringLiteral("PostgreSQL.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<QuerySet>"
+                   "<Queries name=\"YVDB_QUERY_TABLELIST\"><Query><body>SELECT NULL, 's', 't', NULL</body></Query></Queries>"
+                   "<Queries name=\"YVDB_QUERY_FUNCTIONLIST\"><Query><body>SELECT * FROM hollisk_no_such_table</body></Query></Queries>"
+                   "<Queries name=\"YVDB_QUERY_TRIGGERLIST\"><Query><body>SELECT NULL, 'only'</body></Query></Queries>"
+                   "</QuerySet>");
+        file.close();
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        info.setQueryDirectory(queries.path() + QLatin1Char('/'));
+        QVERIFY(info.connect(QStringLiteral("Pg Source"), m_server.user, m_server.password));
+        info.getDbInfo();
+        QVERIFY(info.fillObjectLists());
+
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().kind, DbInfoMessage::Kind::DriverWarning);
+        QVERIFY(boxes.shown.first().text.contains(QStringLiteral("hollisk_no_such_table")));
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
+        QCOMPARE(all.keys(), (QStringList{"Functions", "Tables", "Triggers", "Views"}));
+        QVERIFY(all.value(QStringLiteral("Functions")).first.contains(QStringLiteral("hollisk_no_such_table")));
+        QVERIFY(all.value(QStringLiteral("Functions")).second.isEmpty());
+        QCOMPARE(all.value(QStringLiteral("Tables")).second.values(QStringLiteral("s")), QStringList{"t"});
+        // A NULL schema reads as the empty schema.
+        QCOMPARE(all.value(QStringLiteral("Triggers")).second.values(QString()), QStringList{"only"});
+        // Views had no query: the ODBC catalogue lists them.
+        QVERIFY(all.value(QStringLiteral("Views")).second.values(QStringLiteral("hollisk_cat")).contains(
+            QStringLiteral("order_view")));
+        // The remembered connection stays: the user was not asked to stop.
+        QCOMPARE(info.getConnectionDSN(), QStringLiteral("Pg Source"));
     }
 
     void passwordEchoedByTheServerIsBlankedOut()

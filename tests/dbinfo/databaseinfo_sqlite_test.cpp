@@ -303,6 +303,177 @@ private Q_SLOTS:
         QVERIFY(!proceed);
     }
 
+    void objectListsComeFromTheOdbcCatalogue()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString project = path(QStringLiteral("catalogue"));
+        info.startLog(project);
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QString(), QString()));
+        info.getDbInfo();
+        info.SetSystemSchemas(false, QString()); // only DB2 and Oracle have system schemas
+        QVERIFY(info.getSystemSchemaText().isEmpty());
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
+        QCOMPARE(all.keys(), (QStringList{QStringLiteral("Tables"), QStringLiteral("Views")}));
+        QCOMPARE(all.value(QStringLiteral("Tables")).second.values(QString()), QStringList{QStringLiteral("customers")});
+        QCOMPARE(all.value(QStringLiteral("Views")).second.values(QString()),
+                 QStringList{QStringLiteral("customer_names")});
+        QVERIFY(all.value(QStringLiteral("Tables")).first.isEmpty());
+
+        QFile log(project + QStringLiteral("/dbinfo.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY(text.contains(QStringLiteral("\nData type: Tables\nFunction: SQLTables()\nObjects:\n.customers\n")));
+        QVERIFY(text.contains(QStringLiteral("\nData type: Java\n")));
+        info.disconnect();
+    }
+
+    void rowRulesOfTheDbmsProducts()
+    {
+        // The rows come from SQLite; the identity is set to the products
+        // whose rows the lists rework.
+        QTemporaryDir queries;
+        QVERIFY(queries.isValid());
+        QFile file(queries.filePath(QStringLiteral("All.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<QuerySet>
+<Queries name="YVDB_QUERY_TABLELIST"><Query><body>SELECT NULL, 'LIB', 'T1', '0' UNION ALL SELECT NULL, 'LIB', 'PF1', '1'
+ UNION ALL SELECT NULL, 'LIB', 'X', '7' UNION ALL SELECT NULL, 'SYSIBM', 'S', '0' UNION ALL SELECT NULL, 'sysibm', 'low', '0'
+ UNION ALL SELECT NULL, '  LIB  ', '  padded  ', NULL UNION ALL SELECT NULL, 'TD', 'A', 'B'
+ UNION ALL SELECT NULL, 'TD', 'C', 'V'</body></Query></Queries>
+<Queries name="YVDB_QUERY_VIEWLIST"><Query><body>SELECT 'LIB', 'V1', '0' UNION ALL SELECT 'LIB', 'LF1', '1'</body></Query></Queries>
+<Queries name="YVDB_QUERY_USERACCOUNTLIST"><Query><body>SELECT 'alice'</body></Query></Queries>
+<Queries name="YVDB_QUERY_STOREDPROCEDURELIST"><Query><body>SELECT 'LIB', 'P', 'S1' UNION ALL SELECT 'LIB', 'P', 'S2'
+ UNION ALL SELECT 'LIB', 'P', 'S3' UNION ALL SELECT 'LIB', 'Q', 'S4' UNION ALL SELECT 'OTHER', 'P', 'S5'</body></Query></Queries>
+</QuerySet>)");
+        file.close();
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        info.setQueryDirectory(queries.path() + QLatin1Char('/'));
+        info.startLog(path(QStringLiteral("rows")));
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QString(), QString()));
+        info.getDbInfo();
+
+        DbmsVersionInfo iSeries;
+        iSeries.dbmsType = DBT_DB2;
+        iSeries.dbmsSubType = DBST_DB2_ISERIES;
+        iSeries.majorVersion = 7;
+        info.setVersionInfo(iSeries);
+        info.SetSystemSchemas(true, QStringLiteral("SYSIBM; QSYS"));
+        QCOMPARE(info.getSystemSchemaText(), QStringLiteral("'SYSIBM', 'QSYS'"));
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
+        const auto tables = all.value(QStringLiteral("Tables")).second;
+        QCOMPARE(tables.values(QStringLiteral("LIB")),
+                 (QStringList{"padded", "X", "PF1\\Physical File", "T1\\Table"}));
+        QVERIFY(!tables.contains(QStringLiteral("SYSIBM")));
+        QCOMPARE(tables.values(QStringLiteral("sysibm")), QStringList{"low\\Table"});
+        QCOMPARE(tables.values(QStringLiteral("TD")), (QStringList{"C", "A"}));
+        QCOMPARE(all.value(QStringLiteral("Views")).second.values(QStringLiteral("LIB")),
+                 (QStringList{"LF1\\Logical File", "V1\\View"}));
+        QCOMPARE(all.value(QStringLiteral("Stored Procedures")).second.values(QStringLiteral("LIB")),
+                 (QStringList{"Q\\S4", "P\\S3\\(3)", "P\\S2\\(2)", "P\\S1"}));
+        QCOMPARE(all.value(QStringLiteral("Stored Procedures")).second.values(QStringLiteral("OTHER")),
+                 QStringList{"P\\S5"});
+        QCOMPARE(all.value(QStringLiteral("User Accounts")).second.values(QString()), QStringList{"alice"});
+
+        // Teradata from 13.10 on marks temporal tables; before, nothing.
+        DbmsVersionInfo teradata;
+        teradata.dbmsType = DBT_TERADATA;
+        teradata.dbmsSubType = -1;
+        teradata.majorVersion = 13;
+        teradata.minorVersion = 10;
+        info.setVersionInfo(teradata);
+        QVERIFY(info.fillObjectLists());
+        QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QStringLiteral("TD")),
+                 (QStringList{"C\\v-temporal", "A\\bitemporal"}));
+        QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QStringLiteral("SYSIBM")),
+                 QStringList{"S"});
+        teradata.minorVersion = 0;
+        info.setVersionInfo(teradata);
+        QVERIFY(info.fillObjectLists());
+        QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QStringLiteral("LIB")),
+                 (QStringList{"padded", "X", "PF1", "T1"}));
+        QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QStringLiteral("TD")),
+                 (QStringList{"C", "A"}));
+
+        QFile log(path(QStringLiteral("rows/dbinfo.log")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("\n.alice\n")));
+    }
+
+    void oraclePrivilegeDialogContinueOrCancel_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("continue") << true;
+        QTest::newRow("cancel") << false;
+    }
+
+    void oraclePrivilegeDialogContinueOrCancel()
+    {
+        QFETCH(bool, answer);
+        // SQLite names the missing table in its message, which is all the
+        // dialog looks for; the identity says Oracle.
+        QTemporaryDir queries;
+        QVERIFY(queries.isValid());
+        QFile file(queries.filePath(QStringLiteral("All.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<QuerySet>
+<Queries name="YVDB_QUERY_TABLELIST"><Query><body>SELECT NULL, 'SCOTT', 'EMP', NULL</body></Query></Queries>
+<Queries name="YVDB_QUERY_FUNCTIONLIST"><Query><body>SELECT * FROM "ORA-00942" /* sys.all_objects, SYS.OBJ$, sys.all_source */</body></Query></Queries>
+<Queries name="YVDB_QUERY_TRIGGERLIST"><Query><body>SELECT 'SCOTT', 'TRG'</body></Query></Queries>
+</QuerySet>)");
+        file.close();
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.answer = answer;
+        boxes.attach(info);
+        info.setQueryDirectory(queries.path() + QLatin1Char('/'));
+        info.setSupportContact(QStringLiteral("help@example.com"));
+        info.startLog(path(QStringLiteral("oracle")));
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QStringLiteral("scott"), QStringLiteral("tiger-tiger")));
+        info.getDbInfo();
+        DbmsVersionInfo oracle;
+        oracle.dbmsType = DBT_ORACLE;
+        oracle.dbmsSubType = -1;
+        oracle.majorVersion = 19;
+        info.setVersionInfo(oracle);
+        info.SetSystemSchemas(false, QString());
+        QCOMPARE(info.getSystemSchemaText(), QStringLiteral("'SYS'"));
+
+        QCOMPARE(info.fillObjectLists(), answer);
+        QCOMPARE(boxes.shown.size(), 1);
+        const DbInfoMessage& box = boxes.shown.first();
+        QCOMPARE(box.kind, DbInfoMessage::Kind::PrivilegeQuestion);
+        QCOMPARE(box.format, Qt::RichText);
+        QVERIFY(box.title.isEmpty());
+        QCOMPARE(box.buttons, (QStringList{QStringLiteral("Continue"), QStringLiteral("Cancel")}));
+        QVERIFY(box.text.contains(QStringLiteral("<b>Query:</b> Functions Object List failed.")));
+        QVERIFY(box.text.contains(QStringLiteral("<b>SCOTT</b> does not have access (privileges) to "
+                                                 "sys.all_objects, sys.all_source Oracle")));
+        QVERIFY(box.text.contains(QStringLiteral("mailto:help@example.com")));
+
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
+        if (answer) {
+            QCOMPARE(all.keys(), (QStringList{"Functions", "Tables", "Triggers", "Views"}));
+            QVERIFY(all.value(QStringLiteral("Functions")).first.contains(QStringLiteral("ORA-00942")));
+            QCOMPARE(info.getConnectionDSN(), QStringLiteral("Source DB"));
+        } else {
+            // The kinds before the refused one stay; the next validation connects again.
+            QCOMPARE(all.keys(), (QStringList{"Tables", "Views"}));
+            QVERIFY(info.getConnectionDSN().isEmpty());
+            QVERIFY(info.getConnectionPassword().isEmpty());
+        }
+    }
+
     void temporalLabels()
     {
         DatabaseInfo info(nullptr);

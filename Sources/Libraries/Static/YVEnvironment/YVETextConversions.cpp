@@ -11,6 +11,7 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <utility>
 
 #include "YVEUtf16Transcoder.h"
 #include "YVEUtf8Codec.h"
@@ -114,6 +115,12 @@ void isolat1ToUTF8(const std::string& in, std::string& out) {
   char buf[4];
   for (unsigned char c : in) result.append(buf, Yve::Utf8Codec::Encode(c, buf));
   out.swap(result);
+}
+
+void isolat1ToUTF8(const std::string& in, Yve::u8string& out) {
+  std::string utf8;
+  isolat1ToUTF8(in, utf8);
+  out = Yve::u8string(std::move(utf8));
 }
 
 int CP1252ToUnicode(int c) {
