@@ -70,6 +70,8 @@ private Q_SLOTS:
     void keywordsAndMarkupSurviveRewrite();
     void defaultListLayout_data();
     void defaultListLayout();
+    void defaultListPerSource_data();
+    void defaultListPerSource();
     void targetName_data();
     void targetName();
     void targetNameFromThePage();
@@ -264,6 +266,48 @@ void ProjectFileTest::defaultListLayout()
     QFETCH(QStringList, names);
     QFETCH(QString, expected);
     QCOMPARE(Hollisk::formatSystemSchemas(names), expected);
+}
+
+void ProjectFileTest::defaultListPerSource_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("subType");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("names");
+    QTest::newRow("Oracle") << 1 << -1 << "\n        ANONYMOUS; \n        APEX_PUBLIC_USER; \n" << 57;
+    // An unknown subtype is -1 all the way to the list, which gives the short list.
+    QTest::newRow("DB2, subtype unknown") << 0 << -1 << "\n        SYSIBM; \n        SYSCAT; \n" << 3;
+    QTest::newRow("DB2 for LUW") << 0 << 0 << "\n        SYSCAT; \n        SYSFUN; \n" << 10;
+    QTest::newRow("no list (none recognised)") << 46 << -1 << "\n\n    " << 0;
+}
+
+void ProjectFileTest::defaultListPerSource()
+{
+    QFETCH(int, type);
+    QFETCH(int, subType);
+    QFETCH(QString, start);
+    QFETCH(int, names);
+    DbmsVersionInfo identity;
+    identity.dbmsType = type;
+    identity.dbmsSubType = subType;
+    identity.majorVersion = 12;
+    m_wizard->getDbInformer()->setVersionInfo(identity);
+
+    // A first run in an empty project directory writes it into the new file.
+    selectSample();
+    const QString list = m_wizard->getSystemSchemas();
+    QVERIFY2(list.startsWith(start), qPrintable(list));
+    QVERIFY(list.endsWith(QStringLiteral("\n    ")));
+    QCOMPARE(list.count(QStringLiteral("; \n")), qMax(0, names - 1));
+    QVERIFY(m_wizard->writeProjectFile());
+    if (names > 0) {
+        const QPair<bool, QString> read = m_wizard->readSystemSchemasFromProjectFile(projectFile());
+        QVERIFY(read.first);
+        QCOMPARE(read.second, list);
+        // The second run keeps what the file holds, whatever the source is now.
+        m_wizard->getDbInformer()->setVersionInfo(DbmsVersionInfo{46, -1, 0, 0, 0, 0});
+        QCOMPARE(m_wizard->getSystemSchemas(), list);
+    }
 }
 
 void ProjectFileTest::targetName_data()
