@@ -7,8 +7,13 @@
 #include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/osdescription.h"
+#include "dbinfo/databaseinfo.h"
+#include "pages/dbobjectspage.h"
+#include "pages/dbobjectswidget.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
+#include "pages/sortablecombobox.h"
+#include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 
 #include <QAbstractButton>
@@ -130,6 +135,7 @@ class HolliskTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -153,7 +159,16 @@ private:
     std::unique_ptr<Hollisk> m_wizard;
     AnsweringHandler m_answers;
     QTemporaryDir m_projectDir{QDir::tempPath() + QStringLiteral("/hollisk-test-XXXXXX")};
+    QTemporaryDir m_home{QDir::tempPath() + QStringLiteral("/hollisk-home-XXXXXX")};
 };
+
+void HolliskTest::initTestCase()
+{
+    // The window reads its settings from the home directory: start from none.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
+}
 
 void HolliskTest::init()
 {
@@ -164,6 +179,17 @@ void HolliskTest::init()
     // The settings would pick one of the two data-size choices at start.
     m_wizard->getOptionsPage()->dataSizeRadio->setChecked(true);
     m_wizard->getOptionsPage()->dataSizeEdit->setText(QStringLiteral("10"));
+    // A target and one selected object, so the target and objects pages let a walk pass.
+    TargetDbPage* target = m_wizard->getTargetPage();
+    target->technologyComboBox->setCurrentIndex(target->technologyComboBox->findText(QStringLiteral("Oracle")));
+    target->updateDbms();
+    // Accepted once, so a forward jump does not stop on entering the page.
+    QVERIFY(target->validatePage());
+    YvQtApp::Hollisk::SchemaToObjectMap tables;
+    tables.insert(QStringLiteral("HR"), QStringLiteral("EMP"));
+    m_wizard->getDbInformer()->getAllObjectsList()->insert(QStringLiteral("Tables"), {QString(), tables});
+    m_wizard->buildTrees();
+    m_wizard->getObjectsPage()->objectsWidget()->addAllObjects();
 }
 
 void HolliskTest::cleanup()
