@@ -145,7 +145,11 @@ bool SocketEventReceiver::dispatchDatagram(const char* data, std::size_t size,
     if (!sender.address().is_loopback())
         return false;
 
-    EventDocument document;
+    // An event's JSON is small: its values fit a pool on the stack, so parsing
+    // allocates no 64 KiB chunk per datagram. Larger texts spill to the heap.
+    char pool[4096];
+    rapidjson::MemoryPoolAllocator<> allocator(pool, sizeof pool);
+    EventDocument document(&allocator);
     if (!parseEventDatagram(data, size, document))
         return false;
 

@@ -2,19 +2,23 @@
 // process) sends 100,000 progress events as fast as it can to the port that
 // the progress-provider builder bound; they travel over UDP on 127.0.0.1,
 // through the adapter's worker thread and queued signals into this GUI thread,
-// where the provider hands them to the execution watcher's progress bar, as
-// in the wizard. Measured: events handled per second, events lost, and the
+// where the provider hands them through the task manager to the execution
+// watcher's progress bar, wired by the event-system task connector as in the wizard. Measured: events handled per second, events lost, and the
 // longest stall of the GUI event loop (the largest gap between the ticks of a
 // 1 ms timer). Budgets: the final progress value 1.0 always arrives, as the
 // last value; no stall of 50 ms or more; at least 50,000 events handled per second.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QMap>
 #include <QEventLoop>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <variant>
@@ -23,6 +27,8 @@
 #include "execution/progressbaranimated.h"
 #include "execution/progressprovider.h"
 #include "execution/progressproviderbuilder.h"
+#include "execution/taskconnector.h"
+#include "execution/taskmanager.h"
 
 using namespace YvQtTasks::Progress;
 
@@ -35,6 +41,46 @@ constexpr long kMaxRssKb = 128 * 1024;
 // How long to wait for the flood as a whole, and for stragglers once the engine has ended.
 constexpr int kRunLimitMs = 60000;
 constexpr int kQuietAfterExitMs = 3000;
+
+// The system's cap on a socket's receive buffer: how long a burst the
+// receiver's socket can hold while the receiving thread is not running.
+QByteArray socketReceiveBufferLimit()
+{
+    QFile file(QStringLiteral("/proc/sys/net/core/rmem_max"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
+}
+
+// Processor time (user and system, in ms) of each thread of this process, by
+// thread id, with the thread's name: shows which thread pays for the events.
+struct ThreadTime
+{
+    QByteArray name;
+    double ms = 0;
+};
+
+QMap<QByteArray, ThreadTime> threadTimes()
+{
+    QMap<QByteArray, ThreadTime> times;
+    const double msPerTick = 1000.0 / double(::sysconf(_SC_CLK_TCK));
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(tasks.filePath(tid + QStringLiteral("/stat")));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        if (open < 0 || close < open)
+            continue;
+        // After the name: state is field 3, utime field 14, stime field 15.
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 13)
+            continue;
+        times.insert(tid.toLatin1(), {line.mid(open + 1, close - open - 1),
+                                      (fields.at(11).toDouble() + fields.at(12).toDouble()) * msPerTick});
+    }
+    return times;
+}
 
 }
 
@@ -49,7 +95,6 @@ private Q_SLOTS:
         builder.minPort = 30001;
         builder.maxPort = 30100;
         QCOMPARE(builder.tryBuild(EventSystem), EventSystem);
-        auto* provider = &std::get<EventSystemProvider>(*builder.getProvider());
         const quint16 port = builder.getPort();
 
         YvQtWidgets::ProgressBarAnimated bar;
@@ -68,7 +113,10 @@ private Q_SLOTS:
         qint64 firstEventNs = -1;
         qint64 lastEventNs = -1;
         qint64 finalEventNs = -1;
-        connect(provider, &DefaultQProgressProvider::progressChangedTo, this, [&](double value) {
+        YvQtTasks::TaskManager manager;
+        YvQtTasks::EventSystemTaskConnector connector(manager, builder.getProvider().get());
+        QVERIFY(connector.connectProgressProviderWithTaskManager());
+        connect(&manager, &YvQtTasks::TaskManager::progressUpdated, this, [&](double value) {
             const qint64 now = clock.nsecsElapsed();
             if (received == 0)
                 firstEventNs = now;
@@ -80,7 +128,7 @@ private Q_SLOTS:
             if (value == 1.0)
                 finalEventNs = now;
         });
-        connect(provider, &DefaultQProgressProvider::progressChangedTo, &watcher,
+        connect(&manager, &YvQtTasks::TaskManager::progressUpdated, &watcher,
                 &YvQtWidgets::ExecutionWatcherQObject::setProgressValue);
 
         // The stall probe: a 1 ms timer whose longest gap between ticks is the
@@ -120,6 +168,7 @@ private Q_SLOTS:
         // Let the timer settle before the engine starts.
         QTest::qWait(100);
         longestGapNs = 0;
+        const QMap<QByteArray, ThreadTime> timesBefore = threadTimes();
         const qint64 engineStartNs = clock.nsecsElapsed();
         engine.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Dunmere"),
                      {QStringLiteral("/EVENTPORT=%1").arg(port)});
@@ -127,6 +176,7 @@ private Q_SLOTS:
         loop.exec();
         tick.stop();
         watchdog.stop();
+        const QMap<QByteArray, ThreadTime> timesAfter = threadTimes();
         if (engine.state() != QProcess::NotRunning) {
             engine.kill();
             engine.waitForFinished(5000);
@@ -147,7 +197,16 @@ private Q_SLOTS:
         qInfo("handling rate: %.0f events/s (first to last event %.1f ms; engine start to last event %.1f ms)",
               handledPerSecond, spanSeconds * 1000.0, endToEndSeconds * 1000.0);
         qInfo("longest GUI event-loop stall: %.1f ms", stallMs);
-        qInfo("peak RSS: %ld KiB", usage.ru_maxrss);
+        const QByteArray mainThread = QByteArray::number(qint64(::getpid()));
+        for (auto it = timesAfter.cbegin(); it != timesAfter.cend(); ++it) {
+            const double ms = it->ms - timesBefore.value(it.key()).ms;
+            if (ms > 0)
+                qInfo("processor time of thread %s (%s%s): %.0f ms, %.1f us per event handled", it.key().constData(),
+                      it->name.constData(), it.key() == mainThread ? ", GUI" : "", ms,
+                      received > 0 ? ms * 1000.0 / received : 0.0);
+        }
+        qInfo("peak RSS: %ld KiB; socket receive buffer limit (net.core.rmem_max): %s bytes", usage.ru_maxrss,
+              socketReceiveBufferLimit().constData());
 
         QCOMPARE(engine.exitStatus(), QProcess::NormalExit);
         QCOMPARE(engine.exitCode(), 0);
