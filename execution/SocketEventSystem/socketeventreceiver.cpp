@@ -94,7 +94,10 @@ bool SocketEventReceiver::receive(std::chrono::milliseconds timeout)
         socklen_t fromLength = sizeof from;
         const ssize_t size = ::recvfrom(m_socket.native_handle(), buffer.data(), buffer.size(), MSG_DONTWAIT,
                                         reinterpret_cast<sockaddr*>(&from), &fromLength);
-        if (size >= 0 && from.sin_family == AF_INET) {
+        if (size >= 0) {
+            // The socket is IPv4; a sender of any other form is no loopback sender.
+            if (from.sin_family != AF_INET)
+                return false;
             const boost::asio::ip::udp::endpoint sender(boost::asio::ip::address_v4(ntohl(from.sin_addr.s_addr)),
                                                         ntohs(from.sin_port));
             return dispatchDatagram(buffer.data(), static_cast<std::size_t>(size), sender);
