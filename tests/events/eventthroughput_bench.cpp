@@ -2,26 +2,28 @@
 // process) sends 100,000 progress events as fast as it can to the port that
 // the progress-provider builder bound; they travel over UDP on 127.0.0.1,
 // through the adapter's worker thread and queued signals into this GUI thread,
-// where the provider hands them through the task manager to the execution
-// watcher's progress bar, wired by the event-system task connector as in the wizard. Measured: events handled per second, events lost, and the
+// where the provider hands them through the task manager (wired by the
+// event-system task connector) to the execution watcher's progress bar, as in
+// the wizard. Measured: events handled per second, events lost, and the
 // longest stall of the GUI event loop (the largest gap between the ticks of a
 // 1 ms timer). Budgets: the final progress value 1.0 always arrives, as the
-// last value; no stall of 50 ms or more; at least 50,000 events handled per second.
+// last value; every stall is under 50 ms; at least 50,000 events are handled
+// per second; peak memory stays within 64 MiB.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QMap>
-#include <QEventLoop>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <variant>
 
 #include "execution/executionwatcherqobject.h"
 #include "execution/progressbaranimated.h"
@@ -37,7 +39,7 @@ namespace {
 constexpr int kEvents = 100000;
 constexpr double kMinEventsPerSecond = 50000.0;
 constexpr double kMaxStallMs = 50.0;
-constexpr long kMaxRssKb = 128 * 1024;
+constexpr long kMaxRssKb = 64 * 1024;
 // How long to wait for the flood as a whole, and for stragglers once the engine has ended.
 constexpr int kRunLimitMs = 60000;
 constexpr int kQuietAfterExitMs = 3000;
@@ -80,6 +82,14 @@ QMap<QByteArray, ThreadTime> threadTimes()
                                       (fields.at(11).toDouble() + fields.at(12).toDouble()) * msPerTick});
     }
     return times;
+}
+
+// Processor time of the calling thread, in ns.
+qint64 threadCpuNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 }
@@ -132,17 +142,25 @@ private Q_SLOTS:
                 &YvQtWidgets::ExecutionWatcherQObject::setProgressValue);
 
         // The stall probe: a 1 ms timer whose longest gap between ticks is the
-        // longest time the event loop was busy elsewhere.
+        // longest time the event loop was busy elsewhere. How much of that gap
+        // the GUI thread was actually running tells work in the loop from a
+        // thread the system did not let run (a busy machine).
         qint64 lastTickNs = -1;
+        qint64 lastTickCpuNs = 0;
         qint64 longestGapNs = 0;
+        qint64 longestGapCpuNs = 0;
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
         tick.setInterval(1);
         connect(&tick, &QTimer::timeout, this, [&] {
             const qint64 now = clock.nsecsElapsed();
-            if (lastTickNs >= 0)
-                longestGapNs = std::max(longestGapNs, now - lastTickNs);
+            const qint64 cpu = threadCpuNs();
+            if (lastTickNs >= 0 && now - lastTickNs > longestGapNs) {
+                longestGapNs = now - lastTickNs;
+                longestGapCpuNs = cpu - lastTickCpuNs;
+            }
             lastTickNs = now;
+            lastTickCpuNs = cpu;
         });
 
         QProcess engine;
@@ -158,7 +176,8 @@ private Q_SLOTS:
         connect(&watchdog, &QTimer::timeout, &loop, [&] {
             const qint64 now = clock.nsecsElapsed();
             const bool finalSeen = finalEventNs >= 0;
-            const bool quietAfterExit = engineExitNs >= 0 && now - std::max(engineExitNs, lastEventNs) > kQuietAfterExitMs * 1000000LL;
+            const bool quietAfterExit =
+                engineExitNs >= 0 && now - std::max(engineExitNs, lastEventNs) > kQuietAfterExitMs * 1000000LL;
             if ((finalSeen && engineExitNs >= 0) || quietAfterExit || now > kRunLimitMs * 1000000LL)
                 loop.quit();
         });
@@ -168,6 +187,7 @@ private Q_SLOTS:
         // Let the timer settle before the engine starts.
         QTest::qWait(100);
         longestGapNs = 0;
+        longestGapCpuNs = 0;
         const QMap<QByteArray, ThreadTime> timesBefore = threadTimes();
         const qint64 engineStartNs = clock.nsecsElapsed();
         engine.start(QCoreApplication::applicationDirPath() + QStringLiteral("/Dunmere"),
@@ -196,7 +216,8 @@ private Q_SLOTS:
         qInfo("final value 1.0: %s; last value handled: %.6f", finalEventNs >= 0 ? "arrived" : "MISSING", lastValue);
         qInfo("handling rate: %.0f events/s (first to last event %.1f ms; engine start to last event %.1f ms)",
               handledPerSecond, spanSeconds * 1000.0, endToEndSeconds * 1000.0);
-        qInfo("longest GUI event-loop stall: %.1f ms", stallMs);
+        qInfo("longest GUI event-loop stall: %.1f ms (the GUI thread ran for %.1f ms of it)", stallMs,
+              double(longestGapCpuNs) / 1e6);
         const QByteArray mainThread = QByteArray::number(qint64(::getpid()));
         for (auto it = timesAfter.cbegin(); it != timesAfter.cend(); ++it) {
             const double ms = it->ms - timesBefore.value(it.key()).ms;
