@@ -2,8 +2,6 @@
 
 #include <exception>
 
-#include <QElapsedTimer>
-#include <QMetaObject>
 #include <QThread>
 
 #include "execution/SocketEventSystem/socketeventreceiver.h"
@@ -38,49 +36,6 @@ EventHandlerQObject::~EventHandlerQObject()
     thread->wait();
 }
 
-void EventHandlerQObject::handOver(Delivery delivery)
-{
-    {
-        std::lock_guard<std::mutex> lock(handOverMutex);
-        handOverQueue.push_back(std::move(delivery));
-        if (drainScheduled)
-            return;
-        drainScheduled = true;
-    }
-    QMetaObject::invokeMethod(this, &EventHandlerQObject::drain, Qt::QueuedConnection);
-}
-
-void EventHandlerQObject::drain()
-{
-    QElapsedTimer slice;
-    slice.start();
-    for (;;) {
-        Delivery next;
-        {
-            std::lock_guard<std::mutex> lock(handOverMutex);
-            if (handOverQueue.empty()) {
-                drainScheduled = false;
-                return;
-            }
-            // One at a time, so nothing is held outside the queue while a slot runs.
-            next = std::move(handOverQueue.front());
-            handOverQueue.pop_front();
-        }
-        if (auto* progress = std::get_if<ProgressEventPtr>(&next))
-            Q_EMIT progressEventRecieved(*progress);
-        else if (auto* report = std::get_if<TORLUEvent_ReportToWizzardPtr>(&next))
-            Q_EMIT HTMLReportEventRecieved(*report);
-        else
-            Q_EMIT errorOccurred(std::get<QString>(next));
-        if (slice.elapsed() >= kDrainSliceMs) {
-            // Let the rest of the event loop run; the remaining deliveries follow
-            // (drainScheduled stays set, so the worker does not queue a second drain).
-            QMetaObject::invokeMethod(this, &EventHandlerQObject::drain, Qt::QueuedConnection);
-            return;
-        }
-    }
-}
-
 QString EventHandlerQObject::test(unsigned short port)
 {
     try {
@@ -106,17 +61,9 @@ QString EventHandlerQObject::start(unsigned short port)
 
     connect(thread, &QThread::finished, worker, &QObject::deleteLater);
     connect(this, &EventHandlerQObject::operate, worker, &Worker::doWork);
-    // Direct: these run in the worker thread and only queue the delivery. The
-    // worker is gone before this object (the destructor waits for its thread).
-    connect(
-        worker, &Worker::progressEventRecieved, worker, [this](ProgressEventPtr e) { handOver(std::move(e)); },
-        Qt::DirectConnection);
-    connect(
-        worker, &Worker::HTMLReportEventRecieved, worker,
-        [this](TORLUEvent_ReportToWizzardPtr e) { handOver(std::move(e)); }, Qt::DirectConnection);
-    connect(
-        worker, &Worker::errorOccurred, worker, [this](QString err) { handOver(std::move(err)); },
-        Qt::DirectConnection);
+    connect(worker, &Worker::progressEventRecieved, this, &EventHandlerQObject::progressEventRecieved);
+    connect(worker, &Worker::HTMLReportEventRecieved, this, &EventHandlerQObject::HTMLReportEventRecieved);
+    connect(worker, &Worker::errorOccurred, this, &EventHandlerQObject::errorOccurred);
 
     thread->start(QThread::InheritPriority);
     Q_EMIT operate();

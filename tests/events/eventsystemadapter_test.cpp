@@ -2,7 +2,6 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -11,7 +10,6 @@
 
 #include <atomic>
 #include <memory>
-#include <string>
 #include <thread>
 #include <vector>
 
@@ -188,46 +186,6 @@ private Q_SLOTS:
         QVERIFY(clock.elapsed() < 5000);
         // Queued events for the destroyed adapter are dropped, not delivered to freed memory.
         QTest::qWait(50);
-    }
-
-    // A backlog larger than the consumer can take at once is handed out in
-    // slices: every event arrives, in order, and the rest of the event loop
-    // (here a timer) gets its turns in between instead of waiting for the end.
-    void backlogIsDeliveredInOrderWithoutHoldingTheLoop()
-    {
-        constexpr int kEvents = 300;
-        const unsigned short port = freePort();
-        EventHandlerQObject adapter;
-        std::vector<std::uint32_t> pids;
-        int ticksDuringBacklog = 0;
-        connect(&adapter, &EventHandlerQObject::progressEventRecieved, this, [&](ProgressEventPtr e) {
-            pids.push_back(e->pid());
-            // A consumer slower than the engine: 1 ms per event.
-            QElapsedTimer busy;
-            busy.start();
-            while (busy.nsecsElapsed() < 1000000) {
-            }
-        });
-        QTimer tick;
-        tick.setInterval(1);
-        connect(&tick, &QTimer::timeout, this, [&] {
-            if (!pids.empty() && pids.size() < std::size_t(kEvents))
-                ++ticksDuringBacklog;
-        });
-        QCOMPARE(adapter.start(port), QString());
-        tick.start();
-        for (int i = 0; i < kEvents; ++i) {
-            const std::string text =
-                R"({"type":"progress","data":{"progress":0.5,"pid":)" + std::to_string(i) + "}}";
-            QVERIFY(sendDatagram(port, zipped(text)));
-        }
-        // Keep this thread away from its event loop while the worker hands the
-        // whole burst over, so that all of it is waiting at once.
-        QThread::msleep(300);
-        QTRY_COMPARE_WITH_TIMEOUT(int(pids.size()), kEvents, 10000);
-        for (int i = 0; i < kEvents; ++i)
-            QCOMPARE(pids[std::size_t(i)], std::uint32_t(i));
-        QVERIFY2(ticksDuringBacklog > 0, "the backlog held the event loop from the first event to the last");
     }
 
     void failedStartIsAResultNotAnException()
