@@ -2,8 +2,11 @@
 
 #include "app/accessories.h"
 #include "app/basepage.h"
+#include "app/optionmanager.h"
 #include "app/osdescription.h"
 #include "app/xmltargetreader.h"
+#include "dbinfo/databaseinfo.h"
+#include "execution/dunmereassessmentmode.h"
 #include "pages/dbobjectspage.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
@@ -13,6 +16,7 @@
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QIcon>
@@ -25,10 +29,12 @@ Hollisk* Hollisk::m_self = nullptr;
 Hollisk::Hollisk(QWidget* parent)
     : QWizard(parent, Qt::WindowFlags())
 {
-    // The engine runner is created here, before m_self, once the execution layer lands.
+    m_runner = new YvQtInterlayers::ToolExecution::DunmereAssessmentMode(this, this);
+    m_runner->setWorkingDirectory(QCoreApplication::applicationDirPath());
     m_self = this;
     setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
-    // The option catalogue and the source-database informer are created here once they land.
+    m_optionManager = std::make_unique<OptionManager>(OptionManager::wizardFieldReader(this));
+    m_dbInformer = std::make_unique<DatabaseInfo>(this);
 
     m_welcomePage = new WelcomePage(BasePage::WelcomePageId, this);
     m_sourcePage = new SourceDbPage(BasePage::SourcePageId, this);
@@ -336,9 +342,32 @@ QStringList Hollisk::getDbmsDirections(QList<TargetDirection>& directions)
     return XmlTargetReader::readDbmsDirections(directions);
 }
 
-void Hollisk::writeIniFile()
+bool Hollisk::writeIniFile()
 {
-    // Written through the option catalogue once it lands.
+    const QString projectDir = getProjectDirPath();
+    // Without a project directory the file would land in the file-system root.
+    if (projectDir.isEmpty())
+        return false;
+    m_optionManager->setIniFilePath(projectDir);
+    m_optionManager->putFieldValues();
+    return m_optionManager->writeIniFile();
+}
+
+bool Hollisk::initAssessmentExecution()
+{
+    m_runner->deleteTasks();
+    return m_runner->initExecution();
+}
+
+QList<YvQtInterlayers::ToolExecution::ExecutionStatusInfo> Hollisk::getTaskStatusList() const
+{
+    return m_runner->getTaskStatusList();
+}
+
+QString Hollisk::getAssessmentCommandLineString() const
+{
+    const QStringList commands = m_runner->getTasksExecutionCommands();
+    return commands.isEmpty() ? QString() : commands.first();
 }
 
 bool Hollisk::isTraceModeSelected() const

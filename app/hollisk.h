@@ -4,9 +4,12 @@
 
 #include "app/iyvwizard.h"
 #include "app/targetdirection.h"
+#include "execution/executionstatusinfo.h"
 
 #include <QList>
 #include <QWizard>
+
+#include <memory>
 
 class BasePage;
 class WelcomePage;
@@ -19,6 +22,13 @@ class ExecutionPage;
 class ReportPage;
 class QAbstractButton;
 class QPushButton;
+class OptionManager;
+class DatabaseInfo;
+namespace YvQtInterlayers {
+namespace ToolExecution {
+class DunmereAssessmentMode;
+}
+} // namespace YvQtInterlayers
 
 class Hollisk : public QWizard, public YvQtApp::IYvWizard
 {
@@ -58,6 +68,16 @@ public:
 
     QString getProjectFilePath() const;
 
+    // The engine run: the summary page prepares it (false, with the runner's
+    // errorString(), when the project or INI file could not be written), the
+    // execution page starts it on the runner and reads the task states.
+    bool initAssessmentExecution();
+    QList<YvQtInterlayers::ToolExecution::ExecutionStatusInfo> getTaskStatusList() const;
+    QString getAssessmentCommandLineString() const;
+    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* getAssessmentRunner() const { return m_runner; }
+    OptionManager* getOptionManager() const { return m_optionManager.get(); }
+    DatabaseInfo* getDbInformer() const { return m_dbInformer.get(); }
+
     // The built-in target directions: `directions` is replaced with every
     // direction (or every DBMS direction) and their names are returned.
     static QStringList getTargetDirections(QList<TargetDirection>& directions);
@@ -81,7 +101,7 @@ public:
     QString projectFilePath() const override;
     QString getWzdSourceName() const override;
     QString getProjectDirPath() const override;
-    void writeIniFile() override;
+    bool writeIniFile() override;
     bool isTraceModeSelected() const override;
     bool isFileNamesDumnpSet() const override;
     bool isUseTablesDllDirSet() const override;
@@ -117,6 +137,9 @@ private:
     ReportPage* m_reportPage = nullptr;
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_helpButton = nullptr;
+    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* m_runner = nullptr;
+    std::unique_ptr<OptionManager> m_optionManager;
+    std::unique_ptr<DatabaseInfo> m_dbInformer;
     // Stands in for the objects page's selection until the object trees exist.
     YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap m_noSelectedObjects;
 };
