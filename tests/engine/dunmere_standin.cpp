@@ -12,6 +12,9 @@
 //   slow        the normal run, pausing DUNMERE_STANDIN_DELAY_MS (200) per line
 //   split-utf8  write one multi-byte UTF-8 character in two writes
 //   stdio-order write to stdout, stderr and stdout again, pausing in between
+//   crash-midway the normal run up to its first object group, then die by a signal
+//   invalid-utf8 the normal run, preceded by a line of bytes that are no UTF-8
+//   split-total  the normal run, each "Total:" line written in two pieces
 
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/socketeventsender.h"
@@ -41,6 +44,10 @@
 namespace {
 
 int g_lineDelayMs = 0;
+bool g_crashMidway = false;
+bool g_splitTotals = false;
+
+[[noreturn]] void crash();
 
 void sleepMs(int ms)
 {
@@ -318,12 +325,24 @@ int runAssessment(const Switches& switches)
         const ObjectGroup& group = project.groups.at(i);
         const double fraction = double(i + 1) / double(steps);
         out(QStringLiteral("Assessing %1...").arg(group.element));
+        if (g_crashMidway)
+            crash();
         if (showProgress)
             out(QStringLiteral("[Conversion progress: %1]").arg(fraction, 0, 'f', 4));
         events.progress(fraction);
     }
-    for (const ObjectGroup& group : project.groups)
-        out(QStringLiteral("Total: %1 %2(s),").arg(group.objects.size()).arg(kindWord(group.element)));
+    for (const ObjectGroup& group : project.groups) {
+        const QString line = QStringLiteral("Total: %1 %2(s),").arg(group.objects.size()).arg(kindWord(group.element));
+        if (g_splitTotals) {
+            // Cut inside the item, so only the two pieces together make it.
+            const qsizetype cut = line.indexOf(QLatin1Char('(')) - 2;
+            writeAll(STDOUT_FILENO, line.left(cut).toUtf8());
+            sleepMs(150);
+            writeAll(STDOUT_FILENO, line.mid(cut).toUtf8() + '\n');
+        } else {
+            out(line);
+        }
+    }
 
     const QString reportFolder = switches.has(QStringLiteral("RPT"))
                                      ? switches.value(QStringLiteral("RPT"))
@@ -393,6 +412,14 @@ int main(int argc, char* argv[])
         sleepMs(200);
         out(QStringLiteral("stdout 3"));
         return 0;
+    }
+    if (mode == QLatin1String("crash-midway"))
+        g_crashMidway = true;
+    if (mode == QLatin1String("split-total"))
+        g_splitTotals = true;
+    if (mode == QLatin1String("invalid-utf8")) {
+        // A lone continuation byte, a truncated sequence and an overlong form.
+        writeAll(STDOUT_FILENO, QByteArray("bad bytes: \x80 \xE2\x82 \xC0\xAF end\n"));
     }
     if (mode == QLatin1String("slow")) {
         bool ok = false;
