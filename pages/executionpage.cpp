@@ -118,7 +118,7 @@ void ExecutionPage::onInitializePage()
     }
 
     appendParagraph(QStringLiteral("<b>%1</b>").arg(tr("Command line:")));
-    appendParagraph(hollisk()->getAssessmentCommandLineString().toHtmlEscaped());
+    appendPlainParagraph(hollisk()->getAssessmentCommandLineString());
 
     YvQtInterlayers::ToolExecution::DunmereAssessmentMode* runner = hollisk()->getAssessmentRunner();
     runner->run(watcher);
@@ -176,6 +176,16 @@ void ExecutionPage::appendParagraph(const QString& html)
     logWindow->append(html);
 }
 
+void ExecutionPage::appendPlainParagraph(const QString& text)
+{
+    // Outside text never passes for markup, and takes none of the bold before it.
+    QTextCursor cursor(logWindow->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!logWindow->document()->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    cursor.insertText(text, QTextCharFormat());
+}
+
 void ExecutionPage::scrollLogToBottom()
 {
     QScrollBar* bar = logWindow->verticalScrollBar();
@@ -186,7 +196,7 @@ void ExecutionPage::onStdoutFeeded(const QString& log)
 {
     QTextCursor cursor(logWindow->document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(log);
+    cursor.insertText(log, QTextCharFormat());
     scrollLogToBottom();
     collectTotals(log);
 }

@@ -54,6 +54,7 @@ private:
     void initControls();
     void cleanResultDirectory();
     void appendParagraph(const QString& html);
+    void appendPlainParagraph(const QString& text);
     void scrollLogToBottom();
     void collectTotals(const QString& text);
     void refuseRun(const QString& reason);
