@@ -13,6 +13,8 @@
 #include <QScrollBar>
 #include <QTextEdit>
 
+#include <unistd.h>
+
 namespace {
 constexpr int kRunTimeoutMs = 30000;
 
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void enteringAgainCleansOutputFolder();
     void cleaningNeverFollowsLinksOut();
     void projectDirectoryDeletedBeforeRun();
+    void exportFolderUnwritable_data();
     void exportFolderUnwritable();
     void emptyStatusListIsIncomplete();
 
@@ -287,16 +290,38 @@ void ExecutionPageTest::projectDirectoryDeletedBeforeRun()
     QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
 }
 
+void ExecutionPageTest::exportFolderUnwritable_data()
+{
+    QTest::addColumn<bool>("plainFile");
+    // A plain file stops everyone; permissions stop all but root.
+    QTest::newRow("plain file in its place") << true;
+    QTest::newRow("read-only folder") << false;
+}
+
 void ExecutionPageTest::exportFolderUnwritable()
 {
-    // A plain file where the output folder belongs: the engine cannot write
-    // its report there, whoever runs the test.
-    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export"))));
+    QFETCH(bool, plainFile);
+    const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
+    if (plainFile) {
+        QVERIFY(touch(exportPath));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QVERIFY(QDir().mkpath(exportPath));
+        QVERIFY(touch(exportPath + QStringLiteral("/old.log")));
+        QVERIFY(QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::ExeOwner));
+    }
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     QVERIFY(log().contains(QLatin1String("ERROR: cannot write the report")));
-    QVERIFY(QFileInfo(m_fixture->projectFile(QStringLiteral("Export"))).isFile());
     QVERIFY(page()->isComplete());
+    if (plainFile) {
+        QVERIFY(QFileInfo(exportPath).isFile());
+    } else {
+        // What could not be removed is left alone and reported by nobody.
+        QVERIFY(QFile::exists(exportPath + QStringLiteral("/old.log")));
+        QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
 }
 
 void ExecutionPageTest::emptyStatusListIsIncomplete()

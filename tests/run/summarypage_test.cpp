@@ -21,6 +21,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void windowRunner();
     void reviewAndCommandLine();
     void objectCounts();
     void noObjects();
@@ -56,6 +57,23 @@ QString SummaryPageTest::saveAndRead()
     m_fixture->answers.chosenFile = m_fixture->projectFile(QStringLiteral("summary.txt"));
     QTest::mouseClick(page()->saveButton, Qt::LeftButton);
     return readAll(m_fixture->answers.chosenFile);
+}
+
+void SummaryPageTest::windowRunner()
+{
+    TestHollisk& window = *m_fixture->window;
+    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* runner = window.getAssessmentRunner();
+    QVERIFY(runner);
+    QCOMPARE(runner->parent(), &window);
+    QCOMPARE(runner->getWorkingDirectory(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    // Nothing prepared yet.
+    QVERIFY(window.getAssessmentCommandLineString().isEmpty());
+    QVERIFY(window.getTaskStatusList().isEmpty());
+
+    QVERIFY(window.initAssessmentExecution());
+    QCOMPARE(window.getAssessmentCommandLineString(), runner->getTasksExecutionCommands().value(0));
+    QVERIFY(window.getAssessmentCommandLineString().startsWith(
+        QStringLiteral("\"%1/Dunmere\" ").arg(QCoreApplication::applicationDirPath())));
 }
 
 void SummaryPageTest::reviewAndCommandLine()
