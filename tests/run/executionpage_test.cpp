@@ -3,12 +3,14 @@
 // the runs that cannot start, crash, print bad bytes or are terminated.
 
 #include "execution/executionwatcherqobject.h"
+#include "execution/progressbaranimated.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
 #include "runtestsupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -87,8 +89,13 @@ void ExecutionPageTest::runToTheEnd()
     QVERIFY(shown(*m_fixture->window, QWizard::CustomButton3));
     QVERIFY(!shown(*m_fixture->window, QWizard::NextButton));
 
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QCOMPARE(bar->maximum(), YvQtWidgets::ExecutionWatcherQObject::kProgressResolution);
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     QVERIFY(log().endsWith(QLatin1String("Process finished.")));
+    // The engine's events and the end of the run move the bar to its end.
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->format().startsWith(QLatin1String("Assessment process 100")));
     QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
     QVERIFY(page()->isComplete());
     QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
