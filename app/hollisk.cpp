@@ -10,6 +10,7 @@
 #include "app/xmltargetreader.h"
 #include "dbinfo/databaseinfo.h"
 #include "execution/assessmentcontextconfiguration.h"
+#include "execution/dunmereassessmentmode.h"
 #include "pages/dbobjectspage.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
@@ -22,6 +23,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
@@ -43,7 +45,8 @@ Hollisk* Hollisk::m_self = nullptr;
 Hollisk::Hollisk(QWidget* parent)
     : QWizard(parent, Qt::WindowFlags())
 {
-    // The engine runner is created here, before m_self, once the execution layer lands.
+    m_runner = new YvQtInterlayers::ToolExecution::DunmereAssessmentMode(this, this);
+    m_runner->setWorkingDirectory(QCoreApplication::applicationDirPath());
     m_self = this;
     setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
     m_optionManager = new OptionManager(OptionManager::wizardFieldReader(this));
@@ -354,16 +357,25 @@ QStringList Hollisk::getDbmsDirections(QList<TargetDirection>& directions)
     return XmlTargetReader::readDbmsDirections(directions);
 }
 
-void Hollisk::writeIniFile()
+bool Hollisk::writeIniFile()
 {
-    writeEngineIniFile(field(QStringLiteral("projectDir")).toString());
+    const QString projectDir = getProjectDirPath();
+    // Without a project directory the file would land in the file-system root.
+    if (projectDir.isEmpty())
+        return false;
+    return writeIniFileTo(projectDir);
+}
+
+bool Hollisk::writeIniFileTo(const QString& dir)
+{
+    m_optionManager->setIniFilePath(dir);
+    m_optionManager->putFieldValues();
+    return m_optionManager->writeIniFile();
 }
 
 bool Hollisk::writeEngineIniFile(const QString& dir)
 {
-    m_optionManager->setIniFilePath(dir);
-    m_optionManager->putFieldValues();
-    if (m_optionManager->writeIniFile())
+    if (writeIniFileTo(dir))
         return true;
     qDebug().noquote() << "File error:" << m_optionManager->errorString();
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
@@ -371,6 +383,23 @@ bool Hollisk::writeEngineIniFile(const QString& dir)
                                .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()),
                                     m_optionManager->errorString()));
     return false;
+}
+
+bool Hollisk::initAssessmentExecution()
+{
+    m_runner->deleteTasks();
+    return m_runner->initExecution();
+}
+
+QList<YvQtInterlayers::ToolExecution::ExecutionStatusInfo> Hollisk::getTaskStatusList() const
+{
+    return m_runner->getTaskStatusList();
+}
+
+QString Hollisk::getAssessmentCommandLineString() const
+{
+    const QStringList commands = m_runner->getTasksExecutionCommands();
+    return commands.isEmpty() ? QString() : commands.first();
 }
 
 bool Hollisk::isTraceModeSelected() const

@@ -4,6 +4,7 @@
 
 #include "app/iyvwizard.h"
 #include "app/targetdirection.h"
+#include "execution/executionstatusinfo.h"
 
 #include <QList>
 #include <QPair>
@@ -22,6 +23,13 @@ class ExecutionPage;
 class ReportPage;
 class QAbstractButton;
 class QPushButton;
+class OptionManager;
+class DatabaseInfo;
+namespace YvQtInterlayers {
+namespace ToolExecution {
+class DunmereAssessmentMode;
+}
+} // namespace YvQtInterlayers
 
 class Hollisk : public QWizard, public YvQtApp::IYvWizard
 {
@@ -102,6 +110,14 @@ public:
     // The engine's target name for a target name and product.
     static QString engineTargetName(const QString& targetName, const QString& targetProduct);
 
+    // The engine run: the summary page prepares it (false, with the runner's
+    // errorString(), when the project or INI file could not be written), the
+    // execution page starts it on the runner and reads the task states.
+    bool initAssessmentExecution();
+    QList<YvQtInterlayers::ToolExecution::ExecutionStatusInfo> getTaskStatusList() const;
+    QString getAssessmentCommandLineString() const;
+    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* getAssessmentRunner() const { return m_runner; }
+
     // The built-in target directions: `directions` is replaced with every
     // direction (or every DBMS direction) and their names are returned.
     static QStringList getTargetDirections(QList<TargetDirection>& directions);
@@ -125,7 +141,7 @@ public:
     QString projectFilePath() const override;
     QString getWzdSourceName() const override;
     QString getProjectDirPath() const override;
-    void writeIniFile() override;
+    bool writeIniFile() override;
     bool isTraceModeSelected() const override;
     bool isFileNamesDumnpSet() const override;
     bool isUseTablesDllDirSet() const override;
@@ -152,6 +168,8 @@ private:
     void openHelp();
     // Writes the engine INI file into `dir`; a failure is shown and gives false.
     bool writeEngineIniFile(const QString& dir);
+    // Points the option catalogue at `dir` and writes the INI file there.
+    bool writeIniFileTo(const QString& dir);
 
     QList<BasePage*> m_pages;
     WelcomePage* m_welcomePage = nullptr;
@@ -167,4 +185,5 @@ private:
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_helpButton = nullptr;
     SourceSettings m_sourceSettings;
+    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* m_runner = nullptr;
 };

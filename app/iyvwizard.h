@@ -30,7 +30,8 @@ public:
     virtual QString projectFilePath() const = 0;
     virtual QString getWzdSourceName() const = 0;
     virtual QString getProjectDirPath() const = 0;
-    virtual void writeIniFile() = 0;
+    // False when the engine INI file could not be written.
+    virtual bool writeIniFile() = 0;
     virtual bool isTraceModeSelected() const = 0;
     virtual bool isFileNamesDumnpSet() const = 0;
     virtual bool isUseTablesDllDirSet() const = 0;

@@ -17,16 +17,20 @@ AssessmentContextConfiguration::~AssessmentContextConfiguration() = default;
 bool AssessmentContextConfiguration::writeProjectFile(const QString& path,
                                                       const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& objects,
                                                       YvQtApp::Hollisk::DbInfoHeader header,
-                                                      const QString& systemSchemas)
+                                                      const QString& systemSchemas, QString* errorText)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    {
-        YvQtApp::Hollisk::XmlObjectWriter writer(&file, objects, std::move(header), systemSchemas);
-        writer.writeFile();
+    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        {
+            YvQtApp::Hollisk::XmlObjectWriter writer(&file, objects, std::move(header), systemSchemas);
+            writer.writeFile();
+        }
+        if (file.commit())
+            return true;
     }
-    return file.commit();
+    if (errorText)
+        *errorText = file.errorString();
+    return false;
 }
 
 } // namespace ToolExecution

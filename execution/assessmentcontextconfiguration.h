@@ -17,9 +17,11 @@ public:
     ~AssessmentContextConfiguration() override;
 
     // Replaces the file at `path` atomically; false when it cannot be opened or
-    // written, and then the previous file stays as it was.
+    // written, and then the previous file stays as it was and `errorText` (when
+    // given) says why.
     bool writeProjectFile(const QString& path, const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& objects,
-                          YvQtApp::Hollisk::DbInfoHeader header, const QString& systemSchemas);
+                          YvQtApp::Hollisk::DbInfoHeader header, const QString& systemSchemas,
+                          QString* errorText = nullptr);
 };
 
 } // namespace ToolExecution

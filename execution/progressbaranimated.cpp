@@ -12,6 +12,17 @@ const QString sheetTemplate = QStringLiteral(
     "QProgressBar::chunk { background-color: qlineargradient(spread:pad, x1:-0.7, y1:0, x2:1.7, y2:0, "
     "stop:0 %1, stop:%0 %2, stop: 1.0 %1);}");
 
+namespace {
+const QString kBaseColour = QStringLiteral("#06b025");
+const QString kBandColour = QStringLiteral("#05821C");
+
+// The template with its placeholders filled; the bare template does not parse.
+QString bandSheet(double position)
+{
+    return sheetTemplate.arg(position, 0, 'g').arg(kBaseColour, kBandColour);
+}
+} // namespace
+
 ProgressBarAnimated::ProgressBarAnimated(QWidget* parent)
     : QWidget(parent)
 {
@@ -20,7 +31,7 @@ ProgressBarAnimated::ProgressBarAnimated(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(progressBar);
     progressBar->setTextVisible(true);
-    progressBar->setStyleSheet(sheetTemplate);
+    progressBar->setStyleSheet(bandSheet(0.0));
 
     animation = new QVariantAnimation(progressBar);
     animation->setDuration(kSweepDurationMs);
@@ -37,7 +48,7 @@ ProgressBarAnimated::ProgressBarAnimated(QWidget* parent)
 void ProgressBarAnimated::updateBand(const QVariant& value)
 {
     const double position = value.toDouble() / progressBar->maximum();
-    progressBar->setStyleSheet(sheetTemplate.arg(position, 0, 'g').arg(QStringLiteral("#06b025"), QStringLiteral("#05821C")));
+    progressBar->setStyleSheet(bandSheet(position));
     if (static_cast<int>(position) == 1)
         animation->stop();
 }

@@ -1,8 +1,19 @@
 #pragma once
-// Page 6: the engine run with its log and progress.
-// Only the page frame and title stand so far; the controls come with the page's own work.
+// Page 6: runs the assessment, shows the engine's output and progress, and
+// lets the user stop it. Keeps the run's state text and "Total:" summary for
+// the report page.
 
 #include "app/basepage.h"
+
+#include <QString>
+
+class QPushButton;
+class QTextEdit;
+
+namespace YvQtWidgets {
+class ExecutionWatcherQObject;
+class ProgressBarAnimated;
+} // namespace YvQtWidgets
 
 class ExecutionPage : public BasePage
 {
@@ -11,6 +22,49 @@ class ExecutionPage : public BasePage
 public:
     ExecutionPage(int id, QWidget* wizard);
 
+    bool isComplete() const override;
     QUrl helpUrl() const override;
+    void setWizardButtonLayoutForPage() override;
+    void onInitializePage() override;
     void retranslateUiImp() override;
+
+    // "started", "finished", "terminated", "can't be started", or empty
+    // before the first run.
+    QString getStateStr() const { return m_stateStr; }
+    // The engine's "Total:" items of the run, joined by ", ".
+    QString getTotalSummary() const { return m_totalSummary; }
+
+    static const QString kStateStarted;
+    static const QString kStateFinished;
+    static const QString kStateTerminated;
+    static const QString kStateNotStarted;
+
+    QTextEdit* logWindow = nullptr;
+    QPushButton* backButton = nullptr;
+    QPushButton* terminateButton = nullptr;
+    YvQtWidgets::ProgressBarAnimated* progressBar = nullptr;
+    YvQtWidgets::ExecutionWatcherQObject* watcher = nullptr;
+
+public Q_SLOTS:
+    void onStdoutFeeded(const QString& log);
+    void onExecutionFinished();
+    void terminateAssesmentTool();
+
+private:
+    void initControls();
+    void cleanResultDirectory();
+    void appendParagraph(const QString& html);
+    void appendPlainParagraph(const QString& text);
+    void scrollLogToBottom();
+    void collectTotals(const QString& text);
+    void refuseRun(const QString& reason);
+
+    QString m_stateStr;
+    QString m_totalSummary;
+    // Output after the last "Total:" item found, so an item split between two
+    // pieces of output is still recognised.
+    QString m_pendingOutput;
+    // The page did not start the engine because a file it needs could not be
+    // written; the user may still leave the page.
+    bool m_runRefused = false;
 };

@@ -1,12 +1,114 @@
 #include "pages/reportpage.h"
 
-#include "app/hollisk.h"
 #include "app/helpurls.h"
+#include "app/hollisk.h"
+#include "app/modaldialogs.h"
+#include "app/optionmanager.h"
+#include "app/supportcontact.h"
+#include "dbinfo/databaseinfo.h"
+#include "execution/qclickablelabel.h"
+#include "pages/executionpage.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSummaryRows = 5;
+constexpr int kReportRow = 4;
+
+QTableWidgetItem* fixedItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
 
 ReportPage::ReportPage(int id, QWidget* wizard)
     : BasePage(id, wizard)
 {
     setHeaderLabelText(tr("<b>Completing Page</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can access the generated migration assessment report files.<br>&nbsp;&nbsp;&nbsp;&nbsp;They contain general report and info about statements and data types."));
+    initControls();
+}
+
+void ReportPage::initControls()
+{
+    openReportButton = new QPushButton(QIcon(QStringLiteral(":/images/statistics.png")), tr("Open report file..."), this);
+    openReportButton->setObjectName(QStringLiteral("fin_open_rep_button"));
+    openReportButton->setMinimumWidth(135);
+    showFolderButton = new QPushButton(QIcon(QStringLiteral(":/images/open_folder.png")), tr("Show in folder..."), this);
+    showFolderButton->setObjectName(QStringLiteral("fin_show_fold_button"));
+    showFolderButton->setMinimumWidth(135);
+
+    introLabel = new QLabel(this);
+    headerReportLink = new QClickableLabel(this);
+    headerReportLink->setObjectName(QStringLiteral("fin_header_rep_link"));
+    headerReportLink->setWordWrap(true);
+    headerReportLink->setOpenExternalLinks(true);
+    headerReportLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    linkTailLabel = new QLabel(this);
+
+    summaryTable = new QTableWidget(kSummaryRows, 2, this);
+    summaryTable->setObjectName(QStringLiteral("fin_table"));
+    summaryTable->setShowGrid(false);
+    summaryTable->horizontalHeader()->hide();
+    summaryTable->verticalHeader()->hide();
+    summaryTable->setColumnWidth(0, 130);
+    summaryTable->setColumnWidth(1, 400);
+    summaryTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    summaryTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    summaryTable->verticalHeader()->setMinimumSectionSize(30);
+    summaryTable->verticalHeader()->setStretchLastSection(false);
+    summaryTable->setFrameShape(QFrame::NoFrame);
+    // Row titles stay in English in every translation.
+    const QStringList titles{QStringLiteral("Source Database:"), QStringLiteral("DSN name:"),
+                             QStringLiteral("Target Database:"), QStringLiteral("Selected Objects:"),
+                             QStringLiteral("Assessment Report:")};
+    for (int row = 0; row < kSummaryRows; ++row) {
+        QTableWidgetItem* title = fixedItem(titles.at(row));
+        QFont bold = title->font();
+        bold.setWeight(QFont::Bold);
+        title->setFont(bold);
+        summaryTable->setItem(row, 0, title);
+    }
+    tableReportLink = new QClickableLabel(summaryTable);
+    tableReportLink->setObjectName(QStringLiteral("fin_table_rep_link"));
+    tableReportLink->setFixedWidth(210);
+    tableReportLink->setOpenExternalLinks(true);
+    summaryTable->setCellWidget(kReportRow, 1, tableReportLink);
+
+    // Paths are computed when the signal arrives, from the current project directory.
+    connect(showFolderButton, &QPushButton::clicked, this, [this] { openWithDesktop(reportFolderPath()); });
+    connect(openReportButton, &QPushButton::clicked, this, [this] { openWithDesktop(reportPath()); });
+    connect(headerReportLink, &QClickableLabel::clicked, this, [this] { openWithDesktop(reportPath()); });
+    connect(tableReportLink, &QClickableLabel::clicked, this, [this] { openWithDesktop(reportPath()); });
+
+    auto* layout = new QVBoxLayout;
+    layout->setSpacing(0);
+    layout->addWidget(introLabel, 0, Qt::AlignTop);
+    auto* linkRow = new QHBoxLayout;
+    linkRow->addWidget(headerReportLink, 0, Qt::AlignLeft);
+    linkRow->addWidget(linkTailLabel, 1, Qt::AlignLeft);
+    layout->addLayout(linkRow);
+    layout->addSpacing(5);
+    layout->addWidget(summaryTable, 0, Qt::AlignTop);
+    layout->addStretch();
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(showFolderButton, 0, Qt::AlignRight);
+    buttonRow->addSpacing(5);
+    buttonRow->addWidget(openReportButton, 0, Qt::AlignRight);
+    layout->addLayout(buttonRow);
+    layout->setAlignment(buttonRow, Qt::AlignRight | Qt::AlignBottom);
+    contentWidget()->setLayout(layout);
 }
 
 QUrl ReportPage::helpUrl() const
@@ -24,4 +126,73 @@ void ReportPage::setWizardButtonLayoutForPage()
 void ReportPage::retranslateUiImp()
 {
     setHeaderLabelText(tr("<b>Completing Page</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can access the generated migration assessment report files.<br>&nbsp;&nbsp;&nbsp;&nbsp;They contain general report and info about statements and data types."));
+}
+
+QString ReportPage::reportPath() const
+{
+    return QDir::toNativeSeparators(QStringLiteral("%1/Export/reports/MigrationAssessment_Report.html")
+                                        .arg(field(QStringLiteral("projectDir")).toString()));
+}
+
+QString ReportPage::reportFolderPath() const
+{
+    return QDir::toNativeSeparators(
+        QStringLiteral("%1/Export/reports").arg(field(QStringLiteral("projectDir")).toString()));
+}
+
+QString ReportPage::reportLinkText() const
+{
+    const QString href = QUrl::fromLocalFile(reportPath()).toString(QUrl::FullyEncoded);
+    return QStringLiteral("<a href=\"%1\">MigrationAssessment_Report.html</a>").arg(href.toHtmlEscaped());
+}
+
+void ReportPage::onInitializePage()
+{
+    introLabel->setText(tr("Here is the migration assessment summary information. Please follow the link"));
+    headerReportLink->setText(reportLinkText());
+    linkTailLabel->setText(tr(" to see the contents of report files. "));
+    tableReportLink->setText(reportLinkText());
+
+    QString source;
+    QString dsn;
+    QString target;
+    QString totals;
+    if (Hollisk* window = hollisk()) {
+        if (const DatabaseInfo* informer = window->getDbInformer()) {
+            source = informer->getDbmsName() + QLatin1Char(' ') + informer->getDbmsVersion();
+            dsn = informer->getConnectionDSN();
+        }
+        if (const OptionManager* options = window->getOptionManager())
+            target = options->m_targetName;
+        if (const ExecutionPage* execution = window->getExecutionPage())
+            totals = execution->getTotalSummary();
+    }
+    summaryTable->setItem(0, 1, fixedItem(source));
+    summaryTable->setItem(1, 1, fixedItem(dsn));
+    summaryTable->setItem(2, 1, fixedItem(target));
+    summaryTable->setItem(3, 1, fixedItem(totals));
+}
+
+QString ReportPage::notGeneratedText(const QString& executionState)
+{
+    if (executionState == ExecutionPage::kStateTerminated) {
+        return tr("A report was not generated as process was terminated by the user.") + QLatin1Char('\n')
+               + tr("Please re-run the assessment process and wait for it to complete.");
+    }
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(QString::fromUtf8(kSupportContact));
+    return tr("A report was not generated due to some reasons.<br>Please re-run the assessment process and wait for it to complete.<br>If the issue appears please contact ")
+           + QStringLiteral("<a href=\"%1\">%2</a>")
+                 .arg(mail.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                      QString::fromUtf8(kSupportContact).toHtmlEscaped());
+}
+
+void ReportPage::openWithDesktop(const QString& path)
+{
+    if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        return;
+    const ExecutionPage* execution = hollisk() ? hollisk()->getExecutionPage() : nullptr;
+    const QString text = notGeneratedText(execution ? execution->getStateStr() : QString());
+    ModalDialogs::information(this, tr("Warning"), text);
 }

@@ -1,8 +1,13 @@
 #pragma once
-// Page 7: the last page, leading to the report the engine wrote.
-// Only the page frame and title stand so far; the controls come with the page's own work.
+// Page 7: the run's summary and the way to the HTML report the engine wrote
+// under the project directory.
 
 #include "app/basepage.h"
+
+class QClickableLabel;
+class QLabel;
+class QPushButton;
+class QTableWidget;
 
 class ReportPage : public BasePage
 {
@@ -13,5 +18,25 @@ public:
 
     QUrl helpUrl() const override;
     void setWizardButtonLayoutForPage() override;
+    void onInitializePage() override;
     void retranslateUiImp() override;
+
+    // Native paths below the current project directory.
+    QString reportPath() const;
+    QString reportFolderPath() const;
+    // The rich text of the box shown when the report cannot be opened.
+    static QString notGeneratedText(const QString& executionState);
+
+    QLabel* introLabel = nullptr;
+    QClickableLabel* headerReportLink = nullptr;
+    QLabel* linkTailLabel = nullptr;
+    QTableWidget* summaryTable = nullptr;
+    QClickableLabel* tableReportLink = nullptr;
+    QPushButton* openReportButton = nullptr;
+    QPushButton* showFolderButton = nullptr;
+
+private:
+    void initControls();
+    QString reportLinkText() const;
+    void openWithDesktop(const QString& path);
 };

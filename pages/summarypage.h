@@ -1,16 +1,77 @@
 #pragma once
-// Page 5: the review of every choice and the engine command line.
-// Only the page frame and title stand so far; the controls come with the page's own work.
+// Page 5: the review of every choice and the exact engine command line.
+// Entering it prepares the engine run (project and INI files written).
 
 #include "app/basepage.h"
+
+#include <QList>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTextEdit;
 
 class SummaryPage : public BasePage
 {
     Q_OBJECT
+    Q_PROPERTY(QStringList argsList MEMBER m_argsList NOTIFY argsListChanged)
 
 public:
+    static const QString kLabelFormat;
+    static const QString kTotalLabelFormat;
+    // The object types that have a count field, in field order.
+    static const QStringList kObjectFieldTypes;
+
     SummaryPage(int id, QWidget* wizard);
 
     QUrl helpUrl() const override;
-    void retranslateUiImp() override;
+    void onInitializePage() override;
+    // False only after a preparation that could not write its files.
+    bool isComplete() const override;
+
+    // The text a save writes.
+    QString getSummaryInfo() const;
+    // "command_line <local date and time>.txt".
+    static QString proposedFileName();
+
+    QLabel* headerCaption = nullptr;
+    QLabel* sourceCaption = nullptr;
+    QLineEdit* sourceField = nullptr;
+    QLabel* userCaption = nullptr;
+    QLineEdit* userField = nullptr;
+    QLabel* targetCaption = nullptr;
+    QLineEdit* targetField = nullptr;
+    QLabel* versionCaption = nullptr;
+    QLineEdit* versionField = nullptr;
+    QLabel* objectsCaption = nullptr;
+    QLabel* totalCaption = nullptr;
+    QLabel* dataSizeCaption = nullptr;
+    QLineEdit* dataSizeField = nullptr;
+    QList<QLineEdit*> objectFields;
+    QList<QLineEdit*> sourceFields;
+    QList<QLineEdit*> targetFields;
+    QLabel* commandLineCaption = nullptr;
+    QTextEdit* commandLineBox = nullptr;
+    QPushButton* copyButton = nullptr;
+    QPushButton* saveButton = nullptr;
+
+Q_SIGNALS:
+    void argsListChanged(const QStringList& argsList);
+
+public Q_SLOTS:
+    void copyCmdArgsToBuffer();
+    void browseSaveSummary();
+
+private:
+    void initControls();
+    void setTexts();
+    void registerFields();
+    void fitCommandLineBox();
+    QString fieldText(const char* name) const;
+    QString sourceDsn() const;
+    QString targetName() const;
+
+    QStringList m_argsList;
+    bool m_prepared = true;
 };

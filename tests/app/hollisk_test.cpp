@@ -10,6 +10,7 @@
 #include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
+#include "execution/dunmereassessmentmode.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
@@ -160,6 +161,7 @@ private:
     AnsweringHandler m_answers;
     QTemporaryDir m_projectDir{QDir::tempPath() + QStringLiteral("/hollisk-test-XXXXXX")};
     QTemporaryDir m_home{QDir::tempPath() + QStringLiteral("/hollisk-home-XXXXXX")};
+    QTemporaryDir m_noEngineDir;
 };
 
 void HolliskTest::initTestCase()
@@ -176,6 +178,8 @@ void HolliskTest::init()
     ModalDialogs::setHandler(&m_answers);
     m_wizard = std::make_unique<Hollisk>();
     m_wizard->getWelcomePage()->projectDirEdit()->setText(m_projectDir.path());
+    // No engine there: walking through the execution page ends its run at once.
+    m_wizard->getAssessmentRunner()->setWorkingDirectory(m_noEngineDir.path());
     // The settings would pick one of the two data-size choices at start.
     m_wizard->getOptionsPage()->dataSizeRadio->setChecked(true);
     m_wizard->getOptionsPage()->dataSizeEdit->setText(QStringLiteral("10"));
@@ -387,9 +391,10 @@ void HolliskTest::stepPanelFollowsCompleteness()
     QCOMPARE(w.currentId(), 1);
     QCOMPARE(enabledRows(source), rowsUpTo(2));
 
-    // Completing the page opens every later step.
+    // Completing the page opens every later step up to the execution page,
+    // which is incomplete until it has run the engine.
     target->setComplete(true);
-    QCOMPARE(enabledRows(source), rowsUpTo(7));
+    QCOMPARE(enabledRows(source), rowsUpTo(6));
     // Only the current page's list follows; the welcome page's is renewed when it is current again.
     QCOMPARE(enabledRows(welcome), rowsUpTo(2));
 
@@ -397,10 +402,10 @@ void HolliskTest::stepPanelFollowsCompleteness()
     w.next();
     QCOMPARE(w.currentId(), 3);
     auto* objects = qobject_cast<BasePage*>(w.currentPage());
-    QCOMPARE(enabledRows(objects), rowsUpTo(7));
+    QCOMPARE(enabledRows(objects), rowsUpTo(6));
     // An earlier incomplete page does not close later steps.
     target->setComplete(false);
-    QCOMPARE(enabledRows(objects), rowsUpTo(7));
+    QCOMPARE(enabledRows(objects), rowsUpTo(6));
     target->setComplete(true);
 
     for (int i = 0; i < 4; ++i)

@@ -15,6 +15,9 @@
 //   flood:N     send N progress events to /EVENTPORT as fast as it can (the
 //               values 1/N, 2/N, ... up to exactly 1.0), report the time taken
 //               and exit; for the event throughput benchmark
+//   crash-midway the normal run up to its first object group, then die by a signal
+//   invalid-utf8 the normal run, preceded by a line of bytes that are no UTF-8
+//   split-total  the normal run, each "Total:" line written in two pieces
 
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/socketeventsender.h"
@@ -44,6 +47,10 @@
 namespace {
 
 int g_lineDelayMs = 0;
+bool g_crashMidway = false;
+bool g_splitTotals = false;
+
+[[noreturn]] void crash();
 
 void sleepMs(int ms)
 {
@@ -321,12 +328,24 @@ int runAssessment(const Switches& switches)
         const ObjectGroup& group = project.groups.at(i);
         const double fraction = double(i + 1) / double(steps);
         out(QStringLiteral("Assessing %1...").arg(group.element));
+        if (g_crashMidway)
+            crash();
         if (showProgress)
             out(QStringLiteral("[Conversion progress: %1]").arg(fraction, 0, 'f', 4));
         events.progress(fraction);
     }
-    for (const ObjectGroup& group : project.groups)
-        out(QStringLiteral("Total: %1 %2(s),").arg(group.objects.size()).arg(kindWord(group.element)));
+    for (const ObjectGroup& group : project.groups) {
+        const QString line = QStringLiteral("Total: %1 %2(s),").arg(group.objects.size()).arg(kindWord(group.element));
+        if (g_splitTotals) {
+            // Cut inside the item, so only the two pieces together make it.
+            const qsizetype cut = line.indexOf(QLatin1Char('(')) - 2;
+            writeAll(STDOUT_FILENO, line.left(cut).toUtf8());
+            sleepMs(150);
+            writeAll(STDOUT_FILENO, line.mid(cut).toUtf8() + '\n');
+        } else {
+            out(line);
+        }
+    }
 
     const QString reportFolder = switches.has(QStringLiteral("RPT"))
                                      ? switches.value(QStringLiteral("RPT"))
@@ -431,6 +450,14 @@ int main(int argc, char* argv[])
     }
     if (mode.startsWith(QLatin1String("flood:")))
         return flood(mode.mid(6), switches);
+    if (mode == QLatin1String("crash-midway"))
+        g_crashMidway = true;
+    if (mode == QLatin1String("split-total"))
+        g_splitTotals = true;
+    if (mode == QLatin1String("invalid-utf8")) {
+        // A lone continuation byte, a truncated sequence and an overlong form.
+        writeAll(STDOUT_FILENO, QByteArray("bad bytes: \x80 \xE2\x82 \xC0\xAF end\n"));
+    }
     if (mode == QLatin1String("slow")) {
         bool ok = false;
         const int delay = qEnvironmentVariableIntValue("DUNMERE_STANDIN_DELAY_MS", &ok);

@@ -21,6 +21,7 @@ public:
     YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap objects;
     YvQtApp::Hollisk::DbInfoHeader header;
     int iniWrites = 0;
+    bool iniWriteSucceeds = true;
 
     QString getConversionResultDirPath() const override { return projectDir + QStringLiteral("/Export"); }
     QString getStatisticsDirPath() const override { return QString(); }
@@ -39,7 +40,11 @@ public:
     QString projectFilePath() const override { return projectDir + QStringLiteral("/dunmere.xml"); }
     QString getWzdSourceName() const override { return QString(); }
     QString getProjectDirPath() const override { return projectDir; }
-    void writeIniFile() override { ++iniWrites; }
+    bool writeIniFile() override
+    {
+        ++iniWrites;
+        return iniWriteSucceeds;
+    }
     bool isTraceModeSelected() const override { return traceMode; }
     bool isFileNamesDumnpSet() const override { return false; }
     bool isUseTablesDllDirSet() const override { return false; }

@@ -1,0 +1,4 @@
+#include "app/supportcontact.h"
+
+// Deployment setting.
+const char* const kSupportContact = "support@yvoran.com";

@@ -1,0 +1,4 @@
+#pragma once
+// The product support's mail address that failure messages name.
+
+extern const char* const kSupportContact;

@@ -1,0 +1,132 @@
+#include "execution/dunmereassessmentmode.h"
+
+#include "app/iyvwizard.h"
+#include "execution/assessmentcontextconfiguration.h"
+#include "execution/dunmerecommandbuilder.h"
+#include "execution/progressproviderbuilder.h"
+#include "execution/task.h"
+
+#include <QDir>
+
+namespace YvQtInterlayers {
+namespace ToolExecution {
+
+using YvQtTasks::Progress::ProgressProviderBuilder;
+// Spelt through the type: the name EventSystem is also a namespace here.
+using Kind = YvQtTasks::Progress::ProgressProvidingImplemetation;
+
+DunmereAssessmentMode::DunmereAssessmentMode(YvQtApp::IYvWizard* wizardInterface, QObject* parent)
+    : DunmereExecution(wizardInterface, parent)
+{
+    progressImplementation = Kind::EventSystem;
+}
+
+DunmereAssessmentMode::~DunmereAssessmentMode() = default;
+
+bool DunmereAssessmentMode::initConfiguration()
+{
+    configuration = std::make_unique<AssessmentContextConfiguration>();
+    return true;
+}
+
+bool DunmereAssessmentMode::initCommandBuilder(const QString& directory)
+{
+    auto builder = std::make_unique<DunmereAssessmentModeCommandBuilder>(directory);
+    builder->importOrder = QStringLiteral("Clean");
+    builder->ddl = true;
+    builder->logFileName = QStringLiteral("dunmere.log");
+    builder->noStop = true;
+    builder->reportFileName = QStringLiteral("reports");
+    builder->targetVersion = wizard->getTargetVersionString();
+    builder->targetProduct = wizard->getTargetProductString();
+    commandBuilder = std::move(builder);
+    return true;
+}
+
+void DunmereAssessmentMode::configureCommandBuilderMandatorySourceAndTarget()
+{
+    if (commandBuilder->target.isEmpty())
+        commandBuilder->target = wizard->getTargetName();
+}
+
+bool DunmereAssessmentMode::configureCommandBuilder(const QString& directory)
+{
+    commandBuilder->resultDir = directory;
+    bool written = true;
+    if (wizard->isProjectFileUsed() && !wizard->isEmptyProject()) {
+        // Asked for before the file is replaced: the list comes from the
+        // previous project file, where the user may have edited it.
+        const QString systemSchemas = wizard->getSystemSchemas();
+        const YvQtApp::Hollisk::DbInfoHeader header = wizard->getDbInfoHeader();
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& objects = wizard->getDbObjectTypeNameToObjectsMap();
+        const QString path = wizard->projectFilePath();
+        auto* assessment = qobject_cast<AssessmentContextConfiguration*>(configuration.get());
+        QString cause;
+        if (!assessment || !assessment->writeProjectFile(path, objects, header, systemSchemas, &cause)) {
+            setError(tr("The project file %1 could not be written: %2")
+                         .arg(QDir::toNativeSeparators(path), cause));
+            written = false;
+        }
+    }
+    if (!wizard->writeIniFile()) {
+        setError(tr("The engine INI file could not be written in the project directory %1.")
+                     .arg(QDir::toNativeSeparators(wizard->getProjectDirPath())));
+        written = false;
+    }
+    if (wizard->isProjectFileUsed())
+        commandBuilder->projectFile = wizard->projectFilePath();
+    return written;
+}
+
+bool DunmereAssessmentMode::initProgressProviderBuilder()
+{
+    progressProviderBuilder.reset();
+    progressProviderBuilder = std::make_unique<ProgressProviderBuilder>();
+    progressProviderBuilder->minPort = kFirstEventPort;
+    progressProviderBuilder->maxPort = kLastEventPort;
+    progressImplementation = progressProviderBuilder->tryBuild(progressImplementation);
+    const bool eventSystemBuilt = progressImplementation == Kind::EventSystem;
+    configureProgressProviderForExecutionMode();
+    return eventSystemBuilt;
+}
+
+void DunmereAssessmentMode::configureProgressProviderForExecutionMode()
+{
+    if (!commandBuilder) {
+        progressImplementation = progressProviderBuilder->tryBuild(Kind::Default);
+        return;
+    }
+    // Each run's command names only this run's progress source.
+    commandBuilder->showProgress = false;
+    commandBuilder->eventPort = 0;
+    switch (progressImplementation) {
+    case Kind::EventSystem:
+        commandBuilder->showProgress = true;
+        commandBuilder->eventPort = progressProviderBuilder->getPort();
+        break;
+    case Kind::EventSystemParseStdout:
+        commandBuilder->showProgress = true;
+        progressImplementation = progressProviderBuilder->tryBuild(Kind::Default);
+        break;
+    case Kind::ParseStdout:
+    case Kind::Default:
+        progressImplementation = progressProviderBuilder->tryBuild(Kind::Default);
+        break;
+    }
+}
+
+void DunmereAssessmentMode::createTaskImpl()
+{
+    ExecutionCommand command;
+    if (commandBuilder) {
+        commandBuilder->command = ExecutionCommand();
+        commandBuilder->buildImpl();
+        command = commandBuilder->command;
+    }
+    // A run without a prepared command still gets its task, which reports
+    // that no command was provided.
+    tasks.append(std::make_shared<YvQtTasks::Task>(command, nullptr));
+}
+
+} // namespace ToolExecution
+} // namespace YvQtInterlayers

@@ -1,0 +1,346 @@
+// The execution page in the real window: cleaning the output folder, starting
+// the engine stand-in, its log, "Total:" summary, state text and buttons, and
+// the runs that cannot start, crash, print bad bytes or are terminated.
+
+#include "execution/executionwatcherqobject.h"
+#include "execution/progressbaranimated.h"
+#include "pages/executionpage.h"
+#include "pagetestsupport.h"
+#include "runtestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <unistd.h>
+
+namespace {
+constexpr int kRunTimeoutMs = 30000;
+
+bool shown(Hollisk& window, QWizard::WizardButton which)
+{
+    QAbstractButton* button = window.button(which);
+    return button && button->isVisible();
+}
+
+bool touch(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+}
+} // namespace
+
+class ExecutionPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void runToTheEnd();
+    void splitTotalLineIsCounted();
+    void totalsFromPieces_data();
+    void totalsFromPieces();
+    void engineMissing();
+    void terminateSaysTerminated();
+    void crashHalfWay();
+    void invalidUtf8();
+    void enteringAgainCleansOutputFolder();
+    void cleaningNeverFollowsLinksOut();
+    void projectDirectoryDeletedBeforeRun();
+    void exportFolderUnwritable_data();
+    void exportFolderUnwritable();
+    void emptyStatusListIsIncomplete();
+
+private:
+    ExecutionPage* page() const { return m_fixture->window->getExecutionPage(); }
+    QString log() const { return page()->logWindow->toPlainText(); }
+
+    std::unique_ptr<PageFixture> m_fixture;
+};
+
+void ExecutionPageTest::init()
+{
+    qunsetenv("DUNMERE_STANDIN_MODE");
+    m_fixture = std::make_unique<PageFixture>();
+}
+
+void ExecutionPageTest::cleanup()
+{
+    m_fixture.reset();
+    qunsetenv("DUNMERE_STANDIN_MODE");
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void ExecutionPageTest::runToTheEnd()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateStarted);
+    QVERIFY(log().startsWith(QLatin1String("Command line:\n\"")));
+    QVERIFY(log().contains(QLatin1String("/P=***")));
+    QVERIFY(!log().contains(m_fixture->window->password));
+    QVERIFY(log().contains(QLatin1String("Process started.")));
+    // While the engine runs: the page's own buttons, Back disabled.
+    QVERIFY(shown(*m_fixture->window, QWizard::CustomButton2));
+    QVERIFY(shown(*m_fixture->window, QWizard::CustomButton3));
+    QVERIFY(!shown(*m_fixture->window, QWizard::NextButton));
+
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QCOMPARE(bar->maximum(), YvQtWidgets::ExecutionWatcherQObject::kProgressResolution);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QVERIFY(log().endsWith(QLatin1String("Process finished.")));
+    // The engine's events and the end of the run move the bar to its end.
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->format().startsWith(QLatin1String("Assessment process 100")));
+    QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+    QVERIFY(page()->isComplete());
+    QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+    QVERIFY(shown(*m_fixture->window, QWizard::NextButton));
+    QVERIFY(!shown(*m_fixture->window, QWizard::CustomButton3));
+    QVERIFY(m_fixture->window->button(QWizard::NextButton)->isEnabled());
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports/MigrationAssessment_Report.html"))));
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+}
+
+void ExecutionPageTest::splitTotalLineIsCounted()
+{
+    StandinModeGuard mode("split-total");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+}
+
+void ExecutionPageTest::totalsFromPieces_data()
+{
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("two pieces") << QStringList{"Total: 3 view(s),\n", "Total: 12 table(s),\n"}
+                                << "3 view(s), 12 table(s)";
+    QTest::newRow("no comma adds nothing") << QStringList{"Total: 5 error(s)\n"} << "";
+    QTest::newRow("split inside the item") << QStringList{"x\nTotal: 3 vi", "ew(s),\n"} << "3 view(s)";
+    QTest::newRow("split inside the word Total") << QStringList{"Tot", "al: 7 user account(s),"}
+                                                 << "7 user account(s)";
+    QTest::newRow("split before the comma") << QStringList{"Total: 1 table(s)", ",\nTotal: 2 view(s),"}
+                                            << "1 table(s), 2 view(s)";
+    QTest::newRow("two items in one piece") << QStringList{"Total: 1 table(s), Total: 2 view(s),"}
+                                            << "1 table(s), 2 view(s)";
+    QTest::newRow("matched item not counted twice") << QStringList{"Total: 4 table(s),", " and more\n"}
+                                                    << "4 table(s)";
+}
+
+void ExecutionPageTest::totalsFromPieces()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QString, summary);
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    for (const QString& piece : pieces)
+        page()->onStdoutFeeded(piece);
+    QCOMPARE(page()->getTotalSummary(), summary);
+    QVERIFY(log().endsWith(pieces.join(QString())));
+}
+
+void ExecutionPageTest::engineMissing()
+{
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
+    const QString command = m_fixture->window->getAssessmentCommandLineString();
+    // The runner's error line follows the command text directly; the message
+    // names the engine the runner really tried.
+    QVERIFY2(log().contains(command + QStringLiteral("ERROR: Unable to start process.")), qPrintable(log()));
+    QVERIFY(log().contains(QStringLiteral("Process %1/Dunmere can't be started.").arg(noEngine.path())));
+    QVERIFY(!log().contains(QLatin1String("dunmere.exe")));
+    QVERIFY(page()->isComplete());
+    QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+    QVERIFY(shown(*m_fixture->window, QWizard::NextButton));
+}
+
+void ExecutionPageTest::terminateSaysTerminated()
+{
+    StandinModeGuard mode("hang");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
+    QVERIFY(!page()->isComplete());
+    QVERIFY(!page()->backButton->isEnabled());
+
+    // The state reported during the end notification must already be "terminated".
+    QStringList statesSeen;
+    connect(page()->watcher, &YvQtWidgets::ExecutionWatcherQObject::executionFinished, this,
+            [&] { statesSeen << page()->getStateStr(); });
+    QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+    QCOMPARE(statesSeen, QStringList{ExecutionPage::kStateTerminated});
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
+    QVERIFY(log().endsWith(QLatin1String("Process terminated by user.")));
+    QVERIFY(!log().contains(QLatin1String("Process finished.")));
+    QScrollBar* bar = page()->logWindow->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(page()->isComplete());
+    QVERIFY(shown(*m_fixture->window, QWizard::NextButton));
+
+    // A second press, with nothing running, changes nothing.
+    const QString before = log();
+    page()->terminateAssesmentTool();
+    QCOMPARE(log(), before);
+    QTest::qWait(200);
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
+}
+
+void ExecutionPageTest::crashHalfWay()
+{
+    StandinModeGuard mode("crash-midway");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QVERIFY(log().contains(QLatin1String("Assessing")));
+    QVERIFY(page()->getTotalSummary().isEmpty());
+    QVERIFY(page()->isComplete());
+}
+
+void ExecutionPageTest::invalidUtf8()
+{
+    StandinModeGuard mode("invalid-utf8");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QVERIFY(log().contains(QChar::ReplacementCharacter));
+    QVERIFY(log().contains(QLatin1String(" end\n")));
+    QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+}
+
+void ExecutionPageTest::enteringAgainCleansOutputFolder()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/old.log"))));
+    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/README"))));
+    QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export/keep.d"))));
+    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/reports/stale.html"))));
+
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
+    QVERIFY(!log().contains(QLatin1String("Process finished.")));
+    QVERIFY(page()->getTotalSummary().isEmpty());
+    QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/old.log"))));
+    QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/README"))));
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/keep.d"))));
+}
+
+void ExecutionPageTest::cleaningNeverFollowsLinksOut()
+{
+    QTemporaryDir outside;
+    QVERIFY(touch(outside.filePath(QStringLiteral("precious.txt"))));
+    QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("nested"))));
+    QVERIFY(touch(outside.filePath(QStringLiteral("nested/also.txt"))));
+
+    // Export/reports is a link out of the project; inside a real reports
+    // folder a further link leads out too.
+    QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export"))));
+    QVERIFY(QFile::link(outside.path(), m_fixture->projectFile(QStringLiteral("Export/reports"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("precious.txt")),
+                        m_fixture->projectFile(QStringLiteral("Export/linked.txt"))));
+
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QVERIFY(!QFileInfo(m_fixture->projectFile(QStringLiteral("Export/reports"))).isSymLink());
+    QVERIFY(!QFileInfo(m_fixture->projectFile(QStringLiteral("Export/linked.txt"))).isSymLink());
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious.txt"))));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("nested/also.txt"))));
+
+    // A real reports folder holding a link out: the link goes, its target stays.
+    QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export/reports"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("nested")),
+                        m_fixture->projectFile(QStringLiteral("Export/reports/nested"))));
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("nested/also.txt"))));
+
+    // The whole Export folder a link out of the project: nothing in it is removed.
+    QVERIFY(QDir(m_fixture->projectFile(QStringLiteral("Export"))).removeRecursively());
+    QVERIFY(QFile::link(outside.path(), m_fixture->projectFile(QStringLiteral("Export"))));
+    QVERIFY(touch(outside.filePath(QStringLiteral("result.log"))));
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("result.log"))));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious.txt"))));
+}
+
+void ExecutionPageTest::projectDirectoryDeletedBeforeRun()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+    QVERIFY(QDir(m_fixture->project.path()).removeRecursively());
+
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    QCOMPARE(m_fixture->answers.messages.first().icon, QMessageBox::Critical);
+    QVERIFY(m_fixture->answers.messages.first().text.contains(QLatin1String("INI file")));
+    QVERIFY(log().contains(QLatin1String("INI file")));
+    QVERIFY(!log().contains(QLatin1String("Process started.")));
+    // No engine was started, and nothing was created in the vanished directory.
+    QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+    QVERIFY(!QFile::exists(m_fixture->project.path()));
+    // The user can go back.
+    QVERIFY(page()->isComplete());
+    QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+}
+
+void ExecutionPageTest::exportFolderUnwritable_data()
+{
+    QTest::addColumn<bool>("plainFile");
+    // A plain file stops everyone; permissions stop all but root.
+    QTest::newRow("plain file in its place") << true;
+    QTest::newRow("read-only folder") << false;
+}
+
+void ExecutionPageTest::exportFolderUnwritable()
+{
+    QFETCH(bool, plainFile);
+    const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
+    if (plainFile) {
+        QVERIFY(touch(exportPath));
+    } else {
+        if (::geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        QVERIFY(QDir().mkpath(exportPath));
+        QVERIFY(touch(exportPath + QStringLiteral("/old.log")));
+        QVERIFY(QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QVERIFY(log().contains(QLatin1String("ERROR: cannot write the report")));
+    QVERIFY(page()->isComplete());
+    if (plainFile) {
+        QVERIFY(QFileInfo(exportPath).isFile());
+    } else {
+        // What could not be removed is left alone and reported by nobody.
+        QVERIFY(QFile::exists(exportPath + QStringLiteral("/old.log")));
+        QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+}
+
+void ExecutionPageTest::emptyStatusListIsIncomplete()
+{
+    // Before any run the runner has no task.
+    page()->backButton->setEnabled(true);
+    QVERIFY(!page()->isComplete());
+    QVERIFY(page()->backButton->isEnabled());
+    page()->backButton->setEnabled(false);
+    QVERIFY(!page()->isComplete());
+    QVERIFY(!page()->backButton->isEnabled());
+}
+
+QTEST_MAIN(ExecutionPageTest)
+#include "executionpage_test.moc"

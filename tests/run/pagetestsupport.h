@@ -1,0 +1,160 @@
+#pragma once
+// The real window for the page tests: a project directory, answered message
+// boxes and file choosers, the objects and password the later pages read,
+// and the fields of pages that register them.
+
+#include "app/hollisk.h"
+#include "app/modaldialogs.h"
+#include "app/optionmanager.h"
+#include "dbinfo/databaseinfo.h"
+#include "execution/dunmereassessmentmode.h"
+#include "pages/dbobjectspage.h"
+#include "pages/dbobjectswidget.h"
+#include "pages/optionspage.h"
+#include "pages/sortablecombobox.h"
+#include "pages/targetdbpage.h"
+#include "pages/welcomepage.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+// Answers every message box with Ok and every file chooser with `chosenFile`,
+// keeping what was asked.
+class AnsweringHandler : public ModalHandler
+{
+public:
+    QList<MessageBoxRequest> messages;
+    QList<FileDialogRequest> fileRequests;
+    QString chosenFile;
+
+    QMessageBox::StandardButton showMessage(const MessageBoxRequest& request) override
+    {
+        messages.append(request);
+        return QMessageBox::Ok;
+    }
+    int execDialog(QDialog&) override { return 0; }
+    QString chooseFile(const FileDialogRequest& request) override
+    {
+        fileRequests.append(request);
+        return chosenFile;
+    }
+};
+
+// The window with the selection and password that the objects and source
+// pages would supply.
+class TestHollisk : public Hollisk
+{
+public:
+    YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap objects;
+    QString password;
+
+    const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& getDbObjectTypeNameToObjectsMap() const override
+    {
+        return objects;
+    }
+    QString getDsnPass() const override { return password; }
+};
+
+// Registers, never shown, the fields no real page registers yet, so the
+// tests can set them through the wizard.
+class FieldsPage : public QWizardPage
+{
+public:
+    FieldsPage(QWizard* wizard, const QStringList& names)
+    {
+        for (const QString& name : names) {
+            if (wizard->field(name).isValid())
+                continue;
+            auto* edit = new QLineEdit(this);
+            registerField(name, edit);
+        }
+    }
+};
+
+class PageFixture
+{
+public:
+    static constexpr int kFieldsPageId = 99;
+
+    PageFixture()
+    {
+        // The catalogue traces every row it reads; that hides the failures.
+        QLoggingCategory::setFilterRules(QStringLiteral("hollisk.options*.debug=false"));
+        ModalDialogs::setHandler(&answers);
+        window = std::make_unique<TestHollisk>();
+        window->getWelcomePage()->projectDirEdit()->setText(project.path());
+        window->getOptionsPage()->dataSizeRadio->setChecked(true);
+        window->getOptionsPage()->dataSizeEdit->setText(QStringLiteral("20"));
+        window->setPage(kFieldsPageId,
+                        new FieldsPage(window.get(),
+                                       {QStringLiteral("SOURCEDATABASE_DSN"), QStringLiteral("SOURCEDATABASE_USERNAME"),
+                                        QStringLiteral("srcSystemDsnCheck"), QStringLiteral("TARGET_VERSION"),
+                                        QStringLiteral("HOST"), QStringLiteral("PORT"), QStringLiteral("SERVICE_NAME"),
+                                        QStringLiteral("SERVER_NAME"), QStringLiteral("DATABASE"),
+                                        QStringLiteral("TRUSTED_CONNECTION"), QStringLiteral("USER"),
+                                        QStringLiteral("PWD")}));
+        window->setField(QStringLiteral("srcSystemDsnCheck"), true);
+        window->setField(QStringLiteral("SOURCEDATABASE_DSN"), QStringLiteral("demo"));
+        window->setField(QStringLiteral("SOURCEDATABASE_USERNAME"), QStringLiteral("ann"));
+        window->password = QStringLiteral("src-Secret7");
+        window->getOptionManager()->m_targetName = QStringLiteral("PostgreSQL");
+        window->objects[QStringLiteral("Tables")].second.insert(QStringLiteral("main"), QStringLiteral("orders"));
+        window->objects[QStringLiteral("Tables")].second.insert(QStringLiteral("main"), QStringLiteral("items"));
+        window->objects[QStringLiteral("Views")].second.insert(QString(), QStringLiteral("v_totals"));
+
+        // The target and objects pages let a walk pass only with a target
+        // chosen and objects selected: choose PostgreSQL and select them all.
+        chooseTarget(QStringLiteral("PostgreSQL"));
+        *window->getDbInformer()->getAllObjectsList() = window->objects;
+        window->buildTrees();
+        window->getObjectsPage()->objectsWidget()->addAllObjects();
+    }
+
+    // Picks a target technology (and a version by its shown name) on the target page.
+    void chooseTarget(const QString& technology, const QString& version = QString())
+    {
+        TargetDbPage* target = window->getTargetPage();
+        target->technologyComboBox->setCurrentIndex(target->technologyComboBox->findText(technology));
+        target->updateDbms();
+        if (!version.isEmpty())
+            target->versionComboBox->setCurrentIndex(target->versionComboBox->findText(version));
+    }
+
+    ~PageFixture()
+    {
+        window.reset();
+        ModalDialogs::setHandler(nullptr);
+    }
+
+    PageFixture(const PageFixture&) = delete;
+    PageFixture& operator=(const PageFixture&) = delete;
+
+    // Shows the window and walks with Next up to page `id`.
+    bool walkTo(int id)
+    {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            return false;
+        while (window->currentId() < id) {
+            const int before = window->currentId();
+            window->next();
+            if (window->currentId() == before)
+                return false;
+        }
+        return window->currentId() == id;
+    }
+
+    void useEngineFrom(const QString& directory) { window->getAssessmentRunner()->setWorkingDirectory(directory); }
+
+    QString projectFile(const QString& relative) const { return project.filePath(relative); }
+
+    QTemporaryDir project;
+    AnsweringHandler answers;
+    std::unique_ptr<TestHollisk> window;
+};

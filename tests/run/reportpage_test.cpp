@@ -1,0 +1,204 @@
+// The report page in the real window: the summary rows, the links and buttons
+// that open the report and its folder through the desktop, and the box shown
+// when the desktop cannot open them.
+
+#include "app/supportcontact.h"
+#include "dbinfo/databaseinfo.h"
+#include "execution/qclickablelabel.h"
+#include "pages/executionpage.h"
+#include "pages/reportpage.h"
+#include "pagetestsupport.h"
+#include "runtestsupport.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTextEdit>
+
+namespace {
+
+constexpr int kRunTimeoutMs = 30000;
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl& url) { opened.append(url); }
+};
+
+// Sends files to `catcher` for the guard's lifetime; without it the offscreen
+// desktop opens nothing.
+class FileHandlerGuard
+{
+public:
+    explicit FileHandlerGuard(UrlCatcher* catcher)
+    {
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), catcher, "open");
+    }
+    ~FileHandlerGuard() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    FileHandlerGuard(const FileHandlerGuard&) = delete;
+    FileHandlerGuard& operator=(const FileHandlerGuard&) = delete;
+};
+
+} // namespace
+
+class ReportPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void summaryRows();
+    void linksAndButtonsOpenReport();
+    void newProjectDirectoryOnReturn();
+    void notGeneratedAfterFailedStart();
+    void notGeneratedAfterTermination();
+    void mailAddressIsWellFormed();
+
+private:
+    ReportPage* page() const { return m_fixture->window->getReportPage(); }
+    QString reportPath(const QString& projectDir) const
+    {
+        return projectDir + QStringLiteral("/Export/reports/MigrationAssessment_Report.html");
+    }
+    void walkWithoutEngine()
+    {
+        m_fixture->useEngineFrom(m_noEngine.path());
+        QVERIFY(m_fixture->walkTo(BasePage::ReportPageId));
+    }
+
+    std::unique_ptr<PageFixture> m_fixture;
+    QTemporaryDir m_noEngine;
+};
+
+void ReportPageTest::init()
+{
+    qunsetenv("DUNMERE_STANDIN_MODE");
+    m_fixture = std::make_unique<PageFixture>();
+}
+
+void ReportPageTest::cleanup()
+{
+    m_fixture.reset();
+    qunsetenv("DUNMERE_STANDIN_MODE");
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void ReportPageTest::summaryRows()
+{
+    m_fixture->chooseTarget(QStringLiteral("Microsoft SQL Server"));
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    ExecutionPage* execution = m_fixture->window->getExecutionPage();
+    QTRY_COMPARE_WITH_TIMEOUT(execution->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+
+    QTableWidget* table = page()->summaryTable;
+    QCOMPARE(table->objectName(), QStringLiteral("fin_table"));
+    const QStringList titles{"Source Database:", "DSN name:", "Target Database:", "Selected Objects:",
+                             "Assessment Report:"};
+    for (int row = 0; row < titles.size(); ++row) {
+        QCOMPARE(table->item(row, 0)->text(), titles.at(row));
+        QVERIFY(!(table->item(row, 0)->flags() & Qt::ItemIsEditable));
+    }
+    const DatabaseInfo* informer = m_fixture->window->getDbInformer();
+    QCOMPARE(table->item(0, 1)->text(), informer->getDbmsName() + QLatin1Char(' ') + informer->getDbmsVersion());
+    QCOMPARE(table->item(1, 1)->text(), informer->getConnectionDSN());
+    QCOMPARE(table->item(2, 1)->text(), QStringLiteral("MSSQL"));
+    QCOMPARE(table->item(3, 1)->text(), QStringLiteral("2 table(s), 1 view(s)"));
+    QVERIFY(!(table->item(3, 1)->flags() & Qt::ItemIsEditable));
+    QCOMPARE(table->cellWidget(4, 1), page()->tableReportLink);
+    // Finish is offered on the last page.
+    QVERIFY(m_fixture->window->button(QWizard::FinishButton)->isVisible());
+}
+
+void ReportPageTest::linksAndButtonsOpenReport()
+{
+    UrlCatcher catcher;
+    FileHandlerGuard guard(&catcher);
+    walkWithoutEngine();
+
+    const QUrl report = QUrl::fromLocalFile(reportPath(m_fixture->project.path()));
+    const QUrl folder = QUrl::fromLocalFile(m_fixture->project.path() + QStringLiteral("/Export/reports"));
+    for (QLabel* link : {static_cast<QLabel*>(page()->headerReportLink), static_cast<QLabel*>(page()->tableReportLink)}) {
+        QCOMPARE(link->text(), QStringLiteral("<a href=\"%1\">MigrationAssessment_Report.html</a>")
+                                   .arg(report.toString(QUrl::FullyEncoded)));
+    }
+
+    QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
+    QTest::mousePress(page()->headerReportLink, Qt::LeftButton);
+    QTest::mousePress(page()->tableReportLink, Qt::LeftButton);
+    QTest::mouseClick(page()->showFolderButton, Qt::LeftButton);
+    QCOMPARE(catcher.opened, (QList<QUrl>{report, report, report, folder}));
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+}
+
+void ReportPageTest::newProjectDirectoryOnReturn()
+{
+    UrlCatcher catcher;
+    FileHandlerGuard guard(&catcher);
+    walkWithoutEngine();
+
+    QTemporaryDir other;
+    m_fixture->window->setField(QStringLiteral("projectDir"), other.path());
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+    QVERIFY(page()->headerReportLink->text().contains(QUrl::fromLocalFile(other.path()).toString(QUrl::FullyEncoded)));
+    QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(reportPath(other.path()))});
+}
+
+void ReportPageTest::notGeneratedAfterFailedStart()
+{
+    walkWithoutEngine();
+    QCOMPARE(m_fixture->window->getExecutionPage()->getStateStr(), ExecutionPage::kStateNotStarted);
+    QTest::mouseClick(page()->showFolderButton, Qt::LeftButton);
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    const MessageBoxRequest& box = m_fixture->answers.messages.first();
+    QCOMPARE(box.title, QStringLiteral("Warning"));
+    QCOMPARE(box.icon, QMessageBox::Information);
+    QVERIFY(box.text.startsWith(QLatin1String("A report was not generated due to some reasons.<br>")));
+    QVERIFY(box.text.contains(QString::fromUtf8(kSupportContact)));
+}
+
+void ReportPageTest::notGeneratedAfterTermination()
+{
+    StandinModeGuard mode("hang");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    ExecutionPage* execution = m_fixture->window->getExecutionPage();
+    QTRY_VERIFY_WITH_TIMEOUT(execution->logWindow->toPlainText().contains(QLatin1String("waiting until killed")),
+                             kRunTimeoutMs);
+    execution->terminateAssesmentTool();
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+
+    QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    QCOMPARE(m_fixture->answers.messages.first().text,
+             QStringLiteral("A report was not generated as process was terminated by the user.\n"
+                            "Please re-run the assessment process and wait for it to complete."));
+}
+
+void ReportPageTest::mailAddressIsWellFormed()
+{
+    const QString text = ReportPage::notGeneratedText(ExecutionPage::kStateFinished);
+    const QRegularExpressionMatch anchor =
+        QRegularExpression(QStringLiteral("<a href=\"([^\"]*)\">([^<]*)</a>")).match(text);
+    QVERIFY2(anchor.hasMatch(), qPrintable(text));
+    const QUrl mail(anchor.captured(1), QUrl::StrictMode);
+    QVERIFY(mail.isValid());
+    QCOMPARE(mail.scheme(), QStringLiteral("mailto"));
+    QCOMPARE(mail.path(), QString::fromUtf8(kSupportContact));
+    QVERIFY(!anchor.captured(1).contains(QLatin1Char(' ')));
+    QCOMPARE(anchor.captured(2), QString::fromUtf8(kSupportContact));
+}
+
+QTEST_MAIN(ReportPageTest)
+#include "reportpage_test.moc"

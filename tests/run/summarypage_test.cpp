@@ -1,0 +1,279 @@
+// The summary page in the real window: the review fields, object counts, the
+// prepared command line, copying and saving the summary, and a preparation
+// whose files cannot be written.
+
+#include "pages/summarypage.h"
+#include "pagetestsupport.h"
+#include "runtestsupport.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+class SummaryPageTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void windowRunner();
+    void reviewAndCommandLine();
+    void objectCounts();
+    void noObjects();
+    void dataSize_data();
+    void dataSize();
+    void versionRowFollowsChoice();
+    void copyToClipboard();
+    void savedSummaryMasksPasswords();
+    void savedSummaryTrustedConnection();
+    void saveCancelledOrRefused();
+    void preparationFailureStopsExecute();
+
+private:
+    SummaryPage* page() const { return m_fixture->window->getSummaryPage(); }
+    QString saveAndRead();
+
+    std::unique_ptr<PageFixture> m_fixture;
+};
+
+void SummaryPageTest::init()
+{
+    m_fixture = std::make_unique<PageFixture>();
+}
+
+void SummaryPageTest::cleanup()
+{
+    m_fixture.reset();
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QString SummaryPageTest::saveAndRead()
+{
+    m_fixture->answers.chosenFile = m_fixture->projectFile(QStringLiteral("summary.txt"));
+    QTest::mouseClick(page()->saveButton, Qt::LeftButton);
+    return readAll(m_fixture->answers.chosenFile);
+}
+
+void SummaryPageTest::windowRunner()
+{
+    TestHollisk& window = *m_fixture->window;
+    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* runner = window.getAssessmentRunner();
+    QVERIFY(runner);
+    QCOMPARE(runner->parent(), &window);
+    QCOMPARE(runner->getWorkingDirectory(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+    // Nothing prepared yet.
+    QVERIFY(window.getAssessmentCommandLineString().isEmpty());
+    QVERIFY(window.getTaskStatusList().isEmpty());
+
+    QVERIFY(window.initAssessmentExecution());
+    QCOMPARE(window.getAssessmentCommandLineString(), runner->getTasksExecutionCommands().value(0));
+    QVERIFY(window.getAssessmentCommandLineString().startsWith(
+        QStringLiteral("\"%1/Dunmere\" ").arg(QCoreApplication::applicationDirPath())));
+}
+
+void SummaryPageTest::reviewAndCommandLine()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    QCOMPARE(page()->sourceField->text(), QStringLiteral("demo"));
+    QCOMPARE(page()->userField->text(), QStringLiteral("ann"));
+    QCOMPARE(page()->targetField->text(), QStringLiteral("PostgreSQL"));
+    QCOMPARE(m_fixture->window->button(QWizard::NextButton)->text(), QStringLiteral("Execute"));
+    QVERIFY(page()->isComplete());
+
+    // Preparing the run wrote both files and built the command line.
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("dunmere.xml"))));
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("dunmere_wzd.ini"))));
+    const QString command = page()->commandLineBox->toPlainText();
+    QCOMPARE(command, m_fixture->window->getAssessmentCommandLineString());
+    QCOMPARE(page()->commandLineBox->objectName(), QStringLiteral("sp_fld_cmd"));
+    QVERIFY(command.startsWith(QLatin1Char('"')));
+    QVERIFY(command.contains(QLatin1String("/P=***")));
+    QVERIFY(!command.contains(m_fixture->window->password));
+    QCOMPARE(m_fixture->window->field(QStringLiteral("cmdLine")).toString(), command);
+    QVERIFY(m_fixture->window->field(QStringLiteral("cmdArgsList")).toStringList().isEmpty());
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+}
+
+void SummaryPageTest::objectCounts()
+{
+    auto& objects = m_fixture->window->objects;
+    objects[QStringLiteral("Macros")].second.insert(QString(), QStringLiteral("m1"));
+    objects[QStringLiteral("Sequences")];
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    QCOMPARE(page()->totalCaption->text(), QStringLiteral("<b>Total 4 object(s)</b>"));
+    const int tables = int(SummaryPage::kObjectFieldTypes.indexOf(QStringLiteral("Tables")));
+    const int views = int(SummaryPage::kObjectFieldTypes.indexOf(QStringLiteral("Views")));
+    for (int i = 0; i < page()->objectFields.size(); ++i)
+        QCOMPARE(page()->objectFields.at(i)->isVisible(), i == tables || i == views);
+    QCOMPARE(page()->objectFields.at(tables)->text(), QStringLiteral("Tables: 2"));
+    QCOMPARE(page()->objectFields.at(views)->text(), QStringLiteral("Views: 1"));
+    // Shown fields share one minimum width.
+    QCOMPARE(page()->objectFields.at(tables)->minimumWidth(), page()->objectFields.at(views)->minimumWidth());
+
+    const QString saved = saveAndRead();
+    QVERIFY2(saved.contains(QLatin1String("Selected objects info:\nTotal 4 object(s)\n\n"
+                                          "Macros : 1\nSequences : 0\nTables : 2\nViews : 1\n\nExport directory: ")),
+             qPrintable(saved));
+}
+
+void SummaryPageTest::noObjects()
+{
+    m_fixture->window->objects.clear();
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    QCOMPARE(page()->totalCaption->text(), QStringLiteral("<b>Total 0 object(s)</b>"));
+    for (QLineEdit* edit : std::as_const(page()->objectFields))
+        QVERIFY(!edit->isVisible());
+    QVERIFY(saveAndRead().contains(QLatin1String("Selected objects info:\n\nExport directory: ")));
+}
+
+void SummaryPageTest::dataSize_data()
+{
+    QTest::addColumn<bool>("collect");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("collected") << true << "Collect automatically";
+    QTest::newRow("given") << false << "20 GB";
+}
+
+void SummaryPageTest::dataSize()
+{
+    QFETCH(bool, collect);
+    QFETCH(QString, shown);
+    if (collect)
+        m_fixture->window->getOptionsPage()->collectDataSizeRadio->setChecked(true);
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    QCOMPARE(page()->dataSizeField->text(), shown);
+}
+
+void SummaryPageTest::versionRowFollowsChoice()
+{
+    // The page fills its version list on entry, so the choice is made there.
+    QVERIFY(m_fixture->walkTo(BasePage::TargetPageId));
+    m_fixture->chooseTarget(QStringLiteral("Microsoft SQL Server"), QStringLiteral("2016"));
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    QVERIFY(page()->versionField->isVisible());
+    QVERIFY(page()->versionCaption->isVisible());
+    QCOMPARE(page()->versionField->text(), QStringLiteral("2016"));
+
+    // Back to the target page: a direction without versions hides the row.
+    while (m_fixture->window->currentId() > BasePage::TargetPageId)
+        m_fixture->window->back();
+    m_fixture->chooseTarget(QStringLiteral("PostgreSQL"));
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    QVERIFY(!page()->versionField->isVisible());
+    QVERIFY(!page()->versionCaption->isVisible());
+}
+
+void SummaryPageTest::copyToClipboard()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(page()->copyButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), page()->commandLineBox->toPlainText());
+}
+
+void SummaryPageTest::savedSummaryMasksPasswords()
+{
+    m_fixture->window->setField(QStringLiteral("HOST"), QStringLiteral("db.example"));
+    m_fixture->window->setField(QStringLiteral("USER"), QStringLiteral("target-user"));
+    m_fixture->window->setField(QStringLiteral("PWD"), QStringLiteral("tgt-Secret-9"));
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    const QString saved = saveAndRead();
+
+    // The proposal: a time-stamped name in the project directory.
+    QCOMPARE(m_fixture->answers.fileRequests.size(), 1);
+    const FileDialogRequest& request = m_fixture->answers.fileRequests.first();
+    QCOMPARE(request.kind, FileDialogRequest::Kind::SaveFile);
+    QCOMPARE(request.caption, QStringLiteral("Save File"));
+    QCOMPARE(request.filter, QStringLiteral("Text files (*.txt);;All files (*.*)"));
+    const QRegularExpression proposed(QStringLiteral("^%1/command_line \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.txt$")
+                                          .arg(QRegularExpression::escape(m_fixture->project.path())));
+    QVERIFY2(proposed.match(request.directory).hasMatch(), qPrintable(request.directory));
+
+    QVERIFY(saved.startsWith(QLatin1String("Source database: demo\nUser name: ann\n\nTarget database type: PostgreSQL\n"
+                                           "Host: db.example\n")));
+    // A fixed mask: neither the password nor its length shows.
+    QVERIFY(saved.contains(QLatin1String("\nUser name: target-user\nPassword: ***\n")));
+    QVERIFY(!saved.contains(QLatin1String("tgt-Secret-9")));
+    QVERIFY(!saved.contains(QLatin1String("************")));
+    QVERIFY(!saved.contains(m_fixture->window->password));
+    QVERIFY(saved.contains(QStringLiteral("\nExport directory: %1/Export\nLog file: dunmere.log\n"
+                                          "Report file: reports\n\nRun Import locally\n\n\nExport command: ")
+                               .arg(m_fixture->project.path())));
+    QVERIFY(saved.endsWith(QStringLiteral("Export command: ") + page()->commandLineBox->toPlainText()));
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+
+    // An empty password leaves the line empty.
+    m_fixture->window->setField(QStringLiteral("PWD"), QString());
+    QVERIFY(saveAndRead().contains(QLatin1String("\nPassword: \n")));
+}
+
+void SummaryPageTest::savedSummaryTrustedConnection()
+{
+    m_fixture->window->setField(QStringLiteral("TRUSTED_CONNECTION"), QStringLiteral("true"));
+    m_fixture->window->setField(QStringLiteral("USER"), QStringLiteral("target-user"));
+    m_fixture->window->setField(QStringLiteral("PWD"), QStringLiteral("tgt-Secret-9"));
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    const QString saved = saveAndRead();
+    QVERIFY(saved.contains(QLatin1String("\nDatabase: \nUse trusted connection\n\nSelected objects info:")));
+    QVERIFY(!saved.contains(QLatin1String("Password:")));
+    QVERIFY(!saved.contains(QLatin1String("target-user")));
+}
+
+void SummaryPageTest::saveCancelledOrRefused()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    const QStringList before = QDir(m_fixture->project.path()).entryList(QDir::Files);
+
+    m_fixture->answers.chosenFile.clear();
+    page()->browseSaveSummary();
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+    QCOMPARE(QDir(m_fixture->project.path()).entryList(QDir::Files), before);
+
+    // A name in a folder that does not exist.
+    m_fixture->answers.chosenFile = m_fixture->projectFile(QStringLiteral("missing/summary.txt"));
+    page()->browseSaveSummary();
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    QCOMPARE(m_fixture->answers.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(m_fixture->answers.messages.first().text, QStringLiteral("Could not open file for writing."));
+    QVERIFY(!QFile::exists(m_fixture->answers.chosenFile));
+    QCOMPARE(QDir(m_fixture->project.path()).entryList(QDir::Files), before);
+}
+
+void SummaryPageTest::preparationFailureStopsExecute()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::OptionsPageId));
+    // The project directory becomes a plain file: nothing can be written in it.
+    const QString path = m_fixture->project.path();
+    QVERIFY(QDir(path).removeRecursively());
+    QFile blocker(path);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::SummaryPageId));
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    QCOMPARE(m_fixture->answers.messages.first().icon, QMessageBox::Critical);
+    QVERIFY2(m_fixture->answers.messages.first().text.contains(QLatin1String("project file")),
+             qPrintable(m_fixture->answers.messages.first().text));
+    QVERIFY(!page()->isComplete());
+    QVERIFY(!m_fixture->window->button(QWizard::NextButton)->isEnabled());
+
+    // Once the directory is usable again, entering the page prepares the run.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QVERIFY(page()->isComplete());
+    QVERIFY(m_fixture->window->button(QWizard::NextButton)->isEnabled());
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    QDir(path).removeRecursively();
+}
+
+QTEST_MAIN(SummaryPageTest)
+#include "summarypage_test.moc"
