@@ -2,8 +2,11 @@
 
 #include "app/accessories.h"
 #include "app/basepage.h"
+#include "app/modaldialogs.h"
+#include "app/optionmanager.h"
 #include "app/osdescription.h"
 #include "app/xmltargetreader.h"
+#include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectspage.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
@@ -17,10 +20,35 @@
 #include <QDir>
 #include <QIcon>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 
 Hollisk* Hollisk::m_self = nullptr;
+
+namespace {
+
+// The informer's boxes go through the modal seam like every other box.
+bool showDbInfoMessageThroughSeam(const DbInfoMessage& message)
+{
+    QMessageBox box(message.parent);
+    box.setIcon(message.icon);
+    box.setWindowTitle(message.title);
+    box.setTextFormat(message.format);
+    box.setText(message.text);
+    QPushButton* accept = nullptr;
+    if (message.buttons.size() >= 2) {
+        accept = box.addButton(message.buttons.at(0), QMessageBox::YesRole);
+        box.setEscapeButton(box.addButton(message.buttons.at(1), QMessageBox::NoRole));
+    } else {
+        const QString text = message.buttons.isEmpty() ? QMessageBox::tr("OK") : message.buttons.first();
+        box.setEscapeButton(box.addButton(text, QMessageBox::AcceptRole));
+    }
+    ModalDialogs::exec(box);
+    return !accept || box.clickedButton() == accept;
+}
+
+} // namespace
 
 Hollisk::Hollisk(QWidget* parent)
     : QWizard(parent, Qt::WindowFlags())
@@ -28,7 +56,9 @@ Hollisk::Hollisk(QWidget* parent)
     // The engine runner is created here, before m_self, once the execution layer lands.
     m_self = this;
     setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
-    // The option catalogue and the source-database informer are created here once they land.
+    m_optionManager = new OptionManager(OptionManager::wizardFieldReader(this));
+    m_dbInformer = new DatabaseInfo(this);
+    m_dbInformer->setMessageHandler(showDbInfoMessageThroughSeam);
 
     m_welcomePage = new WelcomePage(BasePage::WelcomePageId, this);
     m_sourcePage = new SourceDbPage(BasePage::SourcePageId, this);
@@ -83,6 +113,10 @@ Hollisk::Hollisk(QWidget* parent)
 Hollisk::~Hollisk()
 {
     m_self = nullptr;
+    delete m_dbInformer;
+    m_dbInformer = nullptr;
+    delete m_optionManager;
+    m_optionManager = nullptr;
 }
 
 int Hollisk::nextId() const
@@ -405,4 +439,10 @@ QString Hollisk::getTargetName() const
 {
     // Mapped from the option catalogue's target once it lands.
     return QString();
+}
+
+void Hollisk::buildTrees()
+{
+    // The objects page fills its two trees from getDbInformer()->getAllObjectsList()
+    // (DbObjectsPage::setupModel) once it has them.
 }

@@ -9,6 +9,8 @@
 #include <QWizard>
 
 class BasePage;
+class DatabaseInfo;
+class OptionManager;
 class WelcomePage;
 class SourceDbPage;
 class TargetDbPage;
@@ -52,6 +54,11 @@ public:
     ReportPage* getReportPage() const { return m_reportPage; }
     QPushButton* infoButton() const { return m_infoButton; }
     QPushButton* helpButton() const { return m_helpButton; }
+
+    OptionManager* getOptionManager() const { return m_optionManager; }
+    DatabaseInfo* getDbInformer() const { return m_dbInformer; }
+    // Fills the objects page's trees from the informer's object lists.
+    void buildTrees();
 
     // Persisted settings: filled in by the settings work; nothing is read yet.
     void readSettings();
@@ -115,6 +122,8 @@ private:
     SummaryPage* m_summaryPage = nullptr;
     ExecutionPage* m_executionPage = nullptr;
     ReportPage* m_reportPage = nullptr;
+    OptionManager* m_optionManager = nullptr;
+    DatabaseInfo* m_dbInformer = nullptr;
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_helpButton = nullptr;
     // Stands in for the objects page's selection until the object trees exist.

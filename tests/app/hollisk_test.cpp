@@ -9,12 +9,15 @@
 #include "app/osdescription.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
+#include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -130,6 +133,7 @@ class HolliskTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -153,7 +157,21 @@ private:
     std::unique_ptr<Hollisk> m_wizard;
     AnsweringHandler m_answers;
     QTemporaryDir m_projectDir{QDir::tempPath() + QStringLiteral("/hollisk-test-XXXXXX")};
+    QTemporaryDir m_sourceDir;
 };
+
+void HolliskTest::initTestCase()
+{
+    // Walks pass the source page by reading a real SQLite source (the driver
+    // makes the empty database on the first connection).
+    QVERIFY(m_sourceDir.isValid());
+    QFile ini(m_sourceDir.filePath(QStringLiteral("odbc.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Window Test Source]\nDriver=SQLite3\nDatabase="
+              + QFile::encodeName(m_sourceDir.filePath(QStringLiteral("source.sqlite"))) + "\n");
+    ini.close();
+    qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
+}
 
 void HolliskTest::init()
 {
@@ -161,6 +179,9 @@ void HolliskTest::init()
     ModalDialogs::setHandler(&m_answers);
     m_wizard = std::make_unique<Hollisk>();
     m_wizard->getWelcomePage()->projectDirEdit()->setText(m_projectDir.path());
+    QComboBox* sources = m_wizard->getSourcePage()->sysDsnComboBox;
+    sources->setCurrentIndex(sources->findText(QStringLiteral("Window Test Source")));
+    QVERIFY(sources->currentIndex() >= 0);
     // The settings would pick one of the two data-size choices at start.
     m_wizard->getOptionsPage()->dataSizeRadio->setChecked(true);
     m_wizard->getOptionsPage()->dataSizeEdit->setText(QStringLiteral("10"));
