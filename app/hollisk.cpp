@@ -1,28 +1,42 @@
 #include "app/hollisk.h"
 
+#include "DatabaseInfoHelper.h"
 #include "app/accessories.h"
 #include "app/basepage.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
 #include "app/osdescription.h"
+#include "app/wizardsettings.h"
 #include "app/xmltargetreader.h"
 #include "dbinfo/databaseinfo.h"
+#include "execution/assessmentcontextconfiguration.h"
 #include "pages/dbobjectspage.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
 #include "pages/reportpage.h"
+#include "pages/sortablecombobox.h"
 #include "pages/sourcedbpage.h"
 #include "pages/summarypage.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QGroupBox>
 #include <QIcon>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStringConverter>
+#include <QTextStream>
 
 Hollisk* Hollisk::m_self = nullptr;
 
@@ -207,11 +221,6 @@ void Hollisk::openHelp()
         QDesktopServices::openUrl(url);
 }
 
-void Hollisk::readSettings()
-{
-    // Settings persistence is not built yet: the pages keep their built-in defaults.
-}
-
 bool Hollisk::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
     return QWidget::nativeEvent(eventType, message, result);
@@ -331,8 +340,8 @@ QString Hollisk::getDsnUser() const
 
 QString Hollisk::getDsnPass() const
 {
-    // The source page's password edit is read here once that page is built.
-    return QString();
+    // The password is no wizard field: the edit's current text.
+    return m_sourcePage->passwordEdit->text();
 }
 
 bool Hollisk::isProjectFileUsed() const
@@ -372,7 +381,21 @@ QStringList Hollisk::getDbmsDirections(QList<TargetDirection>& directions)
 
 void Hollisk::writeIniFile()
 {
-    // Written through the option catalogue once it lands.
+    writeEngineIniFile(field(QStringLiteral("projectDir")).toString());
+}
+
+bool Hollisk::writeEngineIniFile(const QString& dir)
+{
+    m_optionManager->setIniFilePath(dir);
+    m_optionManager->putFieldValues();
+    if (m_optionManager->writeIniFile())
+        return true;
+    qDebug().noquote() << "File error:" << m_optionManager->errorString();
+    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
+                           tr("The engine options file \"%1\" could not be written:\n%2")
+                               .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()),
+                                    m_optionManager->errorString()));
+    return false;
 }
 
 bool Hollisk::isTraceModeSelected() const
@@ -407,42 +430,346 @@ QString Hollisk::getMultiprocessNumber() const
 
 QString Hollisk::getTargetVersionString() const
 {
-    // Comes from the option catalogue once it lands.
-    return QString();
+    return m_optionManager->m_targetVersion;
 }
 
 QString Hollisk::getTargetProductString() const
 {
-    // Comes from the option catalogue once it lands.
-    return QString();
+    return m_optionManager->m_targetProduct;
 }
 
 const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& Hollisk::getDbObjectTypeNameToObjectsMap() const
 {
-    // The objects page's target tree holds the selection once the trees land.
-    return m_noSelectedObjects;
+    return m_objectsPage->getObjectsMap();
 }
 
 YvQtApp::Hollisk::DbInfoHeader Hollisk::getDbInfoHeader()
 {
-    // Filled by the source-database informer once it lands.
-    return YvQtApp::Hollisk::DbInfoHeader();
+    return m_dbInformer->getDbInfoHeader();
 }
 
 QString Hollisk::getSystemSchemas() const
 {
-    // Read back from the project file once the project-file work lands.
-    return QString();
+    return getSystemSchemas(getProjectFilePath());
 }
 
 QString Hollisk::getTargetName() const
 {
-    // Mapped from the option catalogue's target once it lands.
-    return QString();
+    return engineTargetName(m_optionManager->m_targetName, m_optionManager->m_targetProduct);
+}
+
+QString Hollisk::engineTargetName(const QString& targetName, const QString& targetProduct)
+{
+    if (targetName.toLower() == QLatin1String("enterprisedb"))
+        return QStringLiteral("EnterpriseDB PPAS");
+    static const QList<std::pair<QLatin1String, QLatin1String>> kProductTargets = {
+        {QLatin1String("AmazonAuroraPostgreSQL"), QLatin1String("PostgreSQL")},
+        {QLatin1String("GoogleCloudSQLforPostgreSQL"), QLatin1String("PostgreSQL")},
+        {QLatin1String("AmazonAuroraMySQL"), QLatin1String("MySQL")},
+        {QLatin1String("MariaDB"), QLatin1String("MySQL")},
+        {QLatin1String("GoogleCloudSQLforMySQL"), QLatin1String("MySQL")},
+        {QLatin1String("MSAZURESQL"), QLatin1String("MSSQL")},
+        {QLatin1String("MSAZURESQLWAREHOUSE"), QLatin1String("MSSQL")},
+        {QLatin1String("GoogleCloudSQLforMSSQL"), QLatin1String("MSSQL")},
+    };
+    for (const auto& entry : kProductTargets) {
+        if (targetProduct == entry.first)
+            return entry.second;
+    }
+    return targetName;
 }
 
 void Hollisk::buildTrees()
 {
-    // The objects page fills its two trees from getDbInformer()->getAllObjectsList()
-    // (DbObjectsPage::setupModel) once it has them.
+    m_objectsPage->setupModel();
+}
+
+// ---- Project file ---------------------------------------------------------------
+
+QPair<bool, QString> Hollisk::readSystemSchemasFromProjectFile(const QString& path) const
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {false, QString()};
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    QDomDocument document;
+    const bool parsed = bool(document.setContent(in.readAll()));
+    file.close();
+    if (!parsed)
+        return {false, QString()};
+
+    const QDomElement root = document.documentElement();
+    if (root.tagName().toLower() != QLatin1String("databaseinfo"))
+        return {false, QString()};
+    const QDomNodeList lists = root.elementsByTagName(QStringLiteral("SystemSchemas"));
+    if (lists.isEmpty())
+        return {false, QString()};
+    return {true, lists.at(0).toElement().text()};
+}
+
+QString Hollisk::formatSystemSchemas(const QStringList& names)
+{
+    QStringList lines;
+    for (const QString& name : names)
+        lines << QStringLiteral("        ") + name;
+    return QStringLiteral("\n") + lines.join(QStringLiteral("; \n")) + QStringLiteral("\n    ");
+}
+
+QString Hollisk::getSystemSchemas(const QString& path) const
+{
+    const QPair<bool, QString> read = readSystemSchemasFromProjectFile(path);
+    QString probe = read.second;
+    for (QChar removed : {QChar(u'\r'), QChar(u'\n'), QChar(u'\''), QChar(u'"'), QChar(u'.'), QChar(u','), QChar(u';')})
+        probe.remove(removed);
+    if (!probe.trimmed().isEmpty() || read.first)
+        return read.second;
+
+    // Signed values widened with their sign: an unknown subtype of -1 stays -1.
+    const DbmsVersionInfo version = m_dbInformer->getVersionInfo();
+    const auto widen = [](int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); };
+    const CDatabaseInfoHelper::SchemaList defaults = DatabaseInfoHelper::GetDefaultSystemSchemas(
+        widen(version.dbmsType), widen(version.dbmsSubType), widen(version.majorVersion), false);
+    QStringList names;
+    for (const auto& name : defaults)
+        names << QString::fromUtf8(name.c_str());
+    return formatSystemSchemas(names);
+}
+
+bool Hollisk::writeProjectFile()
+{
+    const QString path = getProjectFilePath();
+    // Read before the file is replaced, so a list the user edited there is kept.
+    const QString systemSchemas = getSystemSchemas(path);
+    YvQtInterlayers::ToolExecution::AssessmentContextConfiguration context;
+    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas))
+        return true;
+    qDebug().noquote() << "File error:" << path;
+    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
+                           tr("The project file \"%1\" could not be written.\n"
+                              "Please check that the project directory exists and can be written to.")
+                               .arg(QDir::toNativeSeparators(path)));
+    return false;
+}
+
+// ---- Settings -------------------------------------------------------------------
+
+namespace {
+
+const QString kSourcePasswordKey = QStringLiteral("SOURCEDATABASE_USERPASSWORD");
+const QString kTargetPasswordKey = QStringLiteral("PWD");
+
+// Selects the entry whose text equals `text` exactly; false when none does.
+bool selectExact(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return true;
+}
+
+} // namespace
+
+void Hollisk::applySourceSettings(const SourceSettings& settings)
+{
+    SourceDbPage* source = m_sourcePage;
+    // A click, so the page's own reactions run.
+    (settings.systemDsn ? source->sysDsnRadio : source->fileDsnRadio)->click();
+    // A stored data source that is no longer configured leaves the list as it is.
+    selectExact(source->sysDsnComboBox, settings.dsn);
+    source->fileDsnEdit->setText(settings.dsnFile);
+    source->userNameEdit->setText(settings.user);
+    source->fbDialectEdit->setText(settings.fbDialect);
+    source->logicalFilesPath = settings.logicalFilesPath;
+    source->savePasswordCheckBox->setChecked(settings.savePassword);
+    source->passwordEdit->setText(settings.password);
+}
+
+Hollisk::SourceSettings Hollisk::collectSourceSettings() const
+{
+    const SourceDbPage* source = m_sourcePage;
+    SourceSettings settings;
+    settings.systemDsn = field(QStringLiteral("srcSystemDsnCheck")).toBool();
+    settings.dsn = field(QStringLiteral("SOURCEDATABASE_DSN")).toString();
+    settings.dsnFile = field(QStringLiteral("SOURCEDATABASE_DSN_FILE")).toString();
+    settings.user = field(QStringLiteral("SOURCEDATABASE_USERNAME")).toString();
+    settings.fbDialect = field(QStringLiteral("FB_DIALECT")).toString();
+    settings.logicalFilesPath = source->logicalFilesPath;
+    settings.savePassword = field(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD")).toBool();
+    settings.password = source->passwordEdit->text();
+    return settings;
+}
+
+void Hollisk::readSettings()
+{
+    WizardSettings settings;
+
+    settings.enterPage(QStringLiteral("welcome"));
+    m_welcomePage->projectDirEdit()->setText(settings.text(
+        QStringLiteral("projectDir"),
+        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10"))));
+
+    settings.enterPage(QStringLiteral("source"));
+    SourceSettings source;
+    source.systemDsn = settings.flag(QStringLiteral("srcSystemDsnCheck"), true);
+    source.dsn = settings.text(QStringLiteral("SOURCEDATABASE_DSN"));
+    source.dsnFile = settings.text(QStringLiteral("SOURCEDATABASE_DSN_FILE"));
+    source.user = settings.text(QStringLiteral("SOURCEDATABASE_USERNAME"));
+    source.fbDialect = settings.text(QStringLiteral("FB_DIALECT"), QStringLiteral("3"));
+    source.logicalFilesPath = settings.text(QStringLiteral("LOGICAL_FILES_PATH"));
+    source.savePassword = settings.flag(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD"), true);
+    // Entries in the secret store are made only together with the file.
+    if (settings.existed()) {
+        if (source.savePassword)
+            source.password = settings.password(kSourcePasswordKey);
+        else
+            settings.dropPassword(kSourcePasswordKey);
+    }
+    QString systemView = settings.text(QStringLiteral("ORACLE_SYSTEM_VIEW"), QStringLiteral("ALL"));
+    if (systemView != QLatin1String("ALL") && systemView != QLatin1String("DBA"))
+        systemView = QStringLiteral("ALL");
+    m_optionManager->setOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW"), systemView);
+    applySourceSettings(source);
+
+    settings.enterPage(QStringLiteral("target"));
+    TargetDbPage* target = m_targetPage;
+    const QString technology = settings.text(QStringLiteral("TARGETDATABASE_TYPE"));
+    if (target->technologyComboBox->currentText() != QLatin1String("Java")) {
+        if (selectExact(target->technologyComboBox, technology))
+            target->setTargetFields();
+    } else if (selectExact(target->dbmsComboBox, technology)) {
+        target->updateDbms();
+    }
+    if (selectExact(target->productComboBox, settings.text(QStringLiteral("TARGETDATABASE_SUB_TYPE"))))
+        target->setProductFields();
+    selectExact(target->versionComboBox, settings.text(QStringLiteral("TARGET_VERSION")));
+    const bool importScripts = settings.flag(QStringLiteral("GENERATEIMPORTSCRIPTS"), true);
+    target->importScriptsCheckBox->setChecked(importScripts);
+    target->connectionGroup->setEnabled(importScripts);
+    target->serviceEdit->setText(settings.text(QStringLiteral("SERVICE_NAME")));
+    target->serverEdit->setText(settings.text(QStringLiteral("SERVER_NAME")));
+    target->databaseEdit->setText(settings.text(QStringLiteral("DATABASE")));
+    target->hostEdit->setText(settings.text(QStringLiteral("HOST")));
+    target->portEdit->setText(settings.text(QStringLiteral("PORT")));
+    target->userEdit->setText(settings.text(QStringLiteral("USER")));
+    if (settings.existed())
+        target->passwordEdit->setText(settings.password(kTargetPasswordKey));
+    target->trustedConnectionCheckBox->setChecked(settings.flag(QStringLiteral("TRUSTED_CONNECTION"), false));
+
+    settings.enterPage(QStringLiteral("options"));
+    OptionsPage* options = m_optionsPage;
+    if (settings.flag(QStringLiteral("COLLECT_DATA_SIZE"), false))
+        options->collectDataSizeRadio->setChecked(true);
+    else
+        options->dataSizeRadio->setChecked(true);
+    options->changeControlsState();
+    options->dataSizeEdit->setText(settings.text(QStringLiteral("DATA_SIZE"), QStringLiteral("0")));
+    options->traceModeCheckBox->setChecked(settings.flag(QStringLiteral("traceModeCheck"), false));
+    // The group box is not checkable, so this has no effect; kept for files that hold the key.
+    options->dataSizeGroupBox->setChecked(settings.flag(QStringLiteral("DATA_ASSESSMENT"), false));
+    options->showObjectNamesCheckBox->setChecked(settings.flag(QStringLiteral("SHOW_OBJECT_NAMES"), true));
+}
+
+bool Hollisk::writeSettings()
+{
+    WizardSettings settings;
+    const auto text = [this](const char* name) { return field(QLatin1String(name)).toString(); };
+    const auto flag = [this](const char* name) { return field(QLatin1String(name)).toBool(); };
+
+    settings.enterPage(QStringLiteral("welcome"));
+    settings.setText(QStringLiteral("projectDir"), text("projectDir"));
+
+    settings.enterPage(QStringLiteral("source"));
+    const SourceSettings source = collectSourceSettings();
+    settings.setFlag(QStringLiteral("srcSystemDsnCheck"), source.systemDsn);
+    settings.setText(QStringLiteral("SOURCEDATABASE_DSN"), source.dsn);
+    settings.setText(QStringLiteral("SOURCEDATABASE_DSN_FILE"), source.dsnFile);
+    settings.setText(QStringLiteral("SOURCEDATABASE_USERNAME"), source.user);
+    settings.setFlag(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD"), source.savePassword);
+    if (source.savePassword)
+        settings.setPassword(kSourcePasswordKey, source.password);
+    else
+        settings.removePassword(kSourcePasswordKey);
+    settings.setText(QStringLiteral("FB_DIALECT"), source.fbDialect);
+    settings.setText(QStringLiteral("LOGICAL_FILES_PATH"), source.logicalFilesPath);
+    settings.setText(QStringLiteral("ORACLE_SYSTEM_VIEW"),
+                     m_optionManager->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")));
+
+    settings.enterPage(QStringLiteral("target"));
+    const QString technology = text("TARGETDATABASE_TYPE");
+    settings.setText(QStringLiteral("TARGETDATABASE_TYPE"), technology);
+    settings.setText(QStringLiteral("TARGETDATABASE_SUB_TYPE"), technology == QLatin1String("EnterpriseDB")
+                                                                    ? QStringLiteral("PPAS")
+                                                                    : text("TARGETDATABASE_SUB_TYPE"));
+    settings.setFlag(QStringLiteral("TARGETDATABASE_SAVE_USERPASSWORD"), flag("TARGETDATABASE_SAVE_USERPASSWORD"));
+    settings.setFlag(QStringLiteral("GENERATEIMPORTSCRIPTS"), flag("GENERATEIMPORTSCRIPTS"));
+    settings.setText(QStringLiteral("TARGET_VERSION"), text("TARGET_VERSION"));
+    settings.setText(QStringLiteral("SERVICE_NAME"), text("SERVICE_NAME"));
+    settings.setText(QStringLiteral("SERVER_NAME"), text("SERVER_NAME"));
+    settings.setText(QStringLiteral("DATABASE"), text("DATABASE"));
+    settings.setText(QStringLiteral("HOST"), text("HOST"));
+    settings.setText(QStringLiteral("PORT"), text("PORT"));
+    settings.setText(QStringLiteral("USER"), text("USER"));
+    settings.setPassword(kTargetPasswordKey, text("PWD"));
+    settings.setFlag(QStringLiteral("TRUSTED_CONNECTION"), flag("TRUSTED_CONNECTION"));
+
+    settings.enterPage(QStringLiteral("options"));
+    settings.setFlag(QStringLiteral("COLLECT_DATA_SIZE"), flag("COLLECT_DATA_SIZE"));
+    settings.setText(QStringLiteral("DATA_SIZE"), text("DATA_SIZE"));
+    settings.setFlag(QStringLiteral("traceModeCheck"), flag("traceModeCheck"));
+    settings.setFlag(QStringLiteral("SHOW_OBJECT_NAMES"), flag("SHOW_OBJECT_NAMES"));
+
+    const bool written = settings.sync();
+    if (!written)
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), settings.errorString());
+    settings.reportUnavailableStore(this);
+    return written;
+}
+
+bool Hollisk::saveSettings()
+{
+    for (BasePage* page : std::as_const(m_pages)) {
+        if (!page->saveSettingsSafely())
+            return false;
+    }
+    return true;
+}
+
+void Hollisk::accept()
+{
+    writeSettings();
+    QWizard::accept();
+}
+
+void Hollisk::reject()
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Yvoran Hollisk"));
+    box.setText(tr("Save settings made after the last assessment process?"));
+    box.setCheckBox(new QCheckBox(tr("Save project to another location")));
+    QPushButton* yes = box.addButton(tr("Yes"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(tr("No"), QMessageBox::NoRole);
+    QPushButton* cancel = box.addButton(tr("Cancel"), QMessageBox::RejectRole);
+    box.setEscapeButton(cancel);
+    ModalDialogs::exec(box);
+
+    QAbstractButton* answer = box.clickedButton();
+    if (answer == no) {
+        QWizard::reject();
+        return;
+    }
+    if (answer != yes)
+        return;
+
+    if (box.checkBox()->isChecked())
+        m_welcomePage->setProjectDir();
+    if (!saveSettings())
+        return;
+    // Both are written even when the first fails, so the user sees every problem once.
+    const bool iniWritten = writeEngineIniFile(field(QStringLiteral("projectDir")).toString());
+    const bool settingsWritten = writeSettings();
+    // A failed write was shown; the window stays open so nothing is lost by closing.
+    if (iniWritten && settingsWritten)
+        QWizard::accept();
 }

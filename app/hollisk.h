@@ -6,6 +6,7 @@
 #include "app/targetdirection.h"
 
 #include <QList>
+#include <QPair>
 #include <QWizard>
 
 class BasePage;
@@ -60,10 +61,45 @@ public:
     // Fills the objects page's trees from the informer's object lists.
     void buildTrees();
 
-    // Persisted settings: filled in by the settings work; nothing is read yet.
-    void readSettings();
+    // The source page's choices as the settings file keeps them: put into the
+    // page's controls and read back from them.
+    struct SourceSettings
+    {
+        bool systemDsn = true;
+        QString dsn;
+        QString dsnFile;
+        QString user;
+        QString fbDialect = QStringLiteral("3");
+        QString logicalFilesPath;
+        bool savePassword = true;
+        QString password;
+    };
+    void applySourceSettings(const SourceSettings& settings);
+    SourceSettings collectSourceSettings() const;
 
+    // Persisted settings: read once by the constructor, written on Finish and
+    // on the "Yes" answer to the closing question. writeSettings() and
+    // saveSettings() return false after a failure that the user was shown.
+    void readSettings();
+    bool writeSettings();
+    bool saveSettings();
+    // Finish: writes the settings, then closes.
+    void accept() override;
+
+    // The project file: field projectDir + "/dunmere.xml".
     QString getProjectFilePath() const;
+    // (found, text) of the first SystemSchemas element of the project file at
+    // `path`; found is false for a missing, unreadable or malformed file.
+    QPair<bool, QString> readSystemSchemasFromProjectFile(const QString& path) const;
+    // The SystemSchemas text of that file, or the connected DBMS's default list
+    // when the file has none.
+    QString getSystemSchemas(const QString& path) const;
+    // Replaces the project file atomically; a failure is shown and gives false.
+    bool writeProjectFile();
+    // The default system-schema list in the project file's layout.
+    static QString formatSystemSchemas(const QStringList& names);
+    // The engine's target name for a target name and product.
+    static QString engineTargetName(const QString& targetName, const QString& targetProduct);
 
     // The built-in target directions: `directions` is replaced with every
     // direction (or every DBMS direction) and their names are returned.
@@ -104,14 +140,17 @@ public:
 
 public Q_SLOTS:
     void changePage(int pageId);
+    // Cancel, Escape and closing the window: asks whether to save first.
+    void reject() override;
     void updateStepPanel();
     void setInfoButtonText();
 
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
-
 private:
     void openHelp();
+    // Writes the engine INI file into `dir`; a failure is shown and gives false.
+    bool writeEngineIniFile(const QString& dir);
 
     QList<BasePage*> m_pages;
     WelcomePage* m_welcomePage = nullptr;
@@ -126,6 +165,4 @@ private:
     DatabaseInfo* m_dbInformer = nullptr;
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_helpButton = nullptr;
-    // Stands in for the objects page's selection until the object trees exist.
-    YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap m_noSelectedObjects;
 };

@@ -55,5 +55,7 @@ void TerminationWatcher::onSignal()
 {
     char byte = 0;
     [[maybe_unused]] const ssize_t got = ::read(g_signalSockets[1], &byte, 1);
-    QCoreApplication::quit();
+    // exit(), not quit(): quit() first tries to close the windows, and closing
+    // the wizard asks whether to save, which nobody answers when the session ends.
+    QCoreApplication::exit(0);
 }

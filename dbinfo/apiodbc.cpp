@@ -1,14 +1,18 @@
 #include "dbinfo/apiodbc.h"
 
+#include "YVESqlWchar.h"
+
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <type_traits>
 
-static_assert(sizeof(SQLWCHAR) == sizeof(char16_t), "unixODBC is expected to use 16-bit SQLWCHAR");
+static_assert(std::is_same_v<SQLWCHAR, unsigned short>, "the bridge takes unixODBC's 16-bit SQLWCHAR");
 
 namespace {
 
-// The two conversions between Qt strings and SQLWCHAR (UTF-16LE) text.
+// The two conversions between Qt strings and SQLWCHAR (UTF-16LE) text go
+// through the utility library's bridge, with UTF-8 in between.
 using SqlWcharBuffer = std::unique_ptr<SQLWCHAR[]>;
 
 // NUL-terminated copy for one call; null for an empty text.
@@ -16,17 +20,20 @@ SqlWcharBuffer toSqlWchar(const QString& text)
 {
     if (text.isEmpty())
         return nullptr;
-    SqlWcharBuffer buffer(new SQLWCHAR[static_cast<size_t>(text.size()) + 1]());
-    std::copy_n(reinterpret_cast<const SQLWCHAR*>(text.utf16()), text.size(), buffer.get());
-    return buffer;
+    const QByteArray utf8 = text.toUtf8();
+    unsigned short* units = nullptr;
+    long unitCount = 0;
+    Yve::UTF8StringToSqlWchar(utf8.constData(), static_cast<long>(utf8.size()), &units, &unitCount);
+    return SqlWcharBuffer(units);
 }
 
+// `length` in characters; the text ends at its first NUL.
 QString fromSqlWchar(const SQLWCHAR* text, long length)
 {
     if (!text || length <= 0)
         return {};
-    const SQLWCHAR* end = std::find(text, text + length, SQLWCHAR(0));
-    return QString::fromUtf16(reinterpret_cast<const char16_t*>(text), end - text);
+    const Yve::U8CString utf8 = Yve::SqlWcharToUTF8String(text, length * static_cast<long>(sizeof(SQLWCHAR)));
+    return QString::fromUtf8(utf8.c_str(), static_cast<qsizetype>(utf8.GetByteLength()));
 }
 
 using OutputBuffer = std::array<SQLWCHAR, ApiODBC::kOutputBufferChars + 1>;

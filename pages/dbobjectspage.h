@@ -1,8 +1,13 @@
 #pragma once
-// Page 3: the objects to assess, chosen between two trees.
-// Only the page frame and title stand so far; the controls come with the page's own work.
+// Page 3: the objects to assess, chosen between the source and target trees.
+// The target tree's objects are the selection the rest of the wizard reads.
 
 #include "app/basepage.h"
+#include "execution/common.h"
+
+#include <QMap>
+
+class DbObjectsWidget;
 
 class DbObjectsPage : public BasePage
 {
@@ -11,6 +16,16 @@ class DbObjectsPage : public BasePage
 public:
     DbObjectsPage(int id, QWidget* wizard);
 
+    // Fills both trees from the wizard's source reader.
+    void setupModel();
+    const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& getObjectsMap() const;
+    QMap<QString, int> getObjectsWithSizes() const;
+    DbObjectsWidget* objectsWidget() const { return m_widget; }
+
+    bool isComplete() const override;
+    bool validatePage() override;
     QUrl helpUrl() const override;
-    void retranslateUiImp() override;
+
+private:
+    DbObjectsWidget* m_widget = nullptr;
 };

@@ -12,7 +12,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QStringConverter>
 #include <QTextStream>
 #include <QVBoxLayout>
 
@@ -405,27 +403,6 @@ void SourceDbPage::saveSettings()
                                 savePasswordCheckBox->isChecked() ? passwordEdit->text() : QString());
 }
 
-QPair<bool, QString> SourceDbPage::readSystemSchemasFromProjectFile(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {false, QString()};
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    QDomDocument document;
-    const bool parsed = bool(document.setContent(in.readAll()));
-    file.close();
-    if (!parsed)
-        return {false, QString()};
-    const QDomElement root = document.documentElement();
-    if (root.tagName().toLower() != QLatin1String("databaseinfo"))
-        return {false, QString()};
-    const QDomNodeList lists = root.elementsByTagName(QStringLiteral("SystemSchemas"));
-    if (lists.isEmpty())
-        return {false, QString()};
-    return {true, lists.at(0).toElement().text()};
-}
-
 bool SourceDbPage::validatePage()
 {
     QString dsn;
@@ -508,7 +485,7 @@ bool SourceDbPage::readSource(const QString& dsn, const QString& user, const QSt
 
     step(4, tr("Getting database objects..."));
     const QPair<bool, QString> systemSchemas =
-        readSystemSchemasFromProjectFile(projectDir + QStringLiteral("/dunmere.xml"));
+        hollisk()->readSystemSchemasFromProjectFile(projectDir + QStringLiteral("/dunmere.xml"));
     info->SetSystemSchemas(systemSchemas.first, systemSchemas.second);
     if (options)
         info->setOracleSystemView(options->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")));

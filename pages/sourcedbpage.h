@@ -6,7 +6,6 @@
 #include "app/basepage.h"
 
 #include <QMap>
-#include <QPair>
 #include <QString>
 
 class DatabaseInfo;
@@ -40,10 +39,6 @@ public:
     // "DRIVER=..." with up to three following words, as the file names it;
     // empty for a missing or unreadable file or one without such a line.
     static QString getDriverFromDsnFile(const QString& path);
-
-    // The (found, text) of the first SystemSchemas element of a project file;
-    // not found for a missing, unreadable or malformed file.
-    static QPair<bool, QString> readSystemSchemasFromProjectFile(const QString& path);
 
     // Controls; the window's settings code fills and reads them.
     QComboBox* sysDsnComboBox = nullptr;

@@ -18,11 +18,12 @@ std::shared_ptr<IEvent> ProgressEventCreator::createEvent(const rapidjson::Value
     if (progress == data.MemberEnd() || !progress->value.IsDouble())
         return nullptr;
 
-    // A missing or unusable pid stands for the receiving process itself.
-    auto pid = static_cast<std::uint32_t>(::getpid());
+    // A missing or unusable pid stands for the receiving process itself
+    // (asked only then: getpid is a system call, and events come in floods).
     const auto pidMember = data.FindMember("pid");
-    if (pidMember != data.MemberEnd() && pidMember->value.IsUint())
-        pid = pidMember->value.GetUint();
+    const auto pid = pidMember != data.MemberEnd() && pidMember->value.IsUint()
+                         ? pidMember->value.GetUint()
+                         : static_cast<std::uint32_t>(::getpid());
 
     return std::make_shared<ProgressEvent>(progress->value.GetDouble(), pid);
 }

@@ -3,6 +3,9 @@
 #include <array>
 #include <future>
 
+#include <netinet/in.h>
+#include <sys/socket.h>
+
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <boost/asio/post.hpp>
@@ -13,6 +16,11 @@
 namespace {
 
 constexpr unsigned short kDefaultEventPort = 30001;
+
+// The engine may send a burst faster than one receive per datagram can follow;
+// a larger socket buffer carries the burst instead of dropping it. The system
+// caps the size at its own limit (net.core.rmem_max).
+constexpr int kSocketReceiveBufferBytes = 4 * 1024 * 1024;
 
 // The state of one asynchronous receive. It is shared with the completion
 // handler, so a receive that outlives its caller writes into live memory.
@@ -37,6 +45,9 @@ SocketEventReceiver::SocketEventReceiver(unsigned short port)
     , m_socket(m_io)
 {
     m_socket.open(boost::asio::ip::udp::v4());
+    // A smaller buffer only means more loss under overload, so a refusal is no error.
+    boost::system::error_code ignored;
+    m_socket.set_option(boost::asio::socket_base::receive_buffer_size(kSocketReceiveBufferBytes), ignored);
     m_socket.bind(m_localEndpoint);
     m_ioThread = std::thread([this] { m_io.run(); });
 }
@@ -72,6 +83,26 @@ bool SocketEventReceiver::receive(std::chrono::milliseconds timeout)
         if (timeout.count() > 0)
             std::this_thread::sleep_for(timeout);
         return false;
+    }
+
+    // Under load a datagram is usually waiting already: take it on this thread,
+    // without the round trip through the I/O thread. No operation of an earlier
+    // call is pending on the socket here, as each call waits for its own.
+    {
+        std::array<char, kReceiveBufferSize> buffer;
+        sockaddr_in from{};
+        socklen_t fromLength = sizeof from;
+        const ssize_t size = ::recvfrom(m_socket.native_handle(), buffer.data(), buffer.size(), MSG_DONTWAIT,
+                                        reinterpret_cast<sockaddr*>(&from), &fromLength);
+        if (size >= 0) {
+            // The socket is IPv4; a sender of any other form is no loopback sender.
+            if (from.sin_family != AF_INET)
+                return false;
+            const boost::asio::ip::udp::endpoint sender(boost::asio::ip::address_v4(ntohl(from.sin_addr.s_addr)),
+                                                        ntohs(from.sin_port));
+            return dispatchDatagram(buffer.data(), static_cast<std::size_t>(size), sender);
+        }
+        // Nothing waiting (or an error, which the asynchronous receive reports in its own way).
     }
 
     // Plain new: the 64 KiB buffer needs no zero fill before the socket writes it.
@@ -117,7 +148,11 @@ bool SocketEventReceiver::dispatchDatagram(const char* data, std::size_t size,
     if (!sender.address().is_loopback())
         return false;
 
-    EventDocument document;
+    // An event's JSON is small: its values fit a pool on the stack, so parsing
+    // allocates no 64 KiB chunk per datagram. Larger texts spill to the heap.
+    char pool[4096];
+    rapidjson::MemoryPoolAllocator<> allocator(pool, sizeof pool);
+    EventDocument document(&allocator);
     if (!parseEventDatagram(data, size, document))
         return false;
 

@@ -7,9 +7,14 @@
 #include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/osdescription.h"
+#include "dbinfo/databaseinfo.h"
+#include "pages/dbobjectspage.h"
+#include "pages/dbobjectswidget.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
+#include "pages/sortablecombobox.h"
 #include "pages/sourcedbpage.h"
+#include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 
 #include <QAbstractButton>
@@ -157,11 +162,17 @@ private:
     std::unique_ptr<Hollisk> m_wizard;
     AnsweringHandler m_answers;
     QTemporaryDir m_projectDir{QDir::tempPath() + QStringLiteral("/hollisk-test-XXXXXX")};
+    QTemporaryDir m_home{QDir::tempPath() + QStringLiteral("/hollisk-home-XXXXXX")};
     QTemporaryDir m_sourceDir;
 };
 
 void HolliskTest::initTestCase()
 {
+    // The window reads its settings from the home directory: start from none.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
+
     // Walks pass the source page by reading a real SQLite source (the driver
     // makes the empty database on the first connection).
     QVERIFY(m_sourceDir.isValid());
@@ -182,9 +193,22 @@ void HolliskTest::init()
     QComboBox* sources = m_wizard->getSourcePage()->sysDsnComboBox;
     sources->setCurrentIndex(sources->findText(QStringLiteral("Window Test Source")));
     QVERIFY(sources->currentIndex() >= 0);
+    // Read once here; walks through the source page later keep this reading.
+    QVERIFY(m_wizard->getSourcePage()->validatePage());
     // The settings would pick one of the two data-size choices at start.
     m_wizard->getOptionsPage()->dataSizeRadio->setChecked(true);
     m_wizard->getOptionsPage()->dataSizeEdit->setText(QStringLiteral("10"));
+    // A target and one selected object, so the target and objects pages let a walk pass.
+    TargetDbPage* target = m_wizard->getTargetPage();
+    target->technologyComboBox->setCurrentIndex(target->technologyComboBox->findText(QStringLiteral("Oracle")));
+    target->updateDbms();
+    // Accepted once, so a forward jump does not stop on entering the page.
+    QVERIFY(target->validatePage());
+    YvQtApp::Hollisk::SchemaToObjectMap tables;
+    tables.insert(QStringLiteral("HR"), QStringLiteral("EMP"));
+    m_wizard->getDbInformer()->getAllObjectsList()->insert(QStringLiteral("Tables"), {QString(), tables});
+    m_wizard->buildTrees();
+    m_wizard->getObjectsPage()->objectsWidget()->addAllObjects();
 }
 
 void HolliskTest::cleanup()

@@ -409,6 +409,71 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(log.readAll()).contains(QStringLiteral("\n.alice\n")));
     }
 
+    void oraclePrivilegeDialogContinueOrCancel_data()
+    {
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("continue") << true;
+        QTest::newRow("cancel") << false;
+    }
+
+    void oraclePrivilegeDialogContinueOrCancel()
+    {
+        QFETCH(bool, answer);
+        // SQLite names the missing table in its message, which is all the
+        // dialog looks for; the identity says Oracle.
+        QTemporaryDir queries;
+        QVERIFY(queries.isValid());
+        QFile file(queries.filePath(QStringLiteral("All.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"(<QuerySet>
+<Queries name="YVDB_QUERY_TABLELIST"><Query><body>SELECT NULL, 'SCOTT', 'EMP', NULL</body></Query></Queries>
+<Queries name="YVDB_QUERY_FUNCTIONLIST"><Query><body>SELECT * FROM "ORA-00942" /* sys.all_objects, SYS.OBJ$, sys.all_source */</body></Query></Queries>
+<Queries name="YVDB_QUERY_TRIGGERLIST"><Query><body>SELECT 'SCOTT', 'TRG'</body></Query></Queries>
+</QuerySet>)");
+        file.close();
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.answer = answer;
+        boxes.attach(info);
+        info.setQueryDirectory(queries.path() + QLatin1Char('/'));
+        info.setSupportContact(QStringLiteral("help@example.com"));
+        info.startLog(path(QStringLiteral("oracle")));
+        QVERIFY(info.connect(QStringLiteral("Source DB"), QStringLiteral("scott"), QStringLiteral("tiger-tiger")));
+        info.getDbInfo();
+        DbmsVersionInfo oracle;
+        oracle.dbmsType = DBT_ORACLE;
+        oracle.dbmsSubType = -1;
+        oracle.majorVersion = 19;
+        info.setVersionInfo(oracle);
+        info.SetSystemSchemas(false, QString());
+        QCOMPARE(info.getSystemSchemaText(), QStringLiteral("'SYS'"));
+
+        QCOMPARE(info.fillObjectLists(), answer);
+        QCOMPARE(boxes.shown.size(), 1);
+        const DbInfoMessage& box = boxes.shown.first();
+        QCOMPARE(box.kind, DbInfoMessage::Kind::PrivilegeQuestion);
+        QCOMPARE(box.format, Qt::RichText);
+        QVERIFY(box.title.isEmpty());
+        QCOMPARE(box.buttons, (QStringList{QStringLiteral("Continue"), QStringLiteral("Cancel")}));
+        QVERIFY(box.text.contains(QStringLiteral("<b>Query:</b> Functions Object List failed.")));
+        QVERIFY(box.text.contains(QStringLiteral("<b>SCOTT</b> does not have access (privileges) to "
+                                                 "sys.all_objects, sys.all_source Oracle")));
+        QVERIFY(box.text.contains(QStringLiteral("mailto:help@example.com")));
+
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
+        if (answer) {
+            QCOMPARE(all.keys(), (QStringList{"Functions", "Tables", "Triggers", "Views"}));
+            QVERIFY(all.value(QStringLiteral("Functions")).first.contains(QStringLiteral("ORA-00942")));
+            QCOMPARE(info.getConnectionDSN(), QStringLiteral("Source DB"));
+        } else {
+            // The kinds before the refused one stay; the next validation connects again.
+            QCOMPARE(all.keys(), (QStringList{"Tables", "Views"}));
+            QVERIFY(info.getConnectionDSN().isEmpty());
+            QVERIFY(info.getConnectionPassword().isEmpty());
+        }
+    }
+
     void temporalLabels()
     {
         DatabaseInfo info(nullptr);

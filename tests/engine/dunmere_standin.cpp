@@ -12,6 +12,9 @@
 //   slow        the normal run, pausing DUNMERE_STANDIN_DELAY_MS (200) per line
 //   split-utf8  write one multi-byte UTF-8 character in two writes
 //   stdio-order write to stdout, stderr and stdout again, pausing in between
+//   flood:N     send N progress events to /EVENTPORT as fast as it can (the
+//               values 1/N, 2/N, ... up to exactly 1.0), report the time taken
+//               and exit; for the event throughput benchmark
 
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/socketeventsender.h"
@@ -346,6 +349,38 @@ int runAssessment(const Switches& switches)
     return 0;
 }
 
+// Sends `count` progress events back to back, the last one being exactly 1.0.
+int flood(const QString& count, const Switches& switches)
+{
+    bool countOk = false;
+    const int total = count.toInt(&countOk);
+    bool portOk = false;
+    const uint port = switches.value(QStringLiteral("EVENTPORT")).toUInt(&portOk);
+    if (!countOk || total <= 0 || !portOk || port == 0 || port > 65535) {
+        err(QStringLiteral("ERROR: flood needs a positive event count and /EVENTPORT."));
+        return 2;
+    }
+    SocketEventSender sender(static_cast<unsigned short>(port));
+    const auto pid = std::uint32_t(::getpid());
+    int failed = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    for (int i = 1; i <= total; ++i) {
+        try {
+            sender.send(std::make_shared<ProgressEvent>(double(i) / double(total), pid));
+        } catch (const std::exception&) {
+            ++failed;
+        }
+    }
+    const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    const double seconds = double(took.count()) / 1e6;
+    out(QStringLiteral("Flood: sent %1 of %2 progress events in %3 ms (%4 events/s)")
+            .arg(total - failed)
+            .arg(total)
+            .arg(double(took.count()) / 1000.0, 0, 'f', 1)
+            .arg(seconds > 0 ? double(total - failed) / seconds : 0.0, 0, 'f', 0));
+    return failed == 0 ? 0 : 6;
+}
+
 [[noreturn]] void crash()
 {
     out(QStringLiteral("Dunmere stand-in: crashing"));
@@ -394,6 +429,8 @@ int main(int argc, char* argv[])
         out(QStringLiteral("stdout 3"));
         return 0;
     }
+    if (mode.startsWith(QLatin1String("flood:")))
+        return flood(mode.mid(6), switches);
     if (mode == QLatin1String("slow")) {
         bool ok = false;
         const int delay = qEnvironmentVariableIntValue("DUNMERE_STANDIN_DELAY_MS", &ok);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <thread>
+
+#include <zlib.h>
 
 #include "eventtestsupport.h"
 #include "execution/SocketEventSystem/eventcompression.h"
@@ -50,6 +53,47 @@ TEST(EventCompression, FailuresAreTracedWithZlibCode)
         EXPECT_TRUE(out.empty());
         EXPECT_EQ(trace.lines(), std::vector<std::string>{c.line});
     }
+}
+
+// The streams are kept per thread and reset between events: every result must
+// still equal zlib's one-shot functions, also right after a failure and on a
+// thread of its own.
+TEST(EventCompression, ReusedStreamsMatchOneShotZlib)
+{
+    TraceCapture trace;
+    const auto oneShot = [](const std::string& text) {
+        uLongf length = compressBound(static_cast<uLong>(text.size()));
+        std::string out(length, '\0');
+        compress2(reinterpret_cast<Bytef*>(out.data()), &length, reinterpret_cast<const Bytef*>(text.data()),
+                  static_cast<uLong>(text.size()), 9);
+        out.resize(length);
+        return out;
+    };
+    std::string incompressible(70000, '\0');
+    std::mt19937 random(11);
+    for (char& c : incompressible)
+        c = static_cast<char>(random());
+    const std::vector<std::string> texts = {
+        R"({"type":"progress","data":{"pid":1,"progress":0.25}})",
+        std::string(),
+        std::string(3000, 'a') + "tail",
+        R"({"type":"torlu_report","data":{"html_report":"<p>x</p>","report_raw":"x"}})",
+    };
+    const auto checkAll = [&] {
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text.substr(0, 40));
+            const std::string zipped = compressEvent(text.data(), text.size());
+            EXPECT_EQ(zipped, oneShot(text));
+            EXPECT_EQ(decompressEvent(zipped.data(), zipped.size()), text);
+            // Failures in between leave nothing behind for the next event.
+            EXPECT_TRUE(compressEvent(incompressible.data(), incompressible.size()).empty());
+            EXPECT_TRUE(decompressEvent(zipped.data(), zipped.size() / 2).empty());
+            EXPECT_TRUE(decompressEvent("garbage", 7).empty());
+        }
+    };
+    checkAll();
+    std::thread other(checkAll);
+    other.join();
 }
 
 TEST(EventCompression, LargestTextStillInflates)

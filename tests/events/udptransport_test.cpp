@@ -137,6 +137,46 @@ TEST_F(UdpTransport, TimedReceiveWithoutDatagramTimesOut)
     EXPECT_EQ(progress->events().size(), 1u);
 }
 
+// A burst that waits in the socket before anyone receives is taken datagram by
+// datagram, in order, with bad ones skipped among them; and receiving goes on
+// in the waiting way once the burst is drained.
+TEST_F(UdpTransport, QueuedBurstIsReceivedInOrder)
+{
+    constexpr int kBurst = 200; // fits even a socket buffer of the system default size
+    SocketEventSender sender(port);
+    for (int i = 0; i < kBurst; ++i) {
+        if (i == kBurst / 2) {
+            ASSERT_TRUE(sendDatagram(port, "not a zlib stream"));
+        }
+        sender.send(std::make_shared<ProgressEvent>(double(i + 1) / kBurst, std::uint32_t(i)));
+    }
+    int received = 0;
+    int skipped = 0;
+    while (received + skipped < kBurst + 1) {
+        if (receiver.receive(0ms))
+            ++received;
+        else
+            ++skipped;
+        ASSERT_LT(skipped, 10) << "the burst did not wait in the socket";
+    }
+    EXPECT_EQ(received, kBurst);
+    EXPECT_EQ(skipped, 1);
+    const auto events = progress->events();
+    ASSERT_EQ(events.size(), std::size_t(kBurst));
+    for (int i = 0; i < kBurst; ++i)
+        EXPECT_EQ(std::static_pointer_cast<ProgressEvent>(events[std::size_t(i)])->pid(), std::uint32_t(i));
+    EXPECT_EQ(lastProgress()->progress(), 1.0);
+
+    EXPECT_FALSE(receiver.receive(50ms));
+    std::thread late([&] {
+        std::this_thread::sleep_for(100ms);
+        sender.send(std::make_shared<ProgressEvent>(0.25, 7));
+    });
+    EXPECT_TRUE(receiver.receive(2000ms));
+    late.join();
+    EXPECT_EQ(lastProgress()->pid(), 7u);
+}
+
 TEST_F(UdpTransport, BadDatagramsAreTracedSkippedAndReceivingGoesOn)
 {
     std::mt19937 random(42);

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -34,6 +35,7 @@ class OptionsPageTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -49,7 +51,16 @@ private:
     std::unique_ptr<Hollisk> m_wizard;
     OptionsPage* m_page = nullptr;
     AnsweringHandler m_answers;
+    QTemporaryDir m_home;
 };
+
+void OptionsPageTest::initTestCase()
+{
+    // No settings file: the first-start choices.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
+}
 
 void OptionsPageTest::init()
 {
@@ -70,8 +81,10 @@ void OptionsPageTest::builtControls()
     QCOMPARE(m_page->pageId(), 4);
     QCOMPARE(m_page->dataSizeGroupBox->title(), QStringLiteral("Data Size"));
     QVERIFY(!m_page->dataSizeGroupBox->isCheckable());
-    QVERIFY(!m_page->dataSizeRadio->isChecked());
+    // The settings' first-start choice: the size given by hand, 0.
+    QVERIFY(m_page->dataSizeRadio->isChecked());
     QVERIFY(!m_page->collectDataSizeRadio->isChecked());
+    QCOMPARE(m_page->dataSizeEdit->text(), QStringLiteral("0"));
     QVERIFY(!m_page->traceModeCheckBox->isChecked());
     QCOMPARE(m_page->traceModeCheckBox->objectName(), QStringLiteral("trace_mode_cb"));
     QVERIFY(m_page->showObjectNamesCheckBox->isChecked());

@@ -53,6 +53,7 @@ class WelcomePageTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -70,7 +71,16 @@ private:
     std::unique_ptr<Hollisk> m_wizard;
     AnsweringHandler m_answers;
     QTemporaryDir m_root;
+    QTemporaryDir m_home;
 };
+
+void WelcomePageTest::initTestCase()
+{
+    // The window reads its settings from the home directory: start from none.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
+}
 
 void WelcomePageTest::init()
 {

@@ -511,41 +511,6 @@ private Q_SLOTS:
         QCOMPARE(progress.dialogsShown, 2);
     }
 
-    void projectFileSystemSchemas_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("two names")
-            << QByteArray("<DatabaseInfo><SystemSchemas>\n        SYS; \n        SYSTEM\n    </SystemSchemas></DatabaseInfo>")
-            << true << "\n        SYS; \n        SYSTEM\n    ";
-        QTest::newRow("root in capitals") << QByteArray("<DATABASEINFO><SystemSchemas>A</SystemSchemas></DATABASEINFO>")
-                                          << true << "A";
-        QTest::newRow("deeper element") << QByteArray("<DatabaseInfo><X><SystemSchemas>B</SystemSchemas></X></DatabaseInfo>")
-                                        << true << "B";
-        QTest::newRow("two semicolons") << QByteArray("<DatabaseInfo><SystemSchemas>;;</SystemSchemas></DatabaseInfo>")
-                                        << true << ";;";
-        QTest::newRow("element in lower case") << QByteArray("<DatabaseInfo><systemschemas>A</systemschemas></DatabaseInfo>")
-                                               << false << "";
-        QTest::newRow("other root") << QByteArray("<Project><SystemSchemas>A</SystemSchemas></Project>") << false << "";
-        QTest::newRow("broken body") << QByteArray("<DatabaseInfo><SystemSchemas>SYS</Database") << false << "";
-        QTest::newRow("not XML") << QByteArray("SYS; SYSTEM") << false << "";
-    }
-
-    void projectFileSystemSchemas()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(bool, found);
-        QFETCH(QString, text);
-        const QString file = path(QStringLiteral("schemas.xml"));
-        QVERIFY(writeFile(file, content));
-        const QPair<bool, QString> read = SourceDbPage::readSystemSchemasFromProjectFile(file);
-        QCOMPARE(read.first, found);
-        QCOMPARE(read.second, text);
-        QCOMPARE(SourceDbPage::readSystemSchemasFromProjectFile(path(QStringLiteral("none.xml"))),
-                 qMakePair(false, QString()));
-    }
-
     void projectFileIsCheckedNeverRun_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -568,6 +533,49 @@ private Q_SLOTS:
                                             &error),
                  qPrintable(error));
         QCOMPARE(readAll(m_project + QStringLiteral("/dunmere.xml")).toUtf8(), content);
+    }
+
+    void settingsGoIntoTheControls()
+    {
+        Hollisk::SourceSettings stored;
+        stored.systemDsn = false;
+        stored.dsn = QStringLiteral("Ora Source");
+        stored.dsnFile = path(QStringLiteral("oracle.dsn"));
+        stored.user = QStringLiteral("scott");
+        stored.fbDialect = QStringLiteral("1");
+        stored.logicalFilesPath = QStringLiteral("/lib files");
+        stored.savePassword = false;
+        stored.password = QStringLiteral("from-store");
+        m_wizard->applySourceSettings(stored);
+        SourceDbPage* p = page();
+        // The file choice is clicked, so the page's own reactions ran.
+        QVERIFY(p->fileDsnRadio->isChecked());
+        QVERIFY(p->fileDsnEdit->isEnabled());
+        QVERIFY(!p->sysDsnComboBox->isEnabled());
+        QVERIFY(p->advancedButton->isVisible());
+        QCOMPARE(p->sysDsnComboBox->currentText(), QStringLiteral("Ora Source"));
+        QCOMPARE(p->userNameEdit->text(), QStringLiteral("scott"));
+        QCOMPARE(m_wizard->getDsnPass(), QStringLiteral("from-store"));
+
+        const Hollisk::SourceSettings collected = m_wizard->collectSourceSettings();
+        QCOMPARE(collected.systemDsn, false);
+        QCOMPARE(collected.dsn, stored.dsn);
+        QCOMPARE(collected.dsnFile, stored.dsnFile);
+        QCOMPARE(collected.user, stored.user);
+        QCOMPARE(collected.fbDialect, stored.fbDialect);
+        QCOMPARE(collected.logicalFilesPath, stored.logicalFilesPath);
+        QCOMPARE(collected.savePassword, false);
+        QCOMPARE(collected.password, stored.password);
+
+        // A data source that is no longer configured leaves the list as it is;
+        // the rest is still filled in.
+        stored.systemDsn = true;
+        stored.dsn = QStringLiteral("Gone DB");
+        stored.user = QStringLiteral("adams");
+        m_wizard->applySourceSettings(stored);
+        QVERIFY(p->sysDsnRadio->isChecked());
+        QCOMPARE(p->sysDsnComboBox->currentText(), QStringLiteral("Ora Source"));
+        QCOMPARE(p->userNameEdit->text(), QStringLiteral("adams"));
     }
 
     void passwordForTheEngineOnlyWhenSaved()

@@ -32,6 +32,20 @@ TEST(WideText, Utf8ToWideReplacesMaximalSubparts) {
   for (const Case& c : cases) EXPECT_EQ(Yve::Utf8BytesToWide(c.utf8.data(), c.utf8.size()), c.wide);
 }
 
+TEST(WideText, CheckingDecoderStopsAtTheFault) {
+  std::wstring out;
+  std::size_t offset = 99;
+  EXPECT_TRUE(Yve::Utf8BytesToWideChecked("Grüße", 7, out, &offset));
+  EXPECT_EQ(out, L"Grüße");
+  EXPECT_EQ(offset, 99u);
+  const std::string bad = "ab\xC3\xA9\xE2\x82" "c";
+  EXPECT_FALSE(Yve::Utf8BytesToWideChecked(bad.data(), bad.size(), out, &offset));
+  EXPECT_EQ(out, L"abé");
+  EXPECT_EQ(offset, 4u);
+  EXPECT_FALSE(Yve::Utf8BytesToWideChecked("\x80", 1, out, nullptr));
+  EXPECT_TRUE(out.empty());
+}
+
 TEST(WideText, WideToUtf8) {
   const wchar_t bad[] = {0xD800, 0x110000, L'a', 0};
   EXPECT_EQ(Yve::WideToUtf8Bytes(bad, 3), kFFFD + kFFFD + "a");
@@ -71,6 +85,9 @@ TEST(Latin1, TranscodesBothWays) {
   EXPECT_EQ(back, "caf\xC3\xA9 \xC3\xBF\x01");
   YVDB::isolat1ToUTF8("", back);
   EXPECT_EQ(back, "");
+  Yve::u8string value("old");
+  YVDB::isolat1ToUTF8(std::string("\xC4rger\0x", 7), value);
+  EXPECT_EQ(std::string(value.data(), value.bytes()), std::string("\xC3\x84rger\0x", 8));
 }
 
 TEST(Windows1252, CodePoints) {

@@ -1,5 +1,7 @@
 #include "YVEEncodingUTF8.h"
 
+#include <new>
+
 #include "YVEUtf16Transcoder.h"
 #include "YVEUtf8Codec.h"
 
@@ -48,7 +50,43 @@ UTF8::Result FromUtf32(const void* input, std::size_t inputLength, void* output,
   return r;
 }
 
+// Converts into a string buffer of room bytes and keeps the bytes written.
+U8CString IntoString(UTF8::Result (*convert)(const void*, std::size_t, void*, std::size_t), const void* input,
+                     std::size_t length, std::size_t perByte) {
+  U8CString result;
+  if (length == 0 || input == nullptr) return result;
+  if (length > (static_cast<std::size_t>(-1) - 8) / perByte) throw std::bad_alloc();
+  // Room for every character: 3 bytes per 2-byte unit, 4 per pair or 4-byte
+  // unit, and U+FFFD for a cut last unit.
+  const std::size_t room = perByte * length + 3;
+  char* buffer = result.GetBufferBytes(room);
+  const UTF8::Result r = convert(input, length, buffer, room);
+  result.ReleaseBufferBytes(r.written);
+  return result;
+}
+
 }  // namespace
+
+U8CString UTF8::FromUTF16LE(const void* input, std::size_t length) {
+  return IntoString(UTF16LEToUTF8, input, length, 2);
+}
+
+U8CString UTF8::FromUTF16BE(const void* input, std::size_t length) {
+  return IntoString(UTF16BEToUTF8, input, length, 2);
+}
+
+U8CString UTF8::FromUTF32LE(const void* input, std::size_t length) {
+  return IntoString(UTF32LEToUTF8, input, length, 1);
+}
+
+U8CString UTF8::FromUTF32BE(const void* input, std::size_t length) {
+  return IntoString(UTF32BEToUTF8, input, length, 1);
+}
+
+U8CString UTF8::FromSystem(const void* input, std::size_t length) {
+  if (input == nullptr || length == 0) return U8CString();
+  return U8CString(static_cast<const char*>(input), length);
+}
 
 UTF8::Result UTF8::UTF16LEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize) {
   return FromUtf16(input, inputLength, output, outputSize, false);

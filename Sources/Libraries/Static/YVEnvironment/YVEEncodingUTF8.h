@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "YVEUnicodeString.h"
+
 namespace Yve {
 namespace Encoding {
 
@@ -24,6 +26,14 @@ class UTF8 {
   static Result UTF16BEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
   static Result UTF32LEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
   static Result UTF32BEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
+
+  // Whole-buffer conversions into a string; an empty input gives an empty string.
+  static U8CString FromUTF16LE(const void* input, std::size_t length);
+  static U8CString FromUTF16BE(const void* input, std::size_t length);
+  static U8CString FromUTF32LE(const void* input, std::size_t length);
+  static U8CString FromUTF32BE(const void* input, std::size_t length);
+  // The system encoding is UTF-8: exactly length bytes.
+  static U8CString FromSystem(const void* input, std::size_t length);
 
   // UTF-8 form of one code point (U+FFFD for values above U+10FFFF), no NUL;
   // returns the position after the bytes written.

@@ -6,6 +6,8 @@
 #include <regex>
 #include <sstream>
 
+#include "YVEUTF8.h"
+
 const char hexstr[17] = "0123456789ABCDEF";
 
 std::string remove_xml_header(const std::string& text) {
@@ -207,3 +209,20 @@ void StringToHex(const std::string& hex, std::vector<unsigned char>& out) {
     if (pos == hex.size()) break;
   }
 }
+
+namespace YVDB {
+
+Yve::U8CString ChangeFirstLetterCase(const Yve::U8CString& text, bool upper) {
+  if (text.IsEmpty()) return Yve::U8CString();
+  // The first code point's bytes, never more than the text holds.
+  std::size_t count = Yve::utf8_skip(text.c_str()[0]);
+  if (count > text.GetByteLength()) count = text.GetByteLength();
+  Yve::U8CString first(text.c_str(), count);
+  if (upper) first.MakeUpper();
+  else first.MakeLower();
+  Yve::U8CString result(first);
+  result.AppendImpl(text.c_str() + count);
+  return result;
+}
+
+}  // namespace YVDB

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "YVEUnicodeString.h"
+
 // "0123456789ABCDEF"
 extern const char hexstr[17];
 
@@ -79,3 +81,9 @@ void AddQuota(const std::vector<unsigned char>& in, std::vector<unsigned char>& 
 // Pairs of hex digits to bytes; a text of odd length converts its last digit
 // and then throws std::out_of_range.
 void StringToHex(const std::string& hex, std::vector<unsigned char>& out);
+
+namespace YVDB {
+// A copy of text whose first code point is upper-cased (upper) or lower-cased
+// with the simple Unicode mappings; an empty text is returned empty.
+Yve::U8CString ChangeFirstLetterCase(const Yve::U8CString& text, bool upper);
+}  // namespace YVDB

@@ -1,5 +1,7 @@
 #include "YVETextConversions.h"
 
+#include "YVECompat.h"
+
 #include <cctype>
 #include <cerrno>
 #include <cinttypes>
@@ -11,6 +13,7 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include <utility>
 
 #include "YVEUtf16Transcoder.h"
 #include "YVEUtf8Codec.h"
@@ -116,6 +119,12 @@ void isolat1ToUTF8(const std::string& in, std::string& out) {
   out.swap(result);
 }
 
+void isolat1ToUTF8(const std::string& in, Yve::u8string& out) {
+  std::string utf8;
+  isolat1ToUTF8(in, utf8);
+  out = Yve::u8string(std::move(utf8));
+}
+
 int CP1252ToUnicode(int c) {
   if (c >= 0x80 && c <= 0x9F) {
     const int u = cp1252_2uni[c - 0x80];
@@ -193,8 +202,8 @@ bool IsValidUTF8(const std::string& text) {
   return true;
 }
 
-// The process code page: Windows code pages do not exist on this platform.
-int GetACP() { return 0; }
+// The process code page, through the compatibility layer (always 0 here).
+int GetACP() { return static_cast<int>(Yve::Compat::GetACP()); }
 
 bool DoesCodePageRequireUnicode(bool flag) {
   switch (GetACP()) {

@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <string>
 
+#include "YVEu8string.h"
+
 namespace YVDB {
 
 // Resumable contract: on entry *outlen is the room of out in bytes and *inlen
@@ -39,6 +41,7 @@ void WideToMultibyteUTF8(const wchar_t* text, int length, char** out, int& outLe
 void UTF8Toisolat1(unsigned char* in, std::string& out);
 // Latin-1 bytes to UTF-8.
 void isolat1ToUTF8(const std::string& in, std::string& out);
+void isolat1ToUTF8(const std::string& in, Yve::u8string& out);
 
 // Windows-1252 byte to code point: 0x80-0x9F through the code page table, 0
 // for its five undefined bytes; every other value unchanged.

@@ -50,9 +50,25 @@ inline int CombiningClass(std::uint32_t c) {
 
 inline bool IsHangulSyllable(std::uint32_t c) { return c >= kHangulBase && c <= kHangulLast; }
 
+// Rows of the decomposition table per page of 256 code points, so that the
+// binary search only looks at the rows of the code point's own page (and most
+// pages, the Han ones among them, have none).
+struct DecompositionPages {
+  static constexpr std::uint32_t kPages = (kLastDecomposed >> 8) + 1;
+  std::uint16_t first[kPages + 1];
+  DecompositionPages() {
+    int row = 0;
+    for (std::uint32_t page = 0; page <= kPages; ++page) {
+      while (row < kDecompositionTableSize && (decomp_table[row].ch >> 8) < page) ++row;
+      first[page] = static_cast<std::uint16_t>(row);
+    }
+  }
+};
+
 const DecompositionEntry* FindDecomposition(std::uint32_t c) {
   if (c < kFirstDecomposed || c > kLastDecomposed) return nullptr;
-  int lo = 0, hi = kDecompositionTableSize - 1;
+  static const DecompositionPages pages;
+  int lo = pages.first[c >> 8], hi = pages.first[(c >> 8) + 1] - 1;
   while (lo <= hi) {
     const int mid = (lo + hi) / 2;
     if (decomp_table[mid].ch == c) return &decomp_table[mid];
@@ -177,6 +193,11 @@ std::uint32_t* NormalizeToArray(const char* str, std::ptrdiff_t max_len, Normali
   // First pass: size the output so it is allocated once.
   std::size_t count = 0;
   for (const unsigned char* p = begin; p < end;) {
+    if (*p < 0x80) {  // ASCII neither decomposes nor combines
+      ++count;
+      ++p;
+      continue;
+    }
     const Utf8Codec::Decoded d = DecodeNext(p, end);
     p += d.length;
     if (IsHangulSyllable(d.value)) {
@@ -190,13 +211,23 @@ std::uint32_t* NormalizeToArray(const char* str, std::ptrdiff_t max_len, Normali
 
   std::uint32_t* out = new std::uint32_t[count + 1];
   std::size_t pos = 0;
+  // Start of the current run (a starter and the marks after it), and whether
+  // the run holds a mark that may need reordering.
   std::size_t last_start = 0;
+  bool marks_pending = false;
   for (const unsigned char* p = begin; p < end;) {
-    const Utf8Codec::Decoded d = DecodeNext(p, end);
-    p += d.length;
-    const std::uint32_t c = NormaliserValue(d, invalid_as_replacement);
+    std::uint32_t c;
+    if (*p < 0x80) {
+      c = *p++;
+    } else {
+      const Utf8Codec::Decoded d = DecodeNext(p, end);
+      p += d.length;
+      c = NormaliserValue(d, invalid_as_replacement);
+    }
     const std::size_t first = pos;
-    if (IsHangulSyllable(c)) {
+    if (c < 0x80) {
+      out[pos++] = c;
+    } else if (IsHangulSyllable(c)) {
       const std::uint32_t s = c - kHangulBase;
       out[pos++] = kJamoLBase + s / kJamoNCount;
       out[pos++] = kJamoVBase + (s % kJamoNCount) / kJamoTCount;
@@ -212,12 +243,17 @@ std::uint32_t* NormalizeToArray(const char* str, std::ptrdiff_t max_len, Normali
     } else {
       out[pos++] = c;
     }
-    if (pos > first && CombiningClass(out[first]) == 0) {
-      g_unicode_canonical_ordering(out + last_start, pos - last_start);
+    if (out[first] < 0x300 || CombiningClass(out[first]) == 0) {
+      // A new starter closes the run before it; starters never move, so the
+      // run is ordered up to here and the new one begins.
+      if (marks_pending) g_unicode_canonical_ordering(out + last_start, first - last_start);
       last_start = first;
+      marks_pending = pos - first > 1;
+    } else {
+      marks_pending = true;
     }
   }
-  g_unicode_canonical_ordering(out + last_start, pos - last_start);
+  if (marks_pending) g_unicode_canonical_ordering(out + last_start, pos - last_start);
 
   if (mode == NORMALIZE_NFC || mode == NORMALIZE_NFKC) {
     // Compose in place: w is the write position, the last starter is the one
@@ -228,6 +264,12 @@ std::uint32_t* NormalizeToArray(const char* str, std::ptrdiff_t max_len, Normali
     int last_class = 0;
     for (std::size_t r = 0; r < pos; ++r) {
       const std::uint32_t c = out[r];
+      if (c < 0x300) {  // a starter that is never the second of a pair
+        starter = w;
+        last_class = 0;
+        out[w++] = c;
+        continue;
+      }
       const int cc = CombiningClass(c);
       std::uint32_t composite;
       if (starter != kNone && (last_class == 0 || last_class < cc) && Combine(out[starter], c, &composite)) {

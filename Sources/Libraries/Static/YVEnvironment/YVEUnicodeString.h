@@ -128,6 +128,10 @@ public:
     // gives {1, terminating NUL}. Throws std::out_of_range("idx") otherwise.
     CodepointBytes GetUTF8At(int index) const;
 
+    // One wide character per code point; ill-formed parts become U+FFFD
+    // (defined with the wide-text conversions).
+    std::wstring toWide() const;
+
     // Searching; code-point indexes, -1 for none.
     int Find(const char* text, int start = 0) const;
     int Find(char ch, int start = 0) const;

@@ -29,9 +29,17 @@ Progress Utf16ToUtf8(const unsigned char* in, std::size_t inBytes, unsigned char
   if (in == nullptr || out == nullptr) return p;
   const std::size_t units = inBytes / 2;
   std::size_t i = 0;
+  // Without the margin an ASCII unit needs one byte of room; with it, six.
+  const std::size_t asciiLimit = options.sixByteMargin ? (outSize > 5 ? outSize - 5 : 0) : outSize;
   while (i < units) {
+    std::uint32_t c = ReadUnit(in + 2 * i, options.bigEndian);
+    if (c < 0x80) {
+      if (p.written >= asciiLimit) return p;
+      out[p.written++] = static_cast<unsigned char>(c);
+      p.consumed = 2 * ++i;
+      continue;
+    }
     if (options.sixByteMargin && p.written + 5 >= outSize) return p;
-    const std::uint32_t c = ReadUnit(in + 2 * i, options.bigEndian);
     std::uint32_t cp = c;
     std::size_t take = 1;
     if (IsHigh(c)) {
@@ -72,6 +80,16 @@ Progress Utf8ToUtf16LE(const unsigned char* in, std::size_t inBytes, unsigned ch
   const unsigned char* end = in + inBytes;
   const unsigned char* s = in;
   while (s < end) {
+    // Runs of ASCII go straight through.
+    while (s < end && *s < 0x80 && units < room) {
+      out[2 * units] = *s++;
+      out[2 * units + 1] = 0;
+      ++units;
+    }
+    p.consumed = static_cast<std::size_t>(s - in);
+    p.written = 2 * units;
+    if (s == end || units == room) break;
+    if (*s < 0x80) continue;
     const Utf8Codec::Decoded d = Utf8Codec::DecodeNext(s, end);
     std::uint32_t cp = d.value;
     if (d.status == Utf8Codec::DecodeStatus::Truncated && !final) break;

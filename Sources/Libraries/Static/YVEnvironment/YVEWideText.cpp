@@ -22,6 +22,23 @@ std::wstring Utf8BytesToWide(const char* text, std::size_t length) {
   return out;
 }
 
+bool Utf8BytesToWideChecked(const char* text, std::size_t length, std::wstring& out, std::size_t* badOffset) {
+  out.clear();
+  if (text == nullptr || length == 0) return true;
+  const unsigned char* begin = reinterpret_cast<const unsigned char*>(text);
+  const unsigned char* end = begin + length;
+  for (const unsigned char* p = begin; p < end;) {
+    const Utf8Codec::Decoded d = Utf8Codec::DecodeNext(p, end);
+    if (d.status != Utf8Codec::DecodeStatus::Ok) {
+      if (badOffset) *badOffset = static_cast<std::size_t>(p - begin);
+      return false;
+    }
+    out.push_back(static_cast<wchar_t>(d.value));
+    p += d.length;
+  }
+  return true;
+}
+
 std::string WideToUtf8Bytes(const wchar_t* text, std::size_t length) {
   std::string out;
   if (text == nullptr || length == 0) return out;
@@ -37,8 +54,21 @@ std::string WideToUtf8Bytes(const wchar_t* text, std::size_t length) {
   return out;
 }
 
+std::wstring UTF8ToWide(const U8CString& text) {
+  return Utf8BytesToWide(text.bytes().data(), text.bytes().size());
+}
+
+std::wstring U8CString::toWide() const { return UTF8ToWide(*this); }
+
+U8CString WideToUTF8(std::wstring_view text) {
+  const std::string bytes = WideToUtf8Bytes(text.data(), text.size());
+  return U8CString(bytes.data(), bytes.size());
+}
+
 std::string SystemToUTF8(const std::string& text) { return text; }
 
 std::string SystemToUTF8(const YVEstring& text) { return std::string(text.data(), text.size()); }
+
+U8CString UTF8ToSystem(const U8CString& text) { return U8CString(text); }
 
 }  // namespace Yve

@@ -1,0 +1,33 @@
+#include "app/memorysecretstore.h"
+
+SecretStore::Result MemorySecretStore::read(const QString& key, QString& secret)
+{
+    if (!m_available)
+        return Result::Unavailable;
+    const auto found = m_entries.constFind(key);
+    if (found == m_entries.constEnd())
+        return Result::NotFound;
+    secret = *found;
+    return Result::Ok;
+}
+
+SecretStore::Result MemorySecretStore::write(const QString& key, const QString& secret)
+{
+    if (!m_available)
+        return Result::Unavailable;
+    m_entries.insert(key, secret);
+    return Result::Ok;
+}
+
+SecretStore::Result MemorySecretStore::remove(const QString& key)
+{
+    if (!m_available)
+        return Result::Unavailable;
+    m_entries.remove(key);
+    return Result::Ok;
+}
+
+QString MemorySecretStore::errorString() const
+{
+    return m_available ? QString() : QStringLiteral("No secret service is available.");
+}

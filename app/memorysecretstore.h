@@ -1,0 +1,23 @@
+#pragma once
+// A secret store held in memory for the process; it can also play a desktop
+// without a secret service.
+
+#include "app/secretstore.h"
+
+#include <QMap>
+
+class MemorySecretStore : public SecretStore
+{
+public:
+    Result read(const QString& key, QString& secret) override;
+    Result write(const QString& key, const QString& secret) override;
+    Result remove(const QString& key) override;
+    QString errorString() const override;
+
+    void setAvailable(bool available) { m_available = available; }
+    const QMap<QString, QString>& entries() const { return m_entries; }
+
+private:
+    QMap<QString, QString> m_entries;
+    bool m_available = true;
+};

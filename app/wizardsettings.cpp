@@ -1,0 +1,174 @@
+#include "app/wizardsettings.h"
+
+#include "app/modaldialogs.h"
+#include "app/secretstore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const QString kPagesGroup = QStringLiteral("pages");
+
+bool g_unavailableReported = false;
+
+} // namespace
+
+QString WizardSettings::filePath()
+{
+    return QDir::homePath() + QStringLiteral("/.config/Yvoran/Dunmere 10.0/Hollisk");
+}
+
+WizardSettings::WizardSettings(const QString& path, SecretStore* store)
+    : m_settings(path, QSettings::IniFormat)
+    , m_store(store ? *store : SecretStore::current())
+    , m_existed(QFileInfo::exists(path))
+{
+    // A half-written file must never replace a good one.
+    m_settings.setAtomicSyncRequired(true);
+}
+
+void WizardSettings::enterPage(const QString& subgroup)
+{
+    while (!m_settings.group().isEmpty())
+        m_settings.endGroup();
+    m_settings.beginGroup(kPagesGroup);
+    m_settings.beginGroup(subgroup);
+}
+
+QString WizardSettings::text(const QString& key, const QString& defaultValue) const
+{
+    const QVariant value = m_settings.value(key);
+    if (!value.isValid())
+        return defaultValue;
+    if (value.metaType().id() == QMetaType::QStringList)
+        return value.toStringList().join(QLatin1Char(','));
+    if (!value.canConvert<QString>())
+        return defaultValue;
+    return value.toString();
+}
+
+bool WizardSettings::flag(const QString& key, bool defaultValue) const
+{
+    const QVariant value = m_settings.value(key);
+    if (!value.isValid())
+        return defaultValue;
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool();
+    return textToFlag(text(key));
+}
+
+bool WizardSettings::textToFlag(const QString& text)
+{
+    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+}
+
+void WizardSettings::setText(const QString& key, const QString& value)
+{
+    m_settings.setValue(key, value);
+}
+
+void WizardSettings::setFlag(const QString& key, bool value)
+{
+    m_settings.setValue(key, value);
+}
+
+void WizardSettings::noteStoreFailure(int result)
+{
+    if (static_cast<SecretStore::Result>(result) == SecretStore::Result::Unavailable)
+        m_storeUnavailable = true;
+    if (m_storeError.isEmpty())
+        m_storeError = m_store.errorString();
+}
+
+QString WizardSettings::password(const QString& key)
+{
+    QString secret;
+    const SecretStore::Result found = m_store.read(key, secret);
+    if (found == SecretStore::Result::Ok)
+        return secret;
+
+    const QString legacy = text(key);
+    if (legacy.isEmpty())
+        return QString();
+    // Left in the file by an older version: move it where it belongs.
+    if (found == SecretStore::Result::NotFound) {
+        const SecretStore::Result moved = m_store.write(key, legacy);
+        if (moved == SecretStore::Result::Ok) {
+            m_settings.setValue(key, QString());
+            sync();
+        } else {
+            noteStoreFailure(int(moved));
+        }
+    } else {
+        noteStoreFailure(int(found));
+    }
+    return legacy;
+}
+
+void WizardSettings::setPassword(const QString& key, const QString& value)
+{
+    m_settings.setValue(key, QString());
+    if (value.isEmpty()) {
+        removePassword(key);
+        return;
+    }
+    const SecretStore::Result result = m_store.write(key, value);
+    if (result != SecretStore::Result::Ok)
+        noteStoreFailure(int(result));
+}
+
+void WizardSettings::removePassword(const QString& key)
+{
+    m_settings.setValue(key, QString());
+    const SecretStore::Result result = m_store.remove(key);
+    // Nothing to remove where no store is reachable: nothing was saved there either.
+    if (result == SecretStore::Result::Failed)
+        noteStoreFailure(int(result));
+}
+
+void WizardSettings::dropPassword(const QString& key)
+{
+    if (text(key).isEmpty())
+        return;
+    m_settings.setValue(key, QString());
+    sync();
+}
+
+bool WizardSettings::sync()
+{
+    m_settings.sync();
+    switch (m_settings.status()) {
+    case QSettings::NoError:
+        m_errorString.clear();
+        return true;
+    case QSettings::AccessError:
+        m_errorString = QCoreApplication::translate("WizardSettings", "The settings file \"%1\" could not be written.")
+                            .arg(QDir::toNativeSeparators(m_settings.fileName()));
+        return false;
+    case QSettings::FormatError:
+        m_errorString = QCoreApplication::translate("WizardSettings", "The settings file \"%1\" is not in a readable format.")
+                            .arg(QDir::toNativeSeparators(m_settings.fileName()));
+        return false;
+    }
+    return false;
+}
+
+void WizardSettings::reportUnavailableStore(QWidget* parent)
+{
+    if (m_storeError.isEmpty() && !m_storeUnavailable)
+        return;
+    if (g_unavailableReported)
+        return;
+    g_unavailableReported = true;
+    QString text = m_storeUnavailable
+        ? QCoreApplication::translate("WizardSettings",
+                                      "No secret store is available on this desktop, so passwords are not saved.\n"
+                                      "Enter them again at the next start.")
+        : QCoreApplication::translate("WizardSettings", "A password could not be saved in the secret store.");
+    if (!m_storeError.isEmpty())
+        text += QStringLiteral("\n\n") + m_storeError;
+    ModalDialogs::warning(parent, QStringLiteral("Yvoran Hollisk"), text);
+}

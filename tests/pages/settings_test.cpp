@@ -1,0 +1,512 @@
+// The settings file: first start, a full round trip, passwords kept in the
+// secret store (never in the file) and moved out of an older file, files
+// with unknown keys and wrong types, failed writes and the closing question.
+// Every case runs in a home directory of its own.
+
+#include "app/hollisk.h"
+#include "app/memorysecretstore.h"
+#include "app/optionmanager.h"
+#include "app/wizardsettings.h"
+#include "pages/optionspage.h"
+#include "pages/sortablecombobox.h"
+#include "pages/targetdbpage.h"
+#include "pages/welcomepage.h"
+#include "scriptedanswers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString kSourcePassword = QStringLiteral("SOURCEDATABASE_USERPASSWORD");
+const QString kTargetPassword = QStringLiteral("PWD");
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+}
+
+// Clicks the button of the closing question with this text, ticking its check box first when asked.
+std::function<int(QDialog&)> answerQuestion(const QString& buttonText, bool otherLocation, QString* seenText)
+{
+    return [=](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (!box)
+            return int(QDialog::Rejected);
+        if (seenText)
+            *seenText = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|')
+                + (box->checkBox() ? box->checkBox()->text() : QString());
+        if (box->checkBox())
+            box->checkBox()->setChecked(otherLocation);
+        for (QAbstractButton* button : box->buttons()) {
+            if (button->text() == buttonText) {
+                button->click();
+                break;
+            }
+        }
+        return box->result();
+    };
+}
+
+} // namespace
+
+class SettingsTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void firstStartDefaults();
+    void roundTrip();
+    void passwordNotSavedWhenAskedNot();
+    void enterpriseDbIsSavedAsPpas();
+    void oldPasswordsMoveToTheStore();
+    void oldPasswordDroppedWhenNotToBeSaved();
+    void noSecretServiceToldOnce();
+    void unknownKeysAndWrongTypes();
+    void unmatchedTargetKeepsLaterKeys();
+    void failedWriteIsReported();
+    void closingQuestion_data();
+    void closingQuestion();
+
+private:
+    std::unique_ptr<Hollisk> makeWizard();
+    QString settingsPath() const { return WizardSettings::filePath(); }
+
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QTemporaryDir> m_project;
+    MemorySecretStore m_store;
+    ScriptedAnswers m_answers;
+    QTemporaryDir m_dataSources;
+};
+
+void SettingsTest::initTestCase()
+{
+    // The data source the round trip stores must be one the driver manager
+    // lists: the source page selects only listed ones.
+    QVERIFY(m_dataSources.isValid());
+    QFile ini(m_dataSources.filePath(QStringLiteral("odbc.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Another DB]\nDriver=SQLite3\n\n[Sales DB]\nDriver=SQLite3\n");
+    ini.close();
+    qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
+}
+
+void SettingsTest::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    m_project = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_home->isValid() && m_project->isValid());
+    qputenv("HOME", QFile::encodeName(m_home->path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home->path() + QStringLiteral("/.config")));
+    m_store = MemorySecretStore();
+    SecretStore::setCurrent(&m_store);
+    m_answers = ScriptedAnswers();
+    ModalDialogs::setHandler(&m_answers);
+}
+
+void SettingsTest::cleanup()
+{
+    ModalDialogs::setHandler(nullptr);
+    SecretStore::setCurrent(nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+std::unique_ptr<Hollisk> SettingsTest::makeWizard()
+{
+    return std::make_unique<Hollisk>();
+}
+
+void SettingsTest::firstStartDefaults()
+{
+    QCOMPARE(settingsPath(), m_home->path() + QStringLiteral("/.config/Yvoran/Dunmere 10.0/Hollisk"));
+    auto wizard = makeWizard();
+    QCOMPARE(wizard->getWelcomePage()->projectDirEdit()->text(),
+             m_home->path() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10"));
+    const Hollisk::SourceSettings source = wizard->collectSourceSettings();
+    QVERIFY(source.systemDsn);
+    QVERIFY(source.savePassword);
+    QCOMPARE(source.fbDialect, QStringLiteral("3"));
+    QVERIFY(source.password.isEmpty());
+    QCOMPARE(wizard->getOptionManager()->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")), QStringLiteral("ALL"));
+
+    TargetDbPage* target = wizard->getTargetPage();
+    QCOMPARE(target->technologyComboBox->currentText(), QStringLiteral("Please select"));
+    QVERIFY(target->importScriptsCheckBox->isChecked());
+    QVERIFY(target->connectionGroup->isEnabled());
+    QVERIFY(!target->trustedConnectionCheckBox->isChecked());
+
+    OptionsPage* options = wizard->getOptionsPage();
+    QVERIFY(options->dataSizeRadio->isChecked());
+    QCOMPARE(options->dataSizeEdit->text(), QStringLiteral("0"));
+    QVERIFY(!options->traceModeCheckBox->isChecked());
+    QVERIFY(options->showObjectNamesCheckBox->isChecked());
+
+    // Nothing is written by starting, and nothing asked of the user.
+    QVERIFY(!QFile::exists(settingsPath()));
+    QVERIFY(m_answers.messages.isEmpty());
+}
+
+void SettingsTest::roundTrip()
+{
+    {
+        auto wizard = makeWizard();
+        wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+        Hollisk::SourceSettings source;
+        source.systemDsn = false;
+        source.dsn = QStringLiteral("Sales DB");
+        source.dsnFile = QStringLiteral("/srv/dsn/sales.dsn");
+        source.user = QStringLiteral("reader");
+        source.fbDialect = QStringLiteral("1");
+        source.logicalFilesPath = QStringLiteral("/srv/db2 files");
+        source.savePassword = true;
+        source.password = QStringLiteral("src-Secret;1");
+        wizard->applySourceSettings(source);
+        wizard->getOptionManager()->setOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW"), QStringLiteral("DBA"));
+
+        TargetDbPage* target = wizard->getTargetPage();
+        target->technologyComboBox->setCurrentIndex(
+            target->technologyComboBox->findText(QStringLiteral("Microsoft SQL Server")));
+        target->updateDbms();
+        target->versionComboBox->setCurrentIndex(target->versionComboBox->findText(QStringLiteral("2008")));
+        target->serverEdit->setText(QStringLiteral("srv,1433"));
+        target->databaseEdit->setText(QStringLiteral("Target DB"));
+        target->userEdit->setText(QStringLiteral("sa"));
+        target->passwordEdit->setText(QStringLiteral("tgt-Secret=2"));
+        target->trustedConnectionCheckBox->setChecked(true);
+        target->importScriptsCheckBox->setChecked(false);
+        target->savePasswordButton->setChecked(true);
+
+        OptionsPage* options = wizard->getOptionsPage();
+        options->collectDataSizeRadio->setChecked(true);
+        options->dataSizeEdit->setText(QStringLiteral("0"));
+        options->traceModeCheckBox->setChecked(true);
+        options->showObjectNamesCheckBox->setChecked(false);
+
+        wizard->show();
+        wizard->accept();
+        QVERIFY(!wizard->isVisible());
+    }
+
+    const QByteArray file = readAll(settingsPath());
+    QVERIFY(!file.isEmpty());
+    QVERIFY2(!file.contains("Secret"), file.constData());
+    QCOMPARE(m_store.entries().value(kSourcePassword), QStringLiteral("src-Secret;1"));
+    QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("tgt-Secret=2"));
+    QVERIFY(m_answers.messages.isEmpty());
+
+    auto wizard = makeWizard();
+    QCOMPARE(wizard->getWelcomePage()->projectDirEdit()->text(), m_project->path());
+    const Hollisk::SourceSettings source = wizard->collectSourceSettings();
+    QVERIFY(!source.systemDsn);
+    QCOMPARE(source.dsn, QStringLiteral("Sales DB"));
+    QCOMPARE(source.dsnFile, QStringLiteral("/srv/dsn/sales.dsn"));
+    QCOMPARE(source.user, QStringLiteral("reader"));
+    QCOMPARE(source.fbDialect, QStringLiteral("1"));
+    QCOMPARE(source.logicalFilesPath, QStringLiteral("/srv/db2 files"));
+    QVERIFY(source.savePassword);
+    QCOMPARE(wizard->getDsnPass(), QStringLiteral("src-Secret;1"));
+    QCOMPARE(wizard->getOptionManager()->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")), QStringLiteral("DBA"));
+
+    TargetDbPage* target = wizard->getTargetPage();
+    QCOMPARE(target->technologyComboBox->currentText(), QStringLiteral("Microsoft SQL Server"));
+    QCOMPARE(target->versionComboBox->currentText(), QStringLiteral("2008"));
+    QCOMPARE(target->serverEdit->text(), QStringLiteral("srv,1433"));
+    QVERIFY(target->serverEdit->isEnabledTo(target->connectionGroup));
+    QCOMPARE(target->databaseEdit->text(), QStringLiteral("Target DB"));
+    QCOMPARE(target->userEdit->text(), QStringLiteral("sa"));
+    QCOMPARE(target->passwordEdit->text(), QStringLiteral("tgt-Secret=2"));
+    QVERIFY(target->trustedConnectionCheckBox->isChecked());
+    QVERIFY(!target->importScriptsCheckBox->isChecked());
+    QVERIFY(!target->connectionGroup->isEnabled());
+
+    OptionsPage* options = wizard->getOptionsPage();
+    QVERIFY(options->collectDataSizeRadio->isChecked());
+    QVERIFY(!options->dataSizeEdit->isEnabled());
+    QVERIFY(options->traceModeCheckBox->isChecked());
+    QVERIFY(!options->showObjectNamesCheckBox->isChecked());
+}
+
+void SettingsTest::passwordNotSavedWhenAskedNot()
+{
+    m_store.write(kSourcePassword, QStringLiteral("earlier"));
+    {
+        auto wizard = makeWizard();
+        Hollisk::SourceSettings source = wizard->collectSourceSettings();
+        source.savePassword = false;
+        source.password = QStringLiteral("typed now");
+        wizard->applySourceSettings(source);
+        QVERIFY(wizard->writeSettings());
+    }
+    QVERIFY(!m_store.entries().contains(kSourcePassword));
+    // An empty target password leaves no entry behind either.
+    QVERIFY(!m_store.entries().contains(kTargetPassword));
+    QVERIFY(!readAll(settingsPath()).contains("typed now"));
+
+    auto wizard = makeWizard();
+    QVERIFY(!wizard->collectSourceSettings().savePassword);
+    QVERIFY(wizard->getDsnPass().isEmpty());
+}
+
+void SettingsTest::enterpriseDbIsSavedAsPpas()
+{
+    {
+        auto wizard = makeWizard();
+        TargetDbPage* target = wizard->getTargetPage();
+        target->technologyComboBox->setCurrentIndex(target->technologyComboBox->findText(QStringLiteral("EnterpriseDB")));
+        target->updateDbms();
+        QVERIFY(wizard->writeSettings());
+    }
+    QSettings file(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("pages/target/TARGETDATABASE_TYPE")).toString(), QStringLiteral("EnterpriseDB"));
+    QCOMPARE(file.value(QStringLiteral("pages/target/TARGETDATABASE_SUB_TYPE")).toString(), QStringLiteral("PPAS"));
+}
+
+void SettingsTest::oldPasswordsMoveToTheStore()
+{
+    writeFile(settingsPath(), "[pages]\n"
+                              "source\\SOURCEDATABASE_SAVE_USERPASSWORD=true\n"
+                              "source\\SOURCEDATABASE_USERPASSWORD=old-source-pw\n"
+                              "source\\SOURCEDATABASE_USERNAME=scott\n"
+                              "target\\PWD=old-target-pw\n"
+                              "target\\USER=admin\n");
+    auto wizard = makeWizard();
+    QCOMPARE(wizard->getDsnPass(), QStringLiteral("old-source-pw"));
+    QCOMPARE(wizard->getTargetPage()->passwordEdit->text(), QStringLiteral("old-target-pw"));
+    QCOMPARE(m_store.entries().value(kSourcePassword), QStringLiteral("old-source-pw"));
+    QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("old-target-pw"));
+
+    // Cleared from the file at once, the rest of it untouched.
+    const QByteArray file = readAll(settingsPath());
+    QVERIFY2(!file.contains("old-source-pw") && !file.contains("old-target-pw"), file.constData());
+    QSettings settings(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(settings.value(QStringLiteral("pages/source/SOURCEDATABASE_USERNAME")).toString(), QStringLiteral("scott"));
+    QCOMPARE(settings.value(QStringLiteral("pages/target/USER")).toString(), QStringLiteral("admin"));
+    QVERIFY(m_answers.messages.isEmpty());
+
+    // A password in the store wins over one left in the file.
+    writeFile(settingsPath(), "[pages]\ntarget\\PWD=stale\n");
+    m_store.write(kTargetPassword, QStringLiteral("current"));
+    auto again = makeWizard();
+    QCOMPARE(again->getTargetPage()->passwordEdit->text(), QStringLiteral("current"));
+}
+
+void SettingsTest::oldPasswordDroppedWhenNotToBeSaved()
+{
+    writeFile(settingsPath(), "[pages]\n"
+                              "source\\SOURCEDATABASE_SAVE_USERPASSWORD=false\n"
+                              "source\\SOURCEDATABASE_USERPASSWORD=not-wanted\n");
+    auto wizard = makeWizard();
+    QVERIFY(wizard->getDsnPass().isEmpty());
+    QVERIFY(!m_store.entries().contains(kSourcePassword));
+    QVERIFY(!readAll(settingsPath()).contains("not-wanted"));
+}
+
+void SettingsTest::noSecretServiceToldOnce()
+{
+    m_store.setAvailable(false);
+    writeFile(settingsPath(), "[pages]\ntarget\\PWD=old-target-pw\n");
+
+    auto wizard = makeWizard();
+    // Still usable for this run, and nobody is bothered at start.
+    QCOMPARE(wizard->getTargetPage()->passwordEdit->text(), QStringLiteral("old-target-pw"));
+    QVERIFY(m_answers.messages.isEmpty());
+
+    Hollisk::SourceSettings source = wizard->collectSourceSettings();
+    source.password = QStringLiteral("src-pw");
+    wizard->applySourceSettings(source);
+    QVERIFY(wizard->writeSettings());
+    // Not saved anywhere, the old one cleared from the file, and the user told.
+    const QByteArray file = readAll(settingsPath());
+    QVERIFY2(!file.contains("old-target-pw") && !file.contains("src-pw"), file.constData());
+    QCOMPARE(m_answers.messages.size(), 1);
+    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
+    QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("passwords are not saved")));
+
+    // Once per run of the program.
+    QVERIFY(wizard->writeSettings());
+    QCOMPARE(m_answers.messages.size(), 1);
+}
+
+void SettingsTest::unknownKeysAndWrongTypes()
+{
+    writeFile(settingsPath(), "[General]\nsomething=else\n"
+                              "[pages]\n"
+                              "welcome\\projectDir=@Rect(1 2 3 4)\n"
+                              "welcome\\futureKey=keep me\n"
+                              "source\\srcSystemDsnCheck=@Invalid()\n"
+                              "source\\SOURCEDATABASE_USERNAME=alice,bob\n"
+                              "source\\FB_DIALECT=@ByteArray(2)\n"
+                              "source\\ORACLE_SYSTEM_VIEW=ALL_OBJECTS; DROP\n"
+                              "this line has no equals sign\n"
+                              "target\\GENERATEIMPORTSCRIPTS=FALSE\n"
+                              "target\\TRUSTED_CONNECTION=maybe\n"
+                              "target\\PORT=5432\n"
+                              "options\\traceModeCheck=0\n"
+                              "options\\SHOW_OBJECT_NAMES=False\n"
+                              "options\\COLLECT_DATA_SIZE=yes please\n"
+                              "options\\DATA_SIZE=@Variant(\\0\\0\\0\\x2\\0\\0\\0\\x7)\n"
+                              "[elsewhere]\nx=1\n");
+    {
+        auto wizard = makeWizard();
+        // A value that is no text reads as the default.
+        QCOMPARE(wizard->getWelcomePage()->projectDirEdit()->text(),
+                 m_home->path() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10"));
+        const Hollisk::SourceSettings source = wizard->collectSourceSettings();
+        QVERIFY(source.systemDsn);
+        QCOMPARE(source.user, QStringLiteral("alice,bob"));
+        QCOMPARE(source.fbDialect, QStringLiteral("2"));
+        // Only the two views the catalogue queries know.
+        QCOMPARE(wizard->getOptionManager()->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")), QStringLiteral("ALL"));
+
+        TargetDbPage* target = wizard->getTargetPage();
+        QVERIFY(!target->importScriptsCheckBox->isChecked());
+        // A stray word reads as true.
+        QVERIFY(target->trustedConnectionCheckBox->isChecked());
+        QCOMPARE(target->portEdit->text(), QStringLiteral("5432"));
+
+        OptionsPage* options = wizard->getOptionsPage();
+        QVERIFY(!options->traceModeCheckBox->isChecked());
+        QVERIFY(!options->showObjectNamesCheckBox->isChecked());
+        QVERIFY(options->collectDataSizeRadio->isChecked());
+        QCOMPARE(options->dataSizeEdit->text(), QStringLiteral("7"));
+
+        wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+        QVERIFY(wizard->writeSettings());
+    }
+    // Writing keeps what it does not know.
+    QSettings file(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("something")).toString(), QStringLiteral("else"));
+    QCOMPARE(file.value(QStringLiteral("pages/welcome/futureKey")).toString(), QStringLiteral("keep me"));
+    QCOMPARE(file.value(QStringLiteral("elsewhere/x")).toString(), QStringLiteral("1"));
+    QCOMPARE(file.value(QStringLiteral("pages/welcome/projectDir")).toString(), m_project->path());
+    QCOMPARE(file.value(QStringLiteral("pages/target/PORT")).toString(), QStringLiteral("5432"));
+}
+
+void SettingsTest::unmatchedTargetKeepsLaterKeys()
+{
+    writeFile(settingsPath(), "[pages]\n"
+                              "target\\TARGETDATABASE_TYPE=No Such Target\n"
+                              "target\\TARGETDATABASE_SUB_TYPE=nothing\n"
+                              "target\\TARGET_VERSION=99\n"
+                              "target\\SERVER_NAME=still read\n");
+    auto wizard = makeWizard();
+    TargetDbPage* target = wizard->getTargetPage();
+    QCOMPARE(target->technologyComboBox->currentText(), QStringLiteral("Please select"));
+    QCOMPARE(target->productComboBox->count(), 0);
+    QCOMPARE(target->versionComboBox->currentText(), QString());
+    QCOMPARE(target->serverEdit->text(), QStringLiteral("still read"));
+}
+
+void SettingsTest::failedWriteIsReported()
+{
+    // A file where the settings folder should be: nothing can be created inside.
+    writeFile(QFileInfo(settingsPath()).absolutePath(), "not a folder");
+    auto wizard = makeWizard();
+    wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+    wizard->show();
+    QVERIFY(!wizard->writeSettings());
+    QCOMPARE(m_answers.messages.size(), 1);
+    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
+    QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("could not be written")));
+
+    // Saving on Cancel reports it and keeps the wizard open, so the user can still choose.
+    m_answers.messages.clear();
+    m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), false, nullptr);
+    wizard->reject();
+    QCOMPARE(m_answers.messages.size(), 1);
+    QVERIFY(wizard->isVisible());
+    // The engine INI file did go to the project directory.
+    QVERIFY(QFile::exists(m_project->filePath(QStringLiteral("dunmere_wzd.ini"))));
+
+    m_answers.onDialog = answerQuestion(QStringLiteral("No"), false, nullptr);
+    wizard->reject();
+    QVERIFY(!wizard->isVisible());
+}
+
+void SettingsTest::closingQuestion_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("otherLocation");
+    QTest::addColumn<QString>("chosenDir"); // relative to a second temporary folder; empty: chooser cancelled
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("saved");
+
+    QTest::newRow("cancel keeps the wizard") << "Cancel" << false << QString() << false << false;
+    QTest::newRow("escape (no button) keeps the wizard") << "" << false << QString() << false << false;
+    QTest::newRow("no closes without saving") << "No" << false << QString() << true << false;
+    QTest::newRow("yes saves and closes") << "Yes" << false << QString() << true << true;
+    QTest::newRow("yes, other location, chooser cancelled") << "Yes" << true << QString() << true << true;
+    QTest::newRow("yes, other location chosen") << "Yes" << true << "moved" << true << true;
+}
+
+void SettingsTest::closingQuestion()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, otherLocation);
+    QFETCH(QString, chosenDir);
+    QFETCH(bool, closes);
+    QFETCH(bool, saved);
+
+    QTemporaryDir elsewhere;
+    const QString newDir = chosenDir.isEmpty() ? QString() : elsewhere.filePath(chosenDir);
+    if (!newDir.isEmpty())
+        QVERIFY(QDir().mkpath(newDir));
+    m_answers.chosenPath = newDir;
+
+    auto wizard = makeWizard();
+    wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+    wizard->getTargetPage()->serverEdit->setText(QStringLiteral("typed"));
+    wizard->show();
+    QString seen;
+    m_answers.onDialog = answerQuestion(answer, otherLocation, &seen);
+    wizard->reject();
+
+    QCOMPARE(m_answers.dialogs, 1);
+    QCOMPARE(seen, QStringLiteral("Yvoran Hollisk|Save settings made after the last assessment process?|"
+                                  "Save project to another location"));
+    QCOMPARE(wizard->isVisible(), !closes);
+    QCOMPARE(wizard->getTargetPage()->serverEdit->text(), QStringLiteral("typed"));
+    QCOMPARE(QFile::exists(settingsPath()), saved);
+    QCOMPARE(m_answers.fileRequests.size(), otherLocation ? 1 : 0);
+    QVERIFY(m_answers.messages.isEmpty());
+
+    const QString projectDir = newDir.isEmpty() ? m_project->path() : newDir;
+    QCOMPARE(QFile::exists(projectDir + QStringLiteral("/dunmere_wzd.ini")), saved);
+    if (!newDir.isEmpty())
+        QVERIFY(!QFile::exists(m_project->filePath(QStringLiteral("dunmere_wzd.ini"))));
+    if (saved) {
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("pages/welcome/projectDir")).toString(), projectDir);
+        QCOMPARE(file.value(QStringLiteral("pages/target/SERVER_NAME")).toString(), QStringLiteral("typed"));
+    }
+}
+
+QTEST_MAIN(SettingsTest)
+#include "settings_test.moc"
