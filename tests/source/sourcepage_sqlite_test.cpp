@@ -374,6 +374,10 @@ private Q_SLOTS:
         QCOMPARE(progress.dialogsShown, 1);
         QVERIFY(progress.wasWindowModal);
         QCOMPARE(progress.windowTitle, QStringLiteral("Connection Dialog"));
+        QCOMPARE(progress.parent, static_cast<QWidget*>(page()));
+        QCOMPARE(progress.minimumWidth, 320);
+        QCOMPARE(progress.maximum, 8);
+        QVERIFY(!progress.hasCancelButton);
         const QList<Step> expected = {
             {0, QStringLiteral("Retrieving connection options...")},
             {1, QStringLiteral("Checking previous connection...")},

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QStringList>
 
 namespace SourceTest {
@@ -123,6 +124,10 @@ public:
     int dialogsShown = 0;
     bool wasWindowModal = false;
     QString windowTitle;
+    int minimumWidth = 0;
+    int maximum = 0;
+    bool hasCancelButton = false;
+    QWidget* parent = nullptr;
 
     ProgressWatcher() { qApp->installEventFilter(this); }
     ~ProgressWatcher() override { qApp->removeEventFilter(this); }
@@ -144,6 +149,10 @@ protected:
             ++dialogsShown;
             wasWindowModal = dialog->windowModality() == Qt::WindowModal;
             windowTitle = dialog->windowTitle();
+            minimumWidth = dialog->minimumWidth();
+            maximum = dialog->maximum();
+            hasCancelButton = dialog->findChild<QPushButton*>() != nullptr;
+            parent = dialog->parentWidget();
             QLabel* label = dialog->findChild<QLabel*>();
             steps.append({dialog->value(), label ? label->text() : QString()});
             if (auto* bar = dialog->findChild<QProgressBar*>()) {
