@@ -42,6 +42,30 @@
 
 Hollisk* Hollisk::m_self = nullptr;
 
+namespace {
+
+// The informer's boxes go through the modal seam like every other box.
+bool showDbInfoMessageThroughSeam(const DbInfoMessage& message)
+{
+    QMessageBox box(message.parent);
+    box.setIcon(message.icon);
+    box.setWindowTitle(message.title);
+    box.setTextFormat(message.format);
+    box.setText(message.text);
+    QPushButton* accept = nullptr;
+    if (message.buttons.size() >= 2) {
+        accept = box.addButton(message.buttons.at(0), QMessageBox::YesRole);
+        box.setEscapeButton(box.addButton(message.buttons.at(1), QMessageBox::NoRole));
+    } else {
+        const QString text = message.buttons.isEmpty() ? QMessageBox::tr("OK") : message.buttons.first();
+        box.setEscapeButton(box.addButton(text, QMessageBox::AcceptRole));
+    }
+    ModalDialogs::exec(box);
+    return !accept || box.clickedButton() == accept;
+}
+
+} // namespace
+
 Hollisk::Hollisk(QWidget* parent)
     : QWizard(parent, Qt::WindowFlags())
 {
@@ -51,6 +75,7 @@ Hollisk::Hollisk(QWidget* parent)
     setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
     m_optionManager = new OptionManager(OptionManager::wizardFieldReader(this));
     m_dbInformer = new DatabaseInfo(this);
+    m_dbInformer->setMessageHandler(showDbInfoMessageThroughSeam);
 
     m_welcomePage = new WelcomePage(BasePage::WelcomePageId, this);
     m_sourcePage = new SourceDbPage(BasePage::SourcePageId, this);
@@ -318,8 +343,8 @@ QString Hollisk::getDsnUser() const
 
 QString Hollisk::getDsnPass() const
 {
-    // The source page's password edit once that page has its controls.
-    return m_sourceSettings.password;
+    // The password is no wizard field: the edit's current text.
+    return m_sourcePage->passwordEdit->text();
 }
 
 bool Hollisk::isProjectFileUsed() const
@@ -577,13 +602,32 @@ bool selectExact(QComboBox* box, const QString& text)
 
 void Hollisk::applySourceSettings(const SourceSettings& settings)
 {
-    // The source page's controls take these once the page has them.
-    m_sourceSettings = settings;
+    SourceDbPage* source = m_sourcePage;
+    // A click, so the page's own reactions run.
+    (settings.systemDsn ? source->sysDsnRadio : source->fileDsnRadio)->click();
+    // A stored data source that is no longer configured leaves the list as it is.
+    selectExact(source->sysDsnComboBox, settings.dsn);
+    source->fileDsnEdit->setText(settings.dsnFile);
+    source->userNameEdit->setText(settings.user);
+    source->fbDialectEdit->setText(settings.fbDialect);
+    source->logicalFilesPath = settings.logicalFilesPath;
+    source->savePasswordCheckBox->setChecked(settings.savePassword);
+    source->passwordEdit->setText(settings.password);
 }
 
 Hollisk::SourceSettings Hollisk::collectSourceSettings() const
 {
-    return m_sourceSettings;
+    const SourceDbPage* source = m_sourcePage;
+    SourceSettings settings;
+    settings.systemDsn = field(QStringLiteral("srcSystemDsnCheck")).toBool();
+    settings.dsn = field(QStringLiteral("SOURCEDATABASE_DSN")).toString();
+    settings.dsnFile = field(QStringLiteral("SOURCEDATABASE_DSN_FILE")).toString();
+    settings.user = field(QStringLiteral("SOURCEDATABASE_USERNAME")).toString();
+    settings.fbDialect = field(QStringLiteral("FB_DIALECT")).toString();
+    settings.logicalFilesPath = source->logicalFilesPath;
+    settings.savePassword = field(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD")).toBool();
+    settings.password = source->passwordEdit->text();
+    return settings;
 }
 
 void Hollisk::readSettings()

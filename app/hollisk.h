@@ -69,9 +69,8 @@ public:
     // Fills the objects page's trees from the informer's object lists.
     void buildTrees();
 
-    // The source page's choices as the settings file keeps them. Until the
-    // source page has its controls the window carries them from reading to
-    // writing, so a run does not lose them.
+    // The source page's choices as the settings file keeps them: put into the
+    // page's controls and read back from them.
     struct SourceSettings
     {
         bool systemDsn = true;
@@ -184,6 +183,5 @@ private:
     DatabaseInfo* m_dbInformer = nullptr;
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_helpButton = nullptr;
-    SourceSettings m_sourceSettings;
     YvQtInterlayers::ToolExecution::DunmereAssessmentMode* m_runner = nullptr;
 };

@@ -14,13 +14,16 @@
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
+#include "pages/sourcedbpage.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -162,6 +165,7 @@ private:
     QTemporaryDir m_projectDir{QDir::tempPath() + QStringLiteral("/hollisk-test-XXXXXX")};
     QTemporaryDir m_home{QDir::tempPath() + QStringLiteral("/hollisk-home-XXXXXX")};
     QTemporaryDir m_noEngineDir;
+    QTemporaryDir m_sourceDir;
 };
 
 void HolliskTest::initTestCase()
@@ -170,6 +174,16 @@ void HolliskTest::initTestCase()
     QVERIFY(m_home.isValid());
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
+
+    // Walks pass the source page by reading a real SQLite source (the driver
+    // makes the empty database on the first connection).
+    QVERIFY(m_sourceDir.isValid());
+    QFile ini(m_sourceDir.filePath(QStringLiteral("odbc.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Window Test Source]\nDriver=SQLite3\nDatabase="
+              + QFile::encodeName(m_sourceDir.filePath(QStringLiteral("source.sqlite"))) + "\n");
+    ini.close();
+    qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
 }
 
 void HolliskTest::init()
@@ -180,6 +194,11 @@ void HolliskTest::init()
     m_wizard->getWelcomePage()->projectDirEdit()->setText(m_projectDir.path());
     // No engine there: walking through the execution page ends its run at once.
     m_wizard->getAssessmentRunner()->setWorkingDirectory(m_noEngineDir.path());
+    QComboBox* sources = m_wizard->getSourcePage()->sysDsnComboBox;
+    sources->setCurrentIndex(sources->findText(QStringLiteral("Window Test Source")));
+    QVERIFY(sources->currentIndex() >= 0);
+    // Read once here; walks through the source page later keep this reading.
+    QVERIFY(m_wizard->getSourcePage()->validatePage());
     // The settings would pick one of the two data-size choices at start.
     m_wizard->getOptionsPage()->dataSizeRadio->setChecked(true);
     m_wizard->getOptionsPage()->dataSizeEdit->setText(QStringLiteral("10"));

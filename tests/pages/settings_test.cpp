@@ -77,6 +77,7 @@ class SettingsTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -101,7 +102,20 @@ private:
     std::unique_ptr<QTemporaryDir> m_project;
     MemorySecretStore m_store;
     ScriptedAnswers m_answers;
+    QTemporaryDir m_dataSources;
 };
+
+void SettingsTest::initTestCase()
+{
+    // The data source the round trip stores must be one the driver manager
+    // lists: the source page selects only listed ones.
+    QVERIFY(m_dataSources.isValid());
+    QFile ini(m_dataSources.filePath(QStringLiteral("odbc.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Another DB]\nDriver=SQLite3\n\n[Sales DB]\nDriver=SQLite3\n");
+    ini.close();
+    qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
+}
 
 void SettingsTest::init()
 {

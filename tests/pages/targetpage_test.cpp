@@ -319,11 +319,11 @@ void TargetPageTest::missingTarget()
     QCOMPARE(m_answers.messages.first().text, QStringLiteral("Please specify target direction"));
     QCOMPARE(m_options->m_targetName, QStringLiteral("unchanged"));
 
-    // In the wizard: Next stays on the page.
+    // In the wizard: Next stays on the page. The walk starts there, as the
+    // source page before it would need a real source to let it pass.
     m_answers.messages.clear();
+    m_wizard->setStartId(2);
     m_wizard->show();
-    m_wizard->next();
-    m_wizard->next();
     QCOMPARE(m_wizard->currentId(), 2);
     m_wizard->next();
     QCOMPARE(m_wizard->currentId(), 2);

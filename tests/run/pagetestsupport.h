@@ -11,11 +11,13 @@
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
 #include "pages/optionspage.h"
+#include "pages/sourcedbpage.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QRadioButton>
@@ -82,8 +84,30 @@ class PageFixture
 public:
     static constexpr int kFieldsPageId = 99;
 
+    // A home of its own (no settings) and a real SQLite data source "demo" for
+    // the source page to read. unixODBC reads ODBCINI once per process, so this
+    // is set up before the first window.
+    static void prepareEnvironment()
+    {
+        static QTemporaryDir dir;
+        static bool done = false;
+        if (done)
+            return;
+        done = true;
+        qputenv("HOME", QFile::encodeName(dir.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral(".config"))));
+        QFile ini(dir.filePath(QStringLiteral("odbc.ini")));
+        if (ini.open(QIODevice::WriteOnly)) {
+            ini.write("[demo]\nDriver=SQLite3\nDatabase="
+                      + QFile::encodeName(dir.filePath(QStringLiteral("source.sqlite"))) + "\n");
+            ini.close();
+        }
+        qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
+    }
+
     PageFixture()
     {
+        prepareEnvironment();
         // The catalogue traces every row it reads; that hides the failures.
         QLoggingCategory::setFilterRules(QStringLiteral("hollisk.options*.debug=false"));
         ModalDialogs::setHandler(&answers);
@@ -99,6 +123,11 @@ public:
                                         QStringLiteral("SERVER_NAME"), QStringLiteral("DATABASE"),
                                         QStringLiteral("TRUSTED_CONNECTION"), QStringLiteral("USER"),
                                         QStringLiteral("PWD")}));
+        // Read the source once here; walks through the source page keep the reading.
+        SourceDbPage* source = window->getSourcePage();
+        source->sysDsnComboBox->setCurrentIndex(source->sysDsnComboBox->findText(QStringLiteral("demo")));
+        source->userNameEdit->setText(QStringLiteral("ann"));
+        sourceRead = source->validatePage();
         window->setField(QStringLiteral("srcSystemDsnCheck"), true);
         window->setField(QStringLiteral("SOURCEDATABASE_DSN"), QStringLiteral("demo"));
         window->setField(QStringLiteral("SOURCEDATABASE_USERNAME"), QStringLiteral("ann"));
@@ -138,6 +167,8 @@ public:
     // Shows the window and walks with Next up to page `id`.
     bool walkTo(int id)
     {
+        if (!sourceRead)
+            return false;
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             return false;
@@ -156,5 +187,6 @@ public:
 
     QTemporaryDir project;
     AnsweringHandler answers;
+    bool sourceRead = false;
     std::unique_ptr<TestHollisk> window;
 };

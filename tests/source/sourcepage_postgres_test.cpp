@@ -1,0 +1,220 @@
+// The source page in the real window against the fixture's PostgreSQL server:
+// a wrong password, a server that goes away between two Next presses (through
+// a forwarder the test stops), and a project file whose schema list holds SQL.
+
+#include "app/hollisk.h"
+#include "dbinfo/databaseinfo.h"
+#include "pages/sourcedbpage.h"
+#include "pages/welcomepage.h"
+#include "sourcetestsupport.h"
+#include "tcpproxy.h"
+#include "testdatabases.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using SourceTest::DebugCapture;
+using SourceTest::ProgressWatcher;
+using SourceTest::ScriptedUser;
+using SourceTest::ScriptedUserScope;
+
+namespace {
+
+const QString kWrongPassword = QStringLiteral("Wrong-Secret-0815");
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class SourcePagePostgresTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    HolliskTest::PgServer m_server;
+    SourceTest::TcpProxy m_proxy;
+    int m_proxyPort = 0;
+    std::unique_ptr<ScriptedUser> m_user;
+    std::unique_ptr<ScriptedUserScope> m_scope;
+    std::unique_ptr<Hollisk> m_wizard;
+    QString m_project;
+    int m_projectCount = 0;
+
+    SourceDbPage* page() const { return m_wizard->getSourcePage(); }
+    DatabaseInfo* informer() const { return m_wizard->getDbInformer(); }
+
+    void login(const QString& source, const QString& user, const QString& password)
+    {
+        QComboBox* combo = page()->sysDsnComboBox;
+        combo->setCurrentIndex(combo->findText(source));
+        QCOMPARE(combo->currentText(), source);
+        page()->userNameEdit->setText(user);
+        page()->passwordEdit->setText(password);
+    }
+
+    bool ordersStillThere(QString* error) const
+    {
+        return HolliskTest::runStatements(
+            QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2").arg(m_server.user, m_server.password),
+            {QStringLiteral("SELECT id FROM hollisk_src.orders")}, error);
+    }
+
+    QStringList tablesRead() const
+    {
+        return informer()->getAllObjectsList()->value(QStringLiteral("Tables")).second.values();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home/.config"))));
+        m_server = HolliskTest::PgServer::fromFixture();
+        QVERIFY2(m_server.available, qPrintable(m_server.error));
+        QVERIFY(m_proxy.start(m_server.port));
+        m_proxyPort = m_proxy.port();
+
+        HolliskTest::OdbcIni ini(m_dir.path());
+        ini.addPostgres(QStringLiteral("Pg Source"), m_server);
+        // Through the forwarder: the server is reached over 127.0.0.1.
+        HolliskTest::PgServer viaProxy = m_server;
+        viaProxy.host = QStringLiteral("127.0.0.1");
+        ini.addPostgres(QStringLiteral("Pg Proxy"), viaProxy, m_proxyPort);
+        QVERIFY(ini.install());
+
+        QString error;
+        QVERIFY2(HolliskTest::runStatements(
+                     QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2").arg(m_server.user, m_server.password),
+                     {QStringLiteral("DROP SCHEMA IF EXISTS hollisk_src CASCADE"),
+                      QStringLiteral("CREATE SCHEMA hollisk_src"),
+                      QStringLiteral("CREATE TABLE hollisk_src.orders (id int PRIMARY KEY)"),
+                      QStringLiteral("CREATE VIEW hollisk_src.order_view AS SELECT id FROM hollisk_src.orders")},
+                     &error),
+                 qPrintable(error));
+    }
+
+    void cleanupTestCase() { m_proxy.stop(); }
+
+    void init()
+    {
+        m_user = std::make_unique<ScriptedUser>();
+        m_scope = std::make_unique<ScriptedUserScope>(*m_user);
+        m_wizard = std::make_unique<Hollisk>();
+        m_project = m_dir.filePath(QStringLiteral("project%1").arg(++m_projectCount));
+        m_wizard->getWelcomePage()->projectDirEdit()->setText(m_project);
+        m_wizard->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+        m_wizard->next();
+        QCOMPARE(m_wizard->currentId(), 1);
+    }
+
+    void cleanup()
+    {
+        m_wizard.reset();
+        m_scope.reset();
+        m_user.reset();
+    }
+
+    void wrongPasswordStaysAndTheNextNextConnects()
+    {
+        DebugCapture debug;
+        ProgressWatcher progress;
+        login(QStringLiteral("Pg Source"), m_server.user, kWrongPassword);
+        m_wizard->next();
+        QCOMPARE(m_wizard->currentId(), 1);
+        QVERIFY(!page()->getValidationResult());
+        QCOMPARE(m_user->shown.size(), 2);
+        QCOMPARE(m_user->shown.at(0).title, QStringLiteral("Yvoran Hollisk"));
+        QVERIFY2(m_user->shown.at(0).text.contains(QStringLiteral("password authentication failed")),
+                 qPrintable(m_user->allText()));
+        QCOMPARE(m_user->shown.at(1).title, QStringLiteral("Connection Error"));
+        QCOMPARE(progress.values(), (QList<int>{0, 1, 2, 3, 8}));
+        QVERIFY(informer()->getConnectionDSN().isEmpty());
+
+        // The right password, same data source and user: connects and reads.
+        m_user->shown.clear();
+        page()->passwordEdit->setText(m_server.password);
+        m_wizard->next();
+        QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
+        QVERIFY(m_user->shown.isEmpty());
+        QCOMPARE(progress.values(), (QList<int>{0, 1, 2, 3, 8, 0, 1, 2, 3, 4, 5, 7, 8}));
+        QCOMPARE(informer()->getDbmsName(), QStringLiteral("PostgreSQL"));
+        QVERIFY(tablesRead().contains(QStringLiteral("orders")));
+        QVERIFY(!informer()->isConnected());
+
+        // Neither password went to the log, the debug output or a box.
+        const QString log = readAll(m_project + QStringLiteral("/dbinfo.log"));
+        QVERIFY(log.contains(QStringLiteral("SQL_DBMS_NAME: PostgreSQL")));
+        for (const QString& secret : {kWrongPassword, m_server.password}) {
+            QVERIFY(!log.contains(secret));
+            QVERIFY(!debug.all().contains(secret));
+            QVERIFY(!m_user->allText().contains(secret));
+        }
+    }
+
+    void serverGoneBetweenTwoNexts()
+    {
+        login(QStringLiteral("Pg Proxy"), m_server.user, m_server.password);
+        m_wizard->next();
+        QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
+
+        m_proxy.stop();
+        // The same values keep the reading made while the server was there.
+        m_wizard->back();
+        m_wizard->next();
+        QCOMPARE(m_wizard->currentId(), 2);
+        QVERIFY(m_user->shown.isEmpty());
+
+        // Another login must connect: the server is gone, and the user is told so.
+        m_wizard->back();
+        page()->userNameEdit->setText(m_server.oddUser);
+        page()->passwordEdit->setText(m_server.oddPassword);
+        m_wizard->next();
+        QCOMPARE(m_wizard->currentId(), 1);
+        QVERIFY(!m_user->shown.isEmpty());
+        QCOMPARE(m_user->shown.last().title, QStringLiteral("Connection Error"));
+        // The driver's own reason: nobody listens at the server's address.
+        QVERIFY2(m_user->shown.last().text.contains(QStringLiteral("refused"), Qt::CaseInsensitive),
+                 qPrintable(m_user->allText()));
+        QVERIFY(!m_user->allText().contains(m_server.oddPassword));
+        QVERIFY(!informer()->isConnected());
+
+        // Back again: the next Next connects.
+        QVERIFY(m_proxy.start(m_server.port, m_proxyPort));
+        m_user->shown.clear();
+        m_wizard->next();
+        QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
+        QCOMPARE(informer()->getConnectionUsername(), m_server.oddUser);
+    }
+
+    void schemaListOfProjectFileNeverRuns()
+    {
+        QVERIFY(QDir().mkpath(m_project));
+        QFile project(m_project + QStringLiteral("/dunmere.xml"));
+        QVERIFY(project.open(QIODevice::WriteOnly));
+        project.write("<DatabaseInfo><SystemSchemas>x'); DROP TABLE hollisk_src.orders; --</SystemSchemas>"
+                      "</DatabaseInfo>");
+        project.close();
+        login(QStringLiteral("Pg Source"), m_server.user, m_server.password);
+        m_wizard->next();
+        QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
+        QVERIFY(tablesRead().contains(QStringLiteral("orders")));
+        QString error;
+        QVERIFY2(ordersStillThere(&error), qPrintable(error));
+    }
+};
+
+QTEST_MAIN(SourcePagePostgresTest)
+#include "sourcepage_postgres_test.moc"
