@@ -10,3 +10,8 @@ void QClickableLabel::mousePressEvent(QMouseEvent* event)
     Q_UNUSED(event);
     Q_EMIT clicked();
 }
+
+void QClickableLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    Q_UNUSED(event);
+}

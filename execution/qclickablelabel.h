@@ -15,4 +15,7 @@ Q_SIGNALS:
 protected:
     // The press is consumed here and not handed to QLabel.
     void mousePressEvent(QMouseEvent* event) override;
+    // So is its release: QLabel would otherwise open a link under a release
+    // whose press it never saw, and one press would open the target twice.
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -147,6 +147,20 @@ private Q_SLOTS:
         QTest::mousePress(&label, Qt::RightButton);
         QCOMPARE(clicks.count(), 2);
     }
+
+    void clickableLabelLinkOpensOncePerClick()
+    {
+        // The press reports the click; the release must not open the link as well.
+        QClickableLabel label;
+        label.setText(QStringLiteral("<a href=\"hollisk-test:report\">report</a>"));
+        label.setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        label.resize(label.sizeHint());
+        QSignalSpy clicks(&label, &QClickableLabel::clicked);
+        QSignalSpy links(&label, &QLabel::linkActivated);
+        QTest::mouseClick(&label, Qt::LeftButton, {}, QPoint(5, label.height() / 2));
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(links.count(), 0);
+    }
 };
 
 QTEST_MAIN(ExecutionWatcherTest)
