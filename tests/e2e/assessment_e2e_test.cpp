@@ -1,0 +1,502 @@
+// A whole assessment on an X server (the test runs under xvfb-run with the xcb
+// platform): the real window is walked from the welcome page to the report
+// page by pressing its buttons and filling its controls, against an SQLite file
+// and the fixture's PostgreSQL server, with the engine stand-in next to the
+// program. Checked afterwards: the files the run leaves in the project
+// directory, what the report page asked the desktop to open (through a fake
+// xdg-open first on PATH), and the settings file after Finish. A picture of
+// every page is kept in the build tree for review.
+
+#include "app/hollisk.h"
+#include "app/memorysecretstore.h"
+#include "app/modaldialogs.h"
+#include "app/secretstore.h"
+#include "app/wizardsettings.h"
+#include "execution/qclickablelabel.h"
+#include "pages/executionpage.h"
+#include "pages/optionspage.h"
+#include "pages/reportpage.h"
+#include "pages/summarypage.h"
+#include "pages/targetdbpage.h"
+#include "pages/sortablecombobox.h"
+#include "testdatabases.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+// Runs a checking helper and leaves the test when it failed.
+#define CHECKED(call)                                                                                                  \
+    do {                                                                                                               \
+        call;                                                                                                          \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
+    } while (false)
+
+namespace {
+
+constexpr int kRunTimeoutMs = 60000;
+
+const QStringList kPageNames{QStringLiteral("0_welcome"), QStringLiteral("1_source"),  QStringLiteral("2_target"),
+                             QStringLiteral("3_objects"), QStringLiteral("4_options"), QStringLiteral("5_summary"),
+                             QStringLiteral("6_execution"), QStringLiteral("7_report")};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Answers every box with Ok, every save dialog with the proposed path, and keeps what was asked.
+class RecordingAnswers : public ModalHandler
+{
+public:
+    QList<MessageBoxRequest> messages;
+    QList<FileDialogRequest> fileRequests;
+
+    QMessageBox::StandardButton showMessage(const MessageBoxRequest& request) override
+    {
+        messages.append(request);
+        return QMessageBox::Ok;
+    }
+    int execDialog(QDialog& dialog) override
+    {
+        messages.append({nullptr, QMessageBox::NoIcon, dialog.windowTitle(), QString()});
+        return QDialog::Rejected;
+    }
+    QString chooseFile(const FileDialogRequest& request) override
+    {
+        fileRequests.append(request);
+        return request.directory;
+    }
+    QString describe() const
+    {
+        QStringList texts;
+        for (const MessageBoxRequest& message : messages)
+            texts << message.title + QStringLiteral(": ") + message.text;
+        return texts.join(QLatin1Char('\n'));
+    }
+};
+
+// What one assessment needs that differs between the two sources.
+struct Variant
+{
+    QString name;         // screenshot prefix and golden-file name
+    QString dsn;
+    QString user;
+    QString password;
+    QString target;       // the technology chosen on the target page
+    QString engineTarget; // what the window tells the engine
+    QString summaryTotals;
+};
+
+} // namespace
+
+class AssessmentE2eTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+    void sqliteAssessment();
+    void demoAssessment();
+    void postgresAssessment();
+
+private:
+    void walk(const Variant& variant);
+    QAbstractButton* namedButton(const char* name) const;
+    void press(QAbstractButton* button);
+    void pressNext(int expectedId);
+    void chooseInCombo(QComboBox* combo, const QString& text);
+    void typeInto(QLineEdit* edit, const QString& text);
+    void screenshot(const QString& variant);
+    void checkDunmereXml(const Variant& variant, const QString& projectDir);
+    QStringList openedByDesktop() const;
+
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/hollisk-e2e-XXXXXX")};
+    HolliskTest::PgServer m_server;
+    QString m_openedLog;
+    RecordingAnswers m_answers;
+    MemorySecretStore m_secrets;
+    SecretStore* m_previousStore = nullptr;
+    std::unique_ptr<Hollisk> m_wizard;
+};
+
+void AssessmentE2eTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    QLoggingCategory::setFilterRules(QStringLiteral("hollisk.options*.debug=false"));
+
+    // A first start: no settings, a home of its own.
+    const QString home = m_dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(home));
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    // No desktop is running: the desktop services fall back to xdg-open, ours.
+    for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
+                             "BROWSER", "DEFAULT_BROWSER"})
+        qunsetenv(name);
+    m_openedLog = m_dir.filePath(QStringLiteral("opened.txt"));
+    qputenv("HOLLISK_E2E_OPENED", QFile::encodeName(m_openedLog));
+    qputenv("PATH", QByteArray(HOLLISK_E2E_FAKE_BIN) + ':' + qgetenv("PATH"));
+    // The keyring of the machine is not ours to fill.
+    m_previousStore = SecretStore::setCurrent(&m_secrets);
+
+    // The sources, each with a small schema of its own. unixODBC reads its
+    // files once, so every data source is listed before the first call.
+    HolliskTest::OdbcIni ini(m_dir.path());
+    const QString sqliteFile = m_dir.filePath(QStringLiteral("e2e.sqlite"));
+    ini.addSqlite(QStringLiteral("E2E SQLite"), sqliteFile);
+    m_server = HolliskTest::PgServer::fromFixture();
+    if (m_server.available) {
+        // A database of its own, so other tests' schemas never show up in the golden file.
+        HolliskTest::PgServer e2e = m_server;
+        e2e.database = QStringLiteral("hollisk_e2e");
+        ini.addPostgres(QStringLiteral("E2E PostgreSQL"), e2e);
+    }
+    QString error;
+    QVERIFY2(ini.install(&error), qPrintable(error));
+
+    // The README's demo data source, as a first-time user gets it.
+    QProcess demo;
+    QProcessEnvironment demoEnv = QProcessEnvironment::systemEnvironment();
+    demoEnv.insert(QStringLiteral("HOME"), home);
+    demoEnv.insert(QStringLiteral("ODBCINI"), ini.path());
+    demoEnv.remove(QStringLiteral("XDG_DATA_HOME"));
+    demo.setProcessEnvironment(demoEnv);
+    demo.start(QStringLiteral(HOLLISK_SOURCE_DIR "/scripts/demo-datasource"), {});
+    QVERIFY(demo.waitForFinished(60000));
+    QVERIFY2(demo.exitStatus() == QProcess::NormalExit && demo.exitCode() == 0, demo.readAllStandardError().constData());
+
+    QVERIFY2(HolliskTest::createSqliteDatabase(
+                 sqliteFile,
+                 {QStringLiteral("CREATE TABLE customers (id INTEGER PRIMARY KEY, name VARCHAR(80) NOT NULL)"),
+                  QStringLiteral("CREATE TABLE orders (id INTEGER PRIMARY KEY, customer_id INTEGER NOT NULL "
+                                 "REFERENCES customers(id), total NUMERIC(10,2))"),
+                  QStringLiteral("CREATE VIEW order_totals AS SELECT customer_id, SUM(total) AS total FROM orders "
+                                 "GROUP BY customer_id"),
+                  QStringLiteral("CREATE TRIGGER orders_check BEFORE INSERT ON orders BEGIN SELECT 1; END")},
+                 &error),
+             qPrintable(error));
+
+    if (m_server.available) {
+        const QString connection = QStringLiteral("Driver={PostgreSQL Unicode};Servername=%1;Port=%2;Database=%3;"
+                                                  "UID=%4;PWD=%5");
+        const QString admin =
+            connection.arg(m_server.host).arg(m_server.port).arg(m_server.database, m_server.user, m_server.password);
+        QVERIFY2(HolliskTest::runStatements(admin, {QStringLiteral("DROP DATABASE IF EXISTS hollisk_e2e")}, &error),
+                 qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(admin, {QStringLiteral("CREATE DATABASE hollisk_e2e")}, &error),
+                 qPrintable(error));
+        const QString owner = connection.arg(m_server.host)
+                                  .arg(m_server.port)
+                                  .arg(QStringLiteral("hollisk_e2e"), m_server.user, m_server.password);
+        QVERIFY2(HolliskTest::runStatements(
+                     owner,
+                     {QStringLiteral("CREATE SCHEMA sales"),
+                      QStringLiteral("CREATE TABLE sales.customers (id int PRIMARY KEY, name varchar(80) NOT NULL)"),
+                      QStringLiteral("CREATE TABLE sales.orders (id int PRIMARY KEY, customer_id int REFERENCES "
+                                     "sales.customers(id), total numeric(10,2))"),
+                      QStringLiteral("CREATE VIEW sales.order_totals AS SELECT customer_id, sum(total) AS total "
+                                     "FROM sales.orders GROUP BY customer_id"),
+                      QStringLiteral("CREATE SEQUENCE sales.invoice_numbers"),
+                      QStringLiteral("CREATE FUNCTION sales.add_tax(amount numeric) RETURNS numeric LANGUAGE sql "
+                                     "AS 'SELECT amount * 1.19'")},
+                     &error),
+                 qPrintable(error));
+    }
+}
+
+void AssessmentE2eTest::cleanup()
+{
+    m_wizard.reset();
+    ModalDialogs::setHandler(nullptr);
+}
+
+QAbstractButton* AssessmentE2eTest::namedButton(const char* name) const
+{
+    return m_wizard->findChild<QAbstractButton*>(QLatin1String(name));
+}
+
+void AssessmentE2eTest::press(QAbstractButton* button)
+{
+    QVERIFY(button);
+    QVERIFY2(button->isVisible() && button->isEnabled(), qPrintable(button->objectName() + button->text()));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void AssessmentE2eTest::pressNext(int expectedId)
+{
+    press(namedButton("main_next"));
+    QVERIFY2(m_wizard->currentId() == expectedId,
+             qPrintable(QStringLiteral("on page %1, messages:\n%2").arg(m_wizard->currentId()).arg(m_answers.describe())));
+}
+
+void AssessmentE2eTest::chooseInCombo(QComboBox* combo, const QString& text)
+{
+    // The keyboard, as a user picks an entry without opening the list; it reports the choice as activated.
+    const int wanted = combo->findText(text);
+    QVERIFY2(wanted >= 0, qPrintable(text));
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_Home);
+    for (int guard = 0; combo->currentIndex() < wanted && guard < combo->count(); ++guard)
+        QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentText(), text);
+}
+
+void AssessmentE2eTest::typeInto(QLineEdit* edit, const QString& text)
+{
+    QVERIFY(edit && edit->isEnabled());
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+}
+
+void AssessmentE2eTest::screenshot(const QString& variant)
+{
+    QTest::qWait(200); // let the page settle and paint
+    const QString dir = QStringLiteral(HOLLISK_E2E_SCREEN_DIR);
+    QVERIFY(QDir().mkpath(dir));
+    const QString path = QDir(dir).filePath(
+        QStringLiteral("%1_%2.png").arg(variant, kPageNames.value(m_wizard->currentId(), QStringLiteral("unknown"))));
+    QVERIFY2(m_wizard->grab().save(path), qPrintable(path));
+}
+
+QStringList AssessmentE2eTest::openedByDesktop() const
+{
+    const QString text = QString::fromUtf8(readAll(m_openedLog));
+    return text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The project file against its golden copy; only what depends on the machine
+// (driver and server versions, the file's place) is replaced first.
+void AssessmentE2eTest::checkDunmereXml(const Variant& variant, const QString& projectDir)
+{
+    QString written = QString::fromUtf8(readAll(projectDir + QStringLiteral("/dunmere.xml")));
+    QVERIFY(!written.isEmpty());
+    for (const char* attribute :
+         {"DbmsVersion", "MajorDbmsVersion", "MinorDbmsVersion", "DataDriverVersion", "ODBCVersion"}) {
+        const QRegularExpression value(QStringLiteral("(\\b%1=\")[^\"]*(\")").arg(QLatin1String(attribute)));
+        written.replace(value, QStringLiteral("\\1@VARIES@\\2"));
+    }
+    written.replace(m_dir.path(), QStringLiteral("@TESTDIR@"));
+    const QString goldenPath =
+        QStringLiteral(HOLLISK_E2E_DATA_DIR "/%1_dunmere.xml").arg(variant.name);
+    const QString golden = QString::fromUtf8(readAll(goldenPath));
+    if (written != golden) {
+        const QString actualPath = QStringLiteral(HOLLISK_E2E_SCREEN_DIR "/%1_dunmere.xml").arg(variant.name);
+        QFile actual(actualPath);
+        if (actual.open(QIODevice::WriteOnly))
+            actual.write(written.toUtf8());
+        QFAIL(qPrintable(QStringLiteral("%1 differs from %2 (normalised copy: %3)")
+                             .arg(projectDir + QStringLiteral("/dunmere.xml"), goldenPath, actualPath)));
+    }
+}
+
+void AssessmentE2eTest::walk(const Variant& variant)
+{
+    QFile::remove(m_openedLog);
+    m_answers = RecordingAnswers();
+    ModalDialogs::setHandler(&m_answers);
+    // The demo walk keeps the default project directory, as a first-time user would.
+    const QString projectDir = variant.name == QLatin1String("demo")
+                                   ? QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10")
+                                   : m_dir.filePath(variant.name + QStringLiteral(" project"));
+    const QString settingsPath = WizardSettings::filePath();
+    QFile::remove(settingsPath);
+
+    m_wizard = std::make_unique<Hollisk>();
+    m_wizard->resize(995, 678);
+    m_wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+    QCOMPARE(m_wizard->currentId(), 0);
+
+    // Welcome: a new project directory.
+    auto* projectEdit = m_wizard->findChild<QLineEdit*>(QStringLiteral("main_proj_dir_field"));
+    if (projectEdit->text() != projectDir)
+        CHECKED(typeInto(projectEdit, projectDir));
+    CHECKED(screenshot(variant.name));
+    CHECKED(pressNext(1));
+
+    // Source: the data source and the login.
+    CHECKED(chooseInCombo(m_wizard->findChild<QComboBox*>(QStringLiteral("src_sys_dsn_dropdown")), variant.dsn));
+    auto* user = m_wizard->findChild<QLineEdit*>(QStringLiteral("src_usr_name_field"));
+    if (variant.user.contains(QLatin1Char('\n'))) {
+        // Pasted, line breaks and all: typing cannot put them there.
+        user->setFocus();
+        user->setText(variant.user);
+    } else if (!variant.user.isEmpty()) {
+        CHECKED(typeInto(user, variant.user));
+    }
+    if (!variant.password.isEmpty())
+        CHECKED(typeInto(m_wizard->findChild<QLineEdit*>(QStringLiteral("src_usr_pass_field")), variant.password));
+    CHECKED(screenshot(variant.name));
+    CHECKED(pressNext(2));
+    QVERIFY2(QFileInfo::exists(projectDir + QStringLiteral("/dbinfo.log")), qPrintable(projectDir));
+
+    // Target.
+    CHECKED(chooseInCombo(m_wizard->getTargetPage()->technologyComboBox, variant.target));
+    CHECKED(screenshot(variant.name));
+    CHECKED(pressNext(3));
+
+    // Objects: everything into the target tree.
+    CHECKED(press(namedButton("obj_sel_all")));
+    CHECKED(screenshot(variant.name));
+    CHECKED(pressNext(4));
+    CHECKED(checkDunmereXml(variant, projectDir));
+
+    // Options: a data size.
+    CHECKED(typeInto(m_wizard->getOptionsPage()->dataSizeEdit, QStringLiteral("12")));
+    CHECKED(screenshot(variant.name));
+    CHECKED(pressNext(5));
+
+    // Summary: the command line with the password masked, saved to a file.
+    SummaryPage* summary = m_wizard->getSummaryPage();
+    const QString commandLine = m_wizard->findChild<QTextEdit*>(QStringLiteral("sp_fld_cmd"))->toPlainText();
+    QVERIFY2(commandLine.contains(QStringLiteral("/TARGET=") + variant.engineTarget), qPrintable(commandLine));
+    if (!variant.password.isEmpty())
+        QVERIFY2(!commandLine.contains(variant.password), qPrintable(commandLine));
+    CHECKED(screenshot(variant.name));
+    CHECKED(press(summary->saveButton));
+    QCOMPARE(m_answers.fileRequests.size(), 1);
+    const QString savedSummary = m_answers.fileRequests.first().directory;
+    QVERIFY2(QFileInfo(savedSummary).fileName().contains(
+                 QRegularExpression(QStringLiteral("^command_line \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.txt$"))),
+             qPrintable(savedSummary));
+    QCOMPARE(QFileInfo(savedSummary).absolutePath(), projectDir);
+    const QString summaryText = QString::fromUtf8(readAll(savedSummary));
+    QVERIFY2(summaryText.startsWith(QStringLiteral("Source database: ") + variant.dsn + QLatin1Char('\n')),
+             qPrintable(summaryText));
+    QVERIFY2(summaryText.contains(QStringLiteral("Export command: ") + commandLine), qPrintable(summaryText));
+    if (!variant.password.isEmpty()) {
+        QVERIFY(!summaryText.contains(variant.password));
+        QVERIFY2(commandLine.contains(QStringLiteral("***")), qPrintable(commandLine));
+    }
+
+    // Execution: the stand-in runs to its end.
+    QCOMPARE(namedButton("main_next")->text(), QStringLiteral("Execute"));
+    CHECKED(pressNext(6));
+    ExecutionPage* execution = m_wizard->getExecutionPage();
+    QTRY_COMPARE_WITH_TIMEOUT(execution->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_VERIFY(namedButton("main_next")->isVisible() && namedButton("main_next")->isEnabled());
+    QCOMPARE(execution->getTotalSummary(), variant.summaryTotals);
+    const QString log = m_wizard->findChild<QTextEdit*>(QStringLiteral("exec_log_wnd"))->toPlainText();
+    QVERIFY2(log.contains(QStringLiteral("Assessment finished.")), qPrintable(log));
+    if (!variant.password.isEmpty())
+        QVERIFY2(!log.contains(variant.password), qPrintable(log));
+    CHECKED(screenshot(variant.name));
+
+    // The files of the run.
+    const QString iniPath = projectDir + QStringLiteral("/dunmere_wzd.ini");
+    QCOMPARE(QFileInfo(iniPath).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray ini = readAll(iniPath);
+    QVERIFY(!ini.contains('\r'));
+    for (const QByteArray& line : ini.split('\n')) {
+        // Every line is a section, a key with its value, or empty: nothing a value smuggled in.
+        QVERIFY2(line.isEmpty() || line.startsWith('[') || line.contains('='), line.constData());
+        QVERIFY2(!line.startsWith("[Injected"), ini.constData());
+    }
+    if (!variant.password.isEmpty())
+        QVERIFY(!ini.contains(variant.password.toUtf8()));
+    const QString reportPath = projectDir + QStringLiteral("/Export/reports/MigrationAssessment_Report.html");
+    const QString report = QString::fromUtf8(readAll(reportPath));
+    QVERIFY2(report.contains(QStringLiteral("<h1>Migration assessment report</h1>")), qPrintable(reportPath));
+    QVERIFY2(report.contains(QStringLiteral("Target: %1.").arg(variant.engineTarget)), qPrintable(report));
+    const QString dbinfoLog = QString::fromUtf8(readAll(projectDir + QStringLiteral("/dbinfo.log")));
+    QVERIFY2(dbinfoLog.contains(variant.dsn), qPrintable(dbinfoLog.left(2000)));
+    if (!variant.password.isEmpty())
+        QVERIFY(!dbinfoLog.contains(variant.password));
+
+    // Report: the summary rows, and what the desktop was asked to open.
+    CHECKED(pressNext(7));
+    ReportPage* reportPage = m_wizard->getReportPage();
+    QCOMPARE(reportPage->summaryTable->item(3, 1)->text(), variant.summaryTotals);
+    CHECKED(screenshot(variant.name));
+    const QString reportUrl = QUrl::fromLocalFile(reportPath).toString(QUrl::FullyEncoded);
+    const QString folderUrl = QUrl::fromLocalFile(QFileInfo(reportPath).absolutePath()).toString(QUrl::FullyEncoded);
+    CHECKED(press(namedButton("fin_open_rep_button")));
+    QTRY_COMPARE(openedByDesktop(), QStringList{reportUrl});
+    CHECKED(press(namedButton("fin_show_fold_button")));
+    QTRY_COMPARE(openedByDesktop(), (QStringList{reportUrl, folderUrl}));
+    auto* link = m_wizard->findChild<QClickableLabel*>(QStringLiteral("fin_header_rep_link"));
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    QTRY_COMPARE(openedByDesktop(), (QStringList{reportUrl, folderUrl, reportUrl}));
+    QTest::qWait(300); // one press opens once
+    QCOMPARE(openedByDesktop().size(), 3);
+
+    // Finish writes the settings; the password goes to the secret store only.
+    QVERIFY2(m_answers.messages.isEmpty(), qPrintable(m_answers.describe()));
+    CHECKED(press(namedButton("main_finish")));
+    QTRY_VERIFY(!m_wizard->isVisible());
+    const QByteArray settings = readAll(settingsPath);
+    QVERIFY2(settings.contains("projectDir="), settings.constData());
+    QVERIFY2(settings.contains(QByteArray("SOURCEDATABASE_DSN=") + variant.dsn.toUtf8()), settings.constData());
+    if (!variant.password.isEmpty()) {
+        QVERIFY2(!settings.contains(variant.password.toUtf8()), settings.constData());
+        QString stored;
+        QCOMPARE(m_secrets.read(QStringLiteral("SOURCEDATABASE_USERPASSWORD"), stored), SecretStore::Result::Ok);
+        QCOMPARE(stored, variant.password);
+    }
+    QVERIFY2(m_answers.messages.isEmpty(), qPrintable(m_answers.describe()));
+}
+
+void AssessmentE2eTest::sqliteAssessment()
+{
+    Variant variant;
+    variant.name = QStringLiteral("sqlite");
+    variant.dsn = QStringLiteral("E2E SQLite");
+    // The file driver ignores the login; the name carries line breaks that must not reach the INI file as lines.
+    variant.user = QStringLiteral("e2e\r\n[Injected]\r\nSOURCEDATABASE_DSN=elsewhere");
+    variant.target = QStringLiteral("Microsoft SQL Server");
+    variant.engineTarget = QStringLiteral("MSSQL");
+    variant.summaryTotals = QStringLiteral("2 table(s), 1 view(s)");
+    walk(variant);
+}
+
+void AssessmentE2eTest::demoAssessment()
+{
+    // The README's first assessment: every default kept but the three choices a user must make.
+    Variant variant;
+    variant.name = QStringLiteral("demo");
+    variant.dsn = QStringLiteral("Hollisk Demo (SQLite)");
+    variant.target = QStringLiteral("PostgreSQL");
+    variant.engineTarget = QStringLiteral("PostgreSQL");
+    variant.summaryTotals = QStringLiteral("6 table(s), 3 view(s)");
+    walk(variant);
+}
+
+void AssessmentE2eTest::postgresAssessment()
+{
+    QVERIFY2(m_server.available, qPrintable(m_server.error));
+    Variant variant;
+    variant.name = QStringLiteral("postgres");
+    variant.dsn = QStringLiteral("E2E PostgreSQL");
+    variant.user = m_server.user;
+    variant.password = m_server.password;
+    variant.target = QStringLiteral("Oracle");
+    variant.engineTarget = QStringLiteral("Oracle");
+    variant.summaryTotals = QStringLiteral("1 function(s), 1 sequence(s), 2 table(s), 1 view(s)");
+    walk(variant);
+}
+
+QTEST_MAIN(AssessmentE2eTest)
+#include "assessment_e2e_test.moc"
