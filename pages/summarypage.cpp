@@ -9,6 +9,7 @@
 #include "execution/dunmereassessmentmode.h"
 #include "pages/treemodel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QDateTime>
 #include <QGridLayout>
@@ -141,6 +142,10 @@ void SummaryPage::initControls()
     connect(copyButton, &QPushButton::clicked, this, &SummaryPage::copyCmdArgsToBuffer);
     connect(saveButton, &QPushButton::clicked, this, &SummaryPage::browseSaveSummary);
     connect(commandLineBox, &QTextEdit::textChanged, this, &SummaryPage::fitCommandLineBox);
+    // The text is set before the page is laid out, when the box is still narrow
+    // and the text many lines high; refit whenever the wrapped text changes size.
+    connect(commandLineBox->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
+            &SummaryPage::fitCommandLineBox);
 
     auto* body = new QVBoxLayout;
     body->addWidget(headerCaption);
