@@ -10,6 +10,8 @@
 #include "pages/executionpage.h"
 
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +20,8 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,13 +77,19 @@ void ReportPage::initControls()
     const QStringList titles{QStringLiteral("Source Database:"), QStringLiteral("DSN name:"),
                              QStringLiteral("Target Database:"), QStringLiteral("Selected Objects:"),
                              QStringLiteral("Assessment Report:")};
+    int widestTitle = 0;
     for (int row = 0; row < kSummaryRows; ++row) {
         QTableWidgetItem* title = fixedItem(titles.at(row));
-        QFont bold = title->font();
+        QFont bold = summaryTable->font();
         bold.setWeight(QFont::Bold);
         title->setFont(bold);
         summaryTable->setItem(row, 0, title);
+        widestTitle = std::max(widestTitle, QFontMetrics(bold).horizontalAdvance(titles.at(row)));
     }
+    // 130 pixels are too narrow for "Assessment Report:" in bold with common
+    // fonts, which then wraps onto two lines: widen the column to the title.
+    summaryTable->setColumnWidth(0, std::max(130, widestTitle + 2 * summaryTable->style()->pixelMetric(
+                                                                     QStyle::PM_FocusFrameHMargin) + 8));
     tableReportLink = new QClickableLabel(summaryTable);
     tableReportLink->setObjectName(QStringLiteral("fin_table_rep_link"));
     tableReportLink->setFixedWidth(210);
