@@ -375,6 +375,17 @@ void AssessmentE2eTest::walk(const Variant& variant)
     if (!variant.password.isEmpty())
         QVERIFY2(!commandLine.contains(variant.password), qPrintable(commandLine));
     CHECKED(screenshot(variant.name));
+    // The whole command line is in view: the box ends inside the page and holds its text.
+    QTextEdit* commandBox = summary->commandLineBox;
+    const QRect boxInPage(commandBox->mapTo(summary, QPoint(0, 0)), commandBox->size());
+    QVERIFY2(summary->rect().contains(boxInPage), qPrintable(QStringLiteral("box %1,%2 %3x%4 in page %5x%6")
+                                                                  .arg(boxInPage.x())
+                                                                  .arg(boxInPage.y())
+                                                                  .arg(boxInPage.width())
+                                                                  .arg(boxInPage.height())
+                                                                  .arg(summary->width())
+                                                                  .arg(summary->height())));
+    QVERIFY(commandBox->document()->size().height() <= commandBox->viewport()->height());
     CHECKED(press(summary->saveButton));
     QCOMPARE(m_answers.fileRequests.size(), 1);
     const QString savedSummary = m_answers.fileRequests.first().directory;
@@ -429,7 +440,14 @@ void AssessmentE2eTest::walk(const Variant& variant)
     // Report: the summary rows, and what the desktop was asked to open.
     CHECKED(pressNext(7));
     ReportPage* reportPage = m_wizard->getReportPage();
-    QCOMPARE(reportPage->summaryTable->item(3, 1)->text(), variant.summaryTotals);
+    QTableWidget* table = reportPage->summaryTable;
+    QCOMPARE(table->item(3, 1)->text(), variant.summaryTotals);
+    // Every row title fits on one line.
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString title = table->item(row, 0)->text();
+        QVERIFY2(QFontMetrics(table->item(row, 0)->font()).horizontalAdvance(title) < table->columnWidth(0) - 4,
+                 qPrintable(title));
+    }
     CHECKED(screenshot(variant.name));
     const QString reportUrl = QUrl::fromLocalFile(reportPath).toString(QUrl::FullyEncoded);
     const QString folderUrl = QUrl::fromLocalFile(QFileInfo(reportPath).absolutePath()).toString(QUrl::FullyEncoded);
@@ -494,7 +512,7 @@ void AssessmentE2eTest::postgresAssessment()
     variant.password = m_server.password;
     variant.target = QStringLiteral("Oracle");
     variant.engineTarget = QStringLiteral("Oracle");
-    variant.summaryTotals = QStringLiteral("1 function(s), 1 sequence(s), 2 table(s), 1 view(s)");
+    variant.summaryTotals = QStringLiteral("2 table(s), 1 view(s), 1 sequence(s), 1 function(s)");
     walk(variant);
 }
 
