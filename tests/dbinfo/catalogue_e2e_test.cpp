@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -623,6 +624,39 @@ private Q_SLOTS:
             QVERIFY(entry.second.isEmpty());
         }
         QCOMPARE(boxes.shown.size(), 2);
+    }
+
+    void everyQueryOfThePostgresFamilyRunsOnTheServer()
+    {
+        if (m_backend.name != QLatin1String("postgres"))
+            QSKIP("the PostgreSQL family's files are run on PostgreSQL");
+        // Every group, as the selection gives it for this server's version,
+        // runs on the fixture database; only EnterpriseDB's package list
+        // needs that product's own dictionary.
+        QString error;
+        for (const char* file : {"PostgreSQL.xml", "EnterpriseDb.xml", "Greenplum.xml", "vPostgres.xml"}) {
+            QFile device(QStringLiteral(":/queries/") + QLatin1String(file));
+            QVERIFY(device.open(QIODevice::ReadOnly));
+            QStringList groups;
+            QXmlStreamReader xml(&device);
+            while (!xml.atEnd()) {
+                if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Queries"))
+                    groups.append(xml.attributes().value(QLatin1String("name")).toString());
+            }
+            QCOMPARE(groups.isEmpty(), false);
+            QStringList statements;
+            for (const QString& group : groups) {
+                if (QLatin1String(file) == QLatin1String("EnterpriseDb.xml")
+                    && group == QLatin1String("YVDB_QUERY_PACKAGELIST"))
+                    continue;
+                const QString sql = builtInQuery(QLatin1String(file), 15, group);
+                QVERIFY2(!sql.isEmpty(), qPrintable(QLatin1String(file) + QLatin1Char(' ') + group));
+                statements.append(sql);
+            }
+            QVERIFY2(HolliskTest::runStatements(adminConnection(QStringLiteral("hollisk_catalogue_fixture")),
+                                                statements, &error),
+                     qPrintable(QLatin1String(file) + QStringLiteral(": ") + error));
+        }
     }
 
     void withoutRightsOnASchemaItsObjectsStayListed()
