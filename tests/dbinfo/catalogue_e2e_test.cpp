@@ -362,7 +362,7 @@ private:
         m_server = PgServer::fromFixture();
         QVERIFY2(m_server.available, qPrintable(m_server.error));
         // Databases of this suite alone, so other suites' objects stay out.
-        m_oddDatabaseName = QStringLiteral("hollisk_catalogue it's %1");
+        m_oddDatabaseName = QStringLiteral("hollisk_catalogue it's %3");
         const QStringList databases{"hollisk_catalogue_fixture", "hollisk_catalogue_empty",
                                     "hollisk_catalogue_plain", "hollisk_catalogue_norights", m_oddDatabaseName};
         QStringList admin;
@@ -406,7 +406,7 @@ private:
         const QString fixture = m_dir.filePath(QStringLiteral("fixture.sqlite"));
         const QString empty = m_dir.filePath(QStringLiteral("empty.sqlite"));
         const QString plain = m_dir.filePath(QStringLiteral("plain.sqlite"));
-        m_oddDatabaseName = m_dir.filePath(QStringLiteral("it's %1.sqlite"));
+        m_oddDatabaseName = m_dir.filePath(QStringLiteral("it's %3.sqlite"));
         OdbcIni ini(m_dir.path());
         ini.addSqlite(m_fixtureDsn, fixture);
         ini.addSqlite(m_emptyDsn, empty);
@@ -526,7 +526,7 @@ private Q_SLOTS:
 
     void outsideValuesNeverChangeTheSql()
     {
-        // The database name holds an apostrophe and "%1"; the schema list of
+        // The database name holds an apostrophe and "%3"; the schema list of
         // the project file quotes, semicolons and SQL; the dictionary-view
         // prefix is not one of the two. Each reaches the query as text only.
         const QString dir = writeQueryFile(QStringLiteral("outside"), QByteArrayLiteral(R"(<QuerySet>
@@ -546,7 +546,7 @@ private Q_SLOTS:
         QVERIFY(info.connect(m_oddNameDsn, user(), password()));
         info.getDbInfo();
         const QString databaseName = info.getDbInfoHeader().DatabaseName;
-        QVERIFY2(databaseName.contains(QStringLiteral("it's %1")), qPrintable(databaseName));
+        QVERIFY2(databaseName.contains(QStringLiteral("it's %3")), qPrintable(databaseName));
         // The lists read the Oracle placeholders; the rows come from this server.
         DbmsVersionInfo oracle = info.getVersionInfo();
         oracle.dbmsType = DBT_ORACLE;
