@@ -1044,6 +1044,9 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         return text;
     };
     SQLRETURN fetched = SQL_SUCCESS;
+    // The object lines of dbinfo.log go out once per kind, not once per row:
+    // large catalogues would otherwise spend their time in flushes.
+    QString objectLines;
     // Success with information (a truncated value, a driver notice) is a row
     // like any other: the columns are read whole below.
     while (succeeded(fetched = SQLFetch(statement))) {
@@ -1075,8 +1078,9 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         if (versionInfo.dbmsType == DBT_DB2 && db2SystemSchemas.contains(schema))
             continue;
         entry.second.insert(schema, name);
-        writeLog(QStringLiteral("%1.%2\n").arg(schema, name));
+        objectLines += schema + QLatin1Char('.') + name + QLatin1Char('\n');
     }
+    writeLog(objectLines);
     if (readFailed || fetched != SQL_NO_DATA)
         return listFailed(entry, kindIndex);
     hstmt.reset();
@@ -1134,12 +1138,14 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
         return listFailed(entry, kindIndex);
 
     SQLRETURN fetched = SQL_SUCCESS;
+    QString objectLines;
     while (succeeded(fetched = SQLFetchScroll(hstmt.get(), SQL_FETCH_NEXT, 0))) {
         const QString schema = qGetStringData(hstmt.get(), 1, isWideText);
         const QString name = qGetStringData(hstmt.get(), 2, isWideText);
-        writeLog(QStringLiteral("%1.%2\n").arg(schema, name));
+        objectLines += schema + QLatin1Char('.') + name + QLatin1Char('\n');
         entry.second.insert(schema, name);
     }
+    writeLog(objectLines);
     if (fetched != SQL_NO_DATA)
         return listFailed(entry, kindIndex);
     hstmt.reset();

@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +37,14 @@ double ratioBudget()
     bool ok = false;
     const double value = qEnvironmentVariable("HOLLISK_CATALOGUE_BENCH_RATIO").toDouble(&ok);
     return ok ? value : kDefaultRatio;
+}
+
+// The client itself rather than Debian's wrapper script, whose own start-up
+// would be counted to psql's favour.
+QString psqlProgram()
+{
+    const QString client = QStringLiteral("/usr/lib/postgresql/15/bin/psql");
+    return QFileInfo::exists(client) ? client : QStringLiteral("/usr/bin/psql");
 }
 
 long peakRssKb()
@@ -120,7 +129,7 @@ private:
         psql.setStandardOutputFile(m_dir.filePath(QStringLiteral("psql.out")));
         QElapsedTimer clock;
         clock.start();
-        psql.start(QStringLiteral("/usr/bin/psql"),
+        psql.start(psqlProgram(),
                    {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
                     QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), m_server.host,
                     QStringLiteral("-p"), QString::number(m_server.port), QStringLiteral("-U"), m_server.user,
