@@ -5,6 +5,7 @@
 #include "dbinfo/databaseinfo.h"
 #include "dbinfo/xmlqueryreader.h"
 #include "messagerecorder.h"
+#include "odbcsession.h"
 #include "testdatabases.h"
 
 #include <QDir>
@@ -148,7 +149,11 @@ QStringList postgresFixtureStatements()
         QStringLiteral("CREATE SCHEMA \"ünïcode\""),
         QStringLiteral("CREATE SCHEMA empty_schema"),
         QStringLiteral("CREATE TABLE sales.orders (id serial PRIMARY KEY, note text)"),
-        QStringLiteral("CREATE TABLE sales.\"Order Lines\" (order_id int, line int)"),
+        QStringLiteral("CREATE TABLE sales.\"Order Lines\" (order_id int CONSTRAINT order_lines_fk REFERENCES "
+                       "sales.orders ON DELETE CASCADE, line int CONSTRAINT line_positive CHECK (line > 0), "
+                       "CONSTRAINT order_line_unique UNIQUE (order_id, line))"),
+        QStringLiteral("COMMENT ON TABLE sales.orders IS 'Köpfe'"),
+        QStringLiteral("COMMENT ON COLUMN sales.orders.note IS 'Notiz'"),
         QStringLiteral("CREATE TABLE sales.\"it's \"\"quoted\"\"\" (x int)"),
         QStringLiteral("CREATE TABLE %1 (x int)").arg(longTable),
         QStringLiteral("CREATE TABLE \"Mixed Case\".\"CamelTable\" (x int)"),
@@ -232,13 +237,15 @@ QString readText(const QString& path)
 }
 
 // The wizard's parameters for one kind, as the run passes them.
-QString builtInQuery(const QString& file, int major, const QString& queryName)
+QString builtInQuery(const QString& file, int major, const QString& queryName,
+                     const QString& objectPattern = QStringLiteral("%"),
+                     const QString& schemaPattern = QStringLiteral("%"))
 {
     XmlQueryReader reader(QStringLiteral(":/queries/") + file, major);
     QMap<QString, QString> params{{"QueryName", queryName},
-                                  {"ObjectPattern", "%"},
+                                  {"ObjectPattern", objectPattern},
                                   {"ObjectPatternOperator", "like"},
-                                  {"SchemaPattern", "%"},
+                                  {"SchemaPattern", schemaPattern},
                                   {"SchemaPatternOperator", "like"},
                                   {"withbody", "false"},
                                   {"useNextvalForSequence", "false"},
@@ -657,6 +664,53 @@ private Q_SLOTS:
                                                 statements, &error),
                      qPrintable(QLatin1String(file) + QStringLiteral(": ") + error));
         }
+    }
+
+    void structureQueriesOfThePostgresFile_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("columns") << "YVDB_QUERY_COLUMNLIST" << "orders"
+                                 << QStringList{"sales|orders|id|1|integer|0|nextval('sales.orders_id_seq'::regclass)",
+                                                "sales|orders|note|2|text|1|"};
+        QTest::newRow("primary key") << "YVDB_QUERY_PRIMARYKEYLIST" << "orders"
+                                     << QStringList{"sales|orders|orders_pkey|id|1"};
+        QTest::newRow("unique") << "YVDB_QUERY_UNIQUECONSTRAINTLIST" << "Order Lines"
+                                << QStringList{"sales|Order Lines|order_line_unique|order_id|1",
+                                               "sales|Order Lines|order_line_unique|line|2"};
+        QTest::newRow("foreign key") << "YVDB_QUERY_FOREIGNKEYLIST" << "Order Lines"
+                                     << QStringList{"sales|Order Lines|order_lines_fk|order_id|1|sales|orders|id|a|c"};
+        QTest::newRow("check") << "YVDB_QUERY_CHECKCONSTRAINTLIST" << "Order Lines"
+                               << QStringList{"sales|Order Lines|line_positive|CHECK (line > 0)"};
+        QTest::newRow("comments") << "YVDB_QUERY_COMMENTLIST" << "orders"
+                                  << QStringList{"sales|orders||Köpfe", "sales|orders|note|Notiz"};
+        QTest::newRow("view text") << "YVDB_QUERY_VIEWBODY" << "order_view"
+                                   << QStringList{"sales|order_view| SELECT orders.id\n   FROM sales.orders;"};
+    }
+
+    void structureQueriesOfThePostgresFile()
+    {
+        if (m_backend.name != QLatin1String("postgres"))
+            QSKIP("the PostgreSQL file is run on PostgreSQL");
+        QFETCH(QString, group);
+        QFETCH(QString, table);
+        QFETCH(QStringList, rows);
+        HolliskTest::OdbcSession session(adminConnection(QStringLiteral("hollisk_catalogue_fixture")));
+        QVERIFY(session.isConnected());
+        const QString sql = builtInQuery(m_backend.queryFile, 15, group, table, QStringLiteral("sales"));
+        QVERIFY(!sql.isEmpty());
+        QVERIFY2(SQL_SUCCEEDED(session.exec(sql)), qPrintable(sql));
+        SQLSMALLINT columns = 0;
+        SQLNumResultCols(session.statement(), &columns);
+        QStringList actual;
+        while (SQL_SUCCEEDED(SQLFetch(session.statement()))) {
+            QStringList values;
+            for (int column = 0; column < columns; ++column)
+                values.append(qGetStringData(session.statement(), column, true));
+            actual.append(values.join(QLatin1Char('|')));
+        }
+        QCOMPARE(actual, rows);
     }
 
     void withoutRightsOnASchemaItsObjectsStayListed()
