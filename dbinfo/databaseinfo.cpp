@@ -7,6 +7,7 @@
 #include "DatabaseInfoHelper.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
@@ -1043,6 +1044,8 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
             readFailed = true;
         return text;
     };
+    // Procedures stored so far per schema and plain name (iSeries overloads).
+    QHash<QString, int> storedProcedures;
     SQLRETURN fetched = SQL_SUCCESS;
     // The object lines of dbinfo.log go out once per kind, not once per row:
     // large catalogues would otherwise spend their time in flushes.
@@ -1061,14 +1064,12 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
             else if (kind == QLatin1String("1"))
                 name += kindIndex == 0 ? QStringLiteral("\\Physical File") : QStringLiteral("\\Logical File");
         }
+        QString plainName;
         if (iSeries && kindIndex == 5) {
             // Overloads share a name: the specific name tells them apart,
             // and a running number keeps them distinct in the list.
-            int sameName = 0;
-            for (const QString& stored : entry.second.values(schema)) {
-                if (stored.section(QLatin1Char('\\'), 0, 0) == name)
-                    ++sameName;
-            }
+            plainName = schema + QChar(0) + name;
+            const int sameName = storedProcedures.value(plainName);
             name += QLatin1Char('\\') + read(3);
             if (sameName != 0)
                 name += QStringLiteral("\\(%1)").arg(sameName + 1);
@@ -1078,6 +1079,8 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         if (versionInfo.dbmsType == DBT_DB2 && db2SystemSchemas.contains(schema))
             continue;
         entry.second.insert(schema, name);
+        if (!plainName.isEmpty())
+            ++storedProcedures[plainName];
         objectLines += schema + QLatin1Char('.') + name + QLatin1Char('\n');
     }
     writeLog(objectLines);
