@@ -9,6 +9,10 @@
 # CTest's summary counts each test; Qt Test executables run as one CTest test.
 include(GoogleTest)
 
+# Tests that bind the engine's event ports (30001-30100) take this lock, so two
+# of them never race for the same range under ctest --parallel.
+set(HOLLISK_EVENT_PORTS_LOCK RESOURCE_LOCK engine_event_ports)
+
 function(_hollisk_test_common name kind)
   cmake_parse_arguments(T "" "TIMEOUT" "LABELS;SOURCES;LIBRARIES;ENVIRONMENT;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})

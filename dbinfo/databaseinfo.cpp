@@ -7,6 +7,7 @@
 #include "DatabaseInfoHelper.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QDir>
 #include <QRegularExpression>
 #include <QUrl>
@@ -173,36 +174,53 @@ constexpr std::array<const char*, 7> kDb2LuwPlatforms{{
     "DB2/NT", "DB2/6000", "DB2/AIX", "DB2/LINUX", "DB2/HPUX", "DB2/SUN", "DB2/DARWIN",
 }};
 
-// The whole text of one column as wide characters; NULL and failures read as
-// empty text. Columns are read in ascending order, as every driver allows.
-QString readWideColumn(SQLHSTMT statement, int columnNumber)
+// The whole text of one column as wide characters into `text`; NULL reads as
+// empty text. False when the driver refuses the read (the diagnostic is on the
+// statement). Columns are read in ascending order, as every driver allows.
+bool readWideColumn(SQLHSTMT statement, int columnNumber, QString& text)
 {
     // The code units are gathered first and converted once, so a surrogate
-    // pair split between two pieces stays whole.
-    std::vector<SQLWCHAR> buffer(kMinimumPieceBytes);
+    // pair split between two pieces stays whole. Names are short: one piece
+    // on the stack is the common case.
+    SQLWCHAR piece[kMinimumPieceBytes];
+    std::vector<SQLWCHAR> longer;
     std::vector<SQLWCHAR> units;
+    SQLWCHAR* buffer = piece;
+    size_t bufferUnits = kMinimumPieceBytes;
+    text.clear();
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLLEN bytes = static_cast<SQLLEN>(buffer.size() * sizeof(SQLWCHAR));
+        const SQLLEN bytes = static_cast<SQLLEN>(bufferUnits * sizeof(SQLWCHAR));
         const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(columnNumber), SQL_C_WCHAR,
-                                        buffer.data(), bytes, &indicator);
+                                        buffer, bytes, &indicator);
         if (rc == SQL_NO_DATA)
             break;
-        if (!succeeded(rc) || indicator == SQL_NULL_DATA)
-            return QString();
+        if (!succeeded(rc))
+            return false;
+        if (indicator == SQL_NULL_DATA)
+            return true;
         const bool lengthUnknownOrTooLong = indicator == SQL_NO_TOTAL || indicator >= bytes;
-        const size_t fitted = buffer.size() - 1;
+        const size_t fitted = bufferUnits - 1;
         if (rc == SQL_SUCCESS_WITH_INFO && lengthUnknownOrTooLong) {
-            units.insert(units.end(), buffer.begin(), buffer.begin() + long(fitted));
-            if (indicator != SQL_NO_TOTAL)
-                buffer.assign(static_cast<size_t>(indicator) / sizeof(SQLWCHAR) + 1, 0);
+            units.insert(units.end(), buffer, buffer + fitted);
+            if (indicator != SQL_NO_TOTAL) {
+                longer.assign(static_cast<size_t>(indicator) / sizeof(SQLWCHAR) + 1, 0);
+                buffer = longer.data();
+                bufferUnits = longer.size();
+            }
             continue;
         }
         const size_t read = lengthUnknownOrTooLong ? fitted : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
-        units.insert(units.end(), buffer.begin(), buffer.begin() + long(std::min(read, fitted)));
+        if (units.empty()) {
+            // The usual single piece goes straight into the text.
+            text = ApiODBC::SqlWcharToUTF8QString(buffer, static_cast<long>(std::min(read, fitted)));
+            return true;
+        }
+        units.insert(units.end(), buffer, buffer + std::min(read, fitted));
         break;
     }
-    return ApiODBC::SqlWcharToUTF8QString(units.data(), static_cast<long>(units.size()));
+    text = ApiODBC::SqlWcharToUTF8QString(units.data(), static_cast<long>(units.size()));
+    return true;
 }
 
 } // namespace
@@ -422,6 +440,8 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
 {
     // A connection left open by an earlier run is closed, not leaked.
     disconnect();
+    unicodeChecked = false;
+    isWideText = false;
 
     connectionDsn = dataSource;
     connectionUser = user;
@@ -1015,37 +1035,73 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     }
 
     SQLHSTMT statement = hstmt.get();
-    while (succeeded(SQLFetch(statement))) {
-        const QString schema = columns.schema >= 0 ? readWideColumn(statement, columns.schema + 1).trimmed() : QString();
-        QString name = readWideColumn(statement, columns.name + 1).trimmed();
+    // A read the driver refuses ends the list with its diagnostic as the
+    // kind's error text; the rows read before it stay.
+    bool readFailed = false;
+    auto read = [&](int columnNumber) {
+        QString text;
+        if (!readFailed && !readWideColumn(statement, columnNumber, text))
+            readFailed = true;
+        return text;
+    };
+    // Procedures stored so far per schema and plain name (iSeries overloads).
+    QHash<QString, int> storedProcedures;
+    SQLRETURN fetched = SQL_SUCCESS;
+    // The object lines of dbinfo.log go out once per kind, not once per row:
+    // large catalogues would otherwise spend their time in flushes.
+    QString objectLines;
+    // Success with information (a truncated value, a driver notice) is a row
+    // like any other: the columns are read whole below.
+    while (succeeded(fetched = SQLFetch(statement))) {
+        const QString schema = columns.schema >= 0 ? read(columns.schema + 1).trimmed() : QString();
+        QString name = read(columns.name + 1).trimmed();
         if (temporalTables)
-            name += formTemporalLabel(readWideColumn(statement, 4));
+            name += formTemporalLabel(read(4));
         if (iSeries && (kindIndex == 0 || kindIndex == 1)) {
-            const QString kind = readWideColumn(statement, columns.further + 1);
+            const QString kind = read(columns.further + 1);
             if (kind == QLatin1String("0"))
                 name += kindIndex == 0 ? QStringLiteral("\\Table") : QStringLiteral("\\View");
             else if (kind == QLatin1String("1"))
                 name += kindIndex == 0 ? QStringLiteral("\\Physical File") : QStringLiteral("\\Logical File");
         }
+        QString plainName;
         if (iSeries && kindIndex == 5) {
             // Overloads share a name: the specific name tells them apart,
             // and a running number keeps them distinct in the list.
-            int sameName = 0;
-            for (const QString& stored : entry.second.values(schema)) {
-                if (stored.section(QLatin1Char('\\'), 0, 0) == name)
-                    ++sameName;
-            }
-            name += QLatin1Char('\\') + readWideColumn(statement, 3);
+            plainName = schema + QChar(0) + name;
+            const int sameName = storedProcedures.value(plainName);
+            name += QLatin1Char('\\') + read(3);
             if (sameName != 0)
                 name += QStringLiteral("\\(%1)").arg(sameName + 1);
         }
+        if (readFailed)
+            break;
         if (versionInfo.dbmsType == DBT_DB2 && db2SystemSchemas.contains(schema))
             continue;
         entry.second.insert(schema, name);
-        writeLog(QStringLiteral("%1.%2\n").arg(schema, name));
+        if (!plainName.isEmpty())
+            ++storedProcedures[plainName];
+        objectLines += schema + QLatin1Char('.') + name + QLatin1Char('\n');
     }
+    writeLog(objectLines);
+    if (readFailed || fetched != SQL_NO_DATA)
+        return listFailed(entry, kindIndex);
     hstmt.reset();
     return true;
+}
+
+bool DatabaseInfo::listFailed(ObjectsEntry& entry, int kindIndex)
+{
+    bool proceed = true;
+    entry.first = diagnose(SQL_HANDLE_STMT, kindIndex, &proceed, true);
+    if (entry.first.isEmpty())
+        entry.first = QObject::tr("The ODBC driver stopped the list without giving a reason.");
+    writeLog(QStringLiteral("\n%1\n").arg(entry.first));
+    hstmt.reset();
+    if (proceed)
+        return true;
+    clearConnectionOptions();
+    return false;
 }
 
 bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
@@ -1080,23 +1136,30 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
         typeList.append(QStringLiteral("VIEW"));
     if (types & SystemTables)
         typeList.append(QStringLiteral("SYSTEM TABLE"));
-    ApiODBC::SQLTablesW(hstmt.get(), QString(), QString(), QString(), typeList.join(QLatin1Char(',')));
+    if (!succeeded(ApiODBC::SQLTablesW(hstmt.get(), QString(), QString(), QString(),
+                                       typeList.join(QLatin1Char(',')))))
+        return listFailed(entry, kindIndex);
 
-    while (succeeded(SQLFetchScroll(hstmt.get(), SQL_FETCH_NEXT, 0))) {
+    SQLRETURN fetched = SQL_SUCCESS;
+    QString objectLines;
+    while (succeeded(fetched = SQLFetchScroll(hstmt.get(), SQL_FETCH_NEXT, 0))) {
         const QString schema = qGetStringData(hstmt.get(), 1, isWideText);
         const QString name = qGetStringData(hstmt.get(), 2, isWideText);
-        writeLog(QStringLiteral("%1.%2\n").arg(schema, name));
+        objectLines += schema + QLatin1Char('.') + name + QLatin1Char('\n');
         entry.second.insert(schema, name);
     }
+    writeLog(objectLines);
+    if (fetched != SQL_NO_DATA)
+        return listFailed(entry, kindIndex);
     hstmt.reset();
     return true;
 }
 
 void DatabaseInfo::checkUnicode()
 {
-    // Decided once per program run; later connections keep the first answer.
-    static bool checked = false;
-    if (checked)
+    // Decided once per connection: the next source may sit behind a driver
+    // that converts differently.
+    if (unicodeChecked)
         return;
     writeLog(QStringLiteral("checkUnicode():\n"));
     isWideText = false;
@@ -1163,5 +1226,5 @@ void DatabaseInfo::checkUnicode()
         }
     }
     hstmt.reset();
-    checked = true;
+    unicodeChecked = true;
 }

@@ -101,6 +101,7 @@ public:
     bool fillObjectLists();
     bool getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found);
     bool getSqlTables(ObjectsEntry& entry, int types);
+    // Decides isWideText for the current connection (once per connection).
     void checkUnicode();
 
     // Settings the catalogue queries read: the Oracle dictionary-view prefix
@@ -165,6 +166,9 @@ private:
     QMap<QString, QString> catalogueQueryParameters(int kindIndex) const;
     // A value placed inside an SQL string literal of this DBMS's queries.
     QString sqlLiteralText(const QString& value) const;
+    // A list the driver broke off: its diagnostic becomes the kind's error
+    // text (shown like a failed query); false when the user chose Cancel.
+    bool listFailed(ObjectsEntry& entry, int kindIndex);
 
     QWidget* parentWidget;
     OdbcHandle henv{SQL_HANDLE_ENV};
@@ -176,6 +180,8 @@ private:
     QString dbmsVersion;
     DbmsVersionInfo versionInfo;
     bool isWideText = false;
+    // checkUnicode has run on the current connection.
+    bool unicodeChecked = false;
     QString dataSourceName;
     QString driverName;
     QString driverVersion;

@@ -1,5 +1,7 @@
 #include "execution/SocketEventSystem/eventtrace.h"
 
+#include "LogSystem.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <mutex>
@@ -49,7 +51,7 @@ void writeF(const char* format, ...)
     if (currentSink())
         currentSink()(line);
     else
-        std::fputs(line.c_str(), stderr);
+        CLogWrapper::WriteTrace(line);
 }
 
 }

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-// Trace output of the event library. Lines go to standard error unless a sink
-// is installed (tests capture them; a host may forward them to its own log).
+// Trace output of the event library. Lines go to the process-wide trace
+// facade (CLogWrapper) unless a sink is installed (tests capture them).
 namespace EventTrace {
 
 using Sink = std::function<void(const std::string& line)>;

@@ -1,8 +1,8 @@
 #include "execution/SocketEventSystem/progresseventcreator.h"
 
-#include <unistd.h>
-
 #include "execution/SocketEventSystem/progressevent.h"
+
+#include "YVEProcess.h"
 
 std::string ProgressEventCreator::type() const
 {
@@ -19,11 +19,11 @@ std::shared_ptr<IEvent> ProgressEventCreator::createEvent(const rapidjson::Value
         return nullptr;
 
     // A missing or unusable pid stands for the receiving process itself
-    // (asked only then: getpid is a system call, and events come in floods).
+    // (asked only then: the process id is a system call, and events come in floods).
     const auto pidMember = data.FindMember("pid");
     const auto pid = pidMember != data.MemberEnd() && pidMember->value.IsUint()
                          ? pidMember->value.GetUint()
-                         : static_cast<std::uint32_t>(::getpid());
+                         : static_cast<std::uint32_t>(Yve::YVEProcess::GetThisProcessId());
 
     return std::make_shared<ProgressEvent>(progress->value.GetDouble(), pid);
 }

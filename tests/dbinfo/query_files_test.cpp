@@ -138,6 +138,76 @@ TEST(QueryFiles, CurrentServersGetEveryQueryTheirFileDefines)
     }
 }
 
+// Every group of every file: its count per file, a known query name, and
+// placeholders that only number parameters the alternative declares.
+TEST(QueryFiles, GroupsPerFileAndDeclaredPlaceholders)
+{
+    const std::map<std::string, int> groupCounts{
+        {"DB2.xml", 35}, {"Oracle.xml", 33}, {"MSSQL.xml", 28}, {"Sybase.xml", 31}, {"MySQL.xml", 13},
+        {"Informix.xml", 15}, {"PostgreSQL.xml", 17}, {"EnterpriseDb.xml", 17}, {"Greenplum.xml", 15},
+        {"HIRDB.xml", 19}, {"Access.xml", 3}, {"Teradata.xml", 10}, {"InterBase.xml", 21}, {"Firebird.xml", 23},
+        {"SAPHANA.xml", 0}, {"vPostgres.xml", 15}, {"Ingres.xml", 4}, {"MariaDB.xml", 13}, {"Progress.xml", 10},
+        {"SQLBase.xml", 3}, {"All.xml", 3},
+    };
+    static const QStringList knownNames = QStringLiteral(
+        "CHECKCONSTRAINTLIST COLUMNDEFAULTVALUELIST COLUMNIDENTITYLIST COLUMNIDENTITYMAXLIST COLUMNLIST COMMENTLIST "
+        "COMMENTVIEW DB2_AS400_LOGICAL_FILES_KEYS DB2_AS400_LOGICAL_TABLE DB2_AS400_PHYSICAL_FILES_KEYS "
+        "DB2_AS400_SYSTEM_TABLE_NAMES DEFAULTBINDINGLIST DIRECTORY EVENTLIST EXCEPTIONLIST FOREIGNEY_DIFFDATA "
+        "FOREIGNKEYLIST FUNCTIONDEPENDENCIESLIST FUNCTIONHEADER FUNCTIONLIST FUNCTIONPARAMSLIST GETOBJECTTYPE "
+        "IDENTITYCOLUMNMAX INDEXLIST JAVALIST MACROLIST OBJECT_PRIVILEGES PACKAGELIST PARTITIONLIST "
+        "PARTITION_FUNCTION PARTITION_SCHEMA PART_KEY_COLUMNS PRIMARYKEYLIST PROCEDURE_OUT_PARAMS "
+        "PROCEDURE_PRIVILEGES RULEBINDINGLIST SELECT_SYSTEMTABLE SEQUENCELIST SERIALCOLUMNMAX SPPRIMARYKEYLIST "
+        "STOREDPROCEDUREDEPENDENCIESLIST STOREDPROCEDUREHEADER STOREDPROCEDURELIST STOREDPROCEDUREPARAMSLIST "
+        "SUBPARTITIONS_END SUBPARTITIONS_START SYNONYM SYNONYMLIST SYSTABLELIST TABLEBYSYNONYM TABLELIST "
+        "TABLELIST_LOW_DIALECT TABLEROWCOUNT TABLESPACE TABLEVIEWLIST TABLE_PRIVILEGES TRIGGERLIST TRIGGERPARAMSLIST "
+        "TRIGGERUPDATECOLUMNSLIST UDT UNIQUECONSTRAINTLIST USERACCOUNTLIST USERDEFINEDTYPESLIST VIEWBODY "
+        "VIEWCOLUMNSLIST VIEWDEPENDENCIESLIST VIEWLIST").split(QLatin1Char(' '));
+    ASSERT_EQ(knownNames.size(), 67);
+    static const QRegularExpression placeholder(QStringLiteral("%([0-9])"));
+
+    for (const auto& [file, expected] : groupCounts) {
+        SCOPED_TRACE(file);
+        QFile device(QStringLiteral(":/queries/") + QString::fromStdString(file));
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&device);
+        int groups = 0;
+        QString group;
+        QString body;
+        std::set<QString> declared;
+        auto checkAlternative = [&] {
+            auto matches = placeholder.globalMatch(body);
+            while (matches.hasNext()) {
+                const QString num = matches.next().captured(1);
+                EXPECT_TRUE(declared.count(num)) << group.toStdString() << ": %" << num.toStdString() << " in "
+                                                 << body.toStdString();
+            }
+        };
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isEndElement() && xml.name() == QLatin1String("Query"))
+                checkAlternative();
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("Queries")) {
+                ++groups;
+                group = xml.attributes().value(QLatin1String("name")).toString();
+                EXPECT_TRUE(group.startsWith(QLatin1String("YVDB_QUERY_"))
+                            && knownNames.contains(group.mid(11))) << group.toStdString();
+            } else if (xml.name() == QLatin1String("Query")) {
+                body.clear();
+                declared.clear();
+            } else if (xml.name() == QLatin1String("body")) {
+                body = xml.readElementText();
+                EXPECT_FALSE(body.trimmed().isEmpty()) << group.toStdString();
+            } else if (xml.name() == QLatin1String("param")) {
+                declared.insert(xml.attributes().value(QLatin1String("num")).toString());
+            }
+        }
+        EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_EQ(groups, expected);
+    }
+}
+
 TEST(QueryFiles, FirebirdLowDialectTables)
 {
     for (const char* file : {"Firebird.xml", "InterBase.xml"}) {
