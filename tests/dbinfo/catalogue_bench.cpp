@@ -54,24 +54,6 @@ long peakRssKb()
     return usage.ru_maxrss;
 }
 
-// One schema per statement: each DO block is one transaction, and holds the
-// locks of its own 1,350 new objects only.
-QString schemaStatement(int schema)
-{
-    return QStringLiteral(
-               "DO $$DECLARE s text := 's%1'; BEGIN "
-               "EXECUTE format('CREATE SCHEMA %I', s); "
-               "FOR i IN 1..%2 LOOP EXECUTE format('CREATE TABLE %I.%I (id int, note text)', s, 't' || i); END LOOP; "
-               "FOR i IN 1..%3 LOOP EXECUTE format('CREATE VIEW %I.%I AS SELECT id FROM %I.%I', s, 'v' || i, s, "
-               "'t' || i); END LOOP; "
-               "FOR i IN 1..%4 LOOP EXECUTE format('CREATE FUNCTION %I.%I(x int) RETURNS int LANGUAGE sql "
-               "AS ''SELECT x + 1''', s, 'f' || i); END LOOP; END$$")
-        .arg(schema, 2, 10, QLatin1Char('0'))
-        .arg(kTablesPerSchema)
-        .arg(kViewsPerSchema)
-        .arg(kFunctionsPerSchema);
-}
-
 } // namespace
 
 class CatalogueBench : public QObject
@@ -155,11 +137,13 @@ private Q_SLOTS:
                  qPrintable(error));
         QElapsedTimer clock;
         clock.start();
-        QStringList statements;
-        for (int schema = 1; schema <= kSchemas; ++schema)
-            statements.append(schemaStatement(schema));
-        statements.append(QStringLiteral("ANALYZE"));
-        QVERIFY2(HolliskTest::runStatements(adminConnection(kDatabase), statements, &error), qPrintable(error));
+        HolliskTest::LargeCatalogue catalogue;
+        catalogue.schemas = kSchemas;
+        catalogue.tablesPerSchema = kTablesPerSchema;
+        catalogue.viewsPerSchema = kViewsPerSchema;
+        catalogue.functionsPerSchema = kFunctionsPerSchema;
+        QVERIFY2(HolliskTest::runStatements(adminConnection(kDatabase), catalogue.statements(), &error),
+                 qPrintable(error));
         qInfo("catalogue made in %lld ms", clock.elapsed());
 
         OdbcIni ini(m_dir.path());

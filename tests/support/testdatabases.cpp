@@ -189,6 +189,28 @@ bool createSqliteDatabase(const QString& path, const QStringList& statements, QS
     return runStatements(QStringLiteral("Driver=SQLite3;Database=%1").arg(path), statements, error);
 }
 
+QStringList LargeCatalogue::statements() const
+{
+    QStringList result;
+    for (int schema = 1; schema <= schemas; ++schema) {
+        result.append(
+            QStringLiteral(
+                "DO $$DECLARE s text := 's%1'; BEGIN "
+                "EXECUTE format('CREATE SCHEMA %I', s); "
+                "FOR i IN 1..%2 LOOP EXECUTE format('CREATE TABLE %I.%I (id int, note text)', s, 't' || i); END LOOP; "
+                "FOR i IN 1..%3 LOOP EXECUTE format('CREATE VIEW %I.%I AS SELECT id FROM %I.%I', s, 'v' || i, s, "
+                "'t' || i); END LOOP; "
+                "FOR i IN 1..%4 LOOP EXECUTE format('CREATE FUNCTION %I.%I(x int) RETURNS int LANGUAGE sql "
+                "AS ''SELECT x + 1''', s, 'f' || i); END LOOP; END$$")
+                .arg(schema, 2, 10, QLatin1Char('0'))
+                .arg(tablesPerSchema)
+                .arg(viewsPerSchema)
+                .arg(functionsPerSchema));
+    }
+    result.append(QStringLiteral("ANALYZE"));
+    return result;
+}
+
 int unusedTcpPort()
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);

@@ -62,4 +62,19 @@ bool createSqliteDatabase(const QString& path, const QStringList& statements,
 // A TCP port on 127.0.0.1 that nothing listened on a moment ago.
 int unusedTcpPort();
 
+// The large PostgreSQL catalogue of the benchmarks: `schemas` schemas s01,
+// s02, ..., each with tables t1.., views v1.. (one per table, from the start)
+// and SQL functions f1...
+struct LargeCatalogue
+{
+    int schemas = 20;
+    int tablesPerSchema = 1000;
+    int viewsPerSchema = 250;
+    int functionsPerSchema = 100;
+
+    // One DO block per schema, so each transaction holds the locks of its own
+    // schema's objects only; ANALYZE last.
+    QStringList statements() const;
+};
+
 } // namespace HolliskTest
