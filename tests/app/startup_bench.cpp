@@ -52,7 +52,9 @@ protected:
                 m_done = true;
                 std::printf("%.3f\n", double(nowNs() - m_startNs) / 1e6);
                 std::fflush(stdout);
-                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+                // exit(), not quit(): quit() first closes every window, and
+                // the wizard answers a close with its modal closing question.
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
             }
         }
         return false;
