@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <QWizard>
 
-Q_LOGGING_CATEGORY(lcOptionManager, "hollisk.options")
+Q_LOGGING_CATEGORY(lcOptionManager, "hollisk.options", QtInfoMsg)
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcOptionReader, "hollisk.options.reader")
+Q_LOGGING_CATEGORY(lcOptionReader, "hollisk.options.reader", QtInfoMsg)
 
 namespace {
 

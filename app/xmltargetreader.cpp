@@ -7,7 +7,7 @@
 
 #include <iterator>
 
-Q_LOGGING_CATEGORY(lcTargetReader, "hollisk.targets")
+Q_LOGGING_CATEGORY(lcTargetReader, "hollisk.targets", QtInfoMsg)
 
 namespace {
 

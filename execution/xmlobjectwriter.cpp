@@ -10,7 +10,7 @@ namespace Hollisk {
 
 namespace {
 // Developer diagnostics; QT_LOGGING_RULES="hollisk.projectfile.debug=false" silences them.
-Q_LOGGING_CATEGORY(lcProjectFile, "hollisk.projectfile")
+Q_LOGGING_CATEGORY(lcProjectFile, "hollisk.projectfile", QtInfoMsg)
 } // namespace
 
 XmlObjectWriter::XmlObjectWriter(QIODevice* target, const DbObjectTypeNameToObjectsMap& selected,
