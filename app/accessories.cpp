@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QXmlStreamReader>
 
 #ifndef HOLLISK_VERSION_MAJOR
 #error "The product version numbers come from the build (app/CMakeLists.txt)"
@@ -45,4 +46,14 @@ QString getEditionStr()
                                 .arg(HOLLISK_VERSION_REVISION);
     return QStringLiteral("Yvoran Hollisk") + QChar(0x2122) + QLatin1Char(' ') + version
         + QStringLiteral(" (x64)");
+}
+
+QString xmlReaderErrorText(const QXmlStreamReader& reader)
+{
+    if (!reader.hasError())
+        return QString();
+    return QStringLiteral("line %1, column %2: %3")
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber())
+        .arg(reader.errorString());
 }

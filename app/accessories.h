@@ -5,6 +5,7 @@
 
 class QLineEdit;
 class QWidget;
+class QXmlStreamReader;
 
 // "Yes" when `text` is "TRUE" in any letter case, else "No" (the engine's flag form).
 QString textToYN(const QString& text);
@@ -18,3 +19,6 @@ void setExistingDir(QWidget* parent, QLineEdit* edit, const QString& caption);
 
 // "Yvoran Hollisk™ <major>.<minor>.<build>.<revision> (x64)".
 QString getEditionStr();
+
+// "line L, column C: message" for a reader that stopped on an error, else empty.
+QString xmlReaderErrorText(const QXmlStreamReader& reader);

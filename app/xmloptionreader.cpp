@@ -1,5 +1,7 @@
 #include "app/xmloptionreader.h"
 
+#include "app/accessories.h"
+
 #include <QFile>
 #include <QLoggingCategory>
 
@@ -44,12 +46,7 @@ QString XmlOptionReader::errorString() const
 {
     if (!m_device->isOpen())
         return m_device->errorString();
-    if (m_xml.hasError())
-        return QStringLiteral("line %1, column %2: %3")
-            .arg(m_xml.lineNumber())
-            .arg(m_xml.columnNumber())
-            .arg(m_xml.errorString());
-    return QString();
+    return xmlReaderErrorText(m_xml);
 }
 
 const QList<WzdOption>& XmlOptionReader::parseOptionFile()

@@ -45,12 +45,7 @@ QString XmlTargetReader::errorString() const
 {
     if (!m_file->isOpen())
         return m_file->errorString();
-    if (m_xml.hasError())
-        return QStringLiteral("line %1, column %2: %3")
-            .arg(m_xml.lineNumber())
-            .arg(m_xml.columnNumber())
-            .arg(m_xml.errorString());
-    return QString();
+    return xmlReaderErrorText(m_xml);
 }
 
 const QList<TargetDirection>& XmlTargetReader::getTargetList()
