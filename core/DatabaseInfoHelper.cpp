@@ -55,13 +55,13 @@ CDatabaseInfoHelper::SchemaList toList(const std::array<const char*, N>& names)
 CDatabaseInfoHelper::SchemaList CDatabaseInfoHelper::GetDefaultSystemSchemas(DB_VERSION_INFO version,
                                                                               bool minimal)
 {
-    if (version.DbmsType == kOracle)
+    if (version.dbType == kOracle)
         return minimal ? toList(kOracleMinimal) : toList(kOracleFull);
-    if (version.DbmsType != kDb2)
+    if (version.dbType != kDb2)
         return {};
-    if (version.DbmsSubType == kDb2Unknown || minimal)
+    if (version.subType == kDb2Unknown || minimal)
         return toList(kDb2Short);
-    switch (version.DbmsSubType) {
+    switch (version.subType) {
     case kDb2Luw:
         return toList(kDb2LuwList);
     case kDb2ZOs:

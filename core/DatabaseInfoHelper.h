@@ -2,7 +2,7 @@
 // Questions about a source database answered through its description. For
 // now: the built-in lists of schemas that belong to the DBMS itself.
 
-#include "DBVersionInfo.h"
+#include "registry/DBVersionInfo.h"
 #include "YVEUnicodeString.h"
 
 #include <cstdint>

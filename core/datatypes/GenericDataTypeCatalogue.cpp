@@ -1,0 +1,7 @@
+// The generic data-type catalogue: registration step 1.
+
+#include "datatypes/DataTypeTableInitializers.h"
+
+CYVDBDataTypeParamsMapInitializer::CYVDBDataTypeParamsMapInitializer()
+{
+}

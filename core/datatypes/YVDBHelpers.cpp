@@ -1,0 +1,456 @@
+// The data-type registry's containers, registration and lookups, and the
+// registration objects of every data-type table in start-up order. The
+// objects live here, beside the getters every user of the registry calls, so
+// the linker always takes them from the static library.
+
+#include "datatypes/DataTypeRegistration.h"
+#include "datatypes/DataTypeRegistry.h"
+#include "datatypes/DataTypeTableInitializers.h"
+
+#include <array>
+#include <map>
+#include <memory>
+
+namespace YVDBHelpers {
+namespace {
+
+constexpr int64_t kCommonDbType = 64;              // YVDB_DB_COMMON
+constexpr std::size_t kDbTypeSlots = 131;          // enYVDB_DATABASE_TYPE 0..130
+constexpr std::size_t kIndexBuckets = 128;
+
+// Subtype -1 is key 0: the key is subtype + 1 taken as unsigned.
+uint64_t subTypeKey(int64_t subType)
+{
+    return static_cast<uint64_t>(subType) + 1;
+}
+
+bool isKnownDbType(int64_t dbType)
+{
+    return dbType >= 0 && static_cast<std::size_t>(dbType) < kDbTypeSlots;
+}
+
+struct Registry
+{
+    // Slot per DBMS kind: subtype key -> table.
+    std::array<std::map<uint64_t, std::unique_ptr<DBMSDataTypeInfo>>, kDbTypeSlots> listDataTypesParams;
+    // Sheaf i is entry i of the four vectors.
+    std::vector<DB_VERSION_INFO> dbVersionInfoList;
+    std::vector<std::vector<SYVDBToDBMSDataType>> yvdbToDbmsDataTypeVecList;
+    std::vector<DataTypeIdIndex> mapFirstIndex;
+    std::vector<DataTypeIdIndex> mapLastIndex;
+    std::vector<DataTypeRegistrationStep> steps;
+};
+
+// Built on first use, so it exists whichever registration object runs first.
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+// A kind outside 0..130 has no slot: it reads (and writes, harmlessly) this table.
+DBMSDataTypeInfo& outOfRangeTable()
+{
+    static DBMSDataTypeInfo empty;
+    empty.paramsList.clear();
+    empty.mapFirst.clear();
+    empty.mapLast.clear();
+    return empty;
+}
+
+DBMSDataTypeInfo& createTable(std::unique_ptr<DBMSDataTypeInfo>& entry)
+{
+    if (!entry)
+        entry = std::make_unique<DBMSDataTypeInfo>();
+    return *entry;
+}
+
+DBMSDataTypeInfo& selectTable(int64_t dbType, int64_t subType)
+{
+    if (!isKnownDbType(dbType))
+        return outOfRangeTable();
+    auto& slot = registry().listDataTypesParams[static_cast<std::size_t>(dbType)];
+    auto found = slot.find(subTypeKey(subType));
+    if (found != slot.end() && found->second)
+        return *found->second;
+    return createTable(slot[subTypeKey(-1)]);
+}
+
+// The sheaf rule: among the sheaves of the kind, newest first, prefer the
+// asked subtype, then the asked major (or the lowest above it), then the
+// asked minor. Versions compare unsigned, so an unknown major picks the newest.
+bool findSheaf(int64_t dbType, int64_t subType, int64_t major, int64_t minor, uint64_t& index)
+{
+    const auto& keys = registry().dbVersionInfoList;
+    bool haveCandidate = false;
+    bool sameSubType = false, sameMajor = false, sameMinor = false;
+    for (std::size_t i = keys.size(); i-- > 0;) {
+        const DB_VERSION_INFO& key = keys[i];
+        if (key.dbType != dbType)
+            continue;
+        if (haveCandidate) {
+            if (key.subType != subType)
+                continue;
+            if (sameSubType) {
+                if (YVDBVersionFieldLess(key.major, major))
+                    continue;
+                if (sameMajor) {
+                    if (key.minor != minor || sameMinor)
+                        continue;
+                }
+            }
+        }
+        haveCandidate = true;
+        index = i;
+        sameSubType = key.subType == subType;
+        sameMajor = key.major == major;
+        sameMinor = key.minor == minor;
+    }
+    return haveCandidate;
+}
+
+template <typename Container>
+const Container& sheafPart(const std::vector<Container>& parts, uint64_t index)
+{
+    static const Container empty;
+    return index < parts.size() ? parts[index] : empty;
+}
+
+} // namespace
+} // namespace YVDBHelpers
+
+using namespace YVDBHelpers;
+
+void SetDBMSDataTypeParamsList(int64_t dbType, int64_t subType)
+{
+    if (!isKnownDbType(dbType))
+        return;
+    createTable(registry().listDataTypesParams[static_cast<std::size_t>(dbType)][subTypeKey(subType)]);
+}
+
+void SetDBMSDataTypeParamsList(DB_VERSION_INFO key)
+{
+    SetDBMSDataTypeParamsList(key.dbType, key.subType);
+}
+
+std::vector<SDataTypeParams>& GetDBMSDataTypeParamsList(int64_t dbType, int64_t subType)
+{
+    return selectTable(dbType, subType).paramsList;
+}
+
+std::vector<SDataTypeParams>& GetDBMSDataTypeParamsList(DB_VERSION_INFO key)
+{
+    return GetDBMSDataTypeParamsList(key.dbType, key.subType);
+}
+
+DataTypeNameIndex& GetDBMSDataTypeParamsMapFirst(int64_t dbType, int64_t subType)
+{
+    return selectTable(dbType, subType).mapFirst;
+}
+
+DataTypeNameIndex& GetDBMSDataTypeParamsMapFirst(DB_VERSION_INFO key)
+{
+    return GetDBMSDataTypeParamsMapFirst(key.dbType, key.subType);
+}
+
+DataTypeNameIndex& GetDBMSDataTypeParamsMapLast(int64_t dbType, int64_t subType)
+{
+    return selectTable(dbType, subType).mapLast;
+}
+
+DataTypeNameIndex& GetDBMSDataTypeParamsMapLast(DB_VERSION_INFO key)
+{
+    return GetDBMSDataTypeParamsMapLast(key.dbType, key.subType);
+}
+
+void DeclareYVDBToDBMSDataTypeSheaf(const DB_VERSION_INFO& key)
+{
+    Registry& r = registry();
+    r.dbVersionInfoList.push_back(key);
+    r.yvdbToDbmsDataTypeVecList.emplace_back();
+    r.mapFirstIndex.emplace_back();
+    r.mapLastIndex.emplace_back();
+}
+
+uint64_t GetIndex(DB_VERSION_INFO key)
+{
+    uint64_t index = kNoDataTypeSheaf;
+    if (findSheaf(key.dbType, key.subType, key.major, key.minor, index))
+        return index;
+    if (findSheaf(kCommonDbType, -1, -1, -1, index))
+        return index;
+    return kNoDataTypeSheaf;
+}
+
+const std::vector<SYVDBToDBMSDataType>& GetYVDBToDBMSDataTypeList(DB_VERSION_INFO key)
+{
+    return sheafPart(registry().yvdbToDbmsDataTypeVecList, GetIndex(key));
+}
+
+const DataTypeIdIndex& GetYVDBToDBMSDataTypeMapFirst(DB_VERSION_INFO key)
+{
+    return sheafPart(registry().mapFirstIndex, GetIndex(key));
+}
+
+const DataTypeIdIndex& GetYVDBToDBMSDataTypeMapLast(DB_VERSION_INFO key)
+{
+    return sheafPart(registry().mapLastIndex, GetIndex(key));
+}
+
+const std::vector<DataTypeRegistrationStep>& GetDataTypeRegistrationSteps()
+{
+    return registry().steps;
+}
+
+void RegisterDataTypeParamsTable(int64_t dbType, int64_t subType, const SDataTypeParams* rows,
+                                 std::size_t count)
+{
+    registry().steps.push_back({false, dbType, subType, -1, -1, count});
+    SetDBMSDataTypeParamsList(dbType, subType);
+    std::vector<SDataTypeParams>& list = GetDBMSDataTypeParamsList(dbType, subType);
+    DataTypeNameIndex& first = GetDBMSDataTypeParamsMapFirst(dbType, subType);
+    DataTypeNameIndex& last = GetDBMSDataTypeParamsMapLast(dbType, subType);
+    first.reserve(kIndexBuckets);
+    last.reserve(kIndexBuckets);
+    for (std::size_t i = 0; i < count; ++i) {
+        list.push_back(rows[i]);
+        const uint64_t index = list.size() - 1;
+        const Yve::U8CString name(rows[i].typeName);
+        first.emplace(name, index);
+        last[name] = index;
+    }
+}
+
+void RegisterYVDBToDBMSDataTypeSheaf(int64_t dbType, int64_t subType, int64_t major, int64_t minor,
+                                     const SYVDBToDBMSDataType* rows, std::size_t count)
+{
+    Registry& r = registry();
+    r.steps.push_back({true, dbType, subType, major, minor, count});
+    const DB_VERSION_INFO key = YVDBMakeVersionInfo(dbType, subType, major, minor);
+    DeclareYVDBToDBMSDataTypeSheaf(key);
+    // Every access goes through GetIndex: it selects the sheaf just declared.
+    const uint64_t sheaf = GetIndex(key);
+    r.mapFirstIndex[sheaf].reserve(kIndexBuckets);
+    r.mapLastIndex[sheaf].reserve(kIndexBuckets);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::vector<SYVDBToDBMSDataType>& list = r.yvdbToDbmsDataTypeVecList[GetIndex(key)];
+        list.push_back(rows[i]);
+        const uint64_t index = list.size() - 1;
+        r.mapFirstIndex[GetIndex(key)].emplace(rows[i].dataType, index);
+        r.mapLastIndex[GetIndex(key)][rows[i].dataType] = index;
+    }
+}
+
+// The registration objects, in registration order. C++ constructs the objects
+// of one source file in the order they are defined, so this list is the
+// start-up order of the data-type registry: the catalogue, the parameter
+// tables, then the maps, each DBMS's maps in ascending version.
+
+CYVDBDataTypeParamsMapInitializer g_YVDBDataTypeParamsMapInitializer; // step 1
+CDataTypeParamsMapInitializer<14, -1> g_DataTypeParamsMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 2
+CDataTypeParamsMapInitializer<12, -1> g_DataTypeParamsMapInitializerYVDB_DB_ANSIYVDB_DB_SUB_TYPE_UNKNOWN; // step 3
+CDataTypeParamsMapInitializer<71, -1> g_DataTypeParamsMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 4
+CDataTypeParamsMapInitializer<40, -1> g_DataTypeParamsMapInitializerYVDB_DB_ADABASYVDB_DB_SUB_TYPE_UNKNOWN; // step 5
+CDataTypeParamsMapInitializer<41, -1> g_DataTypeParamsMapInitializerYVDB_DB_4DSQLSERVERYVDB_DB_SUB_TYPE_UNKNOWN; // step 6
+CDataTypeParamsMapInitializer<102, -1> g_DataTypeParamsMapInitializerYVDB_DB_SQRYVDB_DB_SUB_TYPE_UNKNOWN; // step 7
+CDataTypeParamsMapInitializer<0, -1> g_DataTypeParamsMapInitializerYVDB_DB_DB2YVDB_DB_SUB_TYPE_UNKNOWN; // step 8
+CDataTypeParamsMapInitializer<0, 2> g_DataTypeParamsMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_AS400_AND_iSERIES; // step 9
+CDataTypeParamsMapInitializer<37, -1> g_DataTypeParamsMapInitializerYVDB_DB_SAP_HANAYVDB_DB_SUB_TYPE_UNKNOWN; // step 10
+CDataTypeParamsMapInitializer<11, -1> g_DataTypeParamsMapInitializerYVDB_DB_HIRDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 11
+CDataTypeParamsMapInitializer<1, -1> g_DataTypeParamsMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN; // step 12
+CDataTypeParamsMapInitializer<2, -1> g_DataTypeParamsMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 13
+CDataTypeParamsMapInitializer<38, -1> g_DataTypeParamsMapInitializerYVDB_DB_CACHEYVDB_DB_SUB_TYPE_UNKNOWN; // step 14
+CDataTypeParamsMapInitializer<4, -1> g_DataTypeParamsMapInitializerYVDB_DB_SYBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 15
+CDataTypeParamsMapInitializer<4, 1> g_DataTypeParamsMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE; // step 16
+CDataTypeParamsMapInitializer<5, -1> g_DataTypeParamsMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 17
+CDataTypeParamsMapInitializer<130, -1> g_DataTypeParamsMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 18
+CDataTypeParamsMapInitializer<5, 1> g_DataTypeParamsMapInitializerYVDB_DB_MySQLYVDB_MySQL_FOR_MariaDB; // step 19
+CDataTypeParamsMapInitializer<50, -1> g_DataTypeParamsMapInitializerYVDB_DB_GBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 20
+CDataTypeParamsMapInitializer<58, -1> g_DataTypeParamsMapInitializerYVDB_DB_REDSHIFTYVDB_DB_SUB_TYPE_UNKNOWN; // step 21
+CDataTypeParamsMapInitializer<13, -1> g_DataTypeParamsMapInitializerYVDB_DB_SPLICE_MACHINEYVDB_DB_SUB_TYPE_UNKNOWN; // step 22
+CDataTypeParamsMapInitializer<42, -1> g_DataTypeParamsMapInitializerYVDB_DB_INGRESYVDB_DB_SUB_TYPE_UNKNOWN; // step 23
+CDataTypeParamsMapInitializer<6, -1> g_DataTypeParamsMapInitializerYVDB_DB_PERVASIVEYVDB_DB_SUB_TYPE_UNKNOWN; // step 24
+CDataTypeParamsMapInitializer<7, -1> g_DataTypeParamsMapInitializerYVDB_DB_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN; // step 25
+CDataTypeParamsMapInitializer<70, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN; // step 26
+CDataTypeParamsMapInitializer<118, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_SEAYVDB_DB_SUB_TYPE_UNKNOWN; // step 27
+CDataTypeParamsMapInitializer<74, -1> g_DataTypeParamsMapInitializerYVDB_DB_GUPTA_SALYVDB_DB_SUB_TYPE_UNKNOWN; // step 28
+CDataTypeParamsMapInitializer<72, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 29
+CDataTypeParamsMapInitializer<73, -1> g_DataTypeParamsMapInitializerYVDB_DB_OPENEDGE_ABLYVDB_DB_SUB_TYPE_UNKNOWN; // step 30
+CDataTypeParamsMapInitializer<105, -1> g_DataTypeParamsMapInitializerYVDB_DB_4DYVDB_DB_SUB_TYPE_UNKNOWN; // step 31
+CDataTypeParamsMapInitializer<8, -1> g_DataTypeParamsMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 32
+CDataTypeParamsMapInitializer<39, -1> g_DataTypeParamsMapInitializerYVDB_DB_VPOSTGRESYVDB_DB_SUB_TYPE_UNKNOWN; // step 33
+CDataTypeParamsMapInitializer<10, -1> g_DataTypeParamsMapInitializerYVDB_DB_GREENPLUMYVDB_DB_SUB_TYPE_UNKNOWN; // step 34
+CDataTypeParamsMapInitializer<9, -1> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 35
+CDataTypeParamsMapInitializer<9, 0> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPSS; // step 36
+CDataTypeParamsMapInitializer<9, 1> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPAS; // step 37
+CDataTypeParamsMapInitializer<30, -1> g_DataTypeParamsMapInitializerYVDB_DB_NETEZZAYVDB_DB_SUB_TYPE_UNKNOWN; // step 38
+CDataTypeParamsMapInitializer<15, -1> g_DataTypeParamsMapInitializerYVDB_DB_ANTSYVDB_DB_SUB_TYPE_UNKNOWN; // step 39
+CDataTypeParamsMapInitializer<16, -1> g_DataTypeParamsMapInitializerYVDB_DB_SOLIDYVDB_DB_SUB_TYPE_UNKNOWN; // step 40
+CDataTypeParamsMapInitializer<75, -1> g_DataTypeParamsMapInitializerYVDB_DB_PARADOXYVDB_DB_SUB_TYPE_UNKNOWN; // step 41
+CDataTypeParamsMapInitializer<66, -1> g_DataTypeParamsMapInitializerYVDB_DB_JAVAYVDB_DB_SUB_TYPE_UNKNOWN; // step 42
+CDataTypeParamsMapInitializer<111, -1> g_DataTypeParamsMapInitializerYVDB_DB_ANDROIDYVDB_DB_SUB_TYPE_UNKNOWN; // step 43
+CDataTypeParamsMapInitializer<101, -1> g_DataTypeParamsMapInitializerYVDB_DB_JPLYVDB_DB_SUB_TYPE_UNKNOWN; // step 44
+CDataTypeParamsMapInitializer<68, -1> g_DataTypeParamsMapInitializerYVDB_DB_CPPYVDB_DB_SUB_TYPE_UNKNOWN; // step 45
+CDataTypeParamsMapInitializer<27, -1> g_DataTypeParamsMapInitializerYVDB_DB_CPP_RCYVDB_DB_SUB_TYPE_UNKNOWN; // step 46
+CDataTypeParamsMapInitializer<69, -1> g_DataTypeParamsMapInitializerYVDB_DB_CYVDB_DB_SUB_TYPE_UNKNOWN; // step 47
+CDataTypeParamsMapInitializer<109, -1> g_DataTypeParamsMapInitializerYVDB_DB_OBJECTIVECYVDB_DB_SUB_TYPE_UNKNOWN; // step 48
+CDataTypeParamsMapInitializer<110, -1> g_DataTypeParamsMapInitializerYVDB_DB_IPHONEYVDB_DB_SUB_TYPE_UNKNOWN; // step 49
+CDataTypeParamsMapInitializer<17, -1> g_DataTypeParamsMapInitializerYVDB_DB_VBYVDB_DB_SUB_TYPE_UNKNOWN; // step 50
+CDataTypeParamsMapInitializer<103, -1> g_DataTypeParamsMapInitializerYVDB_DB_VBFORCRYSTALYVDB_DB_SUB_TYPE_UNKNOWN; // step 51
+CDataTypeParamsMapInitializer<18, -1> g_DataTypeParamsMapInitializerYVDB_DB_VBNETYVDB_DB_SUB_TYPE_UNKNOWN; // step 52
+CDataTypeParamsMapInitializer<19, -1> g_DataTypeParamsMapInitializerYVDB_DB_CSYVDB_DB_SUB_TYPE_UNKNOWN; // step 53
+CDataTypeParamsMapInitializer<67, -1> g_DataTypeParamsMapInitializerYVDB_DB_JAVASCRIPTYVDB_DB_SUB_TYPE_UNKNOWN; // step 54
+CDataTypeParamsMapInitializer<28, -1> g_DataTypeParamsMapInitializerYVDB_DB_POWERSHELLYVDB_DB_SUB_TYPE_UNKNOWN; // step 55
+CDataTypeParamsMapInitializer<112, -1> g_DataTypeParamsMapInitializerYVDB_DB_WINDOWS_PHONE_XNAYVDB_DB_SUB_TYPE_UNKNOWN; // step 56
+CDataTypeParamsMapInitializer<113, -1> g_DataTypeParamsMapInitializerYVDB_DB_WINDOWS_PHONE_SILVERLIGHTYVDB_DB_SUB_TYPE_UNKNOWN; // step 57
+CDataTypeParamsMapInitializer<35, -1> g_DataTypeParamsMapInitializerYVDB_DB_INTERBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 58
+CDataTypeParamsMapInitializer<36, -1> g_DataTypeParamsMapInitializerYVDB_DB_FIREBIRDYVDB_DB_SUB_TYPE_UNKNOWN; // step 59
+CDataTypeParamsMapInitializer<21, -1> g_DataTypeParamsMapInitializerYVDB_DB_NEOVIEWYVDB_DB_SUB_TYPE_UNKNOWN; // step 60
+CDataTypeParamsMapInitializer<34, -1> g_DataTypeParamsMapInitializerYVDB_DB_TERADATAYVDB_DB_SUB_TYPE_UNKNOWN; // step 61
+CDataTypeParamsMapInitializer<43, -1> g_DataTypeParamsMapInitializerYVDB_DB_SEABASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 62
+CDataTypeParamsMapInitializer<44, -1> g_DataTypeParamsMapInitializerYVDB_DB_NUODBYVDB_DB_SUB_TYPE_UNKNOWN; // step 63
+CDataTypeParamsMapInitializer<81, -1> g_DataTypeParamsMapInitializerYVDB_DB_SASYVDB_DB_SUB_TYPE_UNKNOWN; // step 64
+CDataTypeParamsMapInitializer<22, -1> g_DataTypeParamsMapInitializerYVDB_DB_PERLYVDB_DB_SUB_TYPE_UNKNOWN; // step 65
+CDataTypeParamsMapInitializer<23, -1> g_DataTypeParamsMapInitializerYVDB_DB_PYTHONYVDB_DB_SUB_TYPE_UNKNOWN; // step 66
+CDataTypeParamsMapInitializer<24, -1> g_DataTypeParamsMapInitializerYVDB_DB_AUTOLISPYVDB_DB_SUB_TYPE_UNKNOWN; // step 67
+CDataTypeParamsMapInitializer<25, -1> g_DataTypeParamsMapInitializerYVDB_DB_FOXPRO_REPORTSYVDB_DB_SUB_TYPE_UNKNOWN; // step 68
+CDataTypeParamsMapInitializer<26, -1> g_DataTypeParamsMapInitializerYVDB_DB_VISUAL_FOXPROYVDB_DB_SUB_TYPE_UNKNOWN; // step 69
+CDataTypeParamsMapInitializer<29, -1> g_DataTypeParamsMapInitializerYVDB_DB_KSHYVDB_DB_SUB_TYPE_UNKNOWN; // step 70
+CDataTypeParamsMapInitializer<84, -1> g_DataTypeParamsMapInitializerYVDB_DB_PBScriptsYVDB_DB_SUB_TYPE_UNKNOWN; // step 71
+CDataTypeParamsMapInitializer<85, -1> g_DataTypeParamsMapInitializerYVDB_DB_OracleCTLYVDB_DB_SUB_TYPE_UNKNOWN; // step 72
+CDataTypeParamsMapInitializer<86, -1> g_DataTypeParamsMapInitializerYVDB_DB_OracleUtilCLYVDB_DB_SUB_TYPE_UNKNOWN; // step 73
+CDataTypeParamsMapInitializer<87, -1> g_DataTypeParamsMapInitializerYVDB_DB_ProgressDFYVDB_DB_SUB_TYPE_UNKNOWN; // step 74
+CDataTypeParamsMapInitializer<88, -1> g_DataTypeParamsMapInitializerYVDB_DB_SQLBaseYVDB_DB_SUB_TYPE_UNKNOWN; // step 75
+CDataTypeParamsMapInitializer<89, -1> g_DataTypeParamsMapInitializerYVDB_DB_HTMLYVDB_DB_SUB_TYPE_UNKNOWN; // step 76
+CDataTypeParamsMapInitializer<80, -1> g_DataTypeParamsMapInitializerYVDB_DB_ASPYVDB_DB_SUB_TYPE_UNKNOWN; // step 77
+CDataTypeParamsMapInitializer<106, -1> g_DataTypeParamsMapInitializerYVDB_DB_4DWEBYVDB_DB_SUB_TYPE_UNKNOWN; // step 78
+CDataTypeParamsMapInitializer<90, -1> g_DataTypeParamsMapInitializerYVDB_DB_COBOLYVDB_DB_SUB_TYPE_UNKNOWN; // step 79
+CDataTypeParamsMapInitializer<91, -1> g_DataTypeParamsMapInitializerYVDB_DB_PACBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 80
+CDataTypeParamsMapInitializer<92, -1> g_DataTypeParamsMapInitializerYVDB_DB_IBM_RPGYVDB_DB_SUB_TYPE_UNKNOWN; // step 81
+CDataTypeParamsMapInitializer<114, -1> g_DataTypeParamsMapInitializerYVDB_DB_TELON_COBOLYVDB_DB_SUB_TYPE_UNKNOWN; // step 82
+CDataTypeParamsMapInitializer<93, -1> g_DataTypeParamsMapInitializerYVDB_DB_NATURALYVDB_DB_SUB_TYPE_UNKNOWN; // step 83
+CDataTypeParamsMapInitializer<95, -1> g_DataTypeParamsMapInitializerYVDB_DB_ABAP4YVDB_DB_SUB_TYPE_UNKNOWN; // step 84
+CDataTypeParamsMapInitializer<96, -1> g_DataTypeParamsMapInitializerYVDB_DB_JCLYVDB_DB_SUB_TYPE_UNKNOWN; // step 85
+CDataTypeParamsMapInitializer<97, -1> g_DataTypeParamsMapInitializerYVDB_DB_IBM_CLYVDB_DB_SUB_TYPE_UNKNOWN; // step 86
+CDataTypeParamsMapInitializer<31, -1> g_DataTypeParamsMapInitializerYVDB_DB_HPNonStopYVDB_DB_SUB_TYPE_UNKNOWN; // step 87
+CDataTypeParamsMapInitializer<32, -1> g_DataTypeParamsMapInitializerYVDB_DB_VERTICA_ANALYTIC_DATABASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 88
+CDataTypeParamsMapInitializer<98, -1> g_DataTypeParamsMapInitializerYVDB_DB_WSDLYVDB_DB_SUB_TYPE_UNKNOWN; // step 89
+CDataTypeParamsMapInitializer<99, -1> g_DataTypeParamsMapInitializerYVDB_DB_XMLYVDB_DB_SUB_TYPE_UNKNOWN; // step 90
+CDataTypeParamsMapInitializer<107, -1> g_DataTypeParamsMapInitializerYVDB_DB_ORACLE_FORMSYVDB_DB_SUB_TYPE_UNKNOWN; // step 91
+CDataTypeParamsMapInitializer<100, -1> g_DataTypeParamsMapInitializerYVDB_DB_ProgressWSMYVDB_DB_SUB_TYPE_UNKNOWN; // step 92
+CDataTypeParamsMapInitializer<33, -1> g_DataTypeParamsMapInitializerYVDB_DB_PHPYVDB_DB_SUB_TYPE_UNKNOWN; // step 93
+CDataTypeParamsMapInitializer<125, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_ACCELLYVDB_DB_SUB_TYPE_UNKNOWN; // step 94
+CDataTypeParamsMapInitializer<126, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_ACCELL_FORMYVDB_DB_SUB_TYPE_UNKNOWN; // step 95
+CDataTypeParamsMapInitializer<127, -1> g_DataTypeParamsMapInitializerYVDB_DB_SNOWFLAKEYVDB_DB_SUB_TYPE_UNKNOWN; // step 96
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 97
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ANSIYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ANSIYVDB_DB_SUB_TYPE_UNKNOWN00; // step 98
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 99
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ADABASYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ADABASYVDB_DB_SUB_TYPE_UNKNOWN00; // step 100
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4DSQLSERVERYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_4DSQLSERVERYVDB_DB_SUB_TYPE_UNKNOWN00; // step 101
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SQRYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SQRYVDB_DB_SUB_TYPE_UNKNOWN00; // step 102
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 103
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_OPENEDGE_ABLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_OPENEDGE_ABLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 104
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4DYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_4DYVDB_DB_SUB_TYPE_UNKNOWN00; // step 105
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_zOS_AND_OS39081 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_zOS_AND_OS39081; // step 106
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_AS400_AND_iSERIES81 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_AS400_AND_iSERIES81; // step 107
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB_SUB_TYPE_UNKNOWN81 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB_SUB_TYPE_UNKNOWN81; // step 108
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SAP_HANAYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SAP_HANAYVDB_DB_SUB_TYPE_UNKNOWN00; // step 109
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_HIRDBYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_HIRDBYVDB_DB_SUB_TYPE_UNKNOWN00; // step 110
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN83 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN83; // step 111
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN92 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN92; // step 112
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN102 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN102; // step 113
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN80 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN80; // step 114
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN90 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN90; // step 115
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN100 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN100; // step 116
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN110 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN110; // step 117
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CACHEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_CACHEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 118
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE90 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE90; // step 119
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE120 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE120; // step 120
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_IQ90 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_IQ90; // step 121
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE125 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE125; // step 122
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_DB_SUB_TYPE_UNKNOWN90 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_DB_SUB_TYPE_UNKNOWN90; // step 123
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_DB_SUB_TYPE_UNKNOWN125 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SYBASEYVDB_DB_SUB_TYPE_UNKNOWN125; // step 124
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN40 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN40; // step 125
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN41 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN41; // step 126
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN50 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN50; // step 127
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN51 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN51; // step 128
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN00; // step 129
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN70 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN70; // step 130
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_MySQL_FOR_MariaDB00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_MySQL_FOR_MariaDB00; // step 131
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GBASEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_GBASEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 132
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_REDSHIFTYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_REDSHIFTYVDB_DB_SUB_TYPE_UNKNOWN00; // step 133
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SPLICE_MACHINEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SPLICE_MACHINEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 134
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INGRESYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_INGRESYVDB_DB_SUB_TYPE_UNKNOWN00; // step 135
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PERVASIVEYVDB_DB_SUB_TYPE_UNKNOWN80 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PERVASIVEYVDB_DB_SUB_TYPE_UNKNOWN80; // step 136
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN00; // step 137
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN00; // step 138
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_SEAYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_SEAYVDB_DB_SUB_TYPE_UNKNOWN00; // step 139
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GUPTA_SALYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_GUPTA_SALYVDB_DB_SUB_TYPE_UNKNOWN00; // step 140
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN82 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN82; // step 141
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN84 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN84; // step 142
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VPOSTGRESYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_VPOSTGRESYVDB_DB_SUB_TYPE_UNKNOWN00; // step 143
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GREENPLUMYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_GREENPLUMYVDB_DB_SUB_TYPE_UNKNOWN00; // step 144
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_DB_SUB_TYPE_UNKNOWN00; // step 145
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPSS00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPSS00; // step 146
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPAS00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPAS00; // step 147
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NETEZZAYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_NETEZZAYVDB_DB_SUB_TYPE_UNKNOWN00; // step 148
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ANTSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ANTSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 149
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SOLIDYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SOLIDYVDB_DB_SUB_TYPE_UNKNOWN00; // step 150
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PARADOXYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PARADOXYVDB_DB_SUB_TYPE_UNKNOWN00; // step 151
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JAVAYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_JAVAYVDB_DB_SUB_TYPE_UNKNOWN00; // step 152
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ANDROIDYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ANDROIDYVDB_DB_SUB_TYPE_UNKNOWN00; // step 153
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JPLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_JPLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 154
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CPPYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_CPPYVDB_DB_SUB_TYPE_UNKNOWN00; // step 155
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CPP_RCYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_CPP_RCYVDB_DB_SUB_TYPE_UNKNOWN00; // step 156
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_CYVDB_DB_SUB_TYPE_UNKNOWN00; // step 157
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_OBJECTIVECYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_OBJECTIVECYVDB_DB_SUB_TYPE_UNKNOWN00; // step 158
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_IPHONEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_IPHONEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 159
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_VBYVDB_DB_SUB_TYPE_UNKNOWN00; // step 160
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBFORCRYSTALYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_VBFORCRYSTALYVDB_DB_SUB_TYPE_UNKNOWN00; // step 161
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBNETYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_VBNETYVDB_DB_SUB_TYPE_UNKNOWN00; // step 162
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_CSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 163
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JAVASCRIPTYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_JAVASCRIPTYVDB_DB_SUB_TYPE_UNKNOWN00; // step 164
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POWERSHELLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_POWERSHELLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 165
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_WINDOWS_PHONE_XNAYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_WINDOWS_PHONE_XNAYVDB_DB_SUB_TYPE_UNKNOWN00; // step 166
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_WINDOWS_PHONE_SILVERLIGHTYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_WINDOWS_PHONE_SILVERLIGHTYVDB_DB_SUB_TYPE_UNKNOWN00; // step 167
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_COMMONYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_COMMONYVDB_DB_SUB_TYPE_UNKNOWN00; // step 168
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORACLE_SQL_FORMSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ORACLE_SQL_FORMSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 169
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INTERBASEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_INTERBASEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 170
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FIREBIRDYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_FIREBIRDYVDB_DB_SUB_TYPE_UNKNOWN00; // step 171
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NEOVIEWYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_NEOVIEWYVDB_DB_SUB_TYPE_UNKNOWN00; // step 172
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_TERADATAYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_TERADATAYVDB_DB_SUB_TYPE_UNKNOWN00; // step 173
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SEABASEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SEABASEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 174
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NUODBYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_NUODBYVDB_DB_SUB_TYPE_UNKNOWN00; // step 175
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PERLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PERLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 176
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PYTHONYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PYTHONYVDB_DB_SUB_TYPE_UNKNOWN00; // step 177
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_AUTOLISPYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_AUTOLISPYVDB_DB_SUB_TYPE_UNKNOWN00; // step 178
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FOXPRO_REPORTSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_FOXPRO_REPORTSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 179
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VISUAL_FOXPROYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_VISUAL_FOXPROYVDB_DB_SUB_TYPE_UNKNOWN00; // step 180
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_KSHYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_KSHYVDB_DB_SUB_TYPE_UNKNOWN00; // step 181
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PBScriptsYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PBScriptsYVDB_DB_SUB_TYPE_UNKNOWN00; // step 182
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_OracleCTLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_OracleCTLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 183
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_OracleUtilCLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_OracleUtilCLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 184
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ProgressDFYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ProgressDFYVDB_DB_SUB_TYPE_UNKNOWN00; // step 185
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SQLBaseYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SQLBaseYVDB_DB_SUB_TYPE_UNKNOWN00; // step 186
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_HTMLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_HTMLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 187
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ASPYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ASPYVDB_DB_SUB_TYPE_UNKNOWN00; // step 188
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4DWEBYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_4DWEBYVDB_DB_SUB_TYPE_UNKNOWN00; // step 189
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_COBOLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_COBOLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 190
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PACBASEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PACBASEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 191
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_IBM_RPGYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_IBM_RPGYVDB_DB_SUB_TYPE_UNKNOWN00; // step 192
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_TELON_COBOLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_TELON_COBOLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 193
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NATURALYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_NATURALYVDB_DB_SUB_TYPE_UNKNOWN00; // step 194
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ABAP4YVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ABAP4YVDB_DB_SUB_TYPE_UNKNOWN00; // step 195
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JCLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_JCLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 196
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_IBM_CLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_IBM_CLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 197
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_HPNonStopYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_HPNonStopYVDB_DB_SUB_TYPE_UNKNOWN00; // step 198
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VERTICA_ANALYTIC_DATABASEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_VERTICA_ANALYTIC_DATABASEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 199
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_WSDLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_WSDLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 200
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_XMLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_XMLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 201
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORACLE_FORMSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ORACLE_FORMSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 202
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ProgressWSMYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ProgressWSMYVDB_DB_SUB_TYPE_UNKNOWN00; // step 203
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PHPYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PHPYVDB_DB_SUB_TYPE_UNKNOWN00; // step 204
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FOXPRO_PROGRAMSYVDB_DB_SUB_TYPE_UNKNOWN110 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_FOXPRO_PROGRAMSYVDB_DB_SUB_TYPE_UNKNOWN110; // step 205
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_ACCELLYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_ACCELLYVDB_DB_SUB_TYPE_UNKNOWN00; // step 206
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_ACCELL_FORMYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_ACCELL_FORMYVDB_DB_SUB_TYPE_UNKNOWN00; // step 207
+CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SNOWFLAKEYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_SNOWFLAKEYVDB_DB_SUB_TYPE_UNKNOWN00; // step 208
