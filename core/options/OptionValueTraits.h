@@ -12,7 +12,7 @@
 //                                                       false: the text is no value
 //   static Yve::U8CString ToText(const T&);             when kToText
 
-#include "DBVersionInfo.h"
+#include "registry/DBVersionInfo.h"
 #include "YVECStringHash.h"
 #include "YVEUnicodeString.h"
 #include "options/OptionTextConversions.h"
