@@ -63,6 +63,75 @@ inline std::string MapType(DB_VERSION_INFO key, int64_t id, uint64_t length, int
     return "<walk ran off the rows>";
 }
 
+// The rows the registry's range lookup collects, as 1-based row numbers: with
+// shortRows false the fitting rows before the type's last row and then the
+// last row; with shortRows true the rows before the last whose bound is below
+// the length. Rows of other types inside the stretch are tested too.
+inline std::vector<uint64_t> CollectRows(DB_VERSION_INFO key, int64_t id, uint64_t length, int64_t scale,
+                                         bool shortRows)
+{
+    std::vector<uint64_t> collected;
+    const auto& rows = GetYVDBToDBMSDataTypeList(key);
+    const auto& first = GetYVDBToDBMSDataTypeMapFirst(key);
+    const auto& last = GetYVDBToDBMSDataTypeMapLast(key);
+    const auto firstIt = first.find(id);
+    if (firstIt == first.end())
+        return collected;
+    const auto lastIt = last.find(id);
+    const uint64_t end = lastIt == last.end() ? rows.size() - 1 : lastIt->second;
+    for (uint64_t i = firstIt->second; i < rows.size(); ++i) {
+        const SYVDBToDBMSDataType& row = rows[i];
+        if (i == end) {
+            if (!shortRows)
+                collected.push_back(i + 1);
+            break;
+        }
+        const bool fits = shortRows ? row.maxSize < length
+                                    : row.maxSize >= length && row.minScale <= scale && scale <= row.maxScale;
+        if (fits)
+            collected.push_back(i + 1);
+    }
+    return collected;
+}
+
+struct CollectCase
+{
+    DB_VERSION_INFO key;
+    int64_t id;
+    uint64_t length;
+    int64_t scale;
+    bool shortRows;
+    std::vector<uint64_t> rows;   // 1-based
+};
+
+inline void ExpectCollected(const std::vector<CollectCase>& cases)
+{
+    for (const CollectCase& c : cases) {
+        EXPECT_EQ(CollectRows(c.key, c.id, c.length, c.scale, c.shortRows), c.rows)
+            << "DBMS " << c.key.dbType << " subtype " << c.key.subType << ", generic id " << c.id << ", length "
+            << c.length << ", scale " << c.scale << (c.shortRows ? ", short rows" : "");
+    }
+}
+
+// Two sheaves hold equal rows (text compared by content) and equal index maps.
+inline void ExpectSameSheaf(DB_VERSION_INFO a, DB_VERSION_INFO b)
+{
+    const auto& rowsA = GetYVDBToDBMSDataTypeList(a);
+    const auto& rowsB = GetYVDBToDBMSDataTypeList(b);
+    ASSERT_EQ(rowsA.size(), rowsB.size());
+    for (std::size_t i = 0; i < rowsA.size(); ++i) {
+        SCOPED_TRACE("row index " + std::to_string(i));
+        EXPECT_EQ(rowsA[i].dataType, rowsB[i].dataType);
+        EXPECT_EQ(rowsA[i].maxSize, rowsB[i].maxSize);
+        EXPECT_EQ(rowsA[i].leadingPrecision, rowsB[i].leadingPrecision);
+        EXPECT_EQ(rowsA[i].minScale, rowsB[i].minScale);
+        EXPECT_EQ(rowsA[i].maxScale, rowsB[i].maxScale);
+        EXPECT_STREQ(rowsA[i].typeName, rowsB[i].typeName);
+    }
+    EXPECT_EQ(GetYVDBToDBMSDataTypeMapFirst(a), GetYVDBToDBMSDataTypeMapFirst(b));
+    EXPECT_EQ(GetYVDBToDBMSDataTypeMapLast(a), GetYVDBToDBMSDataTypeMapLast(b));
+}
+
 inline void ExpectShape(const SheafShape& shape)
 {
     SCOPED_TRACE(shape.name);
