@@ -14,6 +14,22 @@
 
 namespace datatypemaptest {
 
+inline std::vector<int64_t> Joined(std::vector<int64_t> ids, const std::vector<int64_t>& more)
+{
+    ids.insert(ids.end(), more.begin(), more.end());
+    return ids;
+}
+
+// Generic ids that none of the SQL Server maps (nor Access) has rows for.
+inline const std::vector<int64_t> kNoSqlServerRow = {3,   7,   11,  12,  13,  22,  24,  30,  44,  45,  50,  51,  68,
+                                                     81,  82,  85,  86,  88,  89,  90,  91,  92,  93,  95,  97,  98,
+                                                     99,  101, 104, 111, 113, 114, 116, 117, 118, 119, 120, 121, 122,
+                                                     123, 127, 128, 130, 131, 132, 133, 134, 138, 139};
+// Ids only the SQL Server 11.0 map has rows for.
+inline const std::vector<int64_t> kOnlyInSqlServer110 = {31, 32, 115, 141};
+// Ids the SQL Server maps have from 9.0 on.
+inline const std::vector<int64_t> kInSqlServerFrom90 = {108, 109, 110};
+
 inline DB_VERSION_INFO Key(int64_t dbType, int64_t subType, int64_t major, int64_t minor)
 {
     return YVDBMakeVersionInfo(dbType, subType, major, minor);
