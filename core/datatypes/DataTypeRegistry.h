@@ -57,6 +57,8 @@ uint64_t GetIndex(DB_VERSION_INFO key);
 // fall-back: false when no key has the kind. Versions compare unsigned.
 bool FindDataTypeSheaf(const std::vector<DB_VERSION_INFO>& keys, int64_t dbType, int64_t subType, int64_t major,
                        int64_t minor, uint64_t& index);
+// The keys of the declared sheaves, in declaration order (entry i is sheaf i).
+const std::vector<DB_VERSION_INFO>& GetYVDBToDBMSDataTypeSheafKeys();
 const std::vector<SYVDBToDBMSDataType>& GetYVDBToDBMSDataTypeList(DB_VERSION_INFO key);
 const DataTypeIdIndex& GetYVDBToDBMSDataTypeMapFirst(DB_VERSION_INFO key);
 const DataTypeIdIndex& GetYVDBToDBMSDataTypeMapLast(DB_VERSION_INFO key);

@@ -154,18 +154,6 @@ constexpr SDataTypeParams kGenericDataTypeRows[] = {
 
 } // namespace
 
-std::vector<SDataTypeParams>& GetYVDBDataTypeParamsList()
-{
-    static std::vector<SDataTypeParams> list;
-    return list;
-}
-
-GenericDataTypeIndex& GetYVDBDataTypeParamsMap()
-{
-    static GenericDataTypeIndex map;
-    return map;
-}
-
 CYVDBDataTypeParamsMapInitializer::CYVDBDataTypeParamsMapInitializer()
 {
     std::vector<SDataTypeParams>& list = GetYVDBDataTypeParamsList();

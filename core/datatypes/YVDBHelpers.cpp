@@ -6,6 +6,7 @@
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "datatypes/GenericDataTypeCatalogue.h"
 
 #include <array>
 #include <map>
@@ -33,6 +34,9 @@ bool isKnownDbType(int64_t dbType)
 // whichever registration object runs first, and live until the process ends.
 struct Registry
 {
+    // The generic catalogue: its rows, and id -> index of the id's last row.
+    std::vector<SDataTypeParams> listYVDBDataTypesParams;
+    GenericDataTypeIndex mapYVDBDataTypeParams;
     // One slot per DBMS kind: subtype key -> table (an entry may hold no table).
     std::array<std::map<uint64_t, std::unique_ptr<DBMSDataTypeInfo>>, kDbTypeSlots> listDataTypesParams;
     // Sheaf i is entry i of the four vectors.
@@ -88,6 +92,18 @@ DBMSDataTypeInfo& selectTable(int64_t dbType, int64_t subType)
 } // namespace YVDBHelpers
 
 using namespace YVDBHelpers;
+
+// The catalogue's containers live here, so every reader of the catalogue also
+// links the registration objects below.
+std::vector<SDataTypeParams>& GetYVDBDataTypeParamsList()
+{
+    return registry().listYVDBDataTypesParams;
+}
+
+GenericDataTypeIndex& GetYVDBDataTypeParamsMap()
+{
+    return registry().mapYVDBDataTypeParams;
+}
 
 bool FindDataTypeSheaf(const std::vector<DB_VERSION_INFO>& keys, int64_t dbType, int64_t subType, int64_t major,
                        int64_t minor, uint64_t& index)
@@ -181,6 +197,11 @@ uint64_t GetIndex(DB_VERSION_INFO key)
     // later with the same key, is preferred), so the answer is always a sheaf.
     DeclareYVDBToDBMSDataTypeSheaf(YVDBMakeVersionInfo(kCommonDbType, -1, 0, 0));
     return keys.size() - 1;
+}
+
+const std::vector<DB_VERSION_INFO>& GetYVDBToDBMSDataTypeSheafKeys()
+{
+    return registry().dbVersionInfoList;
 }
 
 const std::vector<SYVDBToDBMSDataType>& GetYVDBToDBMSDataTypeList(DB_VERSION_INFO key)
