@@ -75,3 +75,6 @@ struct DataTypeRegistrationStep
     uint64_t rowCount;
 };
 const std::vector<DataTypeRegistrationStep>& GetDataTypeRegistrationSteps();
+// How long the start-up registration took, from its first step's first use of
+// the registry to the end of its last step (start-up benchmarks report it).
+int64_t GetDataTypeRegistrationNanoseconds();

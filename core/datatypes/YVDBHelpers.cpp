@@ -9,6 +9,7 @@
 #include "datatypes/GenericDataTypeCatalogue.h"
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -45,6 +46,10 @@ struct Registry
     std::vector<DataTypeIdIndex> YVDBToDBMSDataTypeMapFirstIndex;
     std::vector<DataTypeIdIndex> YVDBToDBMSDataTypeMapLastIndex;
     std::vector<DataTypeRegistrationStep> steps;
+    // The registration's span: from the first step's first use of the registry
+    // to the end of the last step.
+    std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastStepEnded = created;
 };
 
 Registry& registry()
@@ -224,6 +229,12 @@ const std::vector<DataTypeRegistrationStep>& GetDataTypeRegistrationSteps()
     return registry().steps;
 }
 
+int64_t GetDataTypeRegistrationNanoseconds()
+{
+    const Registry& r = registry();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(r.lastStepEnded - r.created).count();
+}
+
 void RegisterDataTypeParamsTable(int64_t dbType, int64_t subType, const SDataTypeParams* rows,
                                  std::size_t count)
 {
@@ -242,6 +253,7 @@ void RegisterDataTypeParamsTable(int64_t dbType, int64_t subType, const SDataTyp
         first.emplace(name, index);
         last[name] = index;
     }
+    registry().lastStepEnded = std::chrono::steady_clock::now();
 }
 
 void RegisterYVDBToDBMSDataTypeSheaf(int64_t dbType, int64_t subType, int64_t major, int64_t minor,
@@ -267,6 +279,7 @@ void RegisterYVDBToDBMSDataTypeSheaf(int64_t dbType, int64_t subType, int64_t ma
         first.emplace(rows[i].dataType, index);
         last[rows[i].dataType] = index;
     }
+    r.lastStepEnded = std::chrono::steady_clock::now();
 }
 
 // The registration objects, in registration order. C++ constructs the objects
