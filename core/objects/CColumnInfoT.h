@@ -20,8 +20,14 @@ public:
 
     using CObjectInfoT<17, IYVDBColumnInfo>::get_SchemaName;
     using CObjectInfoT<17, IYVDBColumnInfo>::get_ObjectName;
-    int get_SchemaName(char* buf, size_t size, size_t* length) override { return Text(m_ColumnSchemaName, buf, size, length); }
-    int get_ObjectName(char* buf, size_t size, size_t* length) override { return Text(m_ColumnObjectName, buf, size, length); }
+    int get_SchemaName(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_ColumnSchemaName, buf, size, length);
+    }
+    int get_ObjectName(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_ColumnObjectName, buf, size, length);
+    }
 
     // The name field, or while it is empty the option "ColumnName".
     int get_ColumnName(char* buf, size_t size, size_t* length) override
@@ -58,26 +64,68 @@ public:
         return 0;
     }
 
-    int get_DefaultValue(char* buf, size_t size, size_t* length) override { return Text(m_DefaultValue, buf, size, length); }
-    int get_DefaultValueType(char* buf, size_t size, size_t* length) override { return Text(m_DefaultValueType, buf, size, length); }
-    int get_DefaultColumnType(char* buf, size_t size, size_t* length) override { return Text(m_DefaultColumnType, buf, size, length); }
-    int get_IdentityGenerated(char* buf, size_t size, size_t* length) override { return Text(m_IdentityGenerated, buf, size, length); }
-    int get_IdentityCycl(char* buf, size_t size, size_t* length) override { return Text(m_IdentityCycle, buf, size, length); }
-    int get_NestedName(char* buf, size_t size, size_t* length) override { return Text(m_NestedName, buf, size, length); }
-    int get_TimeDimension(char* buf, size_t size, size_t* length) override { return Text(m_TimeDimension, buf, size, length); }
+    int get_DefaultValue(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_DefaultValue, buf, size, length);
+    }
+    int get_DefaultValueType(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_DefaultValueType, buf, size, length);
+    }
+    int get_DefaultColumnType(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_DefaultColumnType, buf, size, length);
+    }
+    int get_IdentityGenerated(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_IdentityGenerated, buf, size, length);
+    }
+    int get_IdentityCycl(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_IdentityCycle, buf, size, length);
+    }
+    int get_NestedName(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_NestedName, buf, size, length);
+    }
+    int get_TimeDimension(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_TimeDimension, buf, size, length);
+    }
     int get_Virtual(char* buf, size_t size, size_t* length) override { return Text(m_Virtual, buf, size, length); }
     int get_Collation(char* buf, size_t size, size_t* length) override { return Text(m_Collation, buf, size, length); }
     int get_GenType(char* buf, size_t size, size_t* length) override { return Text(m_GenType, buf, size, length); }
-    int get_GenExpression(char* buf, size_t size, size_t* length) override { return Text(m_GenExpression, buf, size, length); }
+    int get_GenExpression(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_GenExpression, buf, size, length);
+    }
     int get_ArrayExtent(long* extent) override { return Number(m_ArrayExtent, extent); }
     int get_Computed(long* computed) override { return Number(m_Computed, computed); }
-    int get_ComputedColumn(char* buf, size_t size, size_t* length) override { return Text(m_ComputedColumn, buf, size, length); }
-    int get_CharacterSet(char* buf, size_t size, size_t* length) override { return Text(m_CharacterSet, buf, size, length); }
-    int get_GeneratedAlways(char* buf, size_t size, size_t* length) override { return Text(m_GeneratedAlways, buf, size, length); }
-    int get_IdentityGeneration(char* buf, size_t size, size_t* length) override { return Text(m_IdentityGeneration, buf, size, length); }
-    int get_Description(char* buf, size_t size, size_t* length) override { return Text(m_Description, buf, size, length); }
+    int get_ComputedColumn(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_ComputedColumn, buf, size, length);
+    }
+    int get_CharacterSet(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_CharacterSet, buf, size, length);
+    }
+    int get_GeneratedAlways(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_GeneratedAlways, buf, size, length);
+    }
+    int get_IdentityGeneration(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_IdentityGeneration, buf, size, length);
+    }
+    int get_Description(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_Description, buf, size, length);
+    }
     int get_Format(char* buf, size_t size, size_t* length) override { return Text(m_Format, buf, size, length); }
-    int get_DisplayOrder(char* buf, size_t size, size_t* length) override { return Text(m_DisplayOrder, buf, size, length); }
+    int get_DisplayOrder(char* buf, size_t size, size_t* length) override
+    {
+        return Text(m_DisplayOrder, buf, size, length);
+    }
     int get_Decimals(char* buf, size_t size, size_t* length) override { return Text(m_Decimals, buf, size, length); }
     int get_MaxWidth(char* buf, size_t size, size_t* length) override { return Text(m_MaxWidth, buf, size, length); }
 
