@@ -46,6 +46,7 @@ TEST_F(Normalisation, RegularNamesFoldAsTheSourceFolds)
         {"HiRDB target keeps", kOracle, identity(YVDB_DB_HIRDB), 1, "Emp", "Emp"},
         {"non-ASCII letters fold too", kOracle, kNone, 1, "\xC3\xA9l\xC3\xA8ve", "\xC3\x89L\xC3\x88VE"},
         {"lower-casing non-ASCII", kPostgres, kNone, 2, "\xC3\x89L\xC3\x88VE", "\xC3\xA9l\xC3\xA8ve"},
+        {"invalid UTF-8 bytes pass through", kOracle, kNone, 1, "ab\xFF\x80" "c", "AB\xFF\x80" "C"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(NormalizeRegularIdentifier(row.name, row.source, row.target, row.caseCode), row.expected)
@@ -76,6 +77,8 @@ TEST_F(Normalisation, QuotedNamesLoseTheirQuotesOnly)
         {"empty quoted name", "\"\"", "\"", 3, ""},
         {"non-ASCII inside", "\"\xE8\xA1\xA8\xC3\xA9\"", "\"", 3, "\xE8\xA1\xA8\xC3\xA9"},
         {"multi-character quote", "<<x<<", "<<", 3, "x"},
+        {"invalid UTF-8 inside", "\"\xFF\x80\"", "\"", 3, "\xFF\x80"},
+        {"truncated sequence before the closing quote", "\"a\xE2\x82\"", "\"", 3, "a\xE2\x82"},
     };
     for (const Row& row : rows)
         EXPECT_EQ(NormalizeQuotedIdentifier(row.name, kOracle, row.caseCode, row.quote), row.expected) << row.what;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -234,6 +235,55 @@ TEST_F(NamePatterns, BacktrackingStopsAtTheLimitWithNoMatch)
     EXPECT_FALSE(YVDBMatchRegExp(std::string(100000, 'a').c_str(), "*a*a*a*a*a*a*b"));
     // A text that does match still matches.
     EXPECT_TRUE(YVDBMatchRegExp((text + "b").c_str(), "*a*a*b"));
+}
+
+// A plain wildcard matcher to hold the PCRE translation against: * any run, ?
+// any one character, everything else itself without regard to ASCII case.
+bool referenceWildcardMatch(const std::string& text, const std::string& pattern)
+{
+    std::vector<std::vector<char>> memo(text.size() + 1, std::vector<char>(pattern.size() + 1, -1));
+    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    std::function<bool(size_t, size_t)> match = [&](size_t t, size_t p) -> bool {
+        char& known = memo[t][p];
+        if (known >= 0) return known != 0;
+        bool result = false;
+        if (p == pattern.size()) result = t == text.size();
+        else if (pattern[p] == '*') result = match(t, p + 1) || (t < text.size() && match(t + 1, p));
+        else if (t < text.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(text[t])))
+            result = match(t + 1, p + 1);
+        known = result ? 1 : 0;
+        return result;
+    };
+    if (pattern.find_first_of("*?") == std::string::npos) {
+        std::string lowerText = text;
+        std::string lowerPattern = pattern;
+        for (char& c : lowerText) c = lower(c);
+        for (char& c : lowerPattern) c = lower(c);
+        return lowerText.find(lowerPattern) != std::string::npos;
+    }
+    return match(0, 0);
+}
+
+// Random patterns full of metacharacters match exactly what the plain matcher
+// says: every metacharacter other than the wildcards stands for itself.
+TEST_F(NamePatterns, RandomPatternsAgreeWithAPlainMatcher)
+{
+    std::mt19937 random(1217);
+    const std::string textAlphabet = "abAB.+($|){}^]";
+    const std::string patternAlphabet = "abAB.+($|){}^]*?**";
+    auto pick = [&](const std::string& alphabet, int maxLength) {
+        std::string result;
+        for (int n = std::uniform_int_distribution<int>(0, maxLength)(random); n > 0; --n)
+            result += alphabet[std::uniform_int_distribution<size_t>(0, alphabet.size() - 1)(random)];
+        return result;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const std::string text = pick(textAlphabet, 12);
+        const std::string pattern = pick(patternAlphabet, 8);
+        ASSERT_EQ(YVDBMatchRegExp(text.c_str(), pattern.c_str()), referenceWildcardMatch(text, pattern))
+            << "text " << text << " pattern " << pattern;
+    }
+    EXPECT_TRUE(log->traces.empty());
 }
 
 // --- HiRDB names and the dependency document -----------------------------------
