@@ -28,7 +28,7 @@ void PrintTo(const SplitCase& c, std::ostream* os)
     *os << c.what;
 }
 
-class SplitTable : public ::testing::TestWithParam<SplitCase>
+class SplitTable : public IdentifierLocaleParamTest<SplitCase>
 {
 };
 
@@ -69,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"unclosed quote swallows the rest", kOracle, "\"A.B", "", "\"A.B"},
         SplitCase{"invalid UTF-8 kept byte for byte", kOracle, "\xFF\x80.\xC3", "\xFF\x80", "\xC3"}));
 
-TEST(NameSplitting, OnlyColumnNameIsTheLastPart)
+// The default owner "sa" is compared by collation under the process locale.
+class NameSplitting : public IdentifierLocaleTest
+{
+};
+
+TEST_F(NameSplitting, OnlyColumnNameIsTheLastPart)
 {
     Yve::U8CString column("stale");
     GetOnlyColumnName("db.owner.tab.col", column, kOracle);
@@ -86,7 +91,7 @@ TEST(NameSplitting, OnlyColumnNameIsTheLastPart)
     EXPECT_EQ(column, "");
 }
 
-TEST(NameSplitting, DefaultOwnerForUnqualifiedNames)
+TEST_F(NameSplitting, DefaultOwnerForUnqualifiedNames)
 {
     struct Row
     {
@@ -126,7 +131,7 @@ std::vector<std::string> partsOf(const char* name, const DB_VERSION_INFO& identi
     return parts;
 }
 
-TEST(NameSplitting, ObjectNameIntoEveryPart)
+TEST_F(NameSplitting, ObjectNameIntoEveryPart)
 {
     using Parts = std::vector<std::string>;
     EXPECT_EQ(partsOf("a.b.c", kOracle), (Parts{"a", "b", "c"}));

@@ -106,7 +106,8 @@ TEST(ReservedWordLists, ListChoiceByKindAndSubtype)
 {
     EXPECT_EQ(GetReservedWords(identity(YVDB_DB_ADVANTAGE)), g_OraReservedWords);
     EXPECT_EQ(GetReservedWords(identity(YVDB_DB_SYBASE, 1)), g_ASEReservedWords);
-    for (int64_t subtype : {-1, 0, 2, 3}) EXPECT_EQ(GetReservedWords(identity(YVDB_DB_SYBASE, subtype)), g_ASAReservedWords);
+    for (int64_t subtype : {-1, 0, 2, 3})
+        EXPECT_EQ(GetReservedWords(identity(YVDB_DB_SYBASE, subtype)), g_ASAReservedWords) << subtype;
     EXPECT_EQ(GetReservedWords(identity(YVDB_DB_MySQL, 1)), g_MariaDBReservedWords);
     EXPECT_EQ(GetReservedWords(identity(YVDB_DB_MySQL, -1)), g_MySQLReservedWords);
     EXPECT_EQ(GetReservedWords(identity(YVDB_DB_SingleStoreDB)), g_MySQLReservedWords);

@@ -208,7 +208,8 @@ TEST_F(NamePatterns, SubstringsAndWildcards)
         {"", "*", true},
         {"", "?", false},
     };
-    for (const Row& row : rows) EXPECT_EQ(YVDBMatchRegExp(row.text, row.pattern), row.matches) << row.text << " ~ " << row.pattern;
+    for (const Row& row : rows)
+        EXPECT_EQ(YVDBMatchRegExp(row.text, row.pattern), row.matches) << row.text << " ~ " << row.pattern;
     EXPECT_TRUE(log->traces.empty());
 }
 
