@@ -1,6 +1,7 @@
 #include "registry/DbInfoQueries.h"
 
 #include "registry/DbinfoHelper.h"
+#include "registry/IYVDBDatabaseInfo.h"
 #include "registry/YVDBDatabaseType.h"
 
 namespace {
@@ -39,6 +40,15 @@ void appendElement(Yve::U8CString& xml, const Yve::U8CString& name, const Yve::U
 }
 
 } // namespace
+
+DB_VERSION_INFO GetDbInfo(std::shared_ptr<IYVDBDatabaseInfo> database)
+{
+    DB_VERSION_INFO version;
+    if (!database) return version;
+    // Whatever the description answers, the record is taken as it left it.
+    (void)database->get_DbmsVersion(&version);
+    return version;
+}
 
 const DB_INFO_ROW& GetDbInfo(DB_VERSION_INFO version)
 {

@@ -9,6 +9,9 @@
 #include "YVEUnicodeString.h"
 
 #include <cstdint>
+#include <memory>
+
+class IYVDBDatabaseInfo;
 
 enum DbNameType : int32_t
 {
@@ -17,6 +20,10 @@ enum DbNameType : int32_t
     DB_NAME_WIZARD = 3,
     DB_NAME_VISIBLE = 4,
 };
+
+// Identity of a description, as its get_DbmsVersion leaves it; the unset
+// record for a null pointer.
+DB_VERSION_INFO GetDbInfo(std::shared_ptr<IYVDBDatabaseInfo> database);
 
 // Rows and indexes.
 const DB_INFO_ROW& GetDbInfo(DB_VERSION_INFO version);
