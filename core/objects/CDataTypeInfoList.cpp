@@ -11,8 +11,9 @@ CDataTypeInfoList::CDataTypeInfoList(std::shared_ptr<CDatabaseSession> session)
 
 const std::vector<SDataTypeParams>& CDataTypeInfoList::Rows() const
 {
+    // Without a session the list is that of no DBMS.
     DB_VERSION_INFO version;
-    m_Session->get_DbmsVersion(&version);
+    if (m_Session) m_Session->get_DbmsVersion(&version);
     return GetDBMSDataTypeParamsList(version);
 }
 

@@ -16,6 +16,7 @@ struct SDataTypeParams;
 
 class CDataTypeInfoList : public CYVDBListT<IYVDBList<std::shared_ptr<IYVDBDataTypeInfo>>> {
 public:
+    // An empty session lists the data types of no DBMS (none).
     explicit CDataTypeInfoList(std::shared_ptr<CDatabaseSession> session);
     ~CDataTypeInfoList() override = default;
 

@@ -47,6 +47,7 @@ long CYVDBDatabaseInfo::GetMinorVersion() const
 
 int CYVDBDatabaseInfo::get_DbmsVersion(DB_VERSION_INFO* version)
 {
+    if (!version) return -4;
     *version = m_DbmsVersion;
     return 0;
 }
@@ -79,12 +80,12 @@ std::shared_ptr<IYVDBTransformer> CYVDBDatabaseInfo::CreateObjectTransformer() {
 
 void CYVDBDatabaseInfo::GetInputStream(Yve::YVInputStream** stream)
 {
-    *stream = nullptr;
+    if (stream) *stream = nullptr;
 }
 
 void CYVDBDatabaseInfo::GetOutputStream(Yve::YVOutputStream** stream)
 {
-    *stream = nullptr;
+    if (stream) *stream = nullptr;
 }
 
 int CYVDBDatabaseInfo::AddObjectsToCache(long, const char*, const char*, const char*, std::shared_ptr<YVDBObjectList>)

@@ -114,6 +114,10 @@ TEST(DataTypeList, WhatItDoesNotSupport)
     long length = 5;
     EXPECT_EQ(list->get_Length(&length), -3);
     EXPECT_EQ(list->Clear(), -3);
+
+    CDataTypeInfoList withoutSession(nullptr);
+    EXPECT_EQ(withoutSession.Load(), 300);
+    EXPECT_EQ(withoutSession.get_Next(item), 100);
 }
 
 } // namespace

@@ -27,6 +27,7 @@ TEST(OfflineDescription, IdentityFromFiveNumbersOrARecord)
     EXPECT_TRUE(Same(version, expected));
     ASSERT_NE(description->get_DbmsVersion(), nullptr);
     EXPECT_TRUE(Same(*description->get_DbmsVersion(), expected));
+    EXPECT_EQ(description->get_DbmsVersion(nullptr), -4);
     EXPECT_EQ(description->GetDbmsType(), 1);
     EXPECT_EQ(description->GetMajorVersion(), 11);
     EXPECT_EQ(description->GetMinorVersion(), 2);
