@@ -184,6 +184,9 @@ inline void ExpectShape(const MapShape& shape)
         EXPECT_EQ(DistinctTypeNames(key), shape.names);
     }
     ExpectIndexMapsMatchRows(key);
+    // Sized before the first row, so filling them never rehashes.
+    EXPECT_GE(GetYVDBToDBMSDataTypeMapFirst(key).bucket_count(), 128u);
+    EXPECT_GE(GetYVDBToDBMSDataTypeMapLast(key).bucket_count(), 128u);
     // The kind has this one map: any subtype and version reach it.
     EXPECT_EQ(GetIndex(MapKey(shape.kind, 1, 11, 0)), sheaf);
     EXPECT_EQ(GetIndex(MapKey(shape.kind, -1, 5, 0)), sheaf);
