@@ -20,15 +20,14 @@ inline DB_VERSION_INFO MapKey(int64_t kind, int64_t subType = -1, int64_t major 
     return YVDBMakeVersionInfo(kind, subType, major, minor);
 }
 
-// The row that answers a request for (id, length, scale): the first row from
-// the id's first to its last index whose bound and scale range admit the
-// request, else the id's last row. Null when the id has no row in the sheaf.
-inline const SYVDBToDBMSDataType* AnsweringRow(const DB_VERSION_INFO& key, int64_t id, uint64_t length,
-                                               int64_t scale)
+// The row that answers a request for (id, length, scale) among the given
+// rows and index maps: the first row from the id's first to its last index
+// whose bound and scale range admit the request, else the id's last row.
+// Null when the id has no row.
+inline const SYVDBToDBMSDataType* AnsweringRow(const std::vector<SYVDBToDBMSDataType>& rows,
+                                               const DataTypeIdIndex& first, const DataTypeIdIndex& last,
+                                               int64_t id, uint64_t length, int64_t scale)
 {
-    const auto& rows = GetYVDBToDBMSDataTypeList(key);
-    const auto& first = GetYVDBToDBMSDataTypeMapFirst(key);
-    const auto& last = GetYVDBToDBMSDataTypeMapLast(key);
     const auto firstEntry = first.find(id);
     const auto lastEntry = last.find(id);
     if (firstEntry == first.end() || lastEntry == last.end())
@@ -39,6 +38,14 @@ inline const SYVDBToDBMSDataType* AnsweringRow(const DB_VERSION_INFO& key, int64
             return &row;
     }
     return &rows.at(lastEntry->second);
+}
+
+// The same, in the sheaf the registry chooses for the key.
+inline const SYVDBToDBMSDataType* AnsweringRow(const DB_VERSION_INFO& key, int64_t id, uint64_t length,
+                                               int64_t scale)
+{
+    return AnsweringRow(GetYVDBToDBMSDataTypeList(key), GetYVDBToDBMSDataTypeMapFirst(key),
+                        GetYVDBToDBMSDataTypeMapLast(key), id, length, scale);
 }
 
 // The type name a request gets; an id without a row is asked again as
