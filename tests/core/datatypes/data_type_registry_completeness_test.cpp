@@ -4,7 +4,7 @@
 // sanitizers. The full totals hold once every table has landed; until then
 // the tests check what has landed and name the steps still without rows.
 
-#include "data_type_map_test_support.h"
+#include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
 

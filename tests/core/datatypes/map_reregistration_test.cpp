@@ -1,7 +1,7 @@
 // Registering a map again, or a newer version before an older one. These
 // tests add sheaves to the registry, so they run in a program of their own.
 
-#include "data_type_map_test_support.h"
+#include "map_sheaf_test_support.h"
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
 

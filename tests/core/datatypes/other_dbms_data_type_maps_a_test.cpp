@@ -2,7 +2,7 @@
 // own) and the maps of Oracle SQL Forms, Solid, InterBase, ANTs, Paradox and
 // Firebird, read through the registry's sheaf getters.
 
-#include "data_type_map_test_support.h"
+#include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The data-type maps of Neoview, Splice Machine, NuoDB and SeaBase, read
 // through the registry's sheaf getters.
 
-#include "data_type_map_test_support.h"
+#include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The generic data-type map shared by 27 target kinds, each with its own
 // registered copy, read through the registry's sheaf getters.
 
-#include "data_type_map_test_support.h"
+#include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
 
