@@ -1,6 +1,7 @@
 // The data-type maps of Teradata, Vertica, SAP HANA and Snowflake, read
 // through the registry's sheaf getters.
 
+#include "capturing_trace_log.h"
 #include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
@@ -175,6 +176,24 @@ TEST(AnalyticDbmsDataTypeMaps, SnowflakeMoneyRowIsChosenByScale)
         EXPECT_EQ(row->maxSize, 32u);
         EXPECT_EQ(row->minScale, c.answeringMinScale);
     }
+}
+
+TEST(AnalyticDbmsDataTypeMaps, MoneyLookupsTraceTheRowTheyTake)
+{
+    ScopedTraceCapture capture;
+    EXPECT_EQ(MappedTypeName(MapKey(kSnowflake), 59, 19, 2), "DECIMAL");
+    EXPECT_EQ(MappedTypeName(MapKey(kSnowflake), 59, 19, 3), "DECIMAL");
+    const std::vector<std::string> expected = {
+        "\nDatatype mapping: DECIMAL, 32, 0, 2",
+        "\nDatatype mapping: DECIMAL, 32, 5, 32",
+    };
+    EXPECT_EQ(capture.traces(), expected);
+}
+
+TEST(AnalyticDbmsDataTypeMaps, DefaultTypes)
+{
+    for (int64_t kind : {kTeradata, kVertica, kSapHana, kSnowflake})
+        ExpectDefaultType(kind, "VARCHAR");
 }
 
 } // namespace

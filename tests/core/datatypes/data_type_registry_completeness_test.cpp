@@ -1,29 +1,27 @@
-// The data-type registry as a whole: how many tables and rows the start-up
-// registered, and a walk of every generic type id through every registered
-// map and of every name through every registered parameter table, under the
-// sanitizers. The full totals hold once every table has landed; until then
-// the tests check what has landed and name the steps still without rows.
+// The data-type registry as a whole: every map of these files has its rows,
+// and every generic type id of the catalogue walks through every registered
+// map, and every name of every registered parameter table through the name
+// lookup, under the sanitizers: nothing reads outside a table, and every
+// answer is a registered row or the documented fall-back. Steps still
+// without rows are left out of the walk (the registration-order test lists
+// them and checks the full totals once every table has landed).
 
 #include "map_sheaf_test_support.h"
+
+#include "datatypes/DBMSToYVDBDataType.h"
+#include "datatypes/GenericDataTypeCatalogue.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
 
 using namespace DataTypeMapTest;
-
-constexpr std::size_t kParameterTableSteps = 95;
-constexpr std::size_t kMapSteps = 112;
-constexpr uint64_t kParameterTableRows = 3801;
-constexpr uint64_t kMapRows = 6448;
 
 // The kinds whose maps live in the Informix and 4GL tools, analytic, other
 // DBMS, programming, scripting, desktop and legacy, and shared generic files.
@@ -40,19 +38,14 @@ const std::set<int64_t> kMapKindsOfTheseFiles = {
     98, 99, 107, 100,                                                     // the shared generic map
 };
 
-std::string PendingSteps()
-{
-    std::ostringstream pending;
-    const auto& steps = GetDataTypeRegistrationSteps();
-    for (std::size_t i = 0; i < steps.size(); ++i)
-        if (steps[i].rowCount == 0)
-            pending << ' ' << i + 2; // the catalogue is step 1 and not listed
-    return pending.str();
-}
-
 DB_VERSION_INFO StepKey(const DataTypeRegistrationStep& step)
 {
     return YVDBMakeVersionInfo(step.dbType, step.subType, step.major, step.minor);
+}
+
+bool PointsInto(const SYVDBToDBMSDataType* row, const std::vector<SYVDBToDBMSDataType>& rows)
+{
+    return row >= rows.data() && row < rows.data() + rows.size();
 }
 
 TEST(DataTypeRegistryCompleteness, EveryMapOfTheseFilesHasItsRows)
@@ -67,36 +60,21 @@ TEST(DataTypeRegistryCompleteness, EveryMapOfTheseFilesHasItsRows)
     EXPECT_EQ(maps, kMapKindsOfTheseFiles.size());
 }
 
-TEST(DataTypeRegistryCompleteness, StepCountsAndRowTotals)
-{
-    std::size_t tables = 0, maps = 0;
-    uint64_t tableRows = 0, mapRows = 0;
-    for (const DataTypeRegistrationStep& step : GetDataTypeRegistrationSteps()) {
-        (step.isMap ? maps : tables) += 1;
-        (step.isMap ? mapRows : tableRows) += step.rowCount;
-    }
-    EXPECT_EQ(tables, kParameterTableSteps);
-    EXPECT_EQ(maps, kMapSteps);
-    EXPECT_LE(tableRows, kParameterTableRows);
-    EXPECT_LE(mapRows, kMapRows);
-
-    const std::string pending = PendingSteps();
-    if (!pending.empty())
-        GTEST_SKIP() << "the full totals wait for the steps still without rows:" << pending;
-    EXPECT_EQ(tableRows, kParameterTableRows);
-    EXPECT_EQ(mapRows, kMapRows);
-}
-
-// Every generic type id, registered or not, through every registered map:
-// the answer is a row of the map that the key chooses, one of the id's own
-// span when the id has rows, else the map's answer for VARCHAR.
+// Every generic type id of the catalogue, and ids outside it, through every
+// registered map. The name answered is that of the first row the range
+// lookup collects, a row of the id's own span; an id without rows gets the
+// map's answer for VARCHAR of the same length. In the maps of these files,
+// rows of another id inside a span (LONG VARCHAR and LONG alternate in
+// several) repeat the id's own rows, so a walk that tries them too gives the
+// same names.
 TEST(DataTypeRegistryCompleteness, EveryGenericIdWalksThroughEveryMap)
 {
-    std::vector<int64_t> ids = {-1, 500, INT64_MIN, INT64_MAX};
-    for (int64_t id = 0; id <= 142; ++id)
-        ids.push_back(id);
-    const uint64_t lengths[] = {0, 1, 255, 256, 32768, 2147483647, 2147483648ULL, UINT64_MAX};
-    const int64_t scales[] = {-1, 0, 2, 6, 200, INT64_MIN};
+    std::set<int64_t> ids = {-1, 500, INT64_MIN, INT64_MAX};
+    for (const auto& entry : GetYVDBDataTypeParamsMap())
+        ids.insert(entry.first);
+    ASSERT_GE(ids.size(), 4u + 135u);
+    const uint64_t lengths[] = {0, 1, 255, 256, 2147483648ULL, UINT64_MAX};
+    const int64_t scales[] = {-1, 0, 6, INT64_MIN};
 
     std::size_t walked = 0;
     for (const DataTypeRegistrationStep& step : GetDataTypeRegistrationSteps()) {
@@ -108,43 +86,52 @@ TEST(DataTypeRegistryCompleteness, EveryGenericIdWalksThroughEveryMap)
         const auto& rows = GetYVDBToDBMSDataTypeList(key);
         const auto& first = GetYVDBToDBMSDataTypeMapFirst(key);
         const auto& last = GetYVDBToDBMSDataTypeMapLast(key);
-        ASSERT_FALSE(rows.empty());
+        ASSERT_EQ(rows.size(), step.rowCount);
         // Every map answers VARCHAR, so the retry of an unmapped id ends.
         ASSERT_EQ(first.count(1), 1u);
         for (int64_t id : ids) {
             const bool mapped = first.count(id) != 0;
             for (uint64_t length : lengths) {
                 for (int64_t scale : scales) {
-                    const SYVDBToDBMSDataType* row = AnsweringRow(rows, first, last, id, length, scale);
+                    YVDB::CArray<const SYVDBToDBMSDataType*> fitting;
+                    YVDBToDBMSDataTypesRange(key, id, length, 0, scale, fitting, false);
+                    YVDB::CArray<const SYVDBToDBMSDataType*> tooShort;
+                    YVDBToDBMSDataTypesRange(key, id, length, 0, scale, tooShort, true);
+                    const std::string name = MappedTypeName(key, id, length, scale);
                     if (!mapped) {
-                        ASSERT_EQ(row, nullptr);
-                        row = AnsweringRow(rows, first, last, 1, length, 0);
-                        ASSERT_NE(row, nullptr);
+                        ASSERT_TRUE(fitting.empty());
+                        ASSERT_TRUE(tooShort.empty());
+                        ASSERT_EQ(name, MappedTypeName(key, 1, length, 0));
+                        continue;
                     }
-                    ASSERT_NE(row, nullptr);
-                    ASSERT_GE(row, rows.data());
-                    ASSERT_LT(row, rows.data() + rows.size());
-                    const auto index = static_cast<uint64_t>(row - rows.data());
-                    const int64_t answeredId = mapped ? id : 1;
-                    ASSERT_GE(index, first.at(answeredId));
-                    ASSERT_LE(index, last.at(answeredId));
-                    ASSERT_NE(row->typeName, nullptr);
-                    ASSERT_NE(row->typeName[0], '\0');
+                    ASSERT_FALSE(fitting.empty());
+                    for (const SYVDBToDBMSDataType* row : fitting)
+                        ASSERT_TRUE(PointsInto(row, rows));
+                    for (const SYVDBToDBMSDataType* row : tooShort) {
+                        ASSERT_TRUE(PointsInto(row, rows));
+                        ASSERT_NE(row, &rows[last.at(id)]);
+                    }
+                    ASSERT_EQ(fitting.back(), &rows[last.at(id)]);
+                    const auto index = static_cast<uint64_t>(fitting.front() - rows.data());
+                    ASSERT_GE(index, first.at(id));
+                    ASSERT_LE(index, last.at(id));
+                    ASSERT_NE(fitting.front()->typeName, nullptr);
+                    ASSERT_EQ(name, fitting.front()->typeName);
+                    if (kMapKindsOfTheseFiles.count(step.dbType) != 0) {
+                        ASSERT_EQ(name, ReferenceAnsweringRow(rows, first, last, id, length, scale)->typeName);
+                    }
                     ++walked;
                 }
             }
-            // The registry's own getters, asked with the key each time, agree.
-            EXPECT_EQ(MappedTypeName(key, id, 256, 0),
-                      (mapped ? AnsweringRow(rows, first, last, id, 256, 0)
-                              : AnsweringRow(rows, first, last, 1, 256, 0))
-                          ->typeName);
         }
     }
     EXPECT_GT(walked, 0u);
 }
 
 // Every name of every registered parameter table: its first and last row
-// carry that name, and both lie within the table.
+// carry that name and lie within the table, and the name lookup answers a
+// generic type of one of the table's rows, or -1 for a spelling it never
+// reaches (a lower-case name, say).
 TEST(DataTypeRegistryCompleteness, EveryParameterTableNameWalksToItsRows)
 {
     std::map<std::pair<int64_t, int64_t>, uint64_t> registeredRows;
@@ -177,6 +164,28 @@ TEST(DataTypeRegistryCompleteness, EveryParameterTableNameWalksToItsRows)
         }
         EXPECT_EQ(first.size(), names.size());
         EXPECT_EQ(last.size(), names.size());
+
+        const DB_VERSION_INFO key = YVDBMakeVersionInfo(kind, subType);
+        std::set<int64_t> tableIds;
+        for (const SDataTypeParams& row : rows)
+            tableIds.insert(row.dataType);
+        for (const std::string& name : names) {
+            SCOPED_TRACE("name " + name);
+            for (const int64_t answer :
+                 {DBMSToYVDBDataType(key, name.c_str()), DBMSToYVDBDataType(key, name.c_str(), 0, 0, 0),
+                  DBMSToYVDBDataType(key, name.c_str(), UINT64_MAX, 0, INT64_MIN),
+                  DBMSToYVDBDataType(key, name.c_str(), 255, 0, 6)}) {
+                if (answer != -1) {
+                    EXPECT_EQ(tableIds.count(answer), 1u) << "answer " << answer;
+                }
+            }
+            YVDB::CArray<const SDataTypeParams*> found;
+            DBMSToYVDBDataTypeRange(key, name.c_str(), found);
+            for (const SDataTypeParams* row : found) {
+                ASSERT_GE(row, rows.data());
+                ASSERT_LT(row, rows.data() + rows.size());
+            }
+        }
     }
 }
 

@@ -252,4 +252,10 @@ TEST(InformixToolDataTypeMaps, GuptaSalAnd4glSeaAnswerAlike)
     }
 }
 
+TEST(InformixToolDataTypeMaps, DefaultTypes)
+{
+    for (int64_t kind : {kInformix, kInformix4gl, kAccell, kAccellForm, kGuptaSal, k4glSea})
+        ExpectDefaultType(kind, "VARCHAR");
+}
+
 } // namespace

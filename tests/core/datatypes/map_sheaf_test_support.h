@@ -1,9 +1,10 @@
 #pragma once
 // Helpers for the tests of the generic-to-DBMS data-type maps: keys, the
-// type-name answer for a request, and the shape of a registered sheaf, all
-// read through the registry's own getters.
+// answer to a request through the registry's lookups, and the shape of a
+// registered sheaf read through the registry's getters.
 
 #include "datatypes/DataTypeRegistry.h"
+#include "datatypes/YVDBToDBMSDataType.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +21,13 @@ inline DB_VERSION_INFO MapKey(int64_t kind, int64_t subType = -1, int64_t major 
     return YVDBMakeVersionInfo(kind, subType, major, minor);
 }
 
-// The row that answers a request for (id, length, scale) among the given
-// rows and index maps: the first row from the id's first to its last index
-// whose bound and scale range admit the request, else the id's last row.
-// Null when the id has no row.
-inline const SYVDBToDBMSDataType* AnsweringRow(const std::vector<SYVDBToDBMSDataType>& rows,
-                                               const DataTypeIdIndex& first, const DataTypeIdIndex& last,
-                                               int64_t id, uint64_t length, int64_t scale)
+// The walk over a sheaf's rows as a reference: the first row from the id's
+// first to its last index, whatever id each row carries, whose bound and
+// scale range admit the request, else the id's last row. Null when the id
+// has no row.
+inline const SYVDBToDBMSDataType* ReferenceAnsweringRow(const std::vector<SYVDBToDBMSDataType>& rows,
+                                                        const DataTypeIdIndex& first, const DataTypeIdIndex& last,
+                                                        int64_t id, uint64_t length, int64_t scale)
 {
     const auto firstEntry = first.find(id);
     const auto lastEntry = last.find(id);
@@ -40,24 +41,56 @@ inline const SYVDBToDBMSDataType* AnsweringRow(const std::vector<SYVDBToDBMSData
     return &rows.at(lastEntry->second);
 }
 
-// The same, in the sheaf the registry chooses for the key.
+// The reference walk in the sheaf the registry chooses for the key.
+inline const SYVDBToDBMSDataType* ReferenceAnsweringRow(const DB_VERSION_INFO& key, int64_t id, uint64_t length,
+                                                        int64_t scale)
+{
+    return ReferenceAnsweringRow(GetYVDBToDBMSDataTypeList(key), GetYVDBToDBMSDataTypeMapFirst(key),
+                                 GetYVDBToDBMSDataTypeMapLast(key), id, length, scale);
+}
+
+// The row the registry's range lookup puts first for the request: the row
+// whose name the type-name lookup answers. Null when the id has no row.
 inline const SYVDBToDBMSDataType* AnsweringRow(const DB_VERSION_INFO& key, int64_t id, uint64_t length,
                                                int64_t scale)
 {
-    return AnsweringRow(GetYVDBToDBMSDataTypeList(key), GetYVDBToDBMSDataTypeMapFirst(key),
-                        GetYVDBToDBMSDataTypeMapLast(key), id, length, scale);
+    YVDB::CArray<const SYVDBToDBMSDataType*> rows;
+    YVDBToDBMSDataTypesRange(key, id, length, 0, scale, rows, false);
+    return rows.empty() ? nullptr : rows.front();
 }
 
-// The type name a request gets; an id without a row is asked again as
-// VARCHAR (1) of the same length with scale 0.
+// The type name the registry answers for the request.
 inline std::string MappedTypeName(const DB_VERSION_INFO& key, int64_t id, uint64_t length, int64_t scale)
 {
-    const SYVDBToDBMSDataType* row = AnsweringRow(key, id, length, scale);
-    if (row == nullptr)
-        row = AnsweringRow(key, 1, length, 0);
-    if (row == nullptr)
-        return "<no VARCHAR row>";
-    return row->typeName != nullptr ? row->typeName : "UNKNOWN";
+    return YVDBToDBMSDataType2(key, id, length, 0, scale).bytes();
+}
+
+// The 0-based positions of the rows the range lookup collects: with tooShort
+// false the fitting rows and then the id's last row, with tooShort true the
+// rows before the last whose bound is below the length.
+inline std::vector<uint64_t> CollectedRows(const DB_VERSION_INFO& key, int64_t id, uint64_t length, int64_t scale,
+                                           bool tooShort)
+{
+    YVDB::CArray<const SYVDBToDBMSDataType*> rows;
+    YVDBToDBMSDataTypesRange(key, id, length, 0, scale, rows, tooShort);
+    const auto& sheaf = GetYVDBToDBMSDataTypeList(key);
+    std::vector<uint64_t> positions;
+    for (const SYVDBToDBMSDataType* row : rows)
+        positions.push_back(static_cast<uint64_t>(row - sheaf.data()));
+    return positions;
+}
+
+// A kind's default type: VARCHAR(255), with the outputs set to its parameters.
+inline void ExpectDefaultType(int64_t kind, const char* expected)
+{
+    int64_t dataType = -7, precision = -7, scale = -7;
+    uint64_t length = 7;
+    EXPECT_STREQ(GetDefaultDBMSDataType(MapKey(kind), dataType, length, precision, scale).c_str(), expected)
+        << "kind " << kind;
+    EXPECT_EQ(dataType, 1);
+    EXPECT_EQ(length, 255u);
+    EXPECT_EQ(precision, 0);
+    EXPECT_EQ(scale, 0);
 }
 
 // One expected answer: kind, generic id, length, scale, type name.

@@ -2,6 +2,7 @@
 // own) and the maps of Oracle SQL Forms, Solid, InterBase, ANTs, Paradox and
 // Firebird, read through the registry's sheaf getters.
 
+#include "capturing_trace_log.h"
 #include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
@@ -169,12 +170,14 @@ TEST(OtherDbmsDataTypeMapsA, ParadoxAnswers)
         {kParadox, 34, 5, 0, "SMALLINT"},
     };
     ExpectLookups(cases);
-    // LONG of 60001 is answered by a LONG VARCHAR row that its walk meets first.
+    // A walk over every row of LONG's span meets a LONG VARCHAR row first at
+    // 60001; that row repeats LONG's own, so the lookup's name is the same.
     const auto& rows = GetYVDBToDBMSDataTypeList(MapKey(kParadox));
-    const SYVDBToDBMSDataType* row = AnsweringRow(MapKey(kParadox), 136, 60001, 0);
+    const SYVDBToDBMSDataType* row = ReferenceAnsweringRow(MapKey(kParadox), 136, 60001, 0);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row, &rows.at(6));
     EXPECT_EQ(row->dataType, 4);
+    EXPECT_EQ(MappedTypeName(MapKey(kParadox), 136, 60001, 0), row->typeName);
 }
 
 TEST(OtherDbmsDataTypeMapsA, FirebirdAnswers)
@@ -220,6 +223,54 @@ TEST(OtherDbmsDataTypeMapsA, FirebirdAnswers)
     const auto& rows = GetYVDBToDBMSDataTypeList(MapKey(kFirebird));
     EXPECT_EQ(AnsweringRow(MapKey(kFirebird), 16, 1, 0), &rows.at(13));
     EXPECT_EQ(AnsweringRow(MapKey(kFirebird), 16, 2001, 0), &rows.at(14));
+}
+
+// The traced row of a lookup: for an id without rows, only the retry as
+// VARCHAR is traced.
+TEST(OtherDbmsDataTypeMapsA, LookupsTraceTheRowTheyTake)
+{
+    ScopedTraceCapture capture;
+    EXPECT_EQ(MappedTypeName(MapKey(kCommon), 53, 26, 6), "VARCHAR");
+    EXPECT_EQ(MappedTypeName(MapKey(kSolid), 25, 31, 2), "DECIMAL");
+    EXPECT_EQ(MappedTypeName(MapKey(kSolid), 25, 32, 40), "DECIMAL");
+    const std::vector<std::string> expected = {
+        "\nDatatype mapping: VARCHAR, 255, 0, 0",
+        "\nDatatype mapping: DECIMAL, 31, 0, 31",
+        "\nDatatype mapping: DECIMAL, 31, 0, 31",
+    };
+    EXPECT_EQ(capture.traces(), expected);
+}
+
+TEST(OtherDbmsDataTypeMapsA, DefaultTypesAndIdentityColumns)
+{
+    for (int64_t kind : {int64_t{45}, int64_t{81}, int64_t{122}, int64_t{60}, kCommon, kOracleSqlForms, kParadox,
+                         kFirebird, kSolid, kAnts, kInterbase})
+        ExpectDefaultType(kind, "VARCHAR");
+    // Identity columns change nothing for these kinds.
+    EXPECT_STREQ(YVDBToDBMSDataType(MapKey(kParadox), 34, 5, 0, 0, true).c_str(), "SMALLINT");
+    EXPECT_STREQ(YVDBToDBMSDataType(MapKey(kFirebird), 35, 10, 0, 0, true).c_str(), "INTEGER");
+    EXPECT_STREQ(YVDBToDBMSDataType(MapKey(kCommon), 35, 10, 0, 0, true).c_str(), "VARCHAR");
+}
+
+TEST(OtherDbmsDataTypeMapsA, CollectedRows)
+{
+    using Rows = std::vector<uint64_t>;
+    for (int64_t kind : {kCommon, kOracleSqlForms}) {
+        EXPECT_EQ(CollectedRows(MapKey(kind), 1, 100000, 0, false), Rows({0}));
+        EXPECT_EQ(CollectedRows(MapKey(kind), 1, 100000, 0, true), Rows());
+        EXPECT_EQ(CollectedRows(MapKey(kind), 53, 10, 0, false), Rows());
+        EXPECT_EQ(CollectedRows(MapKey(kind), 53, 10, 0, true), Rows());
+    }
+    // Every Solid row is its id's last row: one row without the flag, none with it.
+    const auto& first = GetYVDBToDBMSDataTypeMapFirst(MapKey(kSolid));
+    for (const auto& entry : first) {
+        for (uint64_t length : {0ULL, 31ULL, 100000ULL}) {
+            EXPECT_EQ(CollectedRows(MapKey(kSolid), entry.first, length, 40, false), Rows({entry.second}));
+            EXPECT_EQ(CollectedRows(MapKey(kSolid), entry.first, length, 0, true), Rows());
+        }
+    }
+    EXPECT_EQ(CollectedRows(MapKey(kSolid), 68, 10, 0, false), Rows());
+    EXPECT_EQ(CollectedRows(MapKey(kSolid), 68, 10, 0, true), Rows());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The data-type maps of Pervasive 8.0, HiRDB, Cache and Ingres, read through
 // the registry's sheaf getters.
 
+#include "capturing_trace_log.h"
 #include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
@@ -137,8 +138,10 @@ TEST(OtherDbmsDataTypeMapsB, HirdbAnswers)
     EXPECT_EQ(AnsweringRow(MapKey(k), 2, 0, 1), &rows.at(5));
     EXPECT_EQ(rows.at(4).maxSize, 0u);
     EXPECT_EQ(rows.at(5).maxSize, 32672u);
-    // LONG of 32701 is answered by a LONG VARCHAR row that its walk meets first.
-    EXPECT_EQ(AnsweringRow(MapKey(k), 136, 32701, 0), &rows.at(8));
+    // A walk over every row of LONG's span meets a LONG VARCHAR row first at
+    // 32701; that row repeats LONG's own, so the lookup's name is the same.
+    EXPECT_EQ(ReferenceAnsweringRow(MapKey(k), 136, 32701, 0), &rows.at(8));
+    EXPECT_EQ(MappedTypeName(MapKey(k), 136, 32701, 0), rows.at(8).typeName);
     EXPECT_EQ(AnsweringRow(MapKey(k), 136, 2147483648ULL, 0), &rows.at(9));
     EXPECT_EQ(AnsweringRow(MapKey(k), 8, 127, 0), &rows.at(10));
     EXPECT_EQ(AnsweringRow(MapKey(k), 8, 128, 0), &rows.at(11));
@@ -226,15 +229,60 @@ TEST(OtherDbmsDataTypeMapsB, IngresAnswers)
     ExpectLookups(cases);
     for (const DB_VERSION_INFO& key : {MapKey(k, -1, 10, 0), MapKey(k, 1, 10, 0)})
         EXPECT_EQ(MappedTypeName(key, 20, 256, 0), "BLOB");
-    // LONG meets rows of LONG VARCHAR on its walk; LONG VARCHAR never reaches row 16.
+    // A walk over every row of LONG's span meets rows of LONG VARCHAR, which
+    // repeat LONG's own, so the lookup's names are the same; LONG VARCHAR's
+    // span never reaches row 16.
     const auto& rows = GetYVDBToDBMSDataTypeList(MapKey(k));
-    EXPECT_EQ(AnsweringRow(MapKey(k), 136, 256, 0), &rows.at(11));
-    EXPECT_EQ(AnsweringRow(MapKey(k), 136, 16777216, 0), &rows.at(15));
+    EXPECT_EQ(ReferenceAnsweringRow(MapKey(k), 136, 256, 0), &rows.at(11));
+    EXPECT_EQ(ReferenceAnsweringRow(MapKey(k), 136, 16777216, 0), &rows.at(15));
+    for (uint64_t length : {256ULL, 16777216ULL})
+        EXPECT_EQ(MappedTypeName(MapKey(k), 136, length, 0),
+                  ReferenceAnsweringRow(MapKey(k), 136, length, 0)->typeName);
     EXPECT_EQ(AnsweringRow(MapKey(k), 136, 2147483648ULL, 0), &rows.at(16));
     EXPECT_EQ(AnsweringRow(MapKey(k), 4, 2147483648ULL, 0), &rows.at(15));
     // BIT's second row is reached only as the id's last row.
     EXPECT_EQ(AnsweringRow(MapKey(k), 27, 1, 0), &rows.at(45));
     EXPECT_EQ(AnsweringRow(MapKey(k), 27, 1, 1), &rows.at(46));
+}
+
+// VARCHAR2's first row has bound 0: the trace shows which row answered.
+TEST(OtherDbmsDataTypeMapsB, HirdbLookupsTraceTheRowTheyTake)
+{
+    ScopedTraceCapture capture;
+    EXPECT_EQ(MappedTypeName(MapKey(kHirdb), 2, 0, 0), "MVARCHAR");
+    EXPECT_EQ(MappedTypeName(MapKey(kHirdb), 2, 1, 0), "MVARCHAR");
+    const std::vector<std::string> expected = {
+        "\nDatatype mapping: MVARCHAR, 0, 0, 0",
+        "\nDatatype mapping: MVARCHAR, 32672, 0, 0",
+    };
+    EXPECT_EQ(capture.traces(), expected);
+}
+
+TEST(OtherDbmsDataTypeMapsB, DefaultTypesAndIdentityColumns)
+{
+    ExpectDefaultType(kPervasive, "VARCHAR");
+    ExpectDefaultType(kHirdb, "MVARCHAR");
+    ExpectDefaultType(kCache, "VARCHAR");
+    ExpectDefaultType(kIngres, "VARCHAR");
+    struct IdentityCase
+    {
+        int64_t kind;
+        int64_t id;
+        uint64_t length;
+        bool identity;
+        const char* expected;
+    };
+    const IdentityCase cases[] = {
+        {kPervasive, 34, 5, true, "SMALLIDENTITY"}, {kPervasive, 35, 10, true, "IDENTITY"},
+        {kPervasive, 37, 19, true, "IDENTITY"},     {kPervasive, 0, 3000, true, "IDENTITY"},
+        {kPervasive, 34, 5, false, "SMALLINT"},     {kHirdb, 34, 5, true, "INT"},
+        {kHirdb, 35, 10, true, "DEC"},              {kCache, 34, 5, true, "SMALLINT"},
+        {kIngres, 34, 5, true, "SMALLINT"},
+    };
+    for (const IdentityCase& c : cases) {
+        EXPECT_STREQ(YVDBToDBMSDataType(MapKey(c.kind), c.id, c.length, 0, 0, c.identity).c_str(), c.expected)
+            << "kind " << c.kind << ", id " << c.id;
+    }
 }
 
 } // namespace

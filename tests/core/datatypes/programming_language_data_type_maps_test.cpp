@@ -214,4 +214,41 @@ TEST(ProgrammingLanguageDataTypeMaps, JavaAndroidAndJplAnswers)
     EXPECT_EQ(AnsweringRow(MapKey(kJava), 37, 20, 0), &rows.at(18));
 }
 
+TEST(ProgrammingLanguageDataTypeMaps, DefaultTypesAndIdentityColumns)
+{
+    for (int64_t kind : {kVb, kVbForCrystal, kVbNet, kJava, kAndroid, kJpl})
+        ExpectDefaultType(kind, "String");
+    for (int64_t kind : kCFamily)
+        ExpectDefaultType(kind, "char");
+    for (int64_t kind : {kPowerShell, kWindowsPhoneXna, kWindowsPhoneSilverlight, kJavaScript, kCSharp})
+        ExpectDefaultType(kind, "string");
+    for (int64_t kind : {kJava, kAndroid, kJpl})
+        EXPECT_STREQ(YVDBToDBMSDataType(MapKey(kind), 37, 20, 0, 0, true).c_str(),
+                     YVDBToDBMSDataType2(MapKey(kind), 37, 20, 0, 0).c_str());
+}
+
+TEST(ProgrammingLanguageDataTypeMaps, CollectedRows)
+{
+    using Rows = std::vector<uint64_t>;
+    EXPECT_EQ(CollectedRows(MapKey(kJava), 37, 19, 0, false), Rows({17, 18}));
+    EXPECT_EQ(CollectedRows(MapKey(kJava), 37, 20, 0, false), Rows({18}));
+    EXPECT_EQ(CollectedRows(MapKey(kJava), 37, 20, 0, true), Rows({17}));
+    EXPECT_EQ(CollectedRows(MapKey(kJava), 37, 19, 0, true), Rows());
+    EXPECT_EQ(CollectedRows(MapKey(kJava), 8, 10, 0, false), Rows({4, 5}));
+    EXPECT_EQ(CollectedRows(MapKey(kJava), 8, 10485761, 0, false), Rows({5}));
+    EXPECT_EQ(CollectedRows(MapKey(kJava), 28, 10, 0, false), Rows());
+    for (int64_t kind : {kAndroid, kJpl}) {
+        for (uint64_t length : std::vector<uint64_t>{0, 19, 20, UINT64_MAX}) {
+            EXPECT_EQ(CollectedRows(MapKey(kind), 37, length, 0, false), Rows({16}));
+            EXPECT_EQ(CollectedRows(MapKey(kind), 37, length, 0, true), Rows());
+        }
+    }
+    // Each C# id has one row: collected alone without the flag, never with it.
+    for (const auto& entry : GetYVDBToDBMSDataTypeMapFirst(MapKey(kCSharp))) {
+        EXPECT_EQ(CollectedRows(MapKey(kCSharp), entry.first, 1000, 3, false), Rows({entry.second}));
+        EXPECT_EQ(CollectedRows(MapKey(kCSharp), entry.first, 1000, 3, true), Rows());
+    }
+    EXPECT_EQ(CollectedRows(MapKey(kCSharp), 37, 10, 0, false), Rows());
+}
+
 } // namespace

@@ -67,4 +67,17 @@ TEST(ScriptingLanguageDataTypeMaps, AnswersAreTheSameForEveryLanguage)
     }
 }
 
+TEST(ScriptingLanguageDataTypeMaps, CollectedRowsAndDefaultType)
+{
+    using Rows = std::vector<uint64_t>;
+    for (int64_t kind : kScriptingKinds) {
+        EXPECT_EQ(CollectedRows(MapKey(kind), 8, 40000, 0, true), Rows({4}));
+        EXPECT_EQ(CollectedRows(MapKey(kind), 8, 100, 0, true), Rows());
+        EXPECT_EQ(CollectedRows(MapKey(kind), 8, UINT64_MAX, 0, false), Rows({5}));
+        EXPECT_EQ(CollectedRows(MapKey(kind), 0, 40000, 0, true), Rows());
+        EXPECT_EQ(CollectedRows(MapKey(kind), 28, 10, 0, false), Rows());
+        ExpectDefaultType(kind, "VARCHAR");
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // The generic data-type map shared by 27 target kinds, each with its own
 // registered copy, read through the registry's sheaf getters.
 
+#include "capturing_trace_log.h"
 #include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +108,49 @@ TEST(SharedGenericDataTypeMap, AnswersAreTheSameForEveryKindSubtypeAndVersion)
         ExpectLookups(cases);
         for (const DB_VERSION_INFO& key : {MapKey(kind, 2, 5, 1), MapKey(kind, 2, 7, 1), YVDBMakeVersionInfo(kind, -1)})
             EXPECT_EQ(GetIndex(key), GetIndex(MapKey(kind)));
+    }
+}
+
+TEST(SharedGenericDataTypeMap, CollectedRows)
+{
+    using Rows = std::vector<uint64_t>;
+    for (int64_t kind : kSharedKinds) {
+        const DB_VERSION_INFO key = MapKey(kind);
+        EXPECT_EQ(CollectedRows(key, 1, 100, 0, false), Rows({2, 3}));
+        EXPECT_EQ(CollectedRows(key, 1, 300, 0, false), Rows({3}));
+        EXPECT_EQ(CollectedRows(key, 26, 50, 40, false), Rows({15}));
+        EXPECT_EQ(CollectedRows(key, 14, 10, 0, false), Rows());
+        EXPECT_EQ(CollectedRows(key, 1, 300, 0, true), Rows({2}));
+        EXPECT_EQ(CollectedRows(key, 1, 255, 0, true), Rows());
+        EXPECT_EQ(CollectedRows(key, 0, 1000000, 0, true), Rows({0}));
+        EXPECT_EQ(CollectedRows(key, 0, 100, 0, true), Rows());
+        EXPECT_EQ(CollectedRows(key, 0, 100, 0, false), Rows({0, 1}));
+        for (uint64_t length : {0ULL, 28ULL, 1000ULL})
+            EXPECT_EQ(CollectedRows(key, 25, length, 0, true), Rows());
+    }
+}
+
+TEST(SharedGenericDataTypeMap, LookupsTraceTheRowTheyTake)
+{
+    ScopedTraceCapture capture;
+    EXPECT_EQ(MappedTypeName(MapKey(12), 1, 100, 0), "VARCHAR");
+    EXPECT_EQ(MappedTypeName(MapKey(12), 1, 300, 0), "CLOB");
+    EXPECT_EQ(MappedTypeName(MapKey(12), 25, 38, 30), "DECIMAL");
+    EXPECT_EQ(MappedTypeName(MapKey(12), 14, 10, 2), "VARCHAR");
+    const std::vector<std::string> expected = {
+        "\nDatatype mapping: VARCHAR, 255, 0, 0",
+        "\nDatatype mapping: CLOB, 2147483647, 0, 0",
+        "\nDatatype mapping: DECIMAL, 28, 0, 27",
+        "\nDatatype mapping: VARCHAR, 255, 0, 0",
+    };
+    EXPECT_EQ(capture.traces(), expected);
+}
+
+TEST(SharedGenericDataTypeMap, DefaultTypeAndIdentityColumns)
+{
+    for (int64_t kind : kSharedKinds) {
+        ExpectDefaultType(kind, "VARCHAR");
+        EXPECT_STREQ(YVDBToDBMSDataType(MapKey(kind), 35, 10, 0, 0, true).c_str(), "INTEGER");
     }
 }
 
