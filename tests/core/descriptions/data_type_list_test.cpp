@@ -46,6 +46,7 @@ TEST(DataTypeList, WalksTheRowsSkippingAliases)
 
     for (int pass = 0; pass < 2; ++pass) {
         std::set<IYVDBDataTypeInfo*> seen;
+        std::vector<std::shared_ptr<CDataTypeInfo>> kept; // so no address is reused
         for (size_t position = 0; position < rows.size(); ++position) {
             std::shared_ptr<IYVDBDataTypeInfo> item = std::make_shared<CDataTypeInfo>();
             const int rc = list->get_Next(item);
@@ -59,6 +60,7 @@ TEST(DataTypeList, WalksTheRowsSkippingAliases)
             auto type = std::dynamic_pointer_cast<CDataTypeInfo>(item);
             ASSERT_TRUE(type);
             EXPECT_TRUE(seen.insert(type.get()).second); // a new object every time
+            kept.push_back(type);
             EXPECT_EQ(type->m_DataType, row.dataType);
             EXPECT_EQ(std::string(type->get_TypeName().c_str()), row.typeName ? row.typeName : "");
             EXPECT_EQ(type->m_ColumnSizeSet, row.columnSizePurpose != -1);
