@@ -25,6 +25,15 @@ Yve::U8CString AttributeValue(const Yve::U8CString& element, const char* marker)
     return Yve::U8CString(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
 }
 
+// The live session behind a description; a description that is itself a
+// session answers for itself.
+std::shared_ptr<IYVDBDatabaseSession> SessionOf(const std::shared_ptr<IYVDBDatabaseInfo2>& description)
+{
+    std::shared_ptr<IYVDBDatabaseSession> session = description->get_DatabaseSession();
+    if (!session) session = std::dynamic_pointer_cast<IYVDBDatabaseSession>(description);
+    return session;
+}
+
 } // namespace
 
 Yve::U8CString GetObjectsList(Yve::U8CString kind, Yve::U8CString schemaPattern, Yve::U8CString namePattern,
@@ -39,7 +48,7 @@ Yve::U8CString GetObjectsList(Yve::U8CString kind, Yve::U8CString schemaPattern,
     const Yve::U8CString schema = NormalizeIdentifier(schemaPattern.c_str(), description, noTarget);
     const Yve::U8CString name = NormalizeIdentifier(namePattern.c_str(), description, noTarget);
 
-    const std::shared_ptr<IYVDBDatabaseSession> session = description->get_DatabaseSession();
+    const std::shared_ptr<IYVDBDatabaseSession> session = SessionOf(description);
     if (!session) return "<Error>QueryInterface</Error>";
 
     builder.SetDatabaseSession(session);
@@ -59,7 +68,7 @@ Yve::U8CString GetExtendedObjectsInfo(Yve::U8CString kind, Yve::U8CString namePa
     const Yve::U8CString list = GetObjectsList(kind, "%", namePattern, description);
     if (list.Find("<Error>") == 0) return list;
 
-    const std::shared_ptr<IYVDBDatabaseSession> session = description->get_DatabaseSession();
+    const std::shared_ptr<IYVDBDatabaseSession> session = SessionOf(description);
     Yve::U8CString collection;
     int position = 0;
     for (;;) {

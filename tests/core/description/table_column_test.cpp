@@ -99,11 +99,6 @@ TEST(TableBody, CollectionsInOrderWithEmptyPairsForKindsWithoutWriter)
     EXPECT_EQ(builder.GetTable(table, out, false), 0);
     EXPECT_TRUE(ParsesAsDocument(out.bytes())) << out.c_str();
     const std::string text = out.bytes();
-    const std::string expected =
-        "<Table  schema=\"s\" name=\"t\">"
-        "<><>" // kinds 18, 19, 20 are enumerated but add nothing: these are kind 17's neighbours below
-        ;
-    (void)expected;
     EXPECT_EQ(text.find("<Table  schema=\"s\" name=\"t\"><Columns><Column  name=\"C1\">"), 0u) << text;
     const size_t partitions = text.find("<Partitions><Partition partition_type=\"RANGE\" partition_column=\"c\" "
                                         "partition_name=\"p1\" partition_text=\"c &lt; 10\" /></Partitions>");
