@@ -5,10 +5,19 @@
 
 #include <expat.h>
 
+#include <charconv>
 #include <memory>
 #include <string>
 
 namespace YVDBBuilderText {
+
+void AppendNumber(Yve::U8CString& text, long long value)
+{
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof(digits) - 1, value);
+    *written.ptr = '\0';
+    text += digits;
+}
 
 Yve::U8CString Escape(const Yve::U8CString& text)
 {

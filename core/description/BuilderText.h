@@ -6,7 +6,7 @@
 #include "YVEUnicodeString.h"
 
 #include <cstddef>
-#include <vector>
+#include <string>
 
 namespace YVDBBuilderText {
 
@@ -15,13 +15,22 @@ namespace YVDBBuilderText {
 template <class Getter>
 Yve::U8CString Read(Getter getter)
 {
+    Yve::U8CString text;
     size_t length = 0;
-    if (getter(nullptr, 0, &length) < 0) return Yve::U8CString();
-    std::vector<char> buffer(length + 1, '\0');
+    if (getter(nullptr, 0, &length) < 0 || length == 0) return text;
+    // One allocation: the getter writes straight into the text's bytes.
+    char* buffer = text.GetBufferBytes(length + 1);
     size_t copied = 0;
-    if (getter(buffer.data(), buffer.size(), &copied) < 0) return Yve::U8CString();
-    return Yve::U8CString(buffer.data());
+    if (getter(buffer, length + 1, &copied) < 0) {
+        text.Empty();
+        return text;
+    }
+    text.ReleaseBufferBytes(std::char_traits<char>::length(buffer));
+    return text;
 }
+
+// Appends a whole number in decimal (the hot paths avoid printf).
+void AppendNumber(Yve::U8CString& text, long long value);
 
 // YVDBEscapeXML of a text.
 Yve::U8CString Escape(const Yve::U8CString& text);

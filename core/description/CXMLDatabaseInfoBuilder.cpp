@@ -41,8 +41,11 @@ std::string EncodeLineBreaks(const std::string& text)
 
 Yve::U8CString CacheKey(const char* schema, const char* name)
 {
-    Yve::U8CString key;
-    key.FormatImpl("[%s].[%s]", schema ? schema : "", name ? name : "");
+    Yve::U8CString key("[");
+    key += schema;
+    key += "].[";
+    key += name;
+    key += "]";
     return key;
 }
 

@@ -152,8 +152,11 @@ int CXMLDatabaseInfoBuilder::GetTableColumn(std::shared_ptr<IYVDBObject> object,
         Yve::U8CString attributes;
         if (const YVDBXMLAttributes* map = column->get_XMLAttributes())
             std::for_each(map->begin(), map->end(), AttrBuilder(attributes));
-        Yve::U8CString head;
-        head.FormatImpl("<Column %s name=\"%s\"", attributes.c_str(), Escape(name).c_str());
+        Yve::U8CString head("<Column ");
+        head += attributes;
+        head += " name=\"";
+        head += Escape(name);
+        head += "\"";
 
         Yve::U8CString nullableText;
         if (CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(column.get(), "Nullable", nullableText)) {

@@ -197,6 +197,9 @@ int CXMLDatabaseInfoBuilder::GetObjects(int type, Yve::U8CString& out, ObjectInf
 {
     // An empty handle lists nothing, whatever the kind.
     if (!list) return 100;
+    // One work text for every element: its buffer is reused, not
+    // reallocated per object.
+    Yve::U8CString text;
     for (;;) {
         std::shared_ptr<IYVDBObjectInfo> object;
         const int rc = list->get_Next(object);
@@ -205,11 +208,9 @@ int CXMLDatabaseInfoBuilder::GetObjects(int type, Yve::U8CString& out, ObjectInf
         if (rc == 400 || !object) continue;
 
         if (type == YVDB_DBO_TABLE) {
-            Yve::U8CString text;
             GetTable(object, text, shortForm);
             out += text;
         } else if (type == YVDB_DBO_RULE || type == YVDB_DBO_DEFAULT) {
-            Yve::U8CString text;
             GetSQLScript(object, nullptr, text);
             out += text;
         } else {

@@ -186,72 +186,77 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
         Yve::U8CString name;
         GetObjectName(table, database, schema, name);
         const Yve::U8CString collection = ChildCollectionName(kind);
-        Yve::U8CString open;
-        Yve::U8CString close;
-        open.FormatImpl("<%s>", collection.c_str());
-        close.FormatImpl("</%s>", collection.c_str());
+        const Yve::U8CString open = "<" + collection + ">";
+        const Yve::U8CString close = "</" + collection + ">";
         out += open;
 
         const std::shared_ptr<IYVDBTableInfo> tableInfo = table->cast<IYVDBTableInfo>();
-        const bool rows = (kind == 17 || IsRowResultChildKind(kind)) && SessionDeliversRows();
+        const bool deliversRows = SessionDeliversRows();
+        const bool rows = (kind == 17 || IsRowResultChildKind(kind)) && deliversRows;
+        // Only row kinds keep what they wrote on the table.
+        const bool keepsRows = IsRowResultChildKind(kind) && deliversRows;
         std::shared_ptr<IYVDBList<std::shared_ptr<IYVDBObject>>> list;
         bool listed = false;
-        try {
-            if (!tableInfo) throw -1;
+        // A table without children of a kind answers 300, often: the list
+        // part reports codes by value, not by throwing.
+        auto listChildren = [&]() -> int {
+            if (!tableInfo) return -1;
             int rc = tableInfo->get_TableObjects(kind, list, "%");
-            if (rc < 0 || rc == 300) throw rc;
+            if (rc < 0 || rc == 300) return rc;
             listed = list != nullptr;
-            if (list) {
-                list->Reset();
-                for (;;) {
-                    std::shared_ptr<IYVDBObject> child;
-                    rc = list->get_Next(child);
-                    if (rc < 0) throw rc;
-                    if (rc == 100) break;
-                    if (!child) continue;
-                    Yve::U8CString text;
-                    if (rows && kind == 17) {
-                        const std::shared_ptr<IYVDBColumnInfo> column = child->cast<IYVDBColumnInfo>();
-                        if (column) {
-                            Yve::U8CString childDatabase;
-                            Yve::U8CString childSchema;
-                            Yve::U8CString childName;
-                            GetObjectName(column, childDatabase, childSchema, childName);
-                            const bool ownColumn = (childSchema == schema && childName == name) ||
-                                                   (childSchema.IsEmpty() && childName.IsEmpty());
-                            if (ownColumn && writer) (this->*writer)(child, table, text);
-                        }
-                    } else if (rows) {
-                        const std::shared_ptr<IYVDBExecuteDatabaseInfo> row = child->cast<IYVDBExecuteDatabaseInfo>();
-                        if (row) {
-                            Yve::U8CString rowDatabase;
-                            Yve::U8CString rowSchema;
-                            Yve::U8CString rowName;
-                            GetObjectName(row, rowDatabase, rowSchema, rowName);
-                            if (rowSchema == schema && rowName == name) row->get_RowXml(text);
-                        }
-                    } else if (writer) {
-                        (this->*writer)(child, table, text);
+            if (!list) return 0;
+            list->Reset();
+            Yve::U8CString text;
+            for (;;) {
+                std::shared_ptr<IYVDBObject> child;
+                rc = list->get_Next(child);
+                if (rc < 0) return rc;
+                if (rc == 100) return 0;
+                if (!child) continue;
+                text.Empty();
+                if (rows && kind == 17) {
+                    const std::shared_ptr<IYVDBColumnInfo> column = child->cast<IYVDBColumnInfo>();
+                    if (column) {
+                        Yve::U8CString childDatabase;
+                        Yve::U8CString childSchema;
+                        Yve::U8CString childName;
+                        GetObjectName(column, childDatabase, childSchema, childName);
+                        const bool ownColumn = (childSchema == schema && childName == name) ||
+                                               (childSchema.IsEmpty() && childName.IsEmpty());
+                        if (ownColumn && writer) (this->*writer)(child, table, text);
                     }
-                    if (!text.IsEmpty()) {
-                        out += text;
-                        collected += text;
+                } else if (rows) {
+                    const std::shared_ptr<IYVDBExecuteDatabaseInfo> row = child->cast<IYVDBExecuteDatabaseInfo>();
+                    if (row) {
+                        Yve::U8CString rowDatabase;
+                        Yve::U8CString rowSchema;
+                        Yve::U8CString rowName;
+                        GetObjectName(row, rowDatabase, rowSchema, rowName);
+                        if (rowSchema == schema && rowName == name) row->get_RowXml(text);
                     }
+                } else if (writer) {
+                    (this->*writer)(child, table, text);
+                }
+                if (!text.IsEmpty()) {
+                    out += text;
+                    if (keepsRows) collected += text;
                 }
             }
-        } catch (int code) {
-            result = code;
-            if (code < 0) {
-                Yve::U8CString message;
-                message.FormatImpl("Cannot retrieve list of %s for table %s.%s.", collection.c_str(), schema.c_str(),
-                                   name.c_str());
-                AddError(message.c_str(), m_strErrors);
-            }
-        } catch (...) {
+        };
+        auto recordFailure = [&]() {
             Yve::U8CString message;
             message.FormatImpl("Cannot retrieve list of %s for table %s.%s.", collection.c_str(), schema.c_str(),
                                name.c_str());
             AddError(message.c_str(), m_strErrors);
+        };
+        try {
+            result = listChildren();
+            if (result < 0) recordFailure();
+        } catch (int code) {
+            result = code;
+            if (code < 0) recordFailure();
+        } catch (...) {
+            recordFailure();
             result = -1;
         }
         out += close;
@@ -267,7 +272,7 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
                                                                   static_cast<unsigned long>(read));
         }
 
-        if (IsRowResultChildKind(kind) && SessionDeliversRows()) {
+        if (keepsRows) {
             out = open + close;
             if (collected.IsEmpty()) {
                 errors += "</Errors>";

@@ -41,27 +41,52 @@ Yve::U8CString FormatDataTypeInfo(std::shared_ptr<IYVDBObjectInfo> dataType, DB_
     Yve::U8CString name(typeName ? typeName : "");
     if (caseCode != 3) name.MakeUpper();
 
-    Yve::U8CString out;
-    out.FormatImpl("<DataType name=\"%s\" type=\"%s\"", Escape(name).c_str(), Escape(GenericName(genericId)).c_str());
+    using YVDBBuilderText::AppendNumber;
+    Yve::U8CString out("<DataType name=\"");
+    out += Escape(name);
+    out += "\" type=\"";
+    out += Escape(GenericName(genericId));
+    out += "\"";
     const char* fixed = precScaleFixed ? "Yes" : "No";
-    if (precisionValid && (minScaleValid || maxScaleValid))
-        out.AppendFormat(" precision=\"%ld\" minScale=\"%ld\" maxScale=\"%ld\" fixedPrecScale=\"%s\"", precision,
-                         minScale, maxScale, fixed);
-    else if (precisionValid)
-        out.AppendFormat(" precision=\"%ld\" fixedPrecScale=\"%s\"", precision, fixed);
-    else if (lengthValid)
-        out.AppendFormat(" length=\"%ld\"", length);
-    if (leadingPrecisionValid) out.AppendFormat(" leading_precision=\"%ld\"", leadingPrecision);
+    if (precisionValid) {
+        out += " precision=\"";
+        AppendNumber(out, precision);
+        if (minScaleValid || maxScaleValid) {
+            out += "\" minScale=\"";
+            AppendNumber(out, minScale);
+            out += "\" maxScale=\"";
+            AppendNumber(out, maxScale);
+        }
+        out += "\" fixedPrecScale=\"";
+        out += fixed;
+        out += "\"";
+    } else if (lengthValid) {
+        out += " length=\"";
+        AppendNumber(out, length);
+        out += "\"";
+    }
+    if (leadingPrecisionValid) {
+        out += " leading_precision=\"";
+        AppendNumber(out, leadingPrecision);
+        out += "\"";
+    }
     Yve::U8CString params(createParams ? createParams : "");
     if (!params.IsEmpty()) {
         params.MakeUpper();
-        out.AppendFormat(" createParams=\"%s\"", Escape(params).c_str());
+        out += " createParams=\"";
+        out += Escape(params);
+        out += "\"";
     }
-    if (unsignedValid) out.AppendFormat(" unsigned=\"%s\"", isUnsigned ? "Yes" : "No");
+    if (unsignedValid) {
+        out += " unsigned=\"";
+        out += isUnsigned ? "Yes" : "No";
+        out += "\"";
+    }
     const Yve::U8CString complete = CompleteName(version, name.c_str(), length, lengthValid, precision,
                                                  precisionValid, leadingPrecision, maxScale, genericId);
-    out.AppendFormat(" completeName=\"%s\"", Escape(complete).c_str());
-    out += " ";
+    out += " completeName=\"";
+    out += Escape(complete);
+    out += "\" ";
 
     if (dataType) {
         if (const std::shared_ptr<IYVDBDataTypeInfo> info = dataType->cast<IYVDBDataTypeInfo>()) {
@@ -76,8 +101,9 @@ Yve::U8CString FormatDataTypeInfo(std::shared_ptr<IYVDBObjectInfo> dataType, DB_
         if (const YVDBXMLAttributes* map = dataType->get_XMLAttributes())
             std::for_each(map->begin(), map->end(), CXMLDatabaseInfoBuilder::AttrBuilder(out));
     }
-    out.AppendFormat(" UserType=\"%ld\"", userType);
-    out += "/>";
+    out += " UserType=\"";
+    AppendNumber(out, userType);
+    out += "\"/>";
     return out;
 }
 
