@@ -7,6 +7,7 @@
 #include "core/ScriptedList.h"
 #include "core/ScriptedTable.h"
 #include "core/TestDatabaseSession.h"
+#include "datatypes/GenericDataTypeCatalogue.h"
 #include "objects/CColumnInfoBase.h"
 #include "objects/CDataTypeInfo.h"
 #include "objects/CPlainObjectInfo.h"
@@ -94,7 +95,7 @@ inline std::shared_ptr<CColumnInfoBase> MakeColumn(const char* name, std::shared
     auto column = std::make_shared<CColumnInfoBase>();
     column->m_ColumnName = name;
     if (type) column->set_DataTypeInfo(type);
-    else column->set_DataTypeInfo(MakeDataType("INTEGER", 4));
+    else column->set_DataTypeInfo(MakeDataType("INTEGER", GetYVDBDataType("INTEGER")));
     ClearAttributes(column);
     return column;
 }
