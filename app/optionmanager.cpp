@@ -27,6 +27,14 @@ bool isSecret(const WzdOption& option)
     return false;
 }
 
+// A password row: its key stays in the file (the engine expects it) but its
+// value never does. The engine takes the source password from its command
+// line; the file lies in the project directory, where others may read it.
+bool isPasswordRow(const WzdOption& option)
+{
+    return option.dataType != kBoolType && isSecret(option);
+}
+
 // A line break inside a value would start a new INI line (a new key for the
 // engine); the breaks are dropped instead.
 QString withoutLineBreaks(const QString& text, const QString& optionName, const char* what)
@@ -111,6 +119,8 @@ void OptionManager::putFieldValues()
 
         if (!option.enabled || option.iniName == kNoKey)
             continue;
+        if (isPasswordRow(option))
+            text.clear();
         if (option.dataType == kBoolType)
             text = textToYN(text);
         const QString key = withoutLineBreaks(option.iniName, option.wzdName, "key");
@@ -157,7 +167,8 @@ bool OptionManager::writeIniFile()
     }
 
     // Written beside the old file and renamed over it, so the engine never
-    // reads a half-written file; it holds passwords, so only the owner reads it.
+    // reads a half-written file; it describes the user's databases, so only
+    // the owner reads it.
     QSaveFile file(m_iniFilePath);
     const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
     qCDebug(lcOptionManager) << "ok:" << (ok ? "true" : "false") << m_iniFilePath;

@@ -93,6 +93,7 @@ private Q_SLOTS:
     void failedWriteIsReported();
     void closingQuestion_data();
     void closingQuestion();
+    void engineIniFileNeverHoldsAPassword();
 
 private:
     std::unique_ptr<Hollisk> makeWizard();
@@ -506,6 +507,72 @@ void SettingsTest::closingQuestion()
         QCOMPARE(file.value(QStringLiteral("pages/welcome/projectDir")).toString(), projectDir);
         QCOMPARE(file.value(QStringLiteral("pages/target/SERVER_NAME")).toString(), QStringLiteral("typed"));
     }
+}
+
+// Every path that writes dunmere_wzd.ini: saving on Cancel, saving to another
+// location, and preparing a run. The engine gets the source password on its
+// command line; the file keeps the password keys, empty.
+void SettingsTest::engineIniFileNeverHoldsAPassword()
+{
+    const QString sourcePassword = QStringLiteral("src-Secret;}1");
+    const QString targetPassword = QStringLiteral("tgt-Secret=2");
+    auto check = [&](const QString& dir, const char* path) {
+        const QByteArray ini = readAll(dir + QStringLiteral("/dunmere_wzd.ini"));
+        QVERIFY2(!ini.isEmpty(), path);
+        QVERIFY2(!ini.contains("Secret"), path);
+        QVERIFY2(ini.contains("\n[_WZD_SOURCE_DB]\n") && ini.contains("\nPWD=\n"), path);
+    };
+    auto makeFilledWizard = [&](const QString& projectDir) {
+        auto wizard = makeWizard();
+        wizard->getWelcomePage()->projectDirEdit()->setText(projectDir);
+        Hollisk::SourceSettings source = wizard->collectSourceSettings();
+        source.dsn = QStringLiteral("Sales DB");
+        source.user = QStringLiteral("reader");
+        source.savePassword = true;
+        source.password = sourcePassword;
+        wizard->applySourceSettings(source);
+        TargetDbPage* target = wizard->getTargetPage();
+        target->technologyComboBox->setCurrentIndex(
+            target->technologyComboBox->findText(QStringLiteral("Microsoft SQL Server")));
+        target->updateDbms();
+        target->passwordEdit->setText(targetPassword);
+        return wizard;
+    };
+
+    {
+        auto wizard = makeFilledWizard(m_project->path());
+        wizard->show();
+        m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), false, nullptr);
+        wizard->reject();
+        QVERIFY(!wizard->isVisible());
+        check(m_project->path(), "Cancel, Yes");
+    }
+    {
+        QTemporaryDir elsewhere;
+        m_answers.chosenPath = elsewhere.path();
+        auto wizard = makeFilledWizard(m_project->path());
+        wizard->show();
+        m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), true, nullptr);
+        wizard->reject();
+        QVERIFY(!wizard->isVisible());
+        check(elsewhere.path(), "Cancel, Yes, another location");
+        m_answers.chosenPath.clear();
+    }
+    {
+        QTemporaryDir runDir;
+        auto wizard = makeFilledWizard(runDir.path());
+        // Execute: the summary page prepares the run, the execution page writes the file again.
+        wizard->initAssessmentExecution();
+        check(runDir.path(), "preparing a run");
+        QFile::remove(runDir.filePath(QStringLiteral("dunmere_wzd.ini")));
+        QVERIFY(wizard->writeIniFile());
+        check(runDir.path(), "starting a run");
+        // The password still reaches the engine, on its command line (shown masked).
+        QVERIFY(wizard->getAssessmentCommandLineString().contains(QStringLiteral("/P=***")));
+    }
+    // Kept only in the secret store.
+    QCOMPARE(m_store.entries().value(kSourcePassword), sourcePassword);
+    QVERIFY(m_answers.messages.isEmpty());
 }
 
 QTEST_MAIN(SettingsTest)
