@@ -4,6 +4,7 @@
 #include "app/secretstore.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -43,11 +44,21 @@ QString WizardSettings::text(const QString& key, const QString& defaultValue) co
     const QVariant value = m_settings.value(key);
     if (!value.isValid())
         return defaultValue;
-    if (value.metaType().id() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
+    if (value.metaType().id() == QMetaType::QStringList) {
+        const QString joined = value.toStringList().join(QLatin1Char(','));
+        return joined.size() > kMaxTextLength ? defaultValue : joined;
+    }
     if (!value.canConvert<QString>())
         return defaultValue;
-    return value.toString();
+    const QString text = value.toString();
+    if (text.size() > kMaxTextLength) {
+        qWarning().noquote() << QStringLiteral("The settings file holds a value of %1 characters under \"%2\"; "
+                                               "it was ignored.")
+                                    .arg(text.size())
+                                    .arg(key);
+        return defaultValue;
+    }
+    return text;
 }
 
 bool WizardSettings::flag(const QString& key, bool defaultValue) const

@@ -25,8 +25,12 @@ public:
     // Enters "pages/<subgroup>" (leaving the previous subgroup).
     void enterPage(const QString& subgroup);
 
-    // A text value; a missing key, or a value that is no text (a binary
-    // variant), gives `defaultValue`. A list (unquoted commas) reads as the
+    // Longest text taken from the file; the login fields and paths it fills
+    // need no more, and drivers crash on some far longer values.
+    static constexpr int kMaxTextLength = 4096;
+
+    // A text value; a missing key, a value that is no text (a binary
+    // variant) or one longer than kMaxTextLength gives `defaultValue`. A list (unquoted commas) reads as the
     // text it was written as.
     QString text(const QString& key, const QString& defaultValue = QString()) const;
     // A flag: true unless the text is empty, "0" or "false" in any letter case.

@@ -377,6 +377,25 @@ QString DatabaseInfo::connectionStringFor(const QString& dataSource, const QStri
         + QStringLiteral(";PWD=") + quoteConnectionValue(password);
 }
 
+QString DatabaseInfo::loginValuesProblem(const QString& dataSource, const QString& user,
+                                         const QString& password)
+{
+    const auto tooLong = [](const QString& what, qsizetype length, int limit) {
+        return QObject::tr("The %1 has %2 characters; at most %3 are accepted. "
+                           "Please enter a shorter %1.")
+            .arg(what)
+            .arg(length)
+            .arg(limit);
+    };
+    if (dataSource.size() > kMaxDataSourceLength)
+        return tooLong(QObject::tr("data source name"), dataSource.size(), kMaxDataSourceLength);
+    if (user.size() > kMaxUserNameLength)
+        return tooLong(QObject::tr("user name"), user.size(), kMaxUserNameLength);
+    if (password.size() > kMaxPasswordLength)
+        return tooLong(QObject::tr("password"), password.size(), kMaxPasswordLength);
+    return QString();
+}
+
 QString DatabaseInfo::checkFileDataSource(const QString& path)
 {
     QString problem;
@@ -443,6 +462,14 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     unicodeChecked = false;
     isWideText = false;
 
+    // Refused before any driver is called: over-long values crash some drivers.
+    const QString refused = loginValuesProblem(dataSource, user, password);
+    if (!refused.isEmpty()) {
+        clearConnectionOptions();
+        showConnectionError(refused);
+        return false;
+    }
+
     connectionDsn = dataSource;
     connectionUser = user;
     connectionPassword = password;
@@ -461,6 +488,14 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
             showConnectionError(problem);
             return false;
         }
+    }
+    if (driverConnectionString.size() > kMaxConnectionStringLength) {
+        clearConnectionOptions();
+        showConnectionError(QObject::tr("The connection string of the data source has %1 characters; at most %2 "
+                                        "are accepted. Please shorten the entries of the data source.")
+                                .arg(driverConnectionString.size())
+                                .arg(kMaxConnectionStringLength));
+        return false;
     }
 
     henv.allocate(SQL_NULL_HANDLE);

@@ -105,7 +105,10 @@ void SourceDbPage::initControls()
     fileDsnRadio = new QRadioButton;
     fileDsnRadio->setMinimumWidth(120);
     fileDsnRadio->setChecked(false);
+    // One character over each limit is kept, so a longer paste is refused
+    // with a message on Next instead of being cut without a word.
     fileDsnEdit = new QLineEdit;
+    fileDsnEdit->setMaxLength(DatabaseInfo::kMaxDataSourceLength + 1);
     browseDsnFileButton = new QPushButton(QIcon(QStringLiteral(":/images/YV_explorer.png")), QString());
     browseDsnFileButton->setMaximumSize(25, 25);
     newDsnButton = new QPushButton(QIcon(QStringLiteral(":/images/filenew.png")), QString());
@@ -115,11 +118,13 @@ void SourceDbPage::initControls()
     m_userNameLabel->setMinimumWidth(120);
     userNameEdit = new QLineEdit;
     userNameEdit->setObjectName(QStringLiteral("src_usr_name_field"));
+    userNameEdit->setMaxLength(DatabaseInfo::kMaxUserNameLength + 1);
     m_passwordLabel = new QLabel;
     m_passwordLabel->setMinimumWidth(120);
     passwordEdit = new QLineEdit;
     passwordEdit->setObjectName(QStringLiteral("src_usr_pass_field"));
     passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setMaxLength(DatabaseInfo::kMaxPasswordLength + 1);
     savePasswordCheckBox = new QCheckBox;
 
     advancedButton = new QPushButton;

@@ -90,6 +90,7 @@ private Q_SLOTS:
     void noSecretServiceToldOnce();
     void unknownKeysAndWrongTypes();
     void unmatchedTargetKeepsLaterKeys();
+    void overLongValuesAreIgnored();
     void failedWriteIsReported();
     void closingQuestion_data();
     void closingQuestion();
@@ -423,6 +424,29 @@ void SettingsTest::unmatchedTargetKeepsLaterKeys()
     QCOMPARE(target->productComboBox->count(), 0);
     QCOMPARE(target->versionComboBox->currentText(), QString());
     QCOMPARE(target->serverEdit->text(), QStringLiteral("still read"));
+}
+
+void SettingsTest::overLongValuesAreIgnored()
+{
+    const QByteArray huge(40000, 'u');
+    writeFile(settingsPath(), "[pages]\n"
+                              "source\\SOURCEDATABASE_USERNAME=" + huge + "\n"
+                              "source\\SOURCEDATABASE_SAVE_USERPASSWORD=true\n"
+                              "source\\SOURCEDATABASE_USERPASSWORD=" + huge + "\n"
+                              "source\\SOURCEDATABASE_DSN_FILE=" + huge + "\n"
+                              "target\\USER=" + huge + "\n"
+                              "target\\SERVER_NAME=kept\n");
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    auto wizard = makeWizard();
+    qInstallMessageHandler(previous);
+    const Hollisk::SourceSettings source = wizard->collectSourceSettings();
+    QVERIFY(source.user.isEmpty());
+    QVERIFY(source.dsnFile.isEmpty());
+    QVERIFY(source.password.isEmpty());
+    QVERIFY(!m_store.entries().contains(kSourcePassword));
+    QVERIFY(wizard->getTargetPage()->userEdit->text().isEmpty());
+    QCOMPARE(wizard->getTargetPage()->serverEdit->text(), QStringLiteral("kept"));
+    QVERIFY(m_answers.messages.isEmpty());
 }
 
 void SettingsTest::failedWriteIsReported()

@@ -164,6 +164,42 @@ private Q_SLOTS:
         }
     }
 
+    // A pasted user name or password far beyond any real one is kept one
+    // character over the limit and refused on Next, before the driver (which
+    // crashes on such values) is called.
+    void overLongLoginIsRefusedBeforeTheDriver_data()
+    {
+        QTest::addColumn<bool>("inUserName");
+        QTest::newRow("user name") << true;
+        QTest::newRow("password") << false;
+    }
+
+    void overLongLoginIsRefusedBeforeTheDriver()
+    {
+        QFETCH(bool, inUserName);
+        ProgressWatcher progress;
+        const QString pasted(40000, QLatin1Char('x'));
+        login(QStringLiteral("Pg Source"), inUserName ? pasted : m_server.user,
+              inUserName ? m_server.password : pasted);
+        QLineEdit* edit = inUserName ? page()->userNameEdit : page()->passwordEdit;
+        const int limit = inUserName ? DatabaseInfo::kMaxUserNameLength : DatabaseInfo::kMaxPasswordLength;
+        QCOMPARE(edit->text().size(), limit + 1);
+        m_wizard->next();
+        QCOMPARE(m_wizard->currentId(), 1);
+        QCOMPARE(m_user->shown.size(), 1);
+        QCOMPARE(m_user->shown.first().title, QStringLiteral("Connection Error"));
+        QVERIFY2(m_user->shown.first().text.contains(
+                     QStringLiteral("has %1 characters; at most %2 are accepted").arg(limit + 1).arg(limit)),
+                 qPrintable(m_user->allText()));
+        QVERIFY(informer()->getConnectionDSN().isEmpty());
+
+        // Shortened to a real value, the same page connects.
+        m_user->shown.clear();
+        edit->setText(inUserName ? m_server.user : m_server.password);
+        m_wizard->next();
+        QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
+    }
+
     void serverGoneBetweenTwoNexts()
     {
         login(QStringLiteral("Pg Proxy"), m_server.user, m_server.password);
