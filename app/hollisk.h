@@ -99,6 +99,11 @@ public:
     // (found, text) of the first SystemSchemas element of the project file at
     // `path`; found is false for a missing, unreadable or malformed file.
     QPair<bool, QString> readSystemSchemasFromProjectFile(const QString& path) const;
+    // The same, before the file is read for a new catalogue or replaced: a
+    // file that is no usable project file (malformed, too deep, too large) is
+    // renamed aside, with the user told, so nothing the user kept there is
+    // lost. False when it could not be moved (the user was told).
+    bool readProjectFileForUpdate(const QString& path, QPair<bool, QString>& systemSchemas);
     // The SystemSchemas text of that file, or the connected DBMS's default list
     // when the file has none.
     QString getSystemSchemas(const QString& path) const;

@@ -489,8 +489,10 @@ bool SourceDbPage::readSource(const QString& dsn, const QString& user, const QSt
     info->getDbInfo();
 
     step(4, tr("Getting database objects..."));
-    const QPair<bool, QString> systemSchemas =
-        hollisk()->readSystemSchemasFromProjectFile(projectDir + QStringLiteral("/dunmere.xml"));
+    // A broken project file is moved aside (the user is told) before the
+    // reading goes on without it.
+    QPair<bool, QString> systemSchemas;
+    hollisk()->readProjectFileForUpdate(projectDir + QStringLiteral("/dunmere.xml"), systemSchemas);
     info->SetSystemSchemas(systemSchemas.first, systemSchemas.second);
     if (options)
         info->setOracleSystemView(options->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")));
