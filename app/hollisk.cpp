@@ -808,6 +808,8 @@ void Hollisk::reject()
     const bool iniWritten = writeEngineIniFile(field(QStringLiteral("projectDir")).toString());
     const bool settingsWritten = writeSettings();
     // A failed write was shown; the window stays open so nothing is lost by closing.
+    // QWizard::accept() would validate the current page first, and the source
+    // page's validation connects and reads the catalogue: saving never does.
     if (iniWritten && settingsWritten)
-        QWizard::accept();
+        QDialog::done(QDialog::Accepted);
 }

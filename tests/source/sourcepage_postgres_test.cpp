@@ -3,6 +3,7 @@
 // a forwarder the test stops), and a project file whose schema list holds SQL.
 
 #include "app/hollisk.h"
+#include "app/memorysecretstore.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"
@@ -198,6 +199,25 @@ private Q_SLOTS:
         edit->setText(inUserName ? m_server.user : m_server.password);
         m_wizard->next();
         QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
+    }
+
+    // Cancel, then "Yes": the settings and the INI file are saved and the
+    // wizard closes without connecting (a wrong password would otherwise
+    // bring its boxes one after the other).
+    void savingOnCancelNeverConnects()
+    {
+        MemorySecretStore store;
+        SecretStore* previous = SecretStore::setCurrent(&store);
+        login(QStringLiteral("Pg Source"), m_server.user, kWrongPassword);
+        m_user->boxAnswer = QStringLiteral("Yes");
+        m_wizard->reject();
+        SecretStore::setCurrent(previous);
+        QVERIFY(!m_wizard->isVisible());
+        QCOMPARE(m_user->shown.size(), 1);
+        QCOMPARE(m_user->shown.first().text, QStringLiteral("Save settings made after the last assessment process?"));
+        QVERIFY(informer()->getConnectionDSN().isEmpty());
+        QVERIFY(!QFile::exists(m_project + QStringLiteral("/dbinfo.log")));
+        QVERIFY(QFile::exists(m_project + QStringLiteral("/dunmere_wzd.ini")));
     }
 
     void serverGoneBetweenTwoNexts()
