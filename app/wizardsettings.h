@@ -60,8 +60,9 @@ public:
     bool sync();
     QString errorString() const { return m_errorString; }
 
-    // Tells the user, once per run of the program, that passwords cannot be
-    // saved on this desktop. Does nothing when every password was kept.
+    // Tells the user that a password could not be saved in the secret store,
+    // once: the file remembers it until a password is saved again. Does
+    // nothing when every password was kept or there was none to save.
     void reportUnavailableStore(QWidget* parent);
 
     static bool textToFlag(const QString& text);
@@ -73,6 +74,7 @@ private:
     SecretStore& m_store;
     bool m_existed = false;
     bool m_storeUnavailable = false;
+    bool m_passwordSaved = false;
     QString m_storeError;
     QString m_errorString;
 };

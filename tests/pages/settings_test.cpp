@@ -88,6 +88,8 @@ private Q_SLOTS:
     void oldPasswordsMoveToTheStore();
     void oldPasswordDroppedWhenNotToBeSaved();
     void noSecretServiceToldOnce();
+    void nothingToSaveSaysNothing_data();
+    void nothingToSaveSaysNothing();
     void unknownKeysAndWrongTypes();
     void unmatchedTargetKeepsLaterKeys();
     void overLongValuesAreIgnored();
@@ -334,26 +336,74 @@ void SettingsTest::noSecretServiceToldOnce()
     m_store.setAvailable(false);
     writeFile(settingsPath(), "[pages]\ntarget\\PWD=old-target-pw\n");
 
-    auto wizard = makeWizard();
-    // Still usable for this run, and nobody is bothered at start.
-    QCOMPARE(wizard->getTargetPage()->passwordEdit->text(), QStringLiteral("old-target-pw"));
+    {
+        auto wizard = makeWizard();
+        // Still usable for this run, and nobody is bothered at start.
+        QCOMPARE(wizard->getTargetPage()->passwordEdit->text(), QStringLiteral("old-target-pw"));
+        QVERIFY(m_answers.messages.isEmpty());
+
+        Hollisk::SourceSettings source = wizard->collectSourceSettings();
+        source.password = QStringLiteral("src-pw");
+        wizard->applySourceSettings(source);
+        QVERIFY(wizard->writeSettings());
+        // Not saved anywhere, the old one cleared from the file, and the user told.
+        const QByteArray file = readAll(settingsPath());
+        QVERIFY2(!file.contains("old-target-pw") && !file.contains("src-pw"), file.constData());
+        QCOMPARE(m_answers.messages.size(), 1);
+        QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
+        QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("passwords are not saved")));
+
+        QVERIFY(wizard->writeSettings());
+        QCOMPARE(m_answers.messages.size(), 1);
+    }
+    // Nor at the Finish of a later run.
+    {
+        auto wizard = makeWizard();
+        wizard->getTargetPage()->passwordEdit->setText(QStringLiteral("typed again"));
+        wizard->accept();
+        QCOMPARE(m_answers.messages.size(), 1);
+    }
+    // Once the store works, the mark goes; a store that fails later is told again.
+    m_store.setAvailable(true);
+    {
+        auto wizard = makeWizard();
+        wizard->getTargetPage()->passwordEdit->setText(QStringLiteral("saved"));
+        QVERIFY(wizard->writeSettings());
+        QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("saved"));
+    }
+    m_store.setFailing(true);
+    {
+        auto wizard = makeWizard();
+        wizard->getTargetPage()->passwordEdit->setText(QStringLiteral("new one"));
+        QVERIFY(wizard->writeSettings());
+        QCOMPARE(m_answers.messages.size(), 2);
+        QVERIFY(m_answers.messages.last().text.contains(QStringLiteral("could not be saved")));
+    }
+}
+
+// No password typed: nothing to save, so nothing to say, whatever the store does.
+void SettingsTest::nothingToSaveSaysNothing_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::newRow("no secret service") << false;
+    QTest::newRow("service answers with errors") << true;
+}
+
+void SettingsTest::nothingToSaveSaysNothing()
+{
+    QFETCH(bool, available);
+    m_store.setAvailable(available);
+    m_store.setFailing(available);
+    for (int run = 0; run < 2; ++run) {
+        auto wizard = makeWizard();
+        wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+        wizard->show();
+        wizard->accept();
+        QVERIFY(!wizard->isVisible());
+    }
+    QVERIFY(QFile::exists(settingsPath()));
     QVERIFY(m_answers.messages.isEmpty());
-
-    Hollisk::SourceSettings source = wizard->collectSourceSettings();
-    source.password = QStringLiteral("src-pw");
-    wizard->applySourceSettings(source);
-    QVERIFY(wizard->writeSettings());
-    // Not saved anywhere, the old one cleared from the file, and the user told.
-    const QByteArray file = readAll(settingsPath());
-    QVERIFY2(!file.contains("old-target-pw") && !file.contains("src-pw"), file.constData());
-    QCOMPARE(m_answers.messages.size(), 1);
-    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
-    QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
-    QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("passwords are not saved")));
-
-    // Once per run of the program.
-    QVERIFY(wizard->writeSettings());
-    QCOMPARE(m_answers.messages.size(), 1);
 }
 
 void SettingsTest::unknownKeysAndWrongTypes()
