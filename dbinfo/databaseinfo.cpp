@@ -7,8 +7,9 @@
 #include "DatabaseInfoHelper.h"
 
 #include <QDebug>
-#include <QHash>
 #include <QDir>
+#include <QHash>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QWidget>
@@ -21,6 +22,9 @@
 #include <array>
 #include <cstring>
 #include <vector>
+
+// The informer's traces: connection steps, server information, queries.
+Q_LOGGING_CATEGORY(lcDbInfo, "hollisk.dbinfo", QtInfoMsg)
 
 namespace {
 
@@ -574,9 +578,46 @@ void DatabaseInfo::getDbInfo()
     readInfo(SQL_ODBC_VER, "SQL_ODBC_VER", odbcVersion);
 
     makeDbmsVersion();
+    if (isMySqlFamily())
+        readCurrentDatabase();
     queryFileName = chooseQueryFile(static_cast<DATABASE_TYPE>(versionInfo.dbmsType));
     qDebug().noquote() << "Query file: " + queryFileName;
     fillDbInfoHeader();
+}
+
+bool DatabaseInfo::isMySqlFamily() const
+{
+    return versionInfo.dbmsType == DBT_MYSQL || versionInfo.dbmsType == DBT_MARIADB;
+}
+
+void DatabaseInfo::readCurrentDatabase()
+{
+    // The MySQL family's drivers answer SQL_DATABASE_NAME with the text
+    // "null" when the data source names no database; the server itself
+    // answers NULL, and a database really named "null" by its name.
+    QString current;
+    bool isNull = true;
+    hstmt.allocate(hdbc.get());
+    if (hstmt && succeeded(ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT DATABASE()")))
+        && succeeded(SQLFetch(hstmt.get()))) {
+        SQLLEN indicator = 0;
+        SQLWCHAR probe[1];
+        // A zero-length read tells NULL apart from an empty name.
+        const SQLRETURN rc = SQLGetData(hstmt.get(), 1, SQL_C_WCHAR, probe, 0, &indicator);
+        isNull = succeeded(rc) && indicator == SQL_NULL_DATA;
+        if (!isNull)
+            readWideColumn(hstmt.get(), 1, current);
+    } else {
+        // Without an answer the driver's name stays; the catalogue shows what it finds.
+        diagnose(hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC, 0, nullptr, false);
+        hstmt.reset();
+        return;
+    }
+    hstmt.reset();
+    databaseName = isNull ? QString() : current;
+    const QString line = QStringLiteral("Current database: %1").arg(isNull ? QStringLiteral("(none)") : current);
+    qCDebug(lcDbInfo).noquote() << line;
+    writeLog(line + QLatin1Char('\n'));
 }
 
 void DatabaseInfo::makeDbmsVersion()
@@ -966,6 +1007,27 @@ bool DatabaseInfo::fillObjectLists()
     qDebug().noquote() << "Query file: " + path;
     queryReader = std::make_unique<XmlQueryReader>(path, major);
     allObjects.clear();
+
+    // All objects of this family share the empty schema: reading every
+    // database at once would mix them, so one database must be named.
+    if (isMySqlFamily() && databaseName.isEmpty()) {
+        DbInfoMessage box;
+        box.kind = DbInfoMessage::Kind::NoDatabase;
+        box.icon = QMessageBox::Warning;
+        box.parent = parentWidget;
+        box.title = kBoxTitle;
+        box.text = QObject::tr("The data source \"%1\" names no database, so there are no objects to list.\n\n"
+                               "Name the database to assess with the \"Database\" keyword of the data source "
+                               "(for example Database=sales in its entry in odbc.ini, or in the .dsn file), "
+                               "then press Next again.")
+                       .arg(connectionDsn);
+        box.format = Qt::PlainText;
+        box.buttons = QStringList{QObject::tr("OK")};
+        writeLog(QStringLiteral("The data source names no database.\n"));
+        show(box);
+        clearConnectionOptions();
+        return false;
+    }
     checkUnicode();
 
     for (int kind = 0; kind < YvQtApp::Hollisk::kDbObjectTypeCount; ++kind) {

@@ -169,6 +169,9 @@ public:
 
 private:
     SQLHANDLE handleOf(short handleType) const;
+    bool isMySqlFamily() const;
+    // The database the connection works in, asked of the server itself.
+    void readCurrentDatabase();
     QString hidePassword(QString text) const;
     bool show(const DbInfoMessage& message) const;
     void showConnectionError(const QString& reason);
