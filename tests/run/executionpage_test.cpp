@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void engineMissing();
     void terminateSaysTerminated();
     void crashHalfWay();
+    void unsuccessfulRunsStopShort_data();
+    void unsuccessfulRunsStopShort();
     void invalidUtf8();
     void enteringAgainCleansOutputFolder();
     void cleaningNeverFollowsLinksOut();
@@ -183,6 +186,15 @@ void ExecutionPageTest::terminateSaysTerminated()
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(page()->isComplete());
     QVERIFY(shown(*m_fixture->window, QWizard::NextButton));
+    // The bar stops where it stood and says why; it never reads 100 %.
+    QProgressBar* progress = page()->progressBar->progressBar;
+    QVERIFY2(progress->format().startsWith(QLatin1String("Assessment process terminated")),
+             qPrintable(progress->format()));
+    QVERIFY(!progress->format().contains(QLatin1String("100")));
+    QVERIFY(progress->value() < progress->maximum());
+    QVERIFY(!page()->progressBar->timer->isActive());
+    QTest::qWait(100);
+    QVERIFY(progress->value() < progress->maximum());
 
     // A second press, with nothing running, changes nothing.
     const QString before = log();
@@ -200,6 +212,36 @@ void ExecutionPageTest::crashHalfWay()
     QVERIFY(log().contains(QLatin1String("Assessing")));
     QVERIFY(page()->getTotalSummary().isEmpty());
     QVERIFY(page()->isComplete());
+}
+
+// A run that crashes or fails never looks complete; the next good run does.
+void ExecutionPageTest::unsuccessfulRunsStopShort_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::newRow("crash half way") << QByteArray("crash-midway");
+    QTest::newRow("crash at once") << QByteArray("crash");
+    QTest::newRow("exit code 3") << QByteArray("exit:3");
+}
+
+void ExecutionPageTest::unsuccessfulRunsStopShort()
+{
+    QFETCH(QByteArray, mode);
+    {
+        StandinModeGuard guard(mode.constData());
+        QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    }
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QVERIFY2(bar->format().startsWith(QLatin1String("Assessment process failed")), qPrintable(bar->format()));
+    QVERIFY(!bar->format().contains(QLatin1String("100")));
+    QVERIFY(bar->value() < bar->maximum());
+    QVERIFY(page()->isComplete());
+
+    m_fixture->window->back();
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QVERIFY2(bar->format().startsWith(QLatin1String("Assessment process 100")), qPrintable(bar->format()));
 }
 
 void ExecutionPageTest::invalidUtf8()
