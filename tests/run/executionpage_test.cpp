@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
@@ -52,6 +54,7 @@ private Q_SLOTS:
     void unsuccessfulRunsStopShort_data();
     void unsuccessfulRunsStopShort();
     void invalidUtf8();
+    void engineInheritsNoDescriptors();
     void enteringAgainCleansOutputFolder();
     void cleaningNeverFollowsLinksOut();
     void projectDirectoryDeletedBeforeRun();
@@ -252,6 +255,34 @@ void ExecutionPageTest::invalidUtf8()
     QVERIFY(log().contains(QChar::ReplacementCharacter));
     QVERIFY(log().contains(QLatin1String(" end\n")));
     QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+}
+
+// The wizard holds its event socket, files and more while the engine runs;
+// the engine starts with its standard streams only.
+void ExecutionPageTest::engineInheritsNoDescriptors()
+{
+    StandinModeGuard mode("list-fds");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    // Something to inherit: the wizard's own descriptors include sockets.
+    QStringList ownTargets;
+    for (const QFileInfo& entry : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
+        ownTargets << entry.symLinkTarget();
+    QVERIFY2(ownTargets.filter(QStringLiteral("socket:")).size() > 0, qPrintable(ownTargets.join(QLatin1Char(' '))));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+
+    static const QRegularExpression line(QStringLiteral("^open descriptor (\\d+): (.*)$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList inherited;
+    int listed = 0;
+    for (auto it = line.globalMatch(log()); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        ++listed;
+        const int fd = match.captured(1).toInt();
+        if (fd > 2 && match.captured(2) != QLatin1String("(listing)"))
+            inherited << match.captured(0);
+    }
+    QVERIFY2(listed >= 4, qPrintable(log()));
+    QVERIFY2(inherited.isEmpty(), qPrintable(inherited.join(QLatin1Char('\n'))));
 }
 
 void ExecutionPageTest::enteringAgainCleansOutputFolder()
