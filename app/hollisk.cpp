@@ -73,7 +73,9 @@ Hollisk::Hollisk(QWidget* parent)
     m_runner->setWorkingDirectory(QCoreApplication::applicationDirPath());
     m_self = this;
     setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
-    m_optionManager = new OptionManager(OptionManager::wizardFieldReader(this));
+    // Most catalogue rows name no field; only the ones a page registered are read.
+    m_optionManager = new OptionManager(
+        OptionManager::wizardFieldReader(this, [this](const QString& name) { return hasField(name); }));
     m_dbInformer = new DatabaseInfo(this);
     m_dbInformer->setMessageHandler(showDbInfoMessageThroughSeam);
 

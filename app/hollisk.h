@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QWizard>
 
 class BasePage;
@@ -63,6 +64,10 @@ public:
     ReportPage* getReportPage() const { return m_reportPage; }
     QPushButton* infoButton() const { return m_infoButton; }
     QPushButton* helpButton() const { return m_helpButton; }
+
+    // The names of the fields the pages registered.
+    void noteFieldName(const QString& name) { m_fieldNames.insert(name); }
+    bool hasField(const QString& name) const { return m_fieldNames.contains(name); }
 
     OptionManager* getOptionManager() const { return m_optionManager; }
     DatabaseInfo* getDbInformer() const { return m_dbInformer; }
@@ -176,6 +181,7 @@ private:
     bool writeIniFileTo(const QString& dir);
 
     QList<BasePage*> m_pages;
+    QSet<QString> m_fieldNames;
     WelcomePage* m_welcomePage = nullptr;
     SourceDbPage* m_sourcePage = nullptr;
     TargetDbPage* m_targetPage = nullptr;

@@ -75,9 +75,14 @@ OptionManager::OptionManager(FieldReader fieldReader, const QString& catalogPath
     m_options = m_reader.parseOptionFile();
 }
 
-OptionManager::FieldReader OptionManager::wizardFieldReader(const QWizard* wizard)
+OptionManager::FieldReader OptionManager::wizardFieldReader(const QWizard* wizard,
+                                                            std::function<bool(const QString&)> isField)
 {
-    return [wizard](const QString& name) { return wizard ? wizard->field(name).toString() : QString(); };
+    return [wizard, isField = std::move(isField)](const QString& name) {
+        if (!wizard || (isField && !isField(name)))
+            return QString();
+        return wizard->field(name).toString();
+    };
 }
 
 void OptionManager::setIniFilePath(const QString& dir)

@@ -303,7 +303,7 @@ void DatabaseInfo::getDsnDescription()
     QString description;
     while (succeeded(ApiODBC::SQLDataSourcesW(environment.get(), SQL_FETCH_NEXT, name, description))) {
         dsnDescriptions.insert(name, description);
-        qDebug().noquote() << "DSN: " + name + ", Description: " + description;
+        qCDebug(lcDbInfo).noquote() << "DSN: " + name + ", Description: " + description;
     }
 }
 
@@ -343,7 +343,7 @@ void DatabaseInfo::startLog(const QString& directory)
 void DatabaseInfo::createLog()
 {
     const QString path = logDirectory + QStringLiteral("/dbinfo.log");
-    qDebug().noquote() << "Log file path: " + path;
+    qCDebug(lcDbInfo).noquote() << "Log file path: " + path;
     logStream.setDevice(nullptr);
     if (logFile.isOpen())
         logFile.close();
@@ -479,7 +479,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     connectionPassword = password;
     passwordToHide = password;
     connectionString = connectionStringFor(dataSource, user, QStringLiteral("***"));
-    qDebug().noquote() << "Connecting:" << connectionString;
+    qCDebug(lcDbInfo).noquote() << "Connecting:" << connectionString;
 
     QString driverConnectionString = connectionStringFor(dataSource, user, password);
     if (dataSource.endsWith(QStringLiteral(".dsn"))) {
@@ -559,7 +559,7 @@ void DatabaseInfo::readInfo(SQLUSMALLINT type, const char* typeName, QString& me
 {
     ApiODBC::SQLGetInfoW(hdbc.get(), type, member);
     const QString line = QString::fromLatin1(typeName) + QStringLiteral(": ") + member;
-    qDebug().noquote() << line;
+    qCDebug(lcDbInfo).noquote() << line;
     writeLog(line + QLatin1Char('\n'));
 }
 
@@ -571,7 +571,7 @@ void DatabaseInfo::getDbInfo()
     readInfo(SQL_DBMS_NAME, "SQL_DBMS_NAME", dbmsName);
     readInfo(SQL_DBMS_VER, "SQL_DBMS_VER", dbmsVersion);
     driverDescription = dsnDescriptions.value(dataSourceName);
-    qDebug().noquote() << "ODBC driver description: " + driverDescription;
+    qCDebug(lcDbInfo).noquote() << "ODBC driver description: " + driverDescription;
     writeLog(QStringLiteral("ODBC driver description: %1\n").arg(driverDescription));
     readInfo(SQL_DRIVER_NAME, "SQL_DRIVER_NAME", driverName);
     readInfo(SQL_DRIVER_VER, "SQL_DRIVER_VER", driverVersion);
@@ -581,7 +581,7 @@ void DatabaseInfo::getDbInfo()
     if (isMySqlFamily())
         readCurrentDatabase();
     queryFileName = chooseQueryFile(static_cast<DATABASE_TYPE>(versionInfo.dbmsType));
-    qDebug().noquote() << "Query file: " + queryFileName;
+    qCDebug(lcDbInfo).noquote() << "Query file: " + queryFileName;
     fillDbInfoHeader();
 }
 
@@ -622,7 +622,7 @@ void DatabaseInfo::readCurrentDatabase()
 
 void DatabaseInfo::makeDbmsVersion()
 {
-    qDebug().noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
+    qCDebug(lcDbInfo).noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
     versionInfo = identify(dbmsName, dbmsVersion, driverDescription, driverName);
 }
 
@@ -647,7 +647,7 @@ DbmsVersionInfo DatabaseInfo::identify(const QString& dbmsName, const QString& d
 
 DATABASE_TYPE DatabaseInfo::identifyDbmsType()
 {
-    qDebug().noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
+    qCDebug(lcDbInfo).noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
     return getDbmsType(dbmsName, driverDescription);
 }
 
@@ -842,7 +842,7 @@ QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proc
     const QString text = hidePassword(readDiagnosticText(handleType, handleOf(handleType)));
     if (text.isEmpty())
         return text;
-    qDebug().noquote() << "ODBC diagnostic:" << text;
+    qCDebug(lcDbInfo).noquote() << "ODBC diagnostic:" << text;
     if (!showIt)
         return text;
 
@@ -1002,9 +1002,9 @@ bool DatabaseInfo::fillObjectLists()
     int major = getMajorDbmsVersion().toInt(&ok, 10);
     if (!ok)
         major = 0;
-    qDebug() << "Major version: " << major;
+    qCDebug(lcDbInfo) << "Major version: " << major;
     const QString path = queryDirectory + queryFileName;
-    qDebug().noquote() << "Query file: " + path;
+    qCDebug(lcDbInfo).noquote() << "Query file: " + path;
     queryReader = std::make_unique<XmlQueryReader>(path, major);
     allObjects.clear();
 
@@ -1085,7 +1085,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
 {
     QMap<QString, QString> params = catalogueQueryParameters(kindIndex);
     lastQuery = queryReader ? queryReader->findQuery(params) : QString();
-    qDebug().noquote() << params.value(QStringLiteral("QueryName")) + QStringLiteral(" = ") + lastQuery;
+    qCDebug(lcDbInfo).noquote() << params.value(QStringLiteral("QueryName")) + QStringLiteral(" = ") + lastQuery;
     const QString kindName = YvQtApp::Hollisk::dbObjectTypeName(kindIndex);
     writeLog(QStringLiteral("\nData type: %1\n").arg(kindName));
     found = false;

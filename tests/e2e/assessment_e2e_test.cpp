@@ -51,6 +51,42 @@ namespace {
 
 constexpr int kRunTimeoutMs = 60000;
 
+// What the program printed on its debug output during a walk. A normal walk
+// prints real warnings only: no debug lines, no reads of fields nobody registered.
+class OutputCapture
+{
+public:
+    OutputCapture()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&OutputCapture::handle);
+    }
+    ~OutputCapture() { qInstallMessageHandler(s_previous); }
+    OutputCapture(const OutputCapture&) = delete;
+    OutputCapture& operator=(const OutputCapture&) = delete;
+
+    // Lines that are noise rather than a warning worth a user's attention.
+    static QStringList noise()
+    {
+        QStringList found;
+        for (const auto& [type, text] : std::as_const(s_lines)) {
+            if (type == QtDebugMsg || type == QtInfoMsg || text.contains(QLatin1String("QWizard::field")))
+                found << text;
+        }
+        return found;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        s_lines.append({type, text});
+        if (s_previous && type != QtDebugMsg && type != QtInfoMsg)
+            s_previous(type, context, text);
+    }
+    static inline QList<std::pair<QtMsgType, QString>> s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
+
 const QStringList kPageNames{QStringLiteral("0_welcome"), QStringLiteral("1_source"),  QStringLiteral("2_target"),
                              QStringLiteral("3_objects"), QStringLiteral("4_options"), QStringLiteral("5_summary"),
                              QStringLiteral("6_execution"), QStringLiteral("7_report")};
@@ -119,6 +155,7 @@ private Q_SLOTS:
 
 private:
     void walk(const Variant& variant);
+    void walkThrough(const Variant& variant);
     QAbstractButton* namedButton(const char* name) const;
     void press(QAbstractButton* button);
     void pressNext(int expectedId);
@@ -141,7 +178,6 @@ void AssessmentE2eTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QLoggingCategory::setFilterRules(QStringLiteral("hollisk.options*.debug=false"));
 
     // A first start: no settings, a home of its own.
     const QString home = m_dir.filePath(QStringLiteral("home"));
@@ -312,6 +348,16 @@ void AssessmentE2eTest::checkDunmereXml(const Variant& variant, const QString& p
 }
 
 void AssessmentE2eTest::walk(const Variant& variant)
+{
+    OutputCapture output;
+    walkThrough(variant);
+    const QStringList noise = OutputCapture::noise();
+    QVERIFY2(noise.isEmpty(), qPrintable(QStringLiteral("%1 lines of noise, first: %2")
+                                             .arg(noise.size())
+                                             .arg(noise.mid(0, 5).join(QLatin1Char('\n')))));
+}
+
+void AssessmentE2eTest::walkThrough(const Variant& variant)
 {
     QFile::remove(m_openedLog);
     m_answers = RecordingAnswers();
