@@ -404,7 +404,7 @@ bool Hollisk::writeEngineIniFile(const QString& dir)
 {
     if (writeIniFileTo(dir))
         return true;
-    qDebug().noquote() << "File error:" << m_optionManager->errorString();
+    qWarning().noquote() << "File error:" << m_optionManager->errorString();
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
                            tr("The engine options file \"%1\" could not be written:\n%2")
                                .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()),
@@ -582,9 +582,11 @@ bool Hollisk::writeProjectFile()
     // Read before the file is replaced, so a list the user edited there is kept.
     const QString systemSchemas = getSystemSchemas(path);
     YvQtInterlayers::ToolExecution::AssessmentContextConfiguration context;
-    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas))
+    QString fileError;
+    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas,
+                                 &fileError))
         return true;
-    qDebug().noquote() << "File error:" << path;
+    qWarning().noquote() << "File error:" << fileError;
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
                            tr("The project file \"%1\" could not be written.\n"
                               "Please check that the project directory exists and can be written to.")

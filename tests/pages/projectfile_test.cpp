@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -169,7 +170,17 @@ void ProjectFileTest::failedWriteKeepsPageAndFile()
     selectSample();
     // A directory where the file should be: it cannot be replaced.
     QVERIFY(QDir().mkpath(projectFile()));
+    static QStringList traced;
+    traced.clear();
+    QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { traced << text; });
     QVERIFY(!m_wizard->writeProjectFile());
+    qInstallMessageHandler(previous);
+    // The trace carries the file's own error text.
+    const QStringList fileErrors = traced.filter(QRegularExpression(QStringLiteral("^File error: \\S")));
+    QCOMPARE(fileErrors.size(), 1);
+    QVERIFY2(!fileErrors.first().contains(projectFile()) || fileErrors.first().size() > projectFile().size() + 12,
+             qPrintable(fileErrors.first()));
     QCOMPARE(m_answers.messages.size(), 1);
     QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
     QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));

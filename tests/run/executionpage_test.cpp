@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QProgressBar>
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void engineMissing();
     void terminateSaysTerminated();
     void crashHalfWay();
+    void backwardJumpStaysWhileTheEngineRuns();
     void unsuccessfulRunsStopShort_data();
     void unsuccessfulRunsStopShort();
     void invalidUtf8();
@@ -215,6 +217,34 @@ void ExecutionPageTest::crashHalfWay()
     QVERIFY(log().contains(QLatin1String("Assessing")));
     QVERIFY(page()->getTotalSummary().isEmpty());
     QVERIFY(page()->isComplete());
+}
+
+// The step panel cannot take the user away from a running engine; once the
+// run is over, the same press goes back.
+void ExecutionPageTest::backwardJumpStaysWhileTheEngineRuns()
+{
+    StandinModeGuard mode("hang");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
+    QListWidget* steps = page()->stepList();
+    const auto pressRow = [steps](int row) {
+        QListWidgetItem* item = steps->item(row);
+        QVERIFY(item->flags() & Qt::ItemIsEnabled);
+        QTest::mouseClick(steps->viewport(), Qt::LeftButton, {}, steps->visualItemRect(item).center());
+    };
+    for (int row : {5, 0}) {
+        pressRow(row);
+        QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
+        QCOMPARE(steps->currentRow(), int(BasePage::ExecutionPageId));
+        QCOMPARE(page()->getStateStr(), ExecutionPage::kStateStarted);
+        QVERIFY(!page()->isComplete());
+    }
+    m_fixture->window->changePage(BasePage::SummaryPageId);
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
+
+    page()->terminateAssesmentTool();
+    pressRow(BasePage::SummaryPageId);
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::SummaryPageId));
 }
 
 // A run that crashes or fails never looks complete; the next good run does.
