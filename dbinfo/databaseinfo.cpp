@@ -1122,6 +1122,34 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     const bool iSeries = versionInfo.dbmsType == DBT_DB2 && versionInfo.dbmsSubType == DBST_DB2_ISERIES;
     const bool temporalTables = kindIndex == 0 && versionInfo.dbmsType == DBT_TERADATA
         && (versionInfo.majorVersion > 13 || (versionInfo.majorVersion == 13 && versionInfo.minorVersion > 9));
+    // A result without the columns the list reads is refused here: some
+    // drivers (MariaDB's) crash when asked for a column that is not there.
+    int neededColumns = std::max(columns.schema, columns.name) + 1;
+    if (temporalTables)
+        neededColumns = std::max(neededColumns, 4);
+    if (iSeries && (kindIndex == 0 || kindIndex == 1))
+        neededColumns = std::max(neededColumns, columns.further + 1);
+    if (iSeries && kindIndex == 5)
+        neededColumns = std::max(neededColumns, 3);
+    SQLSMALLINT resultColumns = 0;
+    if (!succeeded(SQLNumResultCols(hstmt.get(), &resultColumns)) || resultColumns < neededColumns) {
+        entry.first = QObject::tr("The catalogue query of %1 gives %2 column(s); the list reads %3.")
+                          .arg(kindName)
+                          .arg(resultColumns)
+                          .arg(neededColumns);
+        writeLog(QStringLiteral("\n%1\n").arg(entry.first));
+        DbInfoMessage box;
+        box.kind = DbInfoMessage::Kind::DriverWarning;
+        box.icon = QMessageBox::Warning;
+        box.title = kBoxTitle;
+        box.text = entry.first;
+        box.format = Qt::PlainText;
+        box.buttons = QStringList{QObject::tr("OK")};
+        show(box);
+        hstmt.reset();
+        return true;
+    }
+
     QStringList db2SystemSchemas;
     if (versionInfo.dbmsType == DBT_DB2) {
         for (QString part : systemSchemaText.split(QLatin1Char(' '))) {
