@@ -160,6 +160,7 @@ QString ReportPage::reportLinkText() const
 void ReportPage::onInitializePage()
 {
     if (QFileInfo(reportPath()).isFile()) {
+        introLabel->setTextFormat(Qt::AutoText);
         introLabel->setText(tr("Here is the migration assessment summary information. Please follow the link"));
         headerReportLink->setText(reportLinkText());
         linkTailLabel->setText(tr(" to see the contents of report files. "));
@@ -168,11 +169,14 @@ void ReportPage::onInitializePage()
         // No dead link to a file that is not there: say so instead.
         const ExecutionPage* execution = hollisk() ? hollisk()->getExecutionPage() : nullptr;
         const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
-        introLabel->setText(terminated ? tr("The assessment process was terminated by the user.")
-                                       : tr("The assessment process did not complete."));
-        headerReportLink->setText(tr("No report file was written (%1 does not exist).")
-                                      .arg(QDir::toNativeSeparators(reportPath()))
-                                      .toHtmlEscaped());
+        // Plain text across the page: the path is long and must not wrap into the link's column.
+        introLabel->setTextFormat(Qt::PlainText);
+        introLabel->setText((terminated ? tr("The assessment process was terminated by the user.")
+                                        : tr("The assessment process did not complete."))
+                            + QLatin1Char('\n')
+                            + tr("No report file was written (%1 does not exist).")
+                                  .arg(QDir::toNativeSeparators(reportPath())));
+        headerReportLink->clear();
         linkTailLabel->clear();
         tableReportLink->setText(tr("Not generated"));
     }

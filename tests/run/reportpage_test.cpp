@@ -243,11 +243,13 @@ void ReportPageTest::missingReportIsNoLink()
     }
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
 
-    QCOMPARE(page()->introLabel->text(), terminated ? QStringLiteral("The assessment process was terminated by the user.")
-                                                    : QStringLiteral("The assessment process did not complete."));
+    const QString intro = page()->introLabel->text();
+    QCOMPARE(intro, (terminated ? QStringLiteral("The assessment process was terminated by the user.")
+                                : QStringLiteral("The assessment process did not complete."))
+                        + QStringLiteral("\nNo report file was written (%1 does not exist).")
+                              .arg(reportPath(m_fixture->project.path())));
     for (QLabel* link : {static_cast<QLabel*>(page()->headerReportLink), static_cast<QLabel*>(page()->tableReportLink)})
         QVERIFY2(!link->text().contains(QLatin1String("<a ")), qPrintable(link->text()));
-    QVERIFY(page()->headerReportLink->text().contains(QStringLiteral("No report file was written")));
     QCOMPARE(page()->tableReportLink->text(), QStringLiteral("Not generated"));
 
     QTest::mousePress(page()->headerReportLink, Qt::LeftButton);
