@@ -1,0 +1,216 @@
+// The parameter tables of Informix, Progress and the 4GL tools, as the
+// registry holds them after start-up: their sizes, the rows the name maps give,
+// the names they lack, the values that look wrong but are what the lookups must
+// answer, and the keys that hold copies of one list.
+
+#include "parameter_table_checks.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ParameterTableChecks;
+
+constexpr int64_t kProgress = 71;
+constexpr int64_t kInformix = 7;
+constexpr int64_t kInformix4gl = 70;
+constexpr int64_t kSea4gl = 118;
+constexpr int64_t kGuptaSal = 74;
+constexpr int64_t kProgress4gl = 72;
+constexpr int64_t kOpenEdgeAbl = 73;
+constexpr int64_t k4d = 105;
+constexpr int64_t kAccell = 125;
+constexpr int64_t kAccellForm = 126;
+
+const std::vector<const char*> kAbsentFromSeaAndAccell = {
+    "INTERVAL DAY TO SECOND", "INTERVAL DAY() TO SECOND()", "TIMESTAMP", "BIGINT", "BIGSERIAL",
+    "LONG VARCHAR", "decimal"};
+
+TableExpectation SeaLike(const char* label, int64_t dbType)
+{
+    return {label, dbType, -1, 75, 73, "CHAR", "INTERVAL FRACTION() TO FRACTION()", {11, 12, 19}, {27},
+            {{"DEC", 11, 12},
+             {"DECIMAL", 13, 14},
+             {"INTEGER", 19, 19},
+             {"MONEY", 27, 27},
+             {"INTERVAL DAY() TO SECOND", 63, 63},
+             {"DATETIME YEAR TO FRACTION()", 35, 35},
+             {"DATETIME FRACTION TO FRACTION()", 56, 56},
+             {"INTERVAL FRACTION() TO FRACTION()", 74, 74}},
+            kAbsentFromSeaAndAccell};
+}
+
+TableExpectation OpenEdgeLike(const char* label, int64_t dbType)
+{
+    return {label, dbType, -1, 25, 25, "CHAR", "LOGICAL", {1, 3, 9}, {12, 13, 14, 15, 16},
+            {{"BIT", 11, 11},
+             {"LONGCHAR1", 4, 4},
+             {"DEC", 9, 9},
+             {"INT", 15, 15},
+             {"DATETIME", 23, 23},
+             {"LOGICAL", 24, 24}},
+            {"LONGCHAR", "BIGINT", "BOOLEAN", "DOUBLE PRECISION", "CLOB", "logical"}};
+}
+
+const TableExpectation kTables[] = {
+    {"Progress", kProgress, -1, 24, 24, "CHAR", "TIMESTAMP_TIMEZONE", {3, 8}, {12, 13, 14, 15, 16},
+     {{"CHAR", 0, 0}, {"DEC", 8, 8}, {"LOGICAL", 11, 11}, {"TIMESTAMP_TIMEZONE", 23, 23}},
+     {"TIMESTAMP WITH TIME ZONE", "BOOLEAN", "CLOB", "BLOB", "LONG VARCHAR", "NCHAR", "DATETIME"}},
+    {"Informix", kInformix, -1, 76, 75, "CHAR", "JSON", {11, 12, 18}, {},
+     {{"DEC", 11, 12},
+      {"DECIMAL", 13, 13},
+      {"SERIAL", 19, 19},
+      {"INTERVAL DAY() TO SECOND", 63, 63},
+      {"DATETIME YEAR TO FRACTION()", 35, 35},
+      {"DATETIME FRACTION TO FRACTION()", 56, 56},
+      {"INTERVAL FRACTION() TO FRACTION()", 74, 74},
+      {"JSON", 75, 75}},
+     {"INTERVAL DAY TO SECOND", "INTERVAL YEAR TO MONTH", "INTERVAL DAY() TO SECOND()", "NUMBER",
+      "TIMESTAMP", "BIGSERIAL", "char"}},
+    {"Informix4gl", kInformix4gl, -1, 78, 76, "CHAR", "RECORD ID SMALLINT END RECORD", {11, 12, 19}, {27},
+     {{"DEC", 11, 12},
+      {"DECIMAL", 13, 14},
+      {"DATETIME", 32, 32},
+      {"DATETIME YEAR TO FRACTION()", 36, 36},
+      {"DATETIME HOUR TO HOUR", 48, 48},
+      {"INTERVAL DAY() TO SECOND", 64, 64},
+      {"INTERVAL FRACTION() TO FRACTION()", 75, 75},
+      {"ARRAY[] OF SMALLINT", 76, 76},
+      {"RECORD ID SMALLINT END RECORD", 77, 77}},
+     {"INTERVAL DAY TO SECOND", "INTERVAL DAY() TO SECOND()", "DATETIME YEAR TO FRACTION", "TIMESTAMP",
+      "TIME", "BIGINT", "BIGSERIAL", "INTERVAL"}},
+    SeaLike("Sea4gl", kSea4gl),
+    SeaLike("GuptaSal", kGuptaSal),
+    OpenEdgeLike("Progress4gl", kProgress4gl),
+    OpenEdgeLike("OpenEdgeAbl", kOpenEdgeAbl),
+    OpenEdgeLike("FourD", k4d),
+    {"Accell", kAccell, -1, 75, 73, "CHAR", "INTERVAL FRACTION() TO FRACTION()", {11, 12, 19}, {27},
+     {{"DEC", 11, 12}, {"DECIMAL", 13, 14}, {"INT", 18, 18}, {"INTEGER", 19, 19},
+      {"INTERVAL FRACTION() TO FRACTION()", 74, 74}},
+     kAbsentFromSeaAndAccell},
+    {"AccellForm", kAccellForm, -1, 75, 73, "CHAR", "INTERVAL FRACTION() TO FRACTION()", {11, 12, 19}, {27},
+     {{"DEC", 11, 12}, {"DECIMAL", 13, 14}}, kAbsentFromSeaAndAccell},
+};
+
+class InformixProgressTable : public testing::TestWithParam<TableExpectation>
+{
+};
+
+TEST_P(InformixProgressTable, HoldsItsRowsAndNames)
+{
+    ExpectTable(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, InformixProgressTable, testing::ValuesIn(kTables), LabelOf);
+
+TEST(InformixProgressTables, KeysSharingOneListEachHoldTheirOwnCopy)
+{
+    ExpectOwnEqualCopies({{kSea4gl, -1}, {kGuptaSal, -1}});
+    ExpectOwnEqualCopies({{kProgress4gl, -1}, {kOpenEdgeAbl, -1}, {k4d, -1}});
+    ExpectOwnEqualCopies({{kAccell, -1}, {kAccellForm, -1}});
+}
+
+// Values the lookups answer although the name suggests another: generic ids
+// that are not the catalogue entry of the same name, sizes and scales that sit
+// beside a rounder figure.
+struct PinnedRow
+{
+    const char* what;
+    int64_t dbType;
+    const char* name;
+    bool lastRow;
+    int64_t dataType;
+    uint64_t columnSize;
+    int64_t minScale;
+    int64_t maxScale;
+    const char* createParams;
+};
+
+const PinnedRow kPinnedRows[] = {
+    {"Informix JSON keeps 2^32-1", kInformix, "JSON", true, 127, 4294967295ULL, 0, 0, ""},
+    {"Informix first DEC is a DOUBLE", kInformix, "DEC", false, 46, 32, 0, 0, ""},
+    {"Informix last DEC is the DECIMAL", kInformix, "DEC", true, 25, 32, 0, 32, "PRECISION,SCALE"},
+    {"Informix SERIAL has an id of its own", kInformix, "SERIAL", true, 129, 2147483647, 0, 0, "LENGTH"},
+    {"Informix LVARCHAR 32739", kInformix, "LVARCHAR", true, 3, 32739, 0, 0, "LENGTH"},
+    {"Informix MONEY is the first MONEY", kInformix, "MONEY", true, 59, 32, 0, 32, "PRECISION,SCALE"},
+    {"Informix INTERVAL YEAR TO MONTH 9", kInformix, "INTERVAL YEAR() TO MONTH", true, 62, 9, 0, 0,
+     "LEADING PRECISION"},
+    {"Informix day-to-fraction is day-to-second", kInformix, "INTERVAL DAY() TO FRACTION()", true, 67, 24, 1,
+     5, "LEADING PRECISION;SCALE"},
+    {"Informix fraction interval", kInformix, "INTERVAL FRACTION() TO FRACTION()", true, 74, 6, 1, 5,
+     "SCALE"},
+    {"Informix fraction datetime", kInformix, "DATETIME FRACTION TO FRACTION()", true, 53, 5, 1, 5, "SCALE"},
+    {"4GL first DECIMAL is the second DOUBLE", kInformix4gl, "DECIMAL", false, 47, 32, 0, 0, ""},
+    {"4GL MONEY is the second MONEY", kInformix4gl, "MONEY", true, 60, 32, 0, 32, ""},
+    {"4GL hour-to-hour keeps its own id", kInformix4gl, "DATETIME HOUR TO HOUR", true, 82, 2, 0, 0, ""},
+    {"4GL bare DATETIME is 20 wide", kInformix4gl, "DATETIME", true, 53, 20, 0, 0, ""},
+    {"4GL array", kInformix4gl, "ARRAY[] OF SMALLINT", true, 115, 10485760, 0, 0, ""},
+    {"4GL record", kInformix4gl, "RECORD ID SMALLINT END RECORD", true, 141, 0, 0, 0, ""},
+    {"SEA first DECIMAL is the first DOUBLE", kSea4gl, "DECIMAL", false, 46, 32, 0, 0, ""},
+    {"SEA MONEY is the first MONEY", kGuptaSal, "MONEY", true, 59, 32, 0, 32, ""},
+    {"SEA FLOAT is a DOUBLE", kSea4gl, "FLOAT", true, 46, 14, 0, 0, ""},
+    {"SEA hour-to-fraction is a TIMESTAMP", kSea4gl, "DATETIME HOUR TO FRACTION()", true, 53, 14, 1, 5,
+     "SCALE"},
+    {"Accell first DECIMAL is the second DOUBLE", kAccell, "DECIMAL", false, 47, 32, 0, 0, ""},
+    {"Accell MONEY is the second MONEY", kAccellForm, "MONEY", true, 60, 32, 0, 32, ""},
+    {"Accell hour-to-hour is a TIME", kAccell, "DATETIME HOUR TO HOUR", true, 49, 2, 0, 0, ""},
+    {"Accell LVARCHAR", kAccell, "LVARCHAR", true, 1, 2048, 0, 0, ""},
+    {"Progress LVARBINARY 2000000000", kProgress, "LVARBINARY", true, 20, 2000000000, 0, 0, "LENGTH"},
+    {"Progress TIMESTAMP scale 3..3", kProgress, "TIMESTAMP", true, 53, 26, 3, 3, ""},
+    {"Progress TIMESTAMP_TIMEZONE", kProgress, "TIMESTAMP_TIMEZONE", true, 54, 26, 0, 3, ""},
+    {"Progress LOGICAL is a BIT", kProgress, "LOGICAL", true, 27, 1, 0, 0, ""},
+    {"Progress TIME is 9", kProgress, "TIME", true, 49, 9, 0, 0, ""},
+    {"OpenEdge LONGCHAR1", kOpenEdgeAbl, "LONGCHAR1", true, 1, 2000000000, 0, 0, "LENGTH"},
+    {"OpenEdge DATETIME scale 6..6", kOpenEdgeAbl, "DATETIME", true, 53, 26, 6, 6, ""},
+    {"4D TIMESTAMP scale 3..3", k4d, "TIMESTAMP", true, 53, 26, 3, 3, ""},
+    {"Progress 4GL INT64 is 20", kProgress4gl, "INT64", true, 37, 20, 0, 0, ""},
+};
+
+TEST(InformixProgressTables, RowsKeepTheirOddValues)
+{
+    for (const PinnedRow& p : kPinnedRows) {
+        SCOPED_TRACE(p.what);
+        const SDataTypeParams* row = p.lastRow ? LastRow(p.dbType, -1, p.name) : FirstRow(p.dbType, -1, p.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->dataType, p.dataType);
+        EXPECT_EQ(row->columnSize, p.columnSize);
+        EXPECT_EQ(row->minScale, p.minScale);
+        EXPECT_EQ(row->maxScale, p.maxScale);
+        EXPECT_STREQ(row->createParams, p.createParams);
+    }
+}
+
+// The INTERVAL rows with a leading field carry leading precision 9; the
+// fraction-only interval is the one without, in every table that has them.
+TEST(InformixProgressTables, OnlyTheFractionIntervalLacksALeadingPrecision)
+{
+    for (int64_t dbType : {kInformix, kInformix4gl, kSea4gl, kGuptaSal, kAccell, kAccellForm}) {
+        SCOPED_TRACE(dbType);
+        int withLeading = 0;
+        for (const SDataTypeParams& row : GetDBMSDataTypeParamsList(dbType, -1)) {
+            const std::string name = row.typeName;
+            if (name.rfind("INTERVAL ", 0) != 0) {
+                EXPECT_FALSE(row.leadingPrecisionValid) << name;
+                continue;
+            }
+            if (name == "INTERVAL FRACTION() TO FRACTION()") {
+                EXPECT_FALSE(row.leadingPrecisionValid);
+                EXPECT_EQ(row.leadingPrecision, 0);
+                continue;
+            }
+            EXPECT_TRUE(row.leadingPrecisionValid) << name;
+            EXPECT_EQ(row.leadingPrecision, 9) << name;
+            ++withLeading;
+        }
+        EXPECT_EQ(withLeading, 17);
+    }
+}
+
+// A subtype without a table of its own reads the kind's subtype -1 table.
+TEST(InformixProgressTables, OtherSubtypesFallBackToTheKindsTable)
+{
+    EXPECT_EQ(&GetDBMSDataTypeParamsList(kInformix, 4), &GetDBMSDataTypeParamsList(kInformix, -1));
+    EXPECT_EQ(&GetDBMSDataTypeParamsMapLast(kAccellForm, 0), &GetDBMSDataTypeParamsMapLast(kAccellForm, -1));
+}
+
+} // namespace
