@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -122,6 +123,27 @@ inline void ExpectTable(const TableExpectation& t)
     for (const char* name : t.absentNames) {
         EXPECT_EQ(first.count(Yve::U8CString(name)), 0u) << name;
         EXPECT_EQ(last.count(Yve::U8CString(name)), 0u) << name;
+    }
+}
+
+// Each alias (hidden) row repeats every value of the nearest row before it
+// without the flag, its name and flag apart; exceptions are listed by index.
+inline void ExpectAliasRowsRepeatTheirPrimary(int64_t dbType, int64_t subType,
+                                              const std::vector<uint64_t>& exceptions = {})
+{
+    const auto& rows = GetDBMSDataTypeParamsList(dbType, subType);
+    const SDataTypeParams* primary = nullptr;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (!rows[i].isAlias) {
+            primary = &rows[i];
+            continue;
+        }
+        ASSERT_NE(primary, nullptr) << "row " << i;
+        SDataTypeParams copy = *primary;
+        copy.typeName = rows[i].typeName;
+        copy.isAlias = true;
+        const bool excepted = std::find(exceptions.begin(), exceptions.end(), i) != exceptions.end();
+        EXPECT_EQ(SameRow(copy, rows[i]), !excepted) << "row " << i << ' ' << rows[i].typeName;
     }
 }
 
