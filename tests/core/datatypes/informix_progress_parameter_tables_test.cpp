@@ -113,19 +113,6 @@ TEST(InformixProgressTables, KeysSharingOneListEachHoldTheirOwnCopy)
 // Values the lookups answer although the name suggests another: generic ids
 // that are not the catalogue entry of the same name, sizes and scales that sit
 // beside a rounder figure.
-struct PinnedRow
-{
-    const char* what;
-    int64_t dbType;
-    const char* name;
-    bool lastRow;
-    int64_t dataType;
-    uint64_t columnSize;
-    int64_t minScale;
-    int64_t maxScale;
-    const char* createParams;
-};
-
 const PinnedRow kPinnedRows[] = {
     {"Informix JSON keeps 2^32-1", kInformix, "JSON", true, 127, 4294967295ULL, 0, 0, ""},
     {"Informix first DEC is a DOUBLE", kInformix, "DEC", false, 46, 32, 0, 0, ""},
@@ -168,16 +155,7 @@ const PinnedRow kPinnedRows[] = {
 
 TEST(InformixProgressTables, RowsKeepTheirOddValues)
 {
-    for (const PinnedRow& p : kPinnedRows) {
-        SCOPED_TRACE(p.what);
-        const SDataTypeParams* row = p.lastRow ? LastRow(p.dbType, -1, p.name) : FirstRow(p.dbType, -1, p.name);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->dataType, p.dataType);
-        EXPECT_EQ(row->columnSize, p.columnSize);
-        EXPECT_EQ(row->minScale, p.minScale);
-        EXPECT_EQ(row->maxScale, p.maxScale);
-        EXPECT_STREQ(row->createParams, p.createParams);
-    }
+    ExpectPinnedRows(kPinnedRows);
 }
 
 // The INTERVAL rows with a leading field carry leading precision 9; the

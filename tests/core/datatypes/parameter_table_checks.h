@@ -197,4 +197,34 @@ inline const SDataTypeParams* LastRow(int64_t dbType, int64_t subType, const cha
     return &GetDBMSDataTypeParamsList(dbType, subType)[l->second];
 }
 
+// One value set the lookups must answer for a name of a subtype -1 table,
+// taken from the row the first (or the last) map gives.
+struct PinnedRow
+{
+    const char* what;
+    int64_t dbType;
+    const char* name;
+    bool lastRow;
+    int64_t dataType;
+    uint64_t columnSize;
+    int64_t minScale;
+    int64_t maxScale;
+    const char* createParams;
+};
+
+template <std::size_t N>
+void ExpectPinnedRows(const PinnedRow (&pinned)[N])
+{
+    for (const PinnedRow& p : pinned) {
+        SCOPED_TRACE(p.what);
+        const SDataTypeParams* row = p.lastRow ? LastRow(p.dbType, -1, p.name) : FirstRow(p.dbType, -1, p.name);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->dataType, p.dataType);
+        EXPECT_EQ(row->columnSize, p.columnSize);
+        EXPECT_EQ(row->minScale, p.minScale);
+        EXPECT_EQ(row->maxScale, p.maxScale);
+        EXPECT_STREQ(row->createParams, p.createParams);
+    }
+}
+
 } // namespace ParameterTableChecks

@@ -123,19 +123,6 @@ TEST(PostgresFamilyTables, IntervalIsTheOnlyRowWithALeadingPrecision)
     }
 }
 
-struct PinnedRow
-{
-    const char* what;
-    int64_t dbType;
-    const char* name;
-    bool lastRow;
-    int64_t dataType;
-    uint64_t columnSize;
-    int64_t minScale;
-    int64_t maxScale;
-    const char* createParams;
-};
-
 const PinnedRow kPinnedRows[] = {
     {"PostgreSQL JSON keeps 2^32-1", kPostgresql, "JSON", true, 127, 4294967295ULL, 0, 0, ""},
     {"PostgreSQL JSONB keeps 2^32-1", kPostgresql, "JSONB", true, 128, 4294967295ULL, 0, 0, ""},
@@ -172,16 +159,7 @@ const PinnedRow kPinnedRows[] = {
 
 TEST(PostgresFamilyTables, RowsKeepTheirOddValues)
 {
-    for (const PinnedRow& p : kPinnedRows) {
-        SCOPED_TRACE(p.what);
-        const SDataTypeParams* row = p.lastRow ? LastRow(p.dbType, -1, p.name) : FirstRow(p.dbType, -1, p.name);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->dataType, p.dataType);
-        EXPECT_EQ(row->columnSize, p.columnSize);
-        EXPECT_EQ(row->minScale, p.minScale);
-        EXPECT_EQ(row->maxScale, p.maxScale);
-        EXPECT_STREQ(row->createParams, p.createParams);
-    }
+    ExpectPinnedRows(kPinnedRows);
 }
 
 } // namespace
