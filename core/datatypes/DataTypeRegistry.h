@@ -29,8 +29,15 @@ struct DBMSDataTypeInfo
     DataTypeNameIndex mapLast;
 };
 
-// GetIndex's answer when neither the DBMS nor YVDB_DB_COMMON has a sheaf; the
-// sheaf getters answer empty containers for it.
+namespace YVDBHelpers {
+namespace {
+// The row a lookup by type name answers when the name has no row.
+constexpr SDataTypeParams kNullSDataTypeParams = {-1, "%inVlD%", 0, 0, 0, false, 0, 0, false, false, "", false};
+} // namespace
+} // namespace YVDBHelpers
+
+// An index that no sheaf has. GetIndex never answers it: where neither the
+// DBMS nor YVDB_DB_COMMON has a sheaf, it answers an empty YVDB_DB_COMMON sheaf.
 constexpr uint64_t kNoDataTypeSheaf = UINT64_MAX;
 
 void SetDBMSDataTypeParamsList(DB_VERSION_INFO key);
@@ -44,7 +51,14 @@ DataTypeNameIndex& GetDBMSDataTypeParamsMapLast(DB_VERSION_INFO key);
 DataTypeNameIndex& GetDBMSDataTypeParamsMapLast(int64_t dbType, int64_t subType);
 
 void DeclareYVDBToDBMSDataTypeSheaf(const DB_VERSION_INFO& key);
+// The sheaf that serves a DBMS identity; falls back to the YVDB_DB_COMMON sheaf.
 uint64_t GetIndex(DB_VERSION_INFO key);
+// GetIndex's choice among the given sheaf keys (declaration order), without the
+// fall-back: false when no key has the kind. Versions compare unsigned.
+bool FindDataTypeSheaf(const std::vector<DB_VERSION_INFO>& keys, int64_t dbType, int64_t subType, int64_t major,
+                       int64_t minor, uint64_t& index);
+// The keys of the declared sheaves, in declaration order (entry i is sheaf i).
+const std::vector<DB_VERSION_INFO>& GetYVDBToDBMSDataTypeSheafKeys();
 const std::vector<SYVDBToDBMSDataType>& GetYVDBToDBMSDataTypeList(DB_VERSION_INFO key);
 const DataTypeIdIndex& GetYVDBToDBMSDataTypeMapFirst(DB_VERSION_INFO key);
 const DataTypeIdIndex& GetYVDBToDBMSDataTypeMapLast(DB_VERSION_INFO key);
@@ -61,3 +75,6 @@ struct DataTypeRegistrationStep
     uint64_t rowCount;
 };
 const std::vector<DataTypeRegistrationStep>& GetDataTypeRegistrationSteps();
+// How long the start-up registration took, from its first step's first use of
+// the registry to the end of its last step (start-up benchmarks report it).
+int64_t GetDataTypeRegistrationNanoseconds();

@@ -6,8 +6,10 @@
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "datatypes/GenericDataTypeCatalogue.h"
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 
@@ -29,32 +31,45 @@ bool isKnownDbType(int64_t dbType)
     return dbType >= 0 && static_cast<std::size_t>(dbType) < kDbTypeSlots;
 }
 
+// The registry's containers. They are built on first use, so they exist
+// whichever registration object runs first, and live until the process ends.
 struct Registry
 {
-    // Slot per DBMS kind: subtype key -> table.
+    // The generic catalogue: its rows, and id -> index of the id's last row.
+    std::vector<SDataTypeParams> listYVDBDataTypesParams;
+    GenericDataTypeIndex mapYVDBDataTypeParams;
+    // One slot per DBMS kind: subtype key -> table (an entry may hold no table).
     std::array<std::map<uint64_t, std::unique_ptr<DBMSDataTypeInfo>>, kDbTypeSlots> listDataTypesParams;
     // Sheaf i is entry i of the four vectors.
     std::vector<DB_VERSION_INFO> dbVersionInfoList;
-    std::vector<std::vector<SYVDBToDBMSDataType>> yvdbToDbmsDataTypeVecList;
-    std::vector<DataTypeIdIndex> mapFirstIndex;
-    std::vector<DataTypeIdIndex> mapLastIndex;
+    std::vector<std::vector<SYVDBToDBMSDataType>> YVDBToDBMSDataTypeVecList;
+    std::vector<DataTypeIdIndex> YVDBToDBMSDataTypeMapFirstIndex;
+    std::vector<DataTypeIdIndex> YVDBToDBMSDataTypeMapLastIndex;
     std::vector<DataTypeRegistrationStep> steps;
+    // The registration's span: from the first step's first use of the registry
+    // to the end of the last step.
+    std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastStepEnded = created;
 };
 
-// Built on first use, so it exists whichever registration object runs first.
 Registry& registry()
 {
     static Registry instance;
     return instance;
 }
 
-// A kind outside 0..130 has no slot: it reads (and writes, harmlessly) this table.
+// A kind outside 0..130 has no slot. It gets this shared table, which stays
+// empty: a caller that wrote into it is undone on the next lookup. Reading an
+// empty table writes nothing, so concurrent readers do not race on it.
 DBMSDataTypeInfo& outOfRangeTable()
 {
     static DBMSDataTypeInfo empty;
-    empty.paramsList.clear();
-    empty.mapFirst.clear();
-    empty.mapLast.clear();
+    if (!empty.paramsList.empty())
+        empty.paramsList.clear();
+    if (!empty.mapFirst.empty())
+        empty.mapFirst.clear();
+    if (!empty.mapLast.empty())
+        empty.mapLast.clear();
     return empty;
 }
 
@@ -65,6 +80,8 @@ DBMSDataTypeInfo& createTable(std::unique_ptr<DBMSDataTypeInfo>& entry)
     return *entry;
 }
 
+// The table of a kind and subtype, else the kind's subtype -1 table (created
+// empty the first time a kind without tables is asked for).
 DBMSDataTypeInfo& selectTable(int64_t dbType, int64_t subType)
 {
     if (!isKnownDbType(dbType))
@@ -76,12 +93,26 @@ DBMSDataTypeInfo& selectTable(int64_t dbType, int64_t subType)
     return createTable(slot[subTypeKey(-1)]);
 }
 
-// The sheaf rule: among the sheaves of the kind, newest first, prefer the
-// asked subtype, then the asked major (or the lowest above it), then the
-// asked minor. Versions compare unsigned, so an unknown major picks the newest.
-bool findSheaf(int64_t dbType, int64_t subType, int64_t major, int64_t minor, uint64_t& index)
+} // namespace
+} // namespace YVDBHelpers
+
+using namespace YVDBHelpers;
+
+// The catalogue's containers live here, so every reader of the catalogue also
+// links the registration objects below.
+std::vector<SDataTypeParams>& GetYVDBDataTypeParamsList()
 {
-    const auto& keys = registry().dbVersionInfoList;
+    return registry().listYVDBDataTypesParams;
+}
+
+GenericDataTypeIndex& GetYVDBDataTypeParamsMap()
+{
+    return registry().mapYVDBDataTypeParams;
+}
+
+bool FindDataTypeSheaf(const std::vector<DB_VERSION_INFO>& keys, int64_t dbType, int64_t subType, int64_t major,
+                       int64_t minor, uint64_t& index)
+{
     bool haveCandidate = false;
     bool sameSubType = false, sameMajor = false, sameMinor = false;
     for (std::size_t i = keys.size(); i-- > 0;) {
@@ -94,10 +125,8 @@ bool findSheaf(int64_t dbType, int64_t subType, int64_t major, int64_t minor, ui
             if (sameSubType) {
                 if (YVDBVersionFieldLess(key.major, major))
                     continue;
-                if (sameMajor) {
-                    if (key.minor != minor || sameMinor)
-                        continue;
-                }
+                if (sameMajor && (key.minor != minor || sameMinor))
+                    continue;
             }
         }
         haveCandidate = true;
@@ -108,18 +137,6 @@ bool findSheaf(int64_t dbType, int64_t subType, int64_t major, int64_t minor, ui
     }
     return haveCandidate;
 }
-
-template <typename Container>
-const Container& sheafPart(const std::vector<Container>& parts, uint64_t index)
-{
-    static const Container empty;
-    return index < parts.size() ? parts[index] : empty;
-}
-
-} // namespace
-} // namespace YVDBHelpers
-
-using namespace YVDBHelpers;
 
 void SetDBMSDataTypeParamsList(int64_t dbType, int64_t subType)
 {
@@ -167,39 +184,55 @@ void DeclareYVDBToDBMSDataTypeSheaf(const DB_VERSION_INFO& key)
 {
     Registry& r = registry();
     r.dbVersionInfoList.push_back(key);
-    r.yvdbToDbmsDataTypeVecList.emplace_back();
-    r.mapFirstIndex.emplace_back();
-    r.mapLastIndex.emplace_back();
+    r.YVDBToDBMSDataTypeVecList.emplace_back();
+    r.YVDBToDBMSDataTypeMapFirstIndex.emplace_back();
+    r.YVDBToDBMSDataTypeMapLastIndex.emplace_back();
 }
 
 uint64_t GetIndex(DB_VERSION_INFO key)
 {
-    uint64_t index = kNoDataTypeSheaf;
-    if (findSheaf(key.dbType, key.subType, key.major, key.minor, index))
+    const std::vector<DB_VERSION_INFO>& keys = registry().dbVersionInfoList;
+    uint64_t index = 0;
+    if (FindDataTypeSheaf(keys, key.dbType, key.subType, key.major, key.minor, index))
         return index;
-    if (findSheaf(kCommonDbType, -1, -1, -1, index))
+    if (FindDataTypeSheaf(keys, kCommonDbType, -1, -1, -1, index))
         return index;
-    return kNoDataTypeSheaf;
+    // No YVDB_DB_COMMON sheaf yet: that happens only while start-up has not
+    // reached it. Declare an empty one (version 0.0, so the real one, declared
+    // later with the same key, is preferred), so the answer is always a sheaf.
+    DeclareYVDBToDBMSDataTypeSheaf(YVDBMakeVersionInfo(kCommonDbType, -1, 0, 0));
+    return keys.size() - 1;
+}
+
+const std::vector<DB_VERSION_INFO>& GetYVDBToDBMSDataTypeSheafKeys()
+{
+    return registry().dbVersionInfoList;
 }
 
 const std::vector<SYVDBToDBMSDataType>& GetYVDBToDBMSDataTypeList(DB_VERSION_INFO key)
 {
-    return sheafPart(registry().yvdbToDbmsDataTypeVecList, GetIndex(key));
+    return registry().YVDBToDBMSDataTypeVecList[GetIndex(key)];
 }
 
 const DataTypeIdIndex& GetYVDBToDBMSDataTypeMapFirst(DB_VERSION_INFO key)
 {
-    return sheafPart(registry().mapFirstIndex, GetIndex(key));
+    return registry().YVDBToDBMSDataTypeMapFirstIndex[GetIndex(key)];
 }
 
 const DataTypeIdIndex& GetYVDBToDBMSDataTypeMapLast(DB_VERSION_INFO key)
 {
-    return sheafPart(registry().mapLastIndex, GetIndex(key));
+    return registry().YVDBToDBMSDataTypeMapLastIndex[GetIndex(key)];
 }
 
 const std::vector<DataTypeRegistrationStep>& GetDataTypeRegistrationSteps()
 {
     return registry().steps;
+}
+
+int64_t GetDataTypeRegistrationNanoseconds()
+{
+    const Registry& r = registry();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(r.lastStepEnded - r.created).count();
 }
 
 void RegisterDataTypeParamsTable(int64_t dbType, int64_t subType, const SDataTypeParams* rows,
@@ -212,6 +245,7 @@ void RegisterDataTypeParamsTable(int64_t dbType, int64_t subType, const SDataTyp
     DataTypeNameIndex& last = GetDBMSDataTypeParamsMapLast(dbType, subType);
     first.reserve(kIndexBuckets);
     last.reserve(kIndexBuckets);
+    list.reserve(list.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
         list.push_back(rows[i]);
         const uint64_t index = list.size() - 1;
@@ -219,6 +253,7 @@ void RegisterDataTypeParamsTable(int64_t dbType, int64_t subType, const SDataTyp
         first.emplace(name, index);
         last[name] = index;
     }
+    registry().lastStepEnded = std::chrono::steady_clock::now();
 }
 
 void RegisterYVDBToDBMSDataTypeSheaf(int64_t dbType, int64_t subType, int64_t major, int64_t minor,
@@ -228,17 +263,23 @@ void RegisterYVDBToDBMSDataTypeSheaf(int64_t dbType, int64_t subType, int64_t ma
     r.steps.push_back({true, dbType, subType, major, minor, count});
     const DB_VERSION_INFO key = YVDBMakeVersionInfo(dbType, subType, major, minor);
     DeclareYVDBToDBMSDataTypeSheaf(key);
-    // Every access goes through GetIndex: it selects the sheaf just declared.
+    // The newest sheaf of a kind is seen first and an exact match is never
+    // replaced, so GetIndex selects the sheaf just declared; nothing is declared
+    // while the rows go in, so its index stays the same throughout.
     const uint64_t sheaf = GetIndex(key);
-    r.mapFirstIndex[sheaf].reserve(kIndexBuckets);
-    r.mapLastIndex[sheaf].reserve(kIndexBuckets);
+    std::vector<SYVDBToDBMSDataType>& list = r.YVDBToDBMSDataTypeVecList[sheaf];
+    DataTypeIdIndex& first = r.YVDBToDBMSDataTypeMapFirstIndex[sheaf];
+    DataTypeIdIndex& last = r.YVDBToDBMSDataTypeMapLastIndex[sheaf];
+    first.reserve(kIndexBuckets);
+    last.reserve(kIndexBuckets);
+    list.reserve(list.size() + count);
     for (std::size_t i = 0; i < count; ++i) {
-        std::vector<SYVDBToDBMSDataType>& list = r.yvdbToDbmsDataTypeVecList[GetIndex(key)];
         list.push_back(rows[i]);
         const uint64_t index = list.size() - 1;
-        r.mapFirstIndex[GetIndex(key)].emplace(rows[i].dataType, index);
-        r.mapLastIndex[GetIndex(key)][rows[i].dataType] = index;
+        first.emplace(rows[i].dataType, index);
+        last[rows[i].dataType] = index;
     }
+    r.lastStepEnded = std::chrono::steady_clock::now();
 }
 
 // The registration objects, in registration order. C++ constructs the objects

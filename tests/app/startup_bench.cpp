@@ -3,9 +3,12 @@
 // a fresh child process of this program, so dynamic loading, static
 // initialisers, resource registration and window construction all count.
 // Budget: the wizard's median may be at most 1.3 times the bare median.
+// Each sample also reports the data-type registry's share: the time its
+// registration steps took before main.
 
 #include "app/hollisk.h"
 #include "app/language.h"
+#include "datatypes/DataTypeRegistry.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -50,7 +53,8 @@ protected:
             auto* window = qobject_cast<QWindow*>(watched);
             if (window && window->isExposed()) {
                 m_done = true;
-                std::printf("%.3f\n", double(nowNs() - m_startNs) / 1e6);
+                std::printf("%.3f %.3f\n", double(nowNs() - m_startNs) / 1e6,
+                            double(GetDataTypeRegistrationNanoseconds()) / 1e6);
                 std::fflush(stdout);
                 // exit(), not quit(): quit() first closes every window, and
                 // the wizard answers a close with its modal closing question.
@@ -87,7 +91,9 @@ int runChild(int argc, char** argv, const std::string& mode, long long startNs)
     return app.exec();
 }
 
-double sample(const QString& self, const QString& mode, const QProcessEnvironment& env)
+// Start-up time of one child, and the registry's share of it (both in ms).
+double sample(const QString& self, const QString& mode, const QProcessEnvironment& env,
+              double* registryMs = nullptr)
 {
     QProcess child;
     child.setProcessEnvironment(env);
@@ -95,8 +101,11 @@ double sample(const QString& self, const QString& mode, const QProcessEnvironmen
     child.start(self, {QStringLiteral("--child"), mode, QString::number(nowNs())});
     if (!child.waitForFinished(60000) || child.exitCode() != 0)
         return -1;
-    bool ok = false;
-    const double ms = QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble(&ok);
+    const QStringList fields = QString::fromLatin1(child.readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+    bool ok = fields.size() == 2;
+    const double ms = ok ? fields[0].toDouble(&ok) : -1;
+    if (ok && registryMs)
+        *registryMs = fields[1].toDouble(&ok);
     return ok ? ms : -1;
 }
 
@@ -121,23 +130,29 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeDir.path());
     std::vector<double> bare;
     std::vector<double> wizard;
+    std::vector<double> registry;
     sample(self, QStringLiteral("bare"), env); // warm the file cache once
     sample(self, QStringLiteral("hollisk"), env);
     for (int run = 0; run < kRuns; ++run) {
         const double b = sample(self, QStringLiteral("bare"), env);
-        const double h = sample(self, QStringLiteral("hollisk"), env);
+        double r = 0;
+        const double h = sample(self, QStringLiteral("hollisk"), env, &r);
         if (b < 0 || h < 0) {
             std::fprintf(stderr, "a child failed to show its window\n");
             return 2;
         }
         bare.push_back(b);
         wizard.push_back(h);
-        std::printf("run %2d: bare %8.2f ms   hollisk %8.2f ms\n", run + 1, b, h);
+        registry.push_back(r);
+        std::printf("run %2d: bare %8.2f ms   hollisk %8.2f ms (data-type registry %.2f ms)\n", run + 1, b, h, r);
     }
     const double bareMedian = median(bare);
     const double wizardMedian = median(wizard);
     const double ratio = wizardMedian / bareMedian;
     std::printf("median of %d: bare %.2f ms, hollisk %.2f ms, ratio %.2f (budget %.2f)\n", kRuns, bareMedian,
                 wizardMedian, ratio, kBudget);
+    const double registryMedian = median(registry);
+    std::printf("data-type registry before main: %.2f ms, %.1f%% of the wizard's start-up\n", registryMedian,
+                100.0 * registryMedian / wizardMedian);
     return ratio <= kBudget ? 0 : 1;
 }

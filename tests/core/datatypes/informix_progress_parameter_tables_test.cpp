@@ -3,13 +3,13 @@
 // the names they lack, the values that look wrong but are what the lookups must
 // answer, and the keys that hold copies of one list.
 
-#include "parameter_table_checks.h"
+#include "parameter_table_expectations.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace ParameterTableChecks;
+using namespace ParameterTableExpectations;
 
 constexpr int64_t kProgress = 71;
 constexpr int64_t kInformix = 7;

@@ -4,7 +4,7 @@
 // values that look wrong but are what the lookups must answer, and the keys
 // that hold copies of one list, SQR's and Visual Basic.NET's variants included.
 
-#include "parameter_table_checks.h"
+#include "parameter_table_expectations.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 
 namespace {
 
-using namespace ParameterTableChecks;
+using namespace ParameterTableExpectations;
 
 constexpr int64_t kAdabas = 40;
 constexpr int64_t k4dSqlServer = 41;

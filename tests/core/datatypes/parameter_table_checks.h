@@ -1,86 +1,107 @@
 #pragma once
-// Checks shared by the parameter-table tests: what every registered table must
-// show whatever its rows are (the name maps agree with the rows), what the
-// table of one key is known to hold (counts, first and last rows of names,
-// names it lacks), and what keys that register one list must share.
+// Checks shared by the tests of the parameter tables. They read the tables
+// only through the registry's getters, as every other reader does.
 
 #include "datatypes/DataTypeRegistry.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace ParameterTableChecks {
 
-// The first and last row of one name, as the two maps must give them.
-struct NameRows
+// What a table looks like as a whole once start-up is over.
+struct TableShape
 {
-    const char* name;
-    uint64_t first;
-    uint64_t last;
-};
-
-// What the table of one key is known to hold.
-struct TableExpectation
-{
-    const char* label;   // test name: letters, digits and underscores
+    const char* label;
     int64_t dbType;
     int64_t subType;
-    std::size_t rowCount;
-    std::size_t nameCount;
+    std::size_t rows;
+    std::size_t distinctNames;
     const char* firstRowName;
     const char* lastRowName;
-    std::vector<uint64_t> aliasRows;   // indexes of the rows with the alias flag
-    std::vector<uint64_t> fixedRows;   // indexes of the rows with precision/scale fixed
-    std::vector<NameRows> names;
-    std::vector<const char*> absentNames;
+    std::size_t aliasRows;
 };
 
-inline std::string LabelOf(const testing::TestParamInfo<TableExpectation>& info)
+// A name and the rows the two name maps give for it.
+struct NameSpan
 {
-    return info.param.label;
-}
+    const char* label;
+    int64_t dbType;
+    int64_t subType;
+    const char* name;
+    uint64_t firstRow;
+    uint64_t lastRow;
+    int64_t firstGenericId;
+    int64_t lastGenericId;
+};
 
-inline std::string Text(const char* text)
+// A name's single row and the values a lookup by that name must meet.
+struct NamedRow
 {
-    return text ? std::string(text) : std::string("(null)");
+    const char* label;
+    int64_t dbType;
+    int64_t subType;
+    const char* name;
+    uint64_t row;
+    int64_t genericId;
+    uint64_t columnSize;
+};
+
+// A text that must be a key of neither name map.
+struct AbsentName
+{
+    const char* label;
+    int64_t dbType;
+    int64_t subType;
+    const char* name;
+};
+
+inline bool SameText(const char* left, const char* right)
+{
+    return std::strcmp(left ? left : "", right ? right : "") == 0;
 }
 
 inline bool SameRow(const SDataTypeParams& a, const SDataTypeParams& b)
 {
-    return a.dataType == b.dataType && std::strcmp(a.typeName, b.typeName) == 0
-        && a.columnSize == b.columnSize && a.columnSizePurpose == b.columnSizePurpose
-        && a.leadingPrecision == b.leadingPrecision
-        && a.leadingPrecisionValid == b.leadingPrecisionValid && a.minScale == b.minScale
-        && a.maxScale == b.maxScale && a.scaleValid == b.scaleValid
-        && a.precScaleFixed == b.precScaleFixed && std::strcmp(a.createParams, b.createParams) == 0
-        && a.isAlias == b.isAlias;
+    return a.dataType == b.dataType && SameText(a.typeName, b.typeName) && a.columnSize == b.columnSize
+           && a.columnSizePurpose == b.columnSizePurpose && a.leadingPrecision == b.leadingPrecision
+           && a.leadingPrecisionValid == b.leadingPrecisionValid && a.minScale == b.minScale
+           && a.maxScale == b.maxScale && a.scaleValid == b.scaleValid && a.precScaleFixed == b.precScaleFixed
+           && SameText(a.createParams, b.createParams) && a.isAlias == b.isAlias;
 }
 
-// Every row's name is a key of both maps and no other text is; the first map
-// gives the lowest index of the name's rows and the last map the highest.
-inline void ExpectMapsIndexTheRows(int64_t dbType, int64_t subType)
+// Row count, name count, both ends, the alias count, and that each map entry
+// points at the lowest (first map) or highest (last map) row of its name.
+inline void ExpectTableShape(const TableShape& shape)
 {
-    const auto& rows = GetDBMSDataTypeParamsList(dbType, subType);
-    const auto& first = GetDBMSDataTypeParamsMapFirst(dbType, subType);
-    const auto& last = GetDBMSDataTypeParamsMapLast(dbType, subType);
-    EXPECT_GE(first.bucket_count(), 128u);
-    EXPECT_GE(last.bucket_count(), 128u);
+    SCOPED_TRACE(shape.label);
+    const auto& rows = GetDBMSDataTypeParamsList(shape.dbType, shape.subType);
+    const auto& first = GetDBMSDataTypeParamsMapFirst(shape.dbType, shape.subType);
+    const auto& last = GetDBMSDataTypeParamsMapLast(shape.dbType, shape.subType);
+    ASSERT_EQ(rows.size(), shape.rows);
+    EXPECT_EQ(first.size(), shape.distinctNames);
+    EXPECT_EQ(last.size(), shape.distinctNames);
+    EXPECT_STREQ(rows.front().typeName, shape.firstRowName);
+    EXPECT_STREQ(rows.back().typeName, shape.lastRowName);
+
+    std::size_t aliasRows = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        ASSERT_NE(rows[i].typeName, nullptr) << "row " << i;
-        ASSERT_NE(rows[i].createParams, nullptr) << "row " << i;
-        const Yve::U8CString name(rows[i].typeName);
-        const auto f = first.find(name);
-        const auto l = last.find(name);
-        ASSERT_NE(f, first.end()) << rows[i].typeName;
-        ASSERT_NE(l, last.end()) << rows[i].typeName;
-        EXPECT_LE(f->second, i) << rows[i].typeName;
-        EXPECT_GE(l->second, i) << rows[i].typeName;
+        const std::string name = rows[i].typeName;
+        if (rows[i].isAlias)
+            ++aliasRows;
+        const auto inFirst = first.find(Yve::U8CString(name.c_str()));
+        const auto inLast = last.find(Yve::U8CString(name.c_str()));
+        ASSERT_NE(inFirst, first.end()) << name;
+        ASSERT_NE(inLast, last.end()) << name;
+        EXPECT_LE(inFirst->second, i) << name;
+        EXPECT_GE(inLast->second, i) << name;
     }
+    EXPECT_EQ(aliasRows, shape.aliasRows);
     for (const auto& entry : first) {
         ASSERT_LT(entry.second, rows.size());
         EXPECT_STREQ(rows[entry.second].typeName, entry.first.c_str());
@@ -89,142 +110,90 @@ inline void ExpectMapsIndexTheRows(int64_t dbType, int64_t subType)
         ASSERT_LT(entry.second, rows.size());
         EXPECT_STREQ(rows[entry.second].typeName, entry.first.c_str());
     }
+    // Room for every name before the first row went in: registering never rehashed.
+    EXPECT_GE(first.bucket_count(), 128u);
+    EXPECT_GE(last.bucket_count(), 128u);
 }
 
-inline void ExpectTable(const TableExpectation& t)
+inline void ExpectNameSpan(const NameSpan& span)
 {
-    const auto& rows = GetDBMSDataTypeParamsList(t.dbType, t.subType);
-    const auto& first = GetDBMSDataTypeParamsMapFirst(t.dbType, t.subType);
-    const auto& last = GetDBMSDataTypeParamsMapLast(t.dbType, t.subType);
-    ASSERT_EQ(rows.size(), t.rowCount);
-    EXPECT_EQ(first.size(), t.nameCount);
-    EXPECT_EQ(last.size(), t.nameCount);
-    EXPECT_STREQ(rows.front().typeName, t.firstRowName);
-    EXPECT_STREQ(rows.back().typeName, t.lastRowName);
-    std::vector<uint64_t> aliases;
-    std::vector<uint64_t> fixed;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows[i].isAlias)
-            aliases.push_back(i);
-        if (rows[i].precScaleFixed)
-            fixed.push_back(i);
-    }
-    EXPECT_EQ(aliases, t.aliasRows);
-    EXPECT_EQ(fixed, t.fixedRows);
-    ExpectMapsIndexTheRows(t.dbType, t.subType);
-    for (const auto& n : t.names) {
-        const auto f = first.find(Yve::U8CString(n.name));
-        const auto l = last.find(Yve::U8CString(n.name));
-        ASSERT_NE(f, first.end()) << n.name;
-        ASSERT_NE(l, last.end()) << n.name;
-        EXPECT_EQ(f->second, n.first) << n.name;
-        EXPECT_EQ(l->second, n.last) << n.name;
-    }
-    for (const char* name : t.absentNames) {
-        EXPECT_EQ(first.count(Yve::U8CString(name)), 0u) << name;
-        EXPECT_EQ(last.count(Yve::U8CString(name)), 0u) << name;
-    }
+    SCOPED_TRACE(std::string(span.label) + " " + span.name);
+    const auto& rows = GetDBMSDataTypeParamsList(span.dbType, span.subType);
+    const auto& first = GetDBMSDataTypeParamsMapFirst(span.dbType, span.subType);
+    const auto& last = GetDBMSDataTypeParamsMapLast(span.dbType, span.subType);
+    const auto inFirst = first.find(Yve::U8CString(span.name));
+    const auto inLast = last.find(Yve::U8CString(span.name));
+    ASSERT_NE(inFirst, first.end());
+    ASSERT_NE(inLast, last.end());
+    EXPECT_EQ(inFirst->second, span.firstRow);
+    EXPECT_EQ(inLast->second, span.lastRow);
+    ASSERT_LT(span.lastRow, rows.size());
+    EXPECT_EQ(rows[span.firstRow].dataType, span.firstGenericId);
+    EXPECT_EQ(rows[span.lastRow].dataType, span.lastGenericId);
 }
 
-// Each alias (hidden) row repeats every value of the nearest row before it
-// without the flag, its name and flag apart; exceptions are listed by index.
-inline void ExpectAliasRowsRepeatTheirPrimary(int64_t dbType, int64_t subType,
-                                              const std::vector<uint64_t>& exceptions = {})
+inline void ExpectNamedRow(const NamedRow& named)
 {
+    SCOPED_TRACE(std::string(named.label) + " " + named.name);
+    const auto& rows = GetDBMSDataTypeParamsList(named.dbType, named.subType);
+    const auto& first = GetDBMSDataTypeParamsMapFirst(named.dbType, named.subType);
+    const auto& last = GetDBMSDataTypeParamsMapLast(named.dbType, named.subType);
+    const auto inFirst = first.find(Yve::U8CString(named.name));
+    const auto inLast = last.find(Yve::U8CString(named.name));
+    ASSERT_NE(inFirst, first.end());
+    ASSERT_NE(inLast, last.end());
+    EXPECT_EQ(inFirst->second, named.row);
+    EXPECT_EQ(inLast->second, named.row);
+    ASSERT_LT(named.row, rows.size());
+    EXPECT_EQ(rows[named.row].dataType, named.genericId);
+    EXPECT_EQ(rows[named.row].columnSize, named.columnSize);
+}
+
+inline void ExpectAbsentName(const AbsentName& absent)
+{
+    SCOPED_TRACE(std::string(absent.label) + " \"" + absent.name + "\"");
+    const Yve::U8CString key(absent.name);
+    EXPECT_EQ(GetDBMSDataTypeParamsMapFirst(absent.dbType, absent.subType).count(key), 0u);
+    EXPECT_EQ(GetDBMSDataTypeParamsMapLast(absent.dbType, absent.subType).count(key), 0u);
+}
+
+// The indexes of the rows a data-type list shows: those without the alias flag.
+inline std::vector<uint64_t> ListedRows(int64_t dbType, int64_t subType)
+{
+    std::vector<uint64_t> listed;
     const auto& rows = GetDBMSDataTypeParamsList(dbType, subType);
-    const SDataTypeParams* primary = nullptr;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].isAlias) {
-            primary = &rows[i];
-            continue;
-        }
-        ASSERT_NE(primary, nullptr) << "row " << i;
-        SDataTypeParams copy = *primary;
-        copy.typeName = rows[i].typeName;
-        copy.isAlias = true;
-        const bool excepted = std::find(exceptions.begin(), exceptions.end(), i) != exceptions.end();
-        EXPECT_EQ(SameRow(copy, rows[i]), !excepted) << "row " << i << ' ' << rows[i].typeName;
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].isAlias)
+            listed.push_back(i);
+    return listed;
 }
 
-// Keys that register one list: each holds its own copy (its own row list and
-// maps), equal row for row and entry for entry to the first key's.
-struct Key
+// Two keys that register the same rows: equal contents, separate tables.
+inline void ExpectSeparateEqualTables(int64_t dbTypeA, int64_t subTypeA, int64_t dbTypeB, int64_t subTypeB)
 {
-    int64_t dbType;
-    int64_t subType;
-};
-
-inline void ExpectOwnEqualCopies(const std::vector<Key>& keys)
-{
-    ASSERT_GE(keys.size(), 2u);
-    const auto& rows0 = GetDBMSDataTypeParamsList(keys[0].dbType, keys[0].subType);
-    const auto& first0 = GetDBMSDataTypeParamsMapFirst(keys[0].dbType, keys[0].subType);
-    const auto& last0 = GetDBMSDataTypeParamsMapLast(keys[0].dbType, keys[0].subType);
-    ASSERT_FALSE(rows0.empty());
-    for (std::size_t k = 1; k < keys.size(); ++k) {
-        SCOPED_TRACE("key " + std::to_string(keys[k].dbType) + "/" + std::to_string(keys[k].subType));
-        const auto& rows = GetDBMSDataTypeParamsList(keys[k].dbType, keys[k].subType);
-        const auto& first = GetDBMSDataTypeParamsMapFirst(keys[k].dbType, keys[k].subType);
-        const auto& last = GetDBMSDataTypeParamsMapLast(keys[k].dbType, keys[k].subType);
-        EXPECT_NE(&rows, &rows0);
-        EXPECT_NE(&first, &first0);
-        EXPECT_NE(&last, &last0);
-        ASSERT_EQ(rows.size(), rows0.size());
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_TRUE(SameRow(rows[i], rows0[i])) << "row " << i;
-        EXPECT_EQ(first, first0);
-        EXPECT_EQ(last, last0);
-    }
+    const auto& rowsA = GetDBMSDataTypeParamsList(dbTypeA, subTypeA);
+    const auto& rowsB = GetDBMSDataTypeParamsList(dbTypeB, subTypeB);
+    EXPECT_NE(&rowsA, &rowsB);
+    EXPECT_NE(&GetDBMSDataTypeParamsMapFirst(dbTypeA, subTypeA), &GetDBMSDataTypeParamsMapFirst(dbTypeB, subTypeB));
+    EXPECT_NE(&GetDBMSDataTypeParamsMapLast(dbTypeA, subTypeA), &GetDBMSDataTypeParamsMapLast(dbTypeB, subTypeB));
+    ASSERT_EQ(rowsA.size(), rowsB.size());
+    for (std::size_t i = 0; i < rowsA.size(); ++i)
+        EXPECT_TRUE(SameRow(rowsA[i], rowsB[i])) << "row " << i;
+    EXPECT_EQ(GetDBMSDataTypeParamsMapFirst(dbTypeA, subTypeA), GetDBMSDataTypeParamsMapFirst(dbTypeB, subTypeB));
+    EXPECT_EQ(GetDBMSDataTypeParamsMapLast(dbTypeA, subTypeA), GetDBMSDataTypeParamsMapLast(dbTypeB, subTypeB));
 }
 
-// The row that the first (last) map gives for a name; null when it holds none.
-inline const SDataTypeParams* FirstRow(int64_t dbType, int64_t subType, const char* name)
+// Names of a table that the other lacks, in row order of the first.
+inline std::vector<std::string> NamesMissingFrom(int64_t dbType, int64_t subType, int64_t otherDbType,
+                                                int64_t otherSubType)
 {
-    const auto& first = GetDBMSDataTypeParamsMapFirst(dbType, subType);
-    const auto f = first.find(Yve::U8CString(name));
-    if (f == first.end())
-        return nullptr;
-    return &GetDBMSDataTypeParamsList(dbType, subType)[f->second];
-}
-
-inline const SDataTypeParams* LastRow(int64_t dbType, int64_t subType, const char* name)
-{
-    const auto& last = GetDBMSDataTypeParamsMapLast(dbType, subType);
-    const auto l = last.find(Yve::U8CString(name));
-    if (l == last.end())
-        return nullptr;
-    return &GetDBMSDataTypeParamsList(dbType, subType)[l->second];
-}
-
-// One value set the lookups must answer for a name of a subtype -1 table,
-// taken from the row the first (or the last) map gives.
-struct PinnedRow
-{
-    const char* what;
-    int64_t dbType;
-    const char* name;
-    bool lastRow;
-    int64_t dataType;
-    uint64_t columnSize;
-    int64_t minScale;
-    int64_t maxScale;
-    const char* createParams;
-};
-
-template <std::size_t N>
-void ExpectPinnedRows(const PinnedRow (&pinned)[N])
-{
-    for (const PinnedRow& p : pinned) {
-        SCOPED_TRACE(p.what);
-        const SDataTypeParams* row = p.lastRow ? LastRow(p.dbType, -1, p.name) : FirstRow(p.dbType, -1, p.name);
-        ASSERT_NE(row, nullptr);
-        EXPECT_EQ(row->dataType, p.dataType);
-        EXPECT_EQ(row->columnSize, p.columnSize);
-        EXPECT_EQ(row->minScale, p.minScale);
-        EXPECT_EQ(row->maxScale, p.maxScale);
-        EXPECT_STREQ(row->createParams, p.createParams);
-    }
+    std::vector<std::string> missing;
+    std::set<std::string> seen;
+    const auto& other = GetDBMSDataTypeParamsMapFirst(otherDbType, otherSubType);
+    for (const auto& row : GetDBMSDataTypeParamsList(dbType, subType))
+        if (other.count(Yve::U8CString(row.typeName)) == 0 && seen.insert(row.typeName).second)
+            missing.push_back(row.typeName);
+    return missing;
 }
 
 } // namespace ParameterTableChecks

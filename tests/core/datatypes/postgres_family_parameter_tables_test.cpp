@@ -3,13 +3,13 @@
 // lack, the values that look wrong but are what the lookups must answer, the
 // hidden spellings, and the five keys that hold copies of one list.
 
-#include "parameter_table_checks.h"
+#include "parameter_table_expectations.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using namespace ParameterTableChecks;
+using namespace ParameterTableExpectations;
 
 constexpr int64_t kRedshift = 58;
 constexpr int64_t kPostgresql = 8;

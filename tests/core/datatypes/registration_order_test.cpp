@@ -4,10 +4,15 @@
 // registry's getters, so it also shows that the linker kept every table.
 
 #include "datatypes/DataTypeRegistry.h"
+#include "datatypes/GenericDataTypeCatalogue.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -40,13 +45,20 @@ TEST(DataTypeRegistration, EveryStepRunsInStartUpOrderWithItsKey)
     }
 }
 
-// A table either has not landed yet (no rows) or holds all of its rows.
+// A table either has not landed yet (no rows) or holds all of its rows. Step 1
+// is the catalogue, which this branch of the registry fills itself.
 TEST(DataTypeRegistration, LandedTablesHoldTheirRowsAndPendingOnesAreListed)
 {
     const auto& steps = GetDataTypeRegistrationSteps();
     ASSERT_EQ(steps.size(), std::size(kSteps));
     std::ostringstream pending;
     int pendingCount = 0;
+    if (GetYVDBDataTypeParamsList().empty()) {
+        pending << " 1";
+        ++pendingCount;
+    } else {
+        EXPECT_EQ(GetYVDBDataTypeParamsList().size(), 136u) << "step 1";
+    }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (steps[i].rowCount == 0) {
             pending << ' ' << kSteps[i].step;
@@ -56,7 +68,101 @@ TEST(DataTypeRegistration, LandedTablesHoldTheirRowsAndPendingOnesAreListed)
         EXPECT_EQ(steps[i].rowCount, kSteps[i].rows) << "step " << kSteps[i].step;
     }
     if (pendingCount > 0)
-        std::cout << "Registration steps without rows yet (" << pendingCount << "):" << pending.str() << '\n';
+        std::cout << "Registration steps without rows yet (" << pendingCount << " of 208):" << pending.str() << '\n';
+}
+
+// The order the lookups rest on: parameter tables before maps, a kind's
+// subtype -1 table before its subtype tables, and the maps of one kind and
+// subtype in ascending version.
+TEST(DataTypeRegistration, StartUpOrderGivesTheGuaranteesTheLookupsRestOn)
+{
+    const auto& steps = GetDataTypeRegistrationSteps();
+    std::size_t tables = 0, maps = 0;
+    std::set<std::pair<int64_t, int64_t>> tableKeys;
+    std::map<std::pair<int64_t, int64_t>, std::pair<uint64_t, uint64_t>> newestVersion;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        const DataTypeRegistrationStep& step = steps[i];
+        SCOPED_TRACE("step " + std::to_string(i + 2));
+        const std::pair<int64_t, int64_t> kindAndSubtype(step.dbType, step.subType);
+        if (!step.isMap) {
+            ++tables;
+            EXPECT_EQ(maps, 0u) << "a parameter table after a map";
+            EXPECT_TRUE(tableKeys.insert(kindAndSubtype).second) << "registered twice";
+            if (step.subType != -1) {
+                EXPECT_EQ(tableKeys.count({step.dbType, -1}), 1u) << "subtype table before the kind's -1 table";
+            }
+            continue;
+        }
+        ++maps;
+        const std::pair<uint64_t, uint64_t> version(static_cast<uint64_t>(step.major),
+                                                    static_cast<uint64_t>(step.minor));
+        const auto previous = newestVersion.find(kindAndSubtype);
+        if (previous != newestVersion.end()) {
+            EXPECT_LT(previous->second, version) << "maps of one kind and subtype out of version order";
+        }
+        newestVersion[kindAndSubtype] = version;
+    }
+    EXPECT_EQ(tables, 95u);
+    EXPECT_EQ(maps, 112u);
+    EXPECT_EQ(newestVersion.count({64, -1}), 1u) << "no YVDB_DB_COMMON map";
+}
+
+// Every map was declared as a sheaf of its own, in step order, holds the rows
+// its step registered, and is the sheaf its own key selects.
+TEST(DataTypeRegistration, EachMapIsTheSheafItsKeySelects)
+{
+    const auto& steps = GetDataTypeRegistrationSteps();
+    const std::vector<DB_VERSION_INFO>& keys = GetYVDBToDBMSDataTypeSheafKeys();
+    std::size_t sheaf = 0;
+    for (const DataTypeRegistrationStep& step : steps) {
+        if (!step.isMap)
+            continue;
+        ASSERT_LT(sheaf, keys.size());
+        const DB_VERSION_INFO key = YVDBMakeVersionInfo(step.dbType, step.subType, step.major, step.minor);
+        SCOPED_TRACE("sheaf " + std::to_string(sheaf));
+        EXPECT_EQ(keys[sheaf].dbType, key.dbType);
+        EXPECT_EQ(keys[sheaf].subType, key.subType);
+        EXPECT_EQ(keys[sheaf].major, key.major);
+        EXPECT_EQ(keys[sheaf].minor, key.minor);
+        EXPECT_EQ(GetIndex(key), sheaf);
+        EXPECT_EQ(GetYVDBToDBMSDataTypeList(key).size(), step.rowCount);
+        ++sheaf;
+    }
+    EXPECT_EQ(sheaf, keys.size());
+}
+
+// The figures of the whole registration once every table has landed; until
+// then they are reported.
+TEST(DataTypeRegistration, AllTablesTogether)
+{
+    uint64_t tableRows = 0, mapRows = 0, largestTable = 0, largestMap = 0;
+    std::size_t mostIds = 0;
+    int pending = 0;
+    for (const DataTypeRegistrationStep& step : GetDataTypeRegistrationSteps()) {
+        pending += step.rowCount == 0 ? 1 : 0;
+        if (!step.isMap) {
+            tableRows += step.rowCount;
+            largestTable = std::max(largestTable, step.rowCount);
+            continue;
+        }
+        mapRows += step.rowCount;
+        largestMap = std::max(largestMap, step.rowCount);
+        const DB_VERSION_INFO key = YVDBMakeVersionInfo(step.dbType, step.subType, step.major, step.minor);
+        mostIds = std::max(mostIds, GetYVDBToDBMSDataTypeMapFirst(key).size());
+        EXPECT_EQ(GetYVDBToDBMSDataTypeMapFirst(key).size(), GetYVDBToDBMSDataTypeMapLast(key).size());
+    }
+    std::cout << "Parameter-table rows " << tableRows << " of 3801 (largest table " << largestTable
+              << "), map rows " << mapRows << " of 6448 (largest map " << largestMap << ", " << mostIds
+              << " generic ids at most)\n";
+    EXPECT_LE(largestTable, 79u);
+    EXPECT_LE(largestMap, 121u);
+    EXPECT_LE(mostIds, 95u);
+    if (pending > 0)
+        GTEST_SKIP() << pending << " steps have no rows yet";
+    EXPECT_EQ(tableRows, 3801u);
+    EXPECT_EQ(mapRows, 6448u);
+    EXPECT_EQ(largestTable, 79u);
+    EXPECT_EQ(largestMap, 121u);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // own, as the registry holds it after start-up under each of its 26 kinds; and
 // the totals of all parameter tables together.
 
-#include "parameter_table_checks.h"
+#include "parameter_table_expectations.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using namespace ParameterTableChecks;
+using namespace ParameterTableExpectations;
 
 struct SharedKind
 {

@@ -1,0 +1,4 @@
+#include "options/YVDBOptionSet.h"
+
+YVDBOptionSet::YVDBOptionSet() = default;
+YVDBOptionSet::~YVDBOptionSet() = default;

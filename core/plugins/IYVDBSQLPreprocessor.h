@@ -1,0 +1,9 @@
+#pragma once
+// The pattern preprocessor plug-in ("PatternPreprocessor.dll").
+
+class IYVDBSQLPreprocessor
+{
+public:
+    virtual ~IYVDBSQLPreprocessor() = default;
+    virtual int Init(const char* options) = 0;
+};
