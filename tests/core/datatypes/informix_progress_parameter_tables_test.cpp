@@ -191,4 +191,56 @@ TEST(InformixProgressTables, OtherSubtypesFallBackToTheKindsTable)
     EXPECT_EQ(&GetDBMSDataTypeParamsMapLast(kAccellForm, 0), &GetDBMSDataTypeParamsMapLast(kAccellForm, -1));
 }
 
+// Type texts as sources write them: the lookup upper-cases them and empties
+// every "(...)" before it meets the stored names.
+const LookupCase kLookups[] = {
+    {"the last DEC row", kInformix, -1, "dec", false, 0, 0, 25},
+    {"the DOUBLE form fits scale 0", kInformix, -1, "dec", true, 32, 0, 46},
+    {"a scale goes on to the DECIMAL form", kInformix, -1, "DEC", true, 10, 2, 25},
+    {"parameters give another key", kInformix, -1, "decimal(10,2)", false, 0, 0, -1},
+    {"interval with its leading precision", kInformix, -1, "interval day(3) to second", false, 0, 0, 67},
+    {"day-to-fraction is day-to-second", kInformix, -1, "INTERVAL DAY(3) TO FRACTION(5)", false, 0, 0, 67},
+    {"an interval without its \"()\"", kInformix, -1, "INTERVAL DAY TO SECOND", false, 0, 0, -1},
+    {"datetime to fraction has its own id", kInformix, -1, "datetime year to fraction(3)", false, 0, 0, 87},
+    {"fraction to fraction is a TIMESTAMP", kInformix, -1, "DATETIME FRACTION TO FRACTION(5)", false, 0, 0, 53},
+    {"datetime fraction without \"()\"", kInformix, -1, "DATETIME YEAR TO FRACTION", false, 0, 0, -1},
+    {"JSON up to 2^32-1", kInformix, -1, "json", true, 4294967295ULL, 0, 127},
+    {"SERIAL", kInformix, -1, "serial", false, 0, 0, 129},
+    {"4GL hour-to-hour", kInformix4gl, -1, "datetime hour to hour", false, 0, 0, 82},
+    {"4GL DECIMAL without a scale", kInformix4gl, -1, "decimal", true, 32, 0, 47},
+    {"4GL DECIMAL with a scale", kInformix4gl, -1, "decimal", true, 32, 3, 25},
+    {"4GL bare DATETIME", kInformix4gl, -1, "DateTime", false, 0, 0, 53},
+    {"4GL record", kInformix4gl, -1, "record id smallint end record", false, 0, 0, 141},
+    {"SEA DECIMAL without a scale", kSea4gl, -1, "decimal", true, 32, 0, 46},
+    {"Gupta SAL MONEY", kGuptaSal, -1, "money", false, 0, 0, 59},
+    {"Accell MONEY", kAccell, -1, "money", false, 0, 0, 60},
+    {"Accell form DECIMAL without a scale", kAccellForm, -1, "decimal", true, 32, 0, 47},
+    {"Progress LOGICAL", kProgress, -1, "logical", false, 0, 0, 27},
+    {"Progress time zone spelling", kProgress, -1, "timestamp_timezone", false, 0, 0, 54},
+    {"Progress has no WITH TIME ZONE", kProgress, -1, "timestamp with time zone", false, 0, 0, -1},
+    {"OpenEdge LONGCHAR1", kOpenEdgeAbl, -1, "longchar1", false, 0, 0, 1},
+    {"OpenEdge LONGCHAR", kOpenEdgeAbl, -1, "longchar", false, 0, 0, -1},
+    {"Progress 4GL INT64", kProgress4gl, -1, "int64", false, 0, 0, 37},
+    {"4D through another subtype", k4d, 2, "int", false, 0, 0, 35},
+};
+
+TEST(InformixProgressTables, TypeTextsFindTheirGenericTypes)
+{
+    ExpectLookups(kLookups);
+}
+
+const RowFetchCase kRowFetches[] = {
+    {"the DOUBLE form of DECIMAL", kInformix4gl, "DECIMAL", 47, 13},
+    {"the DECIMAL form of DECIMAL", kInformix4gl, "decimal", 25, 14},
+    {"another id takes the last row", kInformix4gl, "DECIMAL", 0, 14},
+    {"DEC by its DOUBLE id", kSea4gl, "dec", 46, 11},
+    {"a name Informix lacks", kInformix, "NUMBER", 14, kNotFound},
+    {"a name Progress lacks", kProgress, "BOOLEAN", 28, kNotFound},
+};
+
+TEST(InformixProgressTables, RowFetchesTakeTheRowOfTheGenericType)
+{
+    ExpectRowFetches(kRowFetches);
+}
+
 } // namespace

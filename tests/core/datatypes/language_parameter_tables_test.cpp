@@ -280,4 +280,53 @@ TEST(LanguageTables, RowsKeepTheirOddValues)
     ExpectPinnedRows(kPinnedRows);
 }
 
+// Lookups upper-case the text they are given, so a stored name with a
+// lower-case letter is never met: "String", "int" or "float" answer -1 where
+// no upper-case spelling stands beside them.
+const LookupCase kLookups[] = {
+    {"Java String", kJava, -1, "String", false, 0, 0, -1},
+    {"Java Integer", kAndroid, -1, "Integer", false, 0, 0, -1},
+    {"Java CHARACTER", kJpl, -1, "character", false, 0, 0, 0},
+    {"Java CHARACTER with a length", kJava, -1, "character(10)", false, 0, 0, -1},
+    {"C int meets INT", kC, -1, "int", false, 0, 0, 35},
+    {"C CHAR, last row", kCpp, -1, "char", false, 0, 0, 4},
+    {"C CHAR of 100", kCppRc, -1, "char", true, 100, 0, 0},
+    {"C CHAR of 1000", kObjectiveC, -1, "char", true, 1000, 0, 1},
+    {"C CHAR of 40000", kIphone, -1, "char", true, 40000, 0, 4},
+    {"C double meets DOUBLE", kC, -1, "double", false, 0, 0, 46},
+    {"C float", kC, -1, "float", false, 0, 0, -1},
+    {"C bool", kC, -1, "bool", false, 0, 0, -1},
+    {"VB Integer meets INTEGER", kVb, -1, "Integer", false, 0, 0, 35},
+    {"VB.NET Integer", kVbNet, -1, "Integer", false, 0, 0, -1},
+    {"VB DOUBLE, last row", kVbForCrystal, -1, "double", false, 0, 0, 43},
+    {"VB DOUBLE of 15", kVb, -1, "double", true, 15, 0, 46},
+    {"VB String", kVb, -1, "string", false, 0, 0, -1},
+    {"C# int", kCs, -1, "int", false, 0, 0, -1},
+    {"C# CHAR", kJavaScript, -1, "char", false, 0, 0, 0},
+    {"SAS INT", kSas, -1, "int", false, 0, 0, 35},
+    {"SAS TIME()", kSas, -1, "time(3)", false, 0, 0, 49},
+    {"SAS has no TIME WITH TIME ZONE", kSas, -1, "time with time zone", false, 0, 0, -1},
+    {"HP NonStop INTERVAL SECOND()", kHpNonStop, -1, "interval second(9,3)", false, 0, 0, 74},
+    {"HP NonStop LARGEINT", kHpNonStop, -1, "largeint", false, 0, 0, 37},
+    {"SQR hidden CHARACTER", kSqr, -1, "character", false, 0, 0, 0},
+};
+
+TEST(LanguageTables, TypeTextsFindTheirGenericTypes)
+{
+    ExpectLookups(kLookups);
+}
+
+const RowFetchCase kRowFetches[] = {
+    {"CHAR as a VARCHAR", kC, "CHAR", 1, 1},
+    {"CHAR as a LONG VARCHAR", kC, "char", 4, 2},
+    {"CHAR as anything else", kC, "CHAR", 35, 2},
+    {"VB DOUBLE as a FLOAT", kVb, "DOUBLE", 43, 6},
+    {"a name Java never meets", kJava, "String", 1, kNotFound},
+};
+
+TEST(LanguageTables, RowFetchesTakeTheRowOfTheGenericType)
+{
+    ExpectRowFetches(kRowFetches);
+}
+
 } // namespace

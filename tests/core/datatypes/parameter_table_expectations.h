@@ -6,7 +6,9 @@
 
 #include "parameter_table_checks.h"
 
+#include "datatypes/DBMSToYVDBDataType.h"
 #include "datatypes/DataTypeRegistry.h"
+#include "registry/DBVersionInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -212,6 +214,63 @@ void ExpectPinnedRows(const PinnedRow (&pinned)[N])
         EXPECT_EQ(row->minScale, p.minScale);
         EXPECT_EQ(row->maxScale, p.maxScale);
         EXPECT_STREQ(row->createParams, p.createParams);
+    }
+}
+
+// A type text as a source writes it, and the generic id that the registry's
+// lookup answers for it under a key (with a length and scale when asked).
+struct LookupCase
+{
+    const char* what;
+    int64_t dbType;
+    int64_t subType;
+    const char* typeText;
+    bool withLength;
+    uint64_t length;
+    int64_t scale;
+    int64_t dataType;
+};
+
+template <std::size_t N>
+void ExpectLookups(const LookupCase (&cases)[N])
+{
+    for (const LookupCase& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": \"" + c.typeText + "\"");
+        const DB_VERSION_INFO key = YVDBMakeVersionInfo(c.dbType, c.subType);
+        const int64_t answer = c.withLength ? DBMSToYVDBDataType(key, c.typeText, c.length, -1, c.scale)
+                                            : DBMSToYVDBDataType(key, c.typeText);
+        EXPECT_EQ(answer, c.dataType);
+    }
+}
+
+// The row that the fetch by type text and generic id gives: an index into the
+// key's table, or kNotFound for the registry's not-found row.
+constexpr uint64_t kNotFound = UINT64_MAX;
+
+struct RowFetchCase
+{
+    const char* what;
+    int64_t dbType;
+    const char* typeText;
+    int64_t dataType;
+    uint64_t row;
+};
+
+template <std::size_t N>
+void ExpectRowFetches(const RowFetchCase (&cases)[N])
+{
+    for (const RowFetchCase& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + ": \"" + c.typeText + "\"");
+        const SDataTypeParams& row = GetDBMSDataTypeParams(YVDBMakeVersionInfo(c.dbType, -1), c.typeText, c.dataType);
+        if (c.row == kNotFound) {
+            EXPECT_TRUE(SameRow(row, YVDBHelpers::kNullSDataTypeParams));
+            EXPECT_EQ(row.dataType, -1);
+            EXPECT_STREQ(row.typeName, "%inVlD%");
+            continue;
+        }
+        const auto& rows = GetDBMSDataTypeParamsList(c.dbType, -1);
+        ASSERT_LT(c.row, rows.size());
+        EXPECT_EQ(&row, &rows[c.row]);
     }
 }
 

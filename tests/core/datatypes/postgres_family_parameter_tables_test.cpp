@@ -162,4 +162,56 @@ TEST(PostgresFamilyTables, RowsKeepTheirOddValues)
     ExpectPinnedRows(kPinnedRows);
 }
 
+const LookupCase kLookups[] = {
+    {"BIT VARYING within the first row", kPostgresql, -1, "bit varying", true, 83886080, 0, 1},
+    {"BIT VARYING beyond it", kPostgresql, -1, "bit varying", true, 83886081, 0, 22},
+    {"BIT VARYING with a length in its text", kPostgresql, -1, "BIT VARYING(10)", false, 0, 0, -1},
+    {"BIT VARYING without a length", kPostgresql, -1, "BIT VARYING", false, 0, 0, 22},
+    {"INTERVAL() whatever the scale", kPostgresql, -1, "interval(3)", true, 0, 3, 61},
+    {"INTERVAL() at scale 0", kPostgresql, -1, "interval(6)", true, 9, 0, 61},
+    {"the bare word is no key", kPostgresql, -1, "INTERVAL", false, 0, 0, -1},
+    {"hidden INTEGER", kPostgresql, -1, "integer", false, 0, 0, 35},
+    {"hidden INT4", kPostgresql, -1, "int4", false, 0, 0, 35},
+    {"hidden INT8", kPostgresql, -1, "int8", false, 0, 0, 37},
+    {"hidden FLOAT8", kPostgresql, -1, "float8", false, 0, 0, 46},
+    {"TIMESTAMPTZ is a plain TIMESTAMP", kPostgresql, -1, "timestamptz", false, 0, 0, 53},
+    {"timestamp(3) with time zone", kPostgresql, -1, "timestamp(3) with time zone", false, 0, 0, 53},
+    {"only the bare name has a time zone", kPostgresql, -1, "timestamp with time zone", false, 0, 0, 54},
+    {"time(3) with time zone", kPostgresql, -1, "time(3) with time zone", false, 0, 0, 49},
+    {"TIMETZ", kPostgresql, -1, "timetz", false, 0, 0, 49},
+    {"BIT is a CHAR", kPostgresql, -1, "bit", false, 0, 0, 0},
+    {"BOOL is a BIT", kPostgresql, -1, "bool", false, 0, 0, 27},
+    {"UUID is a GUID", kPostgresql, -1, "uuid", false, 0, 0, 103},
+    {"a PostgreSQL subtype reads the kind's table", kPostgresql, 3, "jsonb", false, 0, 0, 128},
+    {"EnterpriseDB PPSS", kEnterpriseDb, kEnterpriseDbPpss, "int8", false, 0, 0, 37},
+    {"EnterpriseDB PPAS", kEnterpriseDb, kEnterpriseDbPpas, "serial4", false, 0, 0, 35},
+    {"another EnterpriseDB subtype", kEnterpriseDb, 5, "bytea", false, 0, 0, 20},
+    {"Greenplum SERIAL8", kGreenplum, -1, "serial8", false, 0, 0, 37},
+    {"vPostgres has no TIME WITH TIME ZONE", kVPostgres, -1, "time with time zone", false, 0, 0, -1},
+    {"Netezza has no bare TIME", kNetezza, -1, "time", false, 0, 0, -1},
+    {"Netezza TIME()", kNetezza, -1, "time(6)", false, 0, 0, 49},
+    {"Netezza TEXT is a VARCHAR", kNetezza, -1, "text", false, 0, 0, 1},
+    {"Redshift time-zone timestamp", kRedshift, -1, "timestamp with time zone", false, 0, 0, 53},
+    {"Redshift has no TIME WITH TIME ZONE", kRedshift, -1, "time with time zone", false, 0, 0, -1},
+    {"Redshift array", kRedshift, -1, "character varying(10)[]", false, 0, 0, 117},
+};
+
+TEST(PostgresFamilyTables, TypeTextsFindTheirGenericTypes)
+{
+    ExpectLookups(kLookups);
+}
+
+const RowFetchCase kRowFetches[] = {
+    {"BIT VARYING as a VARCHAR", kPostgresql, "BIT VARYING", 1, 14},
+    {"BIT VARYING as a LONG VARBIT", kPostgresql, "bit varying", 22, 15},
+    {"BIT VARYING as anything else", kPostgresql, "BIT VARYING", 0, 15},
+    {"a name PostgreSQL lacks", kPostgresql, "CLOB", 4, kNotFound},
+    {"a name Netezza lacks", kNetezza, "TIME", 49, kNotFound},
+};
+
+TEST(PostgresFamilyTables, RowFetchesTakeTheRowOfTheGenericType)
+{
+    ExpectRowFetches(kRowFetches);
+}
+
 } // namespace

@@ -170,4 +170,44 @@ TEST(ParameterTables, AllTablesTogetherHoldTheirRows)
     EXPECT_EQ(registered, 3801u);
 }
 
+const LookupCase kLookups[] = {
+    {"integer in lower case", 22, -1, "integer", false, 0, 0, 35},
+    {"Integer in mixed case", 23, -1, "Integer", false, 0, 0, 35},
+    {"INT", 24, -1, "INT", false, 0, 0, 35},
+    {"Bool", 25, -1, "Bool", false, 0, 0, 27},
+    {"BIT", 26, -1, "BIT", false, 0, 0, 0},
+    {"VARBIT", 29, -1, "VARBIT", false, 0, 0, 1},
+    {"VARCHAR above its size", 84, -1, "VARCHAR", true, 40000, 0, 1},
+    {"DECIMAL above its scale", 85, -1, "DECIMAL", true, 30, 9, 25},
+    {"TIME(3)", 86, -1, "TIME(3)", false, 0, 0, 49},
+    {"TIME(3) WITH TIME ZONE", 87, -1, "TIME(3) WITH TIME ZONE", false, 0, 0, 49},
+    {"bare TIME", 89, -1, "TIME", false, 0, 0, 49},
+    {"INTERVAL DAY(2) TO SECOND", 80, -1, "INTERVAL DAY(2) TO SECOND", false, 0, 0, 67},
+    {"NUMERIC", 106, -1, "NUMERIC", false, 0, 0, 26},
+    {"TIMESTAMP(3)", 90, -1, "TIMESTAMP(3)", false, 0, 0, -1},
+    {"VARCHAR(10)", 91, -1, "VARCHAR(10)", false, 0, 0, -1},
+    {"NUMERIC(10,2)", 92, -1, "NUMERIC(10,2)", false, 0, 0, -1},
+    {"INTERVAL DAY(2) TO SECOND(6)", 114, -1, "INTERVAL DAY(2) TO SECOND(6)", false, 0, 0, -1},
+    {"another subtype", 33, 4, "largeint", false, 0, 0, 37},
+};
+
+TEST(SharedGenericTables, TypeTextsFindTheirGenericTypes)
+{
+    ExpectLookups(kLookups);
+}
+
+const RowFetchCase kRowFetches[] = {
+    {"SMALLINT asked as a TINYINT", 93, "SMALLINT", 33, 19},
+    {"TIME(3) meets TIME()", 95, "TIME(3)", 49, 30},
+    {"TIME(3) WITH TIME ZONE", 96, "time(3) with time zone", 49, 31},
+    {"TIME", 97, "time", 49, 32},
+    {"a name the table lacks", 98, "CLOB", 4, kNotFound},
+};
+
+TEST(SharedGenericTables, RowFetchesTakeTheRowOfTheGenericType)
+{
+    ExpectRowFetches(kRowFetches);
+    EXPECT_STREQ(GetDBMSDataTypeParams(YVDBMakeVersionInfo(99, -1), "BYTEA", 20).createParams, "");
+}
+
 } // namespace
