@@ -2,6 +2,7 @@
 // own, as the registry holds it after start-up under each of its 26 kinds; and
 // the totals of all parameter tables together.
 
+#include "capturing_trace_log.h"
 #include "parameter_table_expectations.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,31 @@ TEST(SharedGenericTables, OnlyTwelveIntervalsHaveALeadingPrecision)
         const bool leading = i >= 34 && i <= 45;
         EXPECT_EQ(rows[i].leadingPrecisionValid, leading) << rows[i].typeName;
         EXPECT_EQ(rows[i].leadingPrecision, leading ? 9 : 0) << rows[i].typeName;
+    }
+}
+
+// A name with one row is answered from that row without testing it: the
+// lookup traces the row once, not a second time as a row that passed.
+TEST(SharedGenericTables, ASingleRowIsTakenUntestedAndTracedOnce)
+{
+    struct Case
+    {
+        const char* typeText;
+        uint64_t length;
+        int64_t scale;
+        int64_t dataType;
+        const char* trace;
+    };
+    const Case cases[] = {
+        {"VARCHAR", 40000, 0, 1, "SourceDataType: 1, VARCHAR, 32708, 0, 0"},
+        {"DECIMAL", 30, 9, 25, "SourceDataType: 25, DECIMAL, 18, 0, 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeText);
+        ScopedTraceCapture capture;
+        EXPECT_EQ(DBMSToYVDBDataType(YVDBMakeVersionInfo(100, -1), c.typeText, c.length, -1, c.scale), c.dataType);
+        ASSERT_EQ(capture.traces().size(), 1u);
+        EXPECT_EQ(capture.traces()[0], c.trace);
     }
 }
 
