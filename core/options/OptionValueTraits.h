@@ -159,6 +159,13 @@ struct OptionValueTraits<std::shared_ptr<IYVDBDatabaseSession>> : OptionValueWit
     static constexpr const char* kTag = "St10shared_ptrI20IYVDBDatabaseSessionE";
 };
 
+// The "DatabaseInfo" option of a described object: the description that made
+// it, held weakly so an object never keeps its description alive.
+template <>
+struct OptionValueTraits<std::weak_ptr<IYVDBDatabaseSession>> : OptionValueWithoutText {
+    static constexpr const char* kTag = "St8weak_ptrI20IYVDBDatabaseSessionE";
+};
+
 template <>
 struct OptionValueTraits<std::string> : OptionValueWithoutText {
     static constexpr const char* kTag = "NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE";

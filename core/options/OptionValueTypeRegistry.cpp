@@ -13,9 +13,9 @@ const OptionValueType* typeOf()
 }
 
 // Built once, read-only afterwards: finding these needs no lock.
-const std::array<const OptionValueType*, 13>& builtInTypes()
+const std::array<const OptionValueType*, 14>& builtInTypes()
 {
-    static const std::array<const OptionValueType*, 13> types{
+    static const std::array<const OptionValueType*, 14> types{
         typeOf<Yve::U8CString>(),
         typeOf<bool>(),
         typeOf<int>(),
@@ -27,6 +27,7 @@ const std::array<const OptionValueType*, 13>& builtInTypes()
         typeOf<DB_VERSION_INFO>(),
         typeOf<YVOptionInfo>(),
         typeOf<std::shared_ptr<IYVDBDatabaseSession>>(),
+        typeOf<std::weak_ptr<IYVDBDatabaseSession>>(),
         typeOf<std::string>(),
         typeOf<YVDB::TextToTextMap>(),
     };
