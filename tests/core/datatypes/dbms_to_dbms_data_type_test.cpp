@@ -286,4 +286,38 @@ TEST(GetDefDBMSToDBMSConvertingPairs, InformixIntervalsHaveFixedSqlServerWidths)
     }
 }
 
+TEST(GetDefDBMSToDBMSConvertingPairs, TeradataLargestLobsLoseTheirSize)
+{
+    // Teradata's own map: a sheaf of a version of its own, so the registry
+    // chooses it for that version whether or not the real map has landed;
+    // the rows of CLOB and BLOB (size 2097088000) come from Teradata's table.
+    static const bool registered = [] {
+        static constexpr SYVDBToDBMSDataType rows[] = {
+            {4, 2147483647, 0, 0, 0, "CLOB"},
+            {23, 2147483647, 0, 0, 0, "BLOB"},
+        };
+        RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_TERADATA, -1, 99, 0, rows);
+        return true;
+    }();
+    (void)registered;
+    const DB_VERSION_INFO teradata = dbms(YVDB_DB_TERADATA, 99, 0);
+    struct Case
+    {
+        int64_t dataType;
+        uint64_t length;
+        const char* expected;
+    } const cases[] = {
+        {4, 2147483647, "CLOB"},
+        {23, 2097088000, "BLOB"},
+        {4, 1000, "CLOB(1000)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        int64_t dataType = c.dataType;
+        EXPECT_STREQ(GetDefDBMSToDBMSConverting(kOracle, teradata, "clob", dataType, c.length, 0, 0, 0, false, true)
+                         .c_str(),
+                     c.expected);
+    }
+}
+
 } // namespace
