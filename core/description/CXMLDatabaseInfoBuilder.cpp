@@ -1,7 +1,7 @@
 #include "description/CXMLDatabaseInfoBuilder.h"
 
 #include "options/CYVDBOptionWrapper.h"
-#include "registry/YVDBXMLHelpers.h"
+#include "registry/XmlTextFileHelpers.h"
 
 #include <algorithm>
 #include <string>

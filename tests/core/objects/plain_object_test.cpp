@@ -5,7 +5,7 @@
 #include "objects/CObjectInfoT.h"
 #include "objects/CPlainObjectInfo.h"
 #include "options/CYVDBOptionWrapper.h"
-#include "registry/YVDBXMLHelpers.h"
+#include "registry/XmlTextFileHelpers.h"
 
 #include <gtest/gtest.h>
 

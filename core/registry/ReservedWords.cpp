@@ -1,0 +1,74 @@
+#include "registry/ReservedWords.h"
+
+#include "registry/YVDBDatabaseType.h"
+
+#include <cstring>
+#include <locale>
+
+const char* const* GetReservedWords(DB_VERSION_INFO identity)
+{
+    switch (identity.dbType) {
+    case YVDB_DB_DB2: return g_DB2ReservedWords;
+    case YVDB_DB_ORA:
+    case YVDB_DB_ADVANTAGE: return g_OraReservedWords;
+    case YVDB_DB_MSSQL: return g_MSSQLReservedWords;
+    case YVDB_DB_SYBASE:
+        return identity.subType == YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE ? g_ASEReservedWords
+                                                                           : g_ASAReservedWords;
+    case YVDB_DB_MySQL:
+        return identity.subType == YVDB_MySQL_FOR_MariaDB ? g_MariaDBReservedWords : g_MySQLReservedWords;
+    case YVDB_DB_SingleStoreDB: return g_MySQLReservedWords;
+    case YVDB_DB_PERVASIVE: return g_PervasiveReservedWords;
+    case YVDB_DB_POSTGRESQL: return g_PostgreReservedWords;
+    case YVDB_DB_ENTERPRISEDB:
+        return identity.subType == YVDB_ENTERPRISEDB_PPSS ? g_EnterpriseDBPPSSReservedWords
+                                                          : g_EnterpriseDBPPASReservedWords;
+    case YVDB_DB_GREENPLUM: return g_GreenplumReservedWords;
+    case YVDB_DB_HIRDB: return g_HiRDBReservedWords;
+    case YVDB_DB_SPLICE_MACHINE: return g_SpliceMachineReservedWords;
+    case YVDB_DB_ACCESS: return g_AccessReservedWords;
+    case YVDB_DB_ANTS: return g_ANTSReservedWords;
+    case YVDB_DB_SOLID: return g_SolidReservedWords;
+    case YVDB_DB_CS: return g_CSReservedWords;
+    case YVDB_DB_NEOVIEW: return g_NeoviewReservedWords;
+    case YVDB_DB_HPNonStop: return g_HPNonStopReservedWords;
+    case YVDB_DB_VERTICA_ANALYTIC_DATABASE: return g_VerticaAnalyticDatabaseReservedWords;
+    case YVDB_DB_TERADATA: return g_TeradataReservedWords;
+    case YVDB_DB_INTERBASE: return g_InterbaseReservedWords;
+    case YVDB_DB_FIREBIRD: return g_FirebirdReservedWords;
+    case YVDB_DB_SAP_HANA: return g_SAPHANAReservedWords;
+    case YVDB_DB_VPOSTGRES: return g_VPostgresReservedWords;
+    case YVDB_DB_INGRES: return g_IngresReservedWords;
+    case YVDB_DB_SEABASE: return g_SeaBaseReservedWords;
+    case YVDB_DB_NUODB: return g_NuoDBReservedWords;
+    case YVDB_DB_GBASE: return g_GBaseReservedWords;
+    case YVDB_DB_REDSHIFT: return g_RedshiftReservedWords;
+    case YVDB_DB_PROGRESS: return g_ProgressReservedWords;
+    case YVDB_DB_PARADOX: return g_PARADOXReservedWords;
+    case YVDB_DB_SQR: return g_SQRReservedWords;
+    default: return nullptr;
+    }
+}
+
+namespace {
+
+bool equalIgnoringCase(const char* left, const char* right, size_t length, const std::ctype<char>& ctype)
+{
+    for (size_t i = 0; i < length; ++i)
+        if (ctype.toupper(left[i]) != ctype.toupper(right[i])) return false;
+    return true;
+}
+
+} // namespace
+
+bool IsReservedWord(DB_VERSION_INFO identity, const char* word)
+{
+    const char* const* words = GetReservedWords(identity);
+    if (words == nullptr || word == nullptr || *word == '\0') return false;
+    const size_t length = std::strlen(word);
+    const std::locale global;
+    const auto& ctype = std::use_facet<std::ctype<char>>(global);
+    for (; *words != nullptr; ++words)
+        if (std::strlen(*words) == length && equalIgnoringCase(word, *words, length, ctype)) return true;
+    return false;
+}
