@@ -7,7 +7,7 @@
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
 #include "datatypes/TypeTextCompare.h"
-#include "datatypes/XmlValueEscape.h"
+#include "registry/XmlTextFileHelpers.h"
 #include "registry/YVDBDatabaseType.h"
 
 #include "LogSystem.h"
@@ -127,10 +127,10 @@ void ConvertParams(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* s
         sourceText = FormatDBMSDataType(source, sourceName.c_str(), static_cast<int64_t>(writtenLength), scale, 0, -1);
     }
 
-    resultSourceType = EscapeXmlValue(sourceName.c_str());
-    resultGenericType = EscapeXmlValue(GetYVDBDataTypeName(dataType));
-    resultSourceText = EscapeXmlValue(sourceText.c_str());
-    resultTargetType = EscapeXmlValue(targetText.c_str());
+    resultSourceType = YVDBEscapeXML(sourceName.c_str());
+    resultGenericType = YVDBEscapeXML(GetYVDBDataTypeName(dataType));
+    resultSourceText = YVDBEscapeXML(sourceText.c_str());
+    resultTargetType = YVDBEscapeXML(targetText.c_str());
 }
 
 Yve::U8CString GetDBMSToDBMSConvertingEx(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* sourceType,

@@ -1,10 +1,11 @@
 // Regular-expression node sets on PCRE.
 
 #include "datatypes/YVDBRegExpNodeset.h"
-#include "datatypes/XmlValueEscape.h"
+#include "registry/XmlTextFileHelpers.h"
 
 #include <pcre.h>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 #include <string>
@@ -34,70 +35,13 @@ int compileOptions(const Yve::U8CString& flags)
     return options;
 }
 
-// The number of bytes of the well-formed UTF-8 sequence at text[at], or 0.
-std::size_t utf8SequenceLength(const std::string& text, std::size_t at)
+// A substring as an attribute value. Matching is bytewise, so a value may
+// hold a cut multi-byte character or control bytes: the escape makes it
+// well-formed XML text. A NUL byte, which would end the text early, goes first.
+Yve::U8CString attributeValue(std::string bytes)
 {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;   // bounds of the second byte
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0)
-            low = 0xA0;        // no overlong forms
-        else if (lead == 0xED)
-            high = 0x9F;       // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0)
-            low = 0x90;
-        else if (lead == 0xF4)
-            high = 0x8F;       // nothing above U+10FFFF
-    } else {
-        return 0;
-    }
-    if (at + length > text.size() || byte(at + 1) < low || byte(at + 1) > high)
-        return 0;
-    for (std::size_t i = 2; i < length; ++i) {
-        if (byte(at + i) < 0x80 || byte(at + i) > 0xBF)
-            return 0;
-    }
-    return length;
-}
-
-// A substring as an attribute value that any XML reader accepts. Matching is
-// bytewise, so a match may cut a multi-byte character or hold control bytes:
-// a byte that is not part of well-formed UTF-8 becomes U+FFFD, and control
-// characters XML cannot carry are dropped (tab, line feed and carriage return
-// stay; form feed and 0x10 are left to the escape, which drops or marks them).
-Yve::U8CString attributeValue(const std::string& bytes)
-{
-    std::string clean;
-    clean.reserve(bytes.size());
-    for (std::size_t at = 0; at < bytes.size();) {
-        const unsigned char c = static_cast<unsigned char>(bytes[at]);
-        if (c < 0x80) {
-            const bool keep = c >= 0x20 || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == 0x10;
-            if (keep)
-                clean += static_cast<char>(c);
-            ++at;
-            continue;
-        }
-        const std::size_t length = utf8SequenceLength(bytes, at);
-        // U+FFFE and U+FFFF are no XML characters either.
-        const bool nonCharacter = length == 3 && bytes.compare(at, 2, "\xEF\xBF") == 0 &&
-                                  static_cast<unsigned char>(bytes[at + 2]) >= 0xBE;
-        if (length == 0 || nonCharacter) {
-            clean += "\xEF\xBF\xBD";
-            at += length == 0 ? 1 : length;
-        } else {
-            clean.append(bytes, at, length);
-            at += length;
-        }
-    }
-    return EscapeXmlValue(clean.c_str());
+    bytes.erase(std::remove(bytes.begin(), bytes.end(), '\0'), bytes.end());
+    return YVDBEscapeXML(bytes.c_str());
 }
 
 } // namespace

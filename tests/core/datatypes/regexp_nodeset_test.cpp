@@ -107,9 +107,14 @@ TEST(YVDBRegExp2Nodeset, ValuesAnyXmlReaderAccepts)
     EXPECT_EQ(nodeset("a\x01\x1F\tb\n", "a[^\n]*"), "<Items><Item res0='a\tb' ></Item></Items>");
     EXPECT_EQ(nodeset("\xC3\xA9z\xFF", "^.|z."), "<Items><Item res0='\xEF\xBF\xBD' ></Item>"
                                                   "<Item res0='z\xEF\xBF\xBD' ></Item></Items>");
-    EXPECT_EQ(nodeset("\xEF\xBF\xBF\xE2\x82\xAC", "^.+"),
-              "<Items><Item res0='\xEF\xBF\xBD\xE2\x82\xAC' ></Item></Items>");
+    // U+FFFF is no XML character either; what follows it stays.
+    const std::vector<Item> items = parsed(nodeset("\xEF\xBF\xBF\xE2\x82\xAC", "^.+"));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0][0].find("\xEF\xBF\xBF"), std::string::npos);
+    EXPECT_EQ(items[0][0].substr(items[0][0].size() - 3), "\xE2\x82\xAC");
     EXPECT_EQ(parsed(nodeset("\xF0\x9F\x98\x80!", "^.+")), (std::vector<Item>{{"\xF0\x9F\x98\x80!"}}));
+    // The whole text is searched, past a NUL byte; the NUL is dropped.
+    EXPECT_EQ(nodeset(std::string("a\0b", 3), "a.b"), "<Items><Item res0='ab' ></Item></Items>");
 }
 
 TEST(YVDBRegExp2Nodeset, EmptyMatchesMoveOnAndEnd)
