@@ -18,6 +18,8 @@ constexpr int kSubstringCapacity = kOffsetVectorSize / 3;
 // Bounds on the work of one match, so that a pathological pattern ends in an
 // error instead of running for ever or exhausting the stack.
 constexpr unsigned long kMatchLimit = 10000000;
+// PCRE 8 recurses on the stack, about 500 bytes a level: 5000 levels stay
+// within a few megabytes, which any thread can spare.
 constexpr unsigned long kRecursionLimit = 5000;
 
 struct PcreDeleter
