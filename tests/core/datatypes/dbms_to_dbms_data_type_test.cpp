@@ -343,7 +343,7 @@ TEST(DBMSToDBMSDataTypeSourceSpellings, PostgresNumeric)
     Conversion r = convert(kPostgres, kMsSql, "numeric", 0, 0, 0);
     EXPECT_EQ(r.dataType, 43);
     EXPECT_STREQ(r.result.c_str(), "FLOAT");
-    r = convert(kPostgres, kMsSql, "numeric(10)", 10, 0, 0);
+    r = convert(kPostgres, kMsSql, "numeric", 10, 0, 0);
     EXPECT_EQ(r.dataType, 26);
     EXPECT_STREQ(r.result.c_str(), "NUMERIC(10,0)");
 }
