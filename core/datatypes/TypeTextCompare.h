@@ -32,9 +32,4 @@ inline bool StartsWith(const char* text, const char* prefix)
     return text != nullptr && std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-inline bool Contains(const char* text, const char* part)
-{
-    return text != nullptr && std::strstr(text, part) != nullptr;
-}
-
 } // namespace YVDBTypeText
