@@ -371,6 +371,16 @@ TEST(FormatDBMSDataTypeRealTables, OracleRowsOfTheName)
     EXPECT_STREQ(FormatDBMSDataType(oracle, "VARCHAR2", 8000, 0, 0, 1).c_str(), "VARCHAR2(4000)");
 }
 
+TEST(FormatDBMSDataTypeRealTables, PostgresNumericAndBitVarying)
+{
+    const DB_VERSION_INFO postgres = dbms(YVDB_DB_POSTGRESQL, -1, 8);
+    EXPECT_STREQ(FormatDBMSDataType(postgres, "NUMERIC", 0, 0, 0, 26).c_str(), "NUMERIC");
+    EXPECT_STREQ(FormatDBMSDataType(postgres, "NUMERIC", 10, 2, 0, 26).c_str(), "NUMERIC(10,2)");
+    // Length -1: the last row, written without a length as it is the row's own size.
+    EXPECT_STREQ(FormatDBMSDataType(postgres, "BIT VARYING", -1, 0, 0, 1).c_str(), "BIT VARYING");
+    EXPECT_STREQ(FormatDBMSDataType(postgres, "BIT VARYING", 100, 0, 0, 1).c_str(), "BIT VARYING(100)");
+}
+
 TEST(GetArrayDataType, RemovesTheFirstBounds)
 {
     struct Case
