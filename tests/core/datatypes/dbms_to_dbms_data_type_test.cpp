@@ -320,17 +320,11 @@ TEST(GetDefDBMSToDBMSConvertingPairs, TeradataLargestLobsLoseTheirSize)
     }
 }
 
-// The same rules through the source's own spellings (ODBC code 0). These need
-// the parameter tables of the source DBMS, which land with their subsystem.
-bool hasParameterTable(int64_t kind)
-{
-    return !GetDBMSDataTypeParamsList(kind, -1).empty();
-}
+// The same rules through the source's own spellings (ODBC code 0), from the
+// registered parameter tables of the source DBMS.
 
 TEST(DBMSToDBMSDataTypeSourceSpellings, FourGlInformixSmallint)
 {
-    if (!hasParameterTable(YVDB_DB_4GL_INFORMIX))
-        GTEST_SKIP() << "the 4GL Informix parameter table has not landed";
     const Conversion r = convert(dbms(YVDB_DB_4GL_INFORMIX), kMsSql, "smallint", 0, 0, 0);
     EXPECT_EQ(r.dataType, 35);
     EXPECT_STREQ(r.result.c_str(), "INT");
@@ -338,8 +332,6 @@ TEST(DBMSToDBMSDataTypeSourceSpellings, FourGlInformixSmallint)
 
 TEST(DBMSToDBMSDataTypeSourceSpellings, PostgresNumeric)
 {
-    if (!hasParameterTable(YVDB_DB_POSTGRESQL))
-        GTEST_SKIP() << "the PostgreSQL parameter table has not landed";
     Conversion r = convert(kPostgres, kMsSql, "numeric", 0, 0, 0);
     EXPECT_EQ(r.dataType, 43);
     EXPECT_STREQ(r.result.c_str(), "FLOAT");
@@ -350,8 +342,6 @@ TEST(DBMSToDBMSDataTypeSourceSpellings, PostgresNumeric)
 
 TEST(DBMSToDBMSDataTypeSourceSpellings, InformixHourToFraction)
 {
-    if (!hasParameterTable(YVDB_DB_INFORMIX))
-        GTEST_SKIP() << "the Informix parameter table has not landed";
     int64_t dataType = -1;
     EXPECT_STREQ(GetDefDBMSToDBMSConverting(dbms(YVDB_DB_INFORMIX), kMsSql, "INTERVAL HOUR() TO FRACTION", dataType,
                                             100, 0, 0, 0, false, true)
