@@ -5,7 +5,6 @@
 
 #include "datatypes/DBMSToDBMSDataType.h"
 #include "datatypes/DataTypeRegistration.h"
-#include "datatypes/DataTypeRegistry.h"
 #include "registry/YVDBDatabaseType.h"
 
 #include <gtest/gtest.h>
