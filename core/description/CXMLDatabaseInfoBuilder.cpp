@@ -1,6 +1,7 @@
 #include "description/CXMLDatabaseInfoBuilder.h"
 
 #include "description/BuilderText.h"
+#include "description/CompleteNameCache.h"
 #include "objects/IYVDBDatabaseSession.h"
 #include "objects/IYVDBErrorInfo.h"
 #include "objects/IYVDBFunctionInfo.h"
@@ -71,6 +72,7 @@ void CXMLDatabaseInfoBuilder::AttrBuilderStr::operator()(
 }
 
 CXMLDatabaseInfoBuilder::CXMLDatabaseInfoBuilder(std::shared_ptr<IYVDBDatabaseSession> session)
+    : m_CompleteNames(std::make_unique<CompleteNameCache>())
 {
     SetDatabaseSession(std::move(session));
     m_ChildCollections[17] = "Columns";

@@ -25,6 +25,7 @@
 #include <vector>
 
 class IYVDBDatabaseSession;
+class CompleteNameCache;
 class IYVDBColumnInfo;
 class IYVDBDataTypeInfo;
 class IYVDBErrorInfo;
@@ -219,4 +220,6 @@ private:
     Yve::U8CString m_strErrors;
     std::array<ObjectsMap, kCachedKinds> m_ObjectsMaps;
     std::unordered_map<long, Yve::U8CString> m_ChildCollections;
+    // Full type texts of m_DbVersion already formatted (keyed by version too).
+    std::unique_ptr<CompleteNameCache> m_CompleteNames;
 };

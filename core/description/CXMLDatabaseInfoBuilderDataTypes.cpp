@@ -83,7 +83,8 @@ int CXMLDatabaseInfoBuilder::GetDataTypeInfo(std::shared_ptr<IYVDBDataTypeInfo> 
             out = FormatDataTypeInfo(dataType, m_DbVersion, f.name.c_str(), f.genericId, f.length, f.lengthValid,
                                      f.precision, f.precisionValid, f.leadingPrecision, f.leadingPrecisionValid,
                                      f.minScale, f.minScaleValid, f.maxScale, f.maxScaleValid, f.fixed, f.isUnsigned,
-                                     f.unsignedValid, f.userType, f.createParams.c_str(), caseCode);
+                                     f.unsignedValid, f.userType, f.createParams.c_str(), caseCode,
+                                     m_CompleteNames.get());
         else
             out = FormatDataTypeInfoStr(dataType, m_DbVersion, f.name.c_str(), f.genericId, f.length, f.lengthValid,
                                         f.precision, f.precisionValid, f.leadingPrecision, f.leadingPrecisionValid,

@@ -184,7 +184,14 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
         Yve::U8CString database;
         Yve::U8CString schema;
         Yve::U8CString name;
-        GetObjectName(table, database, schema, name);
+        // Most kinds of most tables list nothing: their names are read only
+        // when a child, a failure or the stored rows need them.
+        bool namesRead = false;
+        auto readNames = [&]() {
+            if (namesRead) return;
+            GetObjectName(table, database, schema, name);
+            namesRead = true;
+        };
         const Yve::U8CString collection = ChildCollectionName(kind);
         const Yve::U8CString open = "<" + collection + ">";
         const Yve::U8CString close = "</" + collection + ">";
@@ -213,6 +220,7 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
                 if (rc < 0) return rc;
                 if (rc == 100) return 0;
                 if (!child) continue;
+                readNames();
                 text.Empty();
                 if (rows && kind == 17) {
                     const std::shared_ptr<IYVDBColumnInfo> column = child->cast<IYVDBColumnInfo>();
@@ -244,6 +252,7 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
             }
         };
         auto recordFailure = [&]() {
+            readNames();
             Yve::U8CString message;
             message.FormatImpl("Cannot retrieve list of %s for table %s.%s.", collection.c_str(), schema.c_str(),
                                name.c_str());
@@ -278,6 +287,7 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
                 errors += "</Errors>";
                 return result;
             }
+            readNames();
             collected = "<Result>" + collected + "</Result>";
             CLogWrapper::WriteTraceF("\n\txml body ---> %s\n", collected.c_str());
             if (tableInfo) {

@@ -5,6 +5,7 @@
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
 #include "description/BuilderText.h"
+#include "description/CompleteNameCache.h"
 #include "description/CXMLDatabaseInfoBuilder.h"
 #include "objects/IYVDBDataTypeInfo.h"
 #include "objects/IYVDBObjectInfo.h"
@@ -22,11 +23,13 @@ Yve::U8CString GenericName(long genericId)
 }
 
 Yve::U8CString CompleteName(DB_VERSION_INFO version, const char* name, long length, bool lengthValid,
-                            long precision, bool precisionValid, long leadingPrecision, long maxScale, long genericId)
+                            long precision, bool precisionValid, long leadingPrecision, long maxScale, long genericId,
+                            CompleteNameCache* cache = nullptr)
 {
     (void)lengthValid;
-    return FormatDBMSDataType(version, name, precisionValid ? precision : length, maxScale, leadingPrecision,
-                              genericId);
+    const long size = precisionValid ? precision : length;
+    if (cache) return cache->Get(version, name, size, maxScale, leadingPrecision, genericId);
+    return FormatDBMSDataType(version, name, size, maxScale, leadingPrecision, genericId);
 }
 
 } // namespace
@@ -36,7 +39,7 @@ Yve::U8CString FormatDataTypeInfo(std::shared_ptr<IYVDBObjectInfo> dataType, DB_
                                   long precision, bool precisionValid, long leadingPrecision,
                                   bool leadingPrecisionValid, long minScale, bool minScaleValid, long maxScale,
                                   bool maxScaleValid, bool precScaleFixed, bool isUnsigned, bool unsignedValid,
-                                  long userType, const char* createParams, long caseCode)
+                                  long userType, const char* createParams, long caseCode, CompleteNameCache* cache)
 {
     Yve::U8CString name(typeName ? typeName : "");
     if (caseCode != 3) name.MakeUpper();
@@ -83,7 +86,7 @@ Yve::U8CString FormatDataTypeInfo(std::shared_ptr<IYVDBObjectInfo> dataType, DB_
         out += "\"";
     }
     const Yve::U8CString complete = CompleteName(version, name.c_str(), length, lengthValid, precision,
-                                                 precisionValid, leadingPrecision, maxScale, genericId);
+                                                 precisionValid, leadingPrecision, maxScale, genericId, cache);
     out += " completeName=\"";
     out += Escape(complete);
     out += "\" ";
