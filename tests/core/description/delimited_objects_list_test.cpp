@@ -6,6 +6,7 @@
 #include "description/CXMLDatabaseInfoBuilder.h"
 #include "description/YVDBObjectsList.h"
 #include "objects/CYVDBDatabaseInfo.h"
+#include "registry/YVDBQueryText.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +133,46 @@ TEST_F(ObjectsList, TablesAreListedWithoutQueries)
               "<Objects><Object type=\"Table\" database=\"\" schema=\"s\" name=\"a\"></Object>"
               "<Object type=\"Table\" database=\"\" schema=\"s\" name=\"b\"></Object></Objects>");
     EXPECT_TRUE(session->executedQueries.empty());
+}
+
+TEST_F(ObjectsList, HostileNamesReachTheQueryAsTextAndTheDocumentParses)
+{
+    auto session = MakeSession(YVDB_DB_POSTGRESQL, 14);
+    std::vector<InfoHandle> procedures;
+    for (const std::string& hostile : HostileNames())
+        procedures.push_back(MakePlain("StoredProcedure", hostile.c_str(), hostile.c_str(), 1));
+    session->cachedLists[6] = {0, ListOf<InfoHandle>(procedures)};
+    session->unscriptedQuery = {0, "<Param name=\"x\"/>", std::nullopt};
+    const Yve::U8CString result = GetExtendedObjectsInfo("StoredProcedure", "%", session);
+    EXPECT_TRUE(ParsesAsDocument(result.bytes())) << result.c_str();
+    ASSERT_EQ(session->executedQueries.size(), HostileNames().size());
+    for (size_t i = 0; i < HostileNames().size(); ++i) {
+        // The name arrives as it is in the catalogue, inside one literal.
+        const std::string literal = YVDBSqlLiteral(HostileNames()[i].c_str(), session->version).bytes();
+        EXPECT_NE(session->executedQueries[i].find("routine_name = " + literal), std::string::npos)
+            << session->executedQueries[i];
+    }
+}
+
+TEST(Delimited, HostileNamesAreEscapedInEveryField)
+{
+    CXMLDatabaseInfoBuilder builder(MakeSession(YVDB_DB_ORA, 19));
+    for (const std::string& hostile : HostileNames()) {
+        auto table = MakeTable(hostile.c_str(), hostile.c_str());
+        Yve::U8CString out;
+        builder.GetTableStr(table, out);
+        EXPECT_TRUE(ParsesAsFragment(out.bytes())) << out.c_str();
+        auto column = MakeColumn(hostile.c_str(), MakeDataType(hostile.c_str(), 1, 5));
+        column->m_DefaultValue = hostile.c_str();
+        column->m_IdentityGenerated = hostile.c_str();
+        (*column->get_XMLAttributes())["a"] = hostile.c_str();
+        CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(column.get(), "IsIdentity", "1");
+        CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(column.get(), "IdentityStart", hostile.c_str());
+        EXPECT_EQ(builder.GetTableColumnStr(column, out), 0);
+        // The full type text is the one field written as it is.
+        const std::string fields = out.bytes().substr(0, out.bytes().find("__COMPLETE_NAME__"));
+        EXPECT_TRUE(ParsesAsFragment(fields)) << out.c_str();
+    }
 }
 
 } // namespace
