@@ -1,0 +1,190 @@
+#pragma once
+// The identifier converter: turns the names of source-DBMS objects into
+// names that are valid, unique and correctly quoted in a target DBMS,
+// records what it changed and why, and reports the changes. It is bound to a
+// source and a target description (Init); every conversion option is read
+// from the source description, also options that concern the target.
+//
+// The changed-names report map belongs to the converter, not to the process:
+// a report must list the names of its own run only, and two converters
+// (one per description) must not see each other's entries. Init starts a new
+// run and empties it.
+//
+// A converter is used by one thread at a time.
+
+#include "naming/CConvertedName.h"
+#include "naming/CObjects.h"
+#include "naming/Repositary2.h"
+#include "registry/DBVersionInfo.h"
+
+#include "YVECStringHash.h"
+#include "YVEUnicodeString.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class IYVDBDatabaseInfo2;
+
+class CNormalizeName
+{
+public:
+    using TargetNameMap = std::unordered_map<Yve::U8CString, Yve::U8CString, YVDB::CStringHash>;
+    using Identifiers = std::vector<Yve::U8CString>;
+    using KindPath = std::vector<int>;
+
+    // Preparation flags of PrepareSingleObjectName.
+    static constexpr uint64_t kPrepareCaseTest = 1;
+    static constexpr uint64_t kPrepareAlwaysEnclose = 2;
+    static constexpr uint64_t kPrepareSkipCharacterTests = 4;
+    static constexpr uint64_t kPrepareDataTypeText = 8;
+    static constexpr uint64_t kPrepareParameterNames = 16;
+
+    // Reason bits of a changed name.
+    static constexpr uint64_t kReasonSchemaOmitted = 1;
+    static constexpr uint64_t kReasonFirstCharacter = 2;
+    static constexpr uint64_t kReasonCharacters = 4;
+    static constexpr uint64_t kReasonTooLong = 8;
+    static constexpr uint64_t kReasonMadeUnique = 16;
+    static constexpr uint64_t kReasonChangedByUser = 32;
+    static constexpr uint64_t kReasonSchemaOmittedToo = 64;
+    static constexpr uint64_t kReasonTemporaryTable = 128;
+    static constexpr uint64_t kReasonQuoted = 256;
+
+    CNormalizeName();
+    CNormalizeName(const CNormalizeName&) = delete;
+    CNormalizeName& operator=(const CNormalizeName&) = delete;
+    virtual ~CNormalizeName();
+
+    // Setup.
+    void Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::shared_ptr<IYVDBDatabaseInfo2> target);
+    void SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source);
+    void SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target);
+    void ReadLocaleOption(std::shared_ptr<IYVDBDatabaseInfo2> info);
+    // Texts may be null: a null text leaves its setting as it was.
+    void SetTranslateRules(bool removeNotAllowed, const char* notAllowedReplacement, bool removeNotAllowedFirst,
+                           const char* firstCharReplacement, bool truncate, bool removeNonAlnum,
+                           const char* targetSchema, bool unused, const char* sourceSchema,
+                           const char* reservedWordTemplate, int64_t sourceQuotedCase, int64_t targetQuotedCase,
+                           uint64_t columnNameCase, const char* variablePrefix);
+    void SetAdditionalTranslateRules(bool removeVowels, bool keepNameEnd, bool stopNonAlnumAtLimit,
+                                     bool stopVowelsAtLimit);
+    void SetParamTargetName(const TargetNameMap& names);
+    Yve::U8CString GetSchema() const { return m_TargetSchema; }
+    Yve::U8CString GetSourceSchema() const { return m_SourceSchema; }
+
+    // Changed-names report.
+    Yve::U8CString GetNormalizeNameReport();
+    NormalizeNameReportMap& GetReportMap() { return m_ReportMap; }
+
+    // Identifier part conversion.
+    Yve::U8CString ConvertIdentifier(int unused, uint64_t kind, Yve::U8CString name, uint64_t& reasons,
+                                     Yve::U8CString context);
+    Yve::U8CString RemoveNotAllowedCharFPos(Yve::U8CString name, uint64_t kind);
+    Yve::U8CString RemoveNotAllowedChar(Yve::U8CString name, uint64_t kind);
+    Yve::U8CString ConvertReservedWord(uint64_t kind, Yve::U8CString name);
+    bool IsReservedWord(Yve::U8CString& word, DB_VERSION_INFO dbms);
+    Yve::U8CString TrimVariablePrefix(Yve::U8CString name);
+    bool OmitSchemaOption(Yve::U8CString schema);
+    void QuoteSaphanaIdentifier(Yve::U8CString& first, Yve::U8CString& second, Yve::U8CString& third);
+    Yve::U8CString EvaluateIdentifier(Yve::U8CString name);
+
+    // Identifier lists, splitting and token XML.
+    static Identifiers SplitIdentifier(Yve::U8CString text, DB_VERSION_INFO version);
+    // Throws the int -1 when the number of parts does not fit the kind.
+    std::pair<Identifiers, KindPath> SplitIdentifier(int kind, Yve::U8CString text,
+                                                     std::shared_ptr<IYVDBDatabaseInfo2> database);
+    static Yve::U8CString GetIdentidierName(const Identifiers& parts);
+    // Throws the int -1 when the two lists differ in length.
+    void BindIdentifier(Identifiers replacement, Identifiers identifiers);
+    template <class It>
+    Identifiers GetIdentifiers(It first, It last) const;
+    void RemoveIdentifiers(int kind);
+    static Yve::U8CString TypeToString(uint64_t kind);
+    KindPath TranslatePath(KindPath path);
+    static Yve::U8CString BuildXMLIdentifier(Yve::U8CString name, uint64_t kind, Yve::U8CString table);
+    static Yve::U8CString BuildXMLQualifiedIdentifier(Yve::U8CString name1, uint64_t kind1, Yve::U8CString name2,
+                                                      uint64_t kind2, Yve::U8CString name3, uint64_t kind3);
+
+    // Object-name preparation.
+    Yve::U8CString PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
+                                           std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags);
+    Yve::U8CString PrepareSingleObjectNameSource(Yve::U8CString name, uint64_t kind,
+                                                 std::shared_ptr<IYVDBDatabaseInfo2> dbInfo);
+    Yve::U8CString PrepareObjectName(const char* text, std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags);
+
+    // Read access for callers and tests.
+    const Repositary2& GetSourceRepository() const { return m_SourceRepository; }
+    const Repositary2& GetTargetRepository() const { return m_TargetRepository; }
+    const Yve::U8CString& GetDatabaseLocale() const { return m_DatabaseLocale; }
+    int64_t GetSourceIdentifierCase() const { return m_SourceIdentifierCase; }
+    int64_t GetTargetIdentifierCase() const { return m_TargetIdentifierCase; }
+    int64_t GetSourceQuotedIdentifierCase() const { return m_SourceQuotedIdentifierCase; }
+    int64_t GetTargetQuotedIdentifierCase() const { return m_TargetQuotedIdentifierCase; }
+
+private:
+    static Yve::U8CString PathKey(const Identifiers& parts);
+    // The preparation; record false keeps it from writing report entries
+    // (the report prepares names while it reads the map).
+    Yve::U8CString Prepare(Yve::U8CString name, uint64_t kind, const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
+                           uint64_t flags, bool record);
+    bool SourceBool(const char* option);
+    int SourceInt(const char* option);
+    Yve::U8CString SourceText(const char* option);
+    DB_VERSION_INFO SourceVersion() const;
+    DB_VERSION_INFO TargetVersion() const;
+    void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
+
+public:
+    // The settings, in declaration order; callers and tests read them directly.
+    Yve::U8CString m_DatabaseLocale;
+    bool m_RemoveNotAllowedChars = false;
+    Yve::U8CString m_NotAllowedCharReplacement;
+    bool m_RemoveNotAllowedFirstChars = false;
+    Yve::U8CString m_FirstCharReplacement;
+    bool m_TruncateToMaxLength = true;
+    bool m_RemoveNonAlnumIfTooLong = false;
+    bool m_RemoveVowelsIfTooLong = false;
+    bool m_KeepNameEnd = false;
+    bool m_StopNonAlnumRemovalAtLimit = false;
+    bool m_StopVowelRemovalAtLimit = false;
+    Yve::U8CString m_TargetSchema;
+    Yve::U8CString m_SourceSchema;
+    Yve::U8CString m_ReservedWordTemplate;
+    int64_t m_SourceQuotedIdentifierCase = 3;
+    int64_t m_TargetQuotedIdentifierCase = 3;
+    int64_t m_SourceIdentifierCase = 1;
+    int64_t m_TargetIdentifierCase = 1;
+    std::shared_ptr<IYVDBDatabaseInfo2> m_Source;
+    std::shared_ptr<IYVDBDatabaseInfo2> m_Target;
+    Yve::U8CString m_VariablePrefix = "v_";
+    bool m_NonZeroLevel = false;
+    uint64_t m_ColumnNameCase = 0;
+    Repositary2 m_SourceRepository;
+    Repositary2 m_TargetRepository;
+    TargetNameMap m_ParamTargetNames;
+    std::map<Yve::U8CString, Identifiers> m_BoundIdentifiers;
+    NormalizeNameReportMap m_ReportMap;
+};
+
+template <class It>
+CNormalizeName::Identifiers CNormalizeName::GetIdentifiers(It first, It last) const
+{
+    Identifiers result;
+    // Walk back from the whole range to the longest bound prefix.
+    It end = last;
+    while (end != first) {
+        const auto bound = m_BoundIdentifiers.find(PathKey(Identifiers(first, end)));
+        if (bound != m_BoundIdentifiers.end()) {
+            result = bound->second;
+            break;
+        }
+        --end;
+    }
+    result.insert(result.end(), end, last);
+    return result;
+}
