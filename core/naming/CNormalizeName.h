@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -117,6 +118,75 @@ public:
                                                  std::shared_ptr<IYVDBDatabaseInfo2> dbInfo);
     Yve::U8CString PrepareObjectName(const char* text, std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags);
 
+    // Unique names: the dotted target name made unique among the names given
+    // so far in the target. When no numbered name fits the length limit the
+    // name comes back unchanged, nothing is recorded and LastUniqueNameFailed
+    // tells so.
+    CConvertedName MakeUniqueName(KindPath path, Yve::U8CString name, std::string_view qualifier, uint64_t flags);
+    bool LastUniqueNameFailed() const { return m_UniqueNameFailed; }
+    // A numbered candidate: the base followed by the suffix, the base cut
+    // (by whole code points) so the whole fits the limit when truncating;
+    // false when even the suffix alone does not fit.
+    bool NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,
+                           Yve::U8CString& candidate) const;
+
+    // Object paths: a name path (level codes and texts, outermost first)
+    // converted to one dotted target name, recorded in the source repository.
+    CConvertedName NormalizeObject(int kind, KindPath types, Identifiers names, Yve::U8CString fixedTarget,
+                                   Yve::U8CString context);
+
+    // Qualified names: rewrites the four parts in place for the target.
+    // 0 handled, kMissingObjectName when a required table name is missing,
+    // kNoFreeName when no unique name fits the target's length limit.
+    static constexpr int kMissingObjectName = -1;
+    static constexpr int kNoFreeName = -2;
+    int NormalizeName(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema, Yve::U8CString& object,
+                      Yve::U8CString& member, Yve::U8CString objectTarget, Yve::U8CString memberTarget,
+                      Yve::U8CString context, bool record, double level);
+    int NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema,
+                                     Yve::U8CString& object, Yve::U8CString& member, Yve::U8CString objectTarget,
+                                     Yve::U8CString memberTarget, Yve::U8CString context, bool record, double level,
+                                     bool databaseSupplied, bool schemaSupplied, Yve::U8CString entryDatabase,
+                                     Yve::U8CString entrySchema, Yve::U8CString entryObject,
+                                     Yve::U8CString entryMember);
+
+    // Per-kind rules around the conversion of a qualified name; each returns
+    // reason bits (none so far) and may rename parts and the report key.
+    using Text = Yve::U8CString;
+    uint64_t NormalizeViewBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeStoredProcBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeFunctBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeTriggerBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizePackageBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeUserAccountBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeSequenceBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeSynonymBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeExceptionBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeEventBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeVariableBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeTableAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeViewAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeStoredProcAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeTriggerAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizePackageAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeUserAccountAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeSequenceAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeSynonymAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeExceptionAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeEventAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeColumnAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeCursorAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeReferenceConstraintAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeVariableAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeIndexAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizePrimaryKeyAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeFunctAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeReferenceConstraintBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizePrimaryKeyBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeTableBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeColumnBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeIndexBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+
     // Read access for callers and tests.
     const Repositary2& GetSourceRepository() const { return m_SourceRepository; }
     const Repositary2& GetTargetRepository() const { return m_TargetRepository; }
@@ -138,6 +208,9 @@ private:
     DB_VERSION_INFO SourceVersion() const;
     DB_VERSION_INFO TargetVersion() const;
     void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
+    // The form under which the target compares a level of a name.
+    Yve::U8CString ComparisonKey(const Yve::U8CString& part, int code);
+    static void RenameKey(CObjects& key, const Identifiers& parts);
 
 public:
     // The settings, in declaration order; callers and tests read them directly.
@@ -169,6 +242,12 @@ public:
     TargetNameMap m_ParamTargetNames;
     std::map<Yve::U8CString, Identifiers> m_BoundIdentifiers;
     NormalizeNameReportMap m_ReportMap;
+
+private:
+    bool m_UniqueNameFailed = false;
+    // The object paths being normalised, innermost last: a path met again
+    // while it is in progress ends the recursion.
+    std::vector<std::pair<const KindPath*, const Identifiers*>> m_PathsInProgress;
 };
 
 template <class It>

@@ -115,7 +115,8 @@ Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, 
     const bool temporaryTable = kind == 0 && context == "temp";
 
     if (temporaryTable) {
-        name.Delete(0, 6);
+        // The caller's "tmptbl" prefix; a name without it loses nothing.
+        if (StartsWith(name, "tmptbl")) name.Delete(0, 6);
     } else if (kind == 36) {
         if (OmitSchemaOption(name) && !convertPackageToSchema) {
             reasons |= kReasonSchemaOmitted;
