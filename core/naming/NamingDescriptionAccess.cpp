@@ -2,7 +2,6 @@
 
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "objects/IYVDBDatabaseSession.h"
-#include "options/CYVDBOptionWrapper.h"
 #include "registry/DbInfoQueries.h"
 #include "registry/IdentifierEnclosing.h"
 #include "registry/IdentifierNormalisation.h"
@@ -16,18 +15,16 @@ DB_VERSION_INFO IdentityOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info)
 
 long IdentifierCaseOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info)
 {
-    if (!info) return YVDBGetIdentifierCaseGuess(DB_VERSION_INFO());
-    long identifierCase = 0;
-    if (CYVDBOptionWrapper::GetOptSetParam<long>(info.get(), "IdentifierCase", identifierCase)) return identifierCase;
-    return YVDBGetIdentifierCaseGuess(IdentityOf(info));
+    long identifierCase = YVDBGetIdentifierCaseGuess(IdentityOf(info));
+    if (info) info->get_IdentifierCase(&identifierCase);
+    return identifierCase;
 }
 
 long QuotedIdentifierCaseOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info)
 {
-    if (!info) return YVDBGetQuotedIdentifierCaseGuess(DB_VERSION_INFO());
-    long quotedCase = 0;
-    if (CYVDBOptionWrapper::GetOptSetParam<long>(info.get(), "QuotedIdentifierCase", quotedCase)) return quotedCase;
-    return YVDBGetQuotedIdentifierCaseGuess(IdentityOf(info));
+    long quotedCase = YVDBGetQuotedIdentifierCaseGuess(IdentityOf(info));
+    if (info) info->get_QuotedIdentifierCase(&quotedCase);
+    return quotedCase;
 }
 
 std::shared_ptr<IYVDBDatabaseInfo> SessionOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info)
@@ -38,15 +35,12 @@ std::shared_ptr<IYVDBDatabaseInfo> SessionOf(const std::shared_ptr<IYVDBDatabase
 
 Yve::U8CString ComparisonForm(const Yve::U8CString& name, const std::shared_ptr<IYVDBDatabaseInfo2>& info)
 {
-    if (!info) return name;
-    const DB_VERSION_INFO identity = IdentityOf(info);
-    return NormalizeIdentifier(name.c_str(), identity, DB_VERSION_INFO(), IdentifierCaseOf(info),
-                               YVDBNormalisation::DefaultQuoteText(identity), QuotedIdentifierCaseOf(info));
+    return NormalizeIdentifier(name.c_str(), info, std::shared_ptr<IYVDBDatabaseInfo2>());
 }
 
-bool MapFromManyTables(const std::shared_ptr<IYVDBDatabaseInfo2>&, const Yve::U8CString&)
+bool MapFromManyTables(const std::shared_ptr<IYVDBDatabaseInfo2>& info, const Yve::U8CString& table)
 {
-    return false;
+    return info && info->MapFromManyTables(table.c_str()) != 0;
 }
 
 } // namespace YVDBNaming

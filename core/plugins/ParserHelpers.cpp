@@ -1,5 +1,7 @@
 #include "plugins/ParserHelpers.h"
 
+#include "LogSystem.h"
+#include "objects/IYVDBDatabaseInfo2.h"
 #include "plugins/IYVDBSQLConverter.h"
 #include "plugins/IYVDBSQLError.h"
 #include "plugins/IYVDBSQLParser.h"
@@ -189,6 +191,65 @@ Yve::U8CString GetParserModuleName(DB_VERSION_INFO version)
             return module.name;
     }
     return "Common";
+}
+
+int CreateParser(std::shared_ptr<IYVDBDatabaseInfo2> info, std::shared_ptr<IYVDBSQLParser>& parser,
+                 Yve::U8CString /*text*/)
+{
+    if (!info) {
+        CLogWrapper::WriteTraceF("ERROR: pDatabaseInfo equals NULL\n");
+        return -4;
+    }
+    DB_VERSION_INFO version;
+    const int versionResult = info->get_DbmsVersion(&version);
+    if (versionResult < 0) {
+        CLogWrapper::WriteTraceF("ERROR: get_DbmsVersion Failed (ERRNO=%d)\n", versionResult);
+        return versionResult;
+    }
+    CLogWrapper::WriteTraceF("INFORMATION: CreateParser dbinfo = %lld\n", static_cast<long long>(version.dbType));
+    const Yve::U8CString moduleName = GetParserModuleName(version);
+
+    if (parser) {
+        const int kept = parser->set_DatabaseInfo(info);
+        if (kept < 0) {
+            CLogWrapper::WriteTraceF("ERROR: set_DatabaseInfo Failed (ERRNO=%d)\n", kept);
+            parser.reset();
+        } else {
+            // The description may belong to another DBMS than the one the
+            // parser was made for: parsing with the old grammar would be wrong.
+            const int renamed = parser->set_ModuleName(moduleName.c_str());
+            if (renamed < 0) {
+                CLogWrapper::WriteTraceF("ERROR: set_ModuleName Failed (ERRNO=%d)\n", renamed);
+                parser.reset();
+            }
+        }
+    }
+    if (!parser) {
+        try {
+            parser = PluginHelpers::CreateParser();
+        } catch (const std::exception& error) {
+            CLogWrapper::WriteTraceF("ERROR: %s\n", error.what());
+            parser.reset();
+            return -1;
+        }
+        if (!parser) {
+            CLogWrapper::WriteTraceF("ERROR: the parser library gave no parser\n");
+            return -1;
+        }
+        parser->set_ModuleName(moduleName.c_str());
+    }
+
+    const int bound = parser->set_DatabaseInfo(info);
+    if (bound < 0) {
+        CLogWrapper::WriteTraceF("ERROR: set_DatabaseInfo after CreateInstance Failed (ERRNO=%d)\n", bound);
+        return bound;
+    }
+    const int initialised = parser->Init("");
+    if (initialised < 0) {
+        CLogWrapper::WriteTraceF("ERROR: Parser Init Failed (ERRNO=%d)\n", initialised);
+        return initialised;
+    }
+    return 0;
 }
 
 int RawParseQuery(const Yve::U8CString& query, std::shared_ptr<IYVDBSQLParser>& parser,

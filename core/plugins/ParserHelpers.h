@@ -11,12 +11,21 @@
 #include <memory>
 #include <string>
 
+class IYVDBDatabaseInfo2;
 class IYVDBSQLConverter;
 class IYVDBSQLParser;
 class IYVDBSQLPreprocessor;
 
 // The parser grammar for a DBMS kind (and, for a few kinds, its subtype).
 Yve::U8CString GetParserModuleName(DB_VERSION_INFO version);
+
+// Prepares the parser in the slot for the description: a parser already there
+// is kept when it accepts the description (and is given the grammar of the
+// description's DBMS), otherwise a new one is loaded. 0 when ready; -4
+// without a description, -1 when no parser can be made, or the negative
+// answer of the step that failed. text is accepted and not used.
+int CreateParser(std::shared_ptr<IYVDBDatabaseInfo2> info, std::shared_ptr<IYVDBSQLParser>& parser,
+                 Yve::U8CString text);
 
 // Runs the prepared parser over one query. message is "OK!" on success and
 // "Parser ERROR: line ..." with the parser's text on failure; -4 without a parser.

@@ -4,6 +4,10 @@
 
 #include "plugintestsupport.h"
 
+#include "core/ScriptedParser.h"
+#include "core/TestDatabaseSession.h"
+#include "core/TraceCapture.h"
+
 #include "plugins/IYVDBSQLConverter.h"
 #include "plugins/IYVDBSQLError.h"
 #include "plugins/IYVDBSQLParser.h"
@@ -11,6 +15,7 @@
 #include "plugins/ParserHelpers.h"
 #include "plugins/PluginHelpers.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -231,6 +236,125 @@ TEST(ConversionObjectLogName, SchemaAndNameTrimmedAndJoined)
         SCOPED_TRACE(c.expected);
         EXPECT_STREQ(ConversionObjectLogName(c.schema, c.name).c_str(), c.expected);
     }
+}
+
+} // namespace
+
+namespace {
+
+using yvtest::ScriptedParser;
+using yvtest::TestDatabaseSession;
+
+// CreateParser with its traces captured.
+class CreateParserTest : public PluginTest
+{
+protected:
+    void SetUp() override
+    {
+        PluginTest::SetUp();
+        CLogWrapper::Init(m_log);
+    }
+    void TearDown() override
+    {
+        CLogWrapper::Init(nullptr);
+        PluginTest::TearDown();
+    }
+
+    static std::shared_ptr<TestDatabaseSession> Description(int64_t kind)
+    {
+        return TestDatabaseSession::Create(YVDBMakeVersionInfo(kind, -1));
+    }
+    std::vector<std::string>& traces() { return m_log->traces; }
+
+    std::shared_ptr<CapturingLog> m_log = std::make_shared<CapturingLog>();
+};
+
+TEST_F(CreateParserTest, WithoutADescriptionOrItsIdentityNothingChanges)
+{
+    auto kept = std::make_shared<ScriptedParser>();
+    std::shared_ptr<IYVDBSQLParser> slot = kept;
+    EXPECT_EQ(CreateParser(nullptr, slot, ""), -4);
+    EXPECT_EQ(traces(), std::vector<std::string>{"ERROR: pDatabaseInfo equals NULL\n"});
+
+    auto failing = Description(1);
+    failing->versionResult = -9;
+    traces().clear();
+    EXPECT_EQ(CreateParser(failing, slot, ""), -9);
+    EXPECT_EQ(traces(), std::vector<std::string>{"ERROR: get_DbmsVersion Failed (ERRNO=-9)\n"});
+    EXPECT_EQ(slot, kept);
+    EXPECT_TRUE(kept->calls.empty());
+}
+
+TEST_F(CreateParserTest, ANewParserGetsTheGrammarTheDescriptionAndInit)
+{
+    std::shared_ptr<IYVDBSQLParser> slot;
+    clearEvents();
+    EXPECT_EQ(CreateParser(Description(1), slot, "ignored"), 0);
+    ASSERT_NE(slot, nullptr);
+    auto events = this->events();
+    events.erase(std::remove(events.begin(), events.end(), "parser load"), events.end());
+    EXPECT_THAT(events, ElementsAre("parser construct", "parser set_ModuleName Oracle", "parser set_DatabaseInfo",
+                                    "parser Init ''"));
+    EXPECT_EQ(traces(), std::vector<std::string>{"INFORMATION: CreateParser dbinfo = 1\n"});
+}
+
+TEST_F(CreateParserTest, AKeptParserIsGivenTheGrammarOfTheNewDbms)
+{
+    auto kept = std::make_shared<ScriptedParser>();
+    std::shared_ptr<IYVDBSQLParser> slot = kept;
+    EXPECT_EQ(CreateParser(Description(1), slot, ""), 0);
+    EXPECT_EQ(CreateParser(Description(2), slot, ""), 0);
+    EXPECT_EQ(slot, kept);
+    EXPECT_EQ(kept->calls, (std::vector<std::string>{"set_DatabaseInfo", "set_ModuleName Oracle", "set_DatabaseInfo",
+                                                     "Init ", "set_DatabaseInfo", "set_ModuleName MSSQL",
+                                                     "set_DatabaseInfo", "Init "}));
+}
+
+TEST_F(CreateParserTest, AKeptParserThatRefusesIsReplaced)
+{
+    for (const char* refused : {"set_DatabaseInfo", "set_ModuleName"}) {
+        auto kept = std::make_shared<ScriptedParser>();
+        kept->codes[refused] = -7;
+        std::shared_ptr<IYVDBSQLParser> slot = kept;
+        traces().clear();
+        EXPECT_EQ(CreateParser(Description(8), slot, ""), 0);
+        EXPECT_NE(slot, kept);
+        ASSERT_EQ(traces().size(), 2u);
+        EXPECT_EQ(traces()[1], std::string("ERROR: ") + refused + " Failed (ERRNO=-7)\n");
+    }
+}
+
+TEST_F(CreateParserTest, FailuresOfTheNewParser)
+{
+    struct Case {
+        const char* mode;
+        int code;
+        const char* trace;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"fail-databaseinfo", -7, "ERROR: set_DatabaseInfo after CreateInstance Failed (ERRNO=-7)\n", true},
+        {"fail-init", -5, "ERROR: Parser Init Failed (ERRNO=-5)\n", true},
+        {"null-factory", -1, "ERROR: the parser library gave no parser\n", false},
+    };
+    for (const Case& c : cases) {
+        setMode(c.mode);
+        traces().clear();
+        std::shared_ptr<IYVDBSQLParser> slot;
+        EXPECT_EQ(CreateParser(Description(1), slot, ""), c.code) << c.mode;
+        EXPECT_EQ(slot != nullptr, c.kept) << c.mode;
+        ASSERT_EQ(traces().size(), 2u) << c.mode;
+        EXPECT_EQ(traces()[1], c.trace);
+    }
+
+    setMode("");
+    Yve::DLL::SetPluginDirectory(m_scratch.string());
+    traces().clear();
+    std::shared_ptr<IYVDBSQLParser> slot;
+    EXPECT_EQ(CreateParser(Description(1), slot, ""), -1);
+    EXPECT_EQ(slot, nullptr);
+    ASSERT_EQ(traces().size(), 2u);
+    EXPECT_EQ(traces()[1].rfind("ERROR: Unable to load 'libYVParser.so", 0), 0u) << traces()[1];
 }
 
 } // namespace

@@ -135,6 +135,12 @@ public:
         result = ("<Parsed>" + m_query + "</Parsed>").c_str();
         return 0;
     }
+    int get_LexerMap(Yve::U8CString& map) override
+    {
+        record("get_LexerMap");
+        map = ("<Lexer>" + m_query + "</Lexer>").c_str();
+        return 0;
+    }
     int get_LastError(std::shared_ptr<IYVDBSQLError>& error) override
     {
         error = m_error;
