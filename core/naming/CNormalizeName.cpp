@@ -43,8 +43,12 @@ Yve::U8CString CNormalizeName::SourceText(const char* option)
 
 void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::shared_ptr<IYVDBDatabaseInfo2> target)
 {
-    // A new run: the report lists the names of this run only.
+    // A new run: the report lists the names of this run only, and every
+    // remembered answer is asked again.
     m_ReportMap.clear();
+    m_ComparisonKeys.Clear();
+    m_CharacterRules.Clear();
+    m_ReservedWords.Clear();
     SetSource(source);
     // SetTarget reads its option from the source bound just before.
     SetTarget(target);
@@ -53,6 +57,7 @@ void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::share
 
 void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 {
+    m_ComparisonKeys.Clear();
     m_Source = std::move(source);
     m_SourceIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Source);
     m_SourceQuotedIdentifierCase = YVDBNaming::QuotedIdentifierCaseOf(m_Source);
@@ -68,6 +73,7 @@ void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 
 void CNormalizeName::SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target)
 {
+    m_ComparisonKeys.Clear();
     m_Target = std::move(target);
     m_TargetIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Target);
     m_TargetQuotedIdentifierCase = YVDBNaming::QuotedIdentifierCaseOf(m_Target);

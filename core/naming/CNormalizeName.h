@@ -14,7 +14,10 @@
 
 #include "naming/CConvertedName.h"
 #include "naming/CObjects.h"
+#include "naming/ComparisonKeyCache.h"
+#include "naming/NotAllowedCharacterCache.h"
 #include "naming/Repositary2.h"
+#include "naming/ReservedWordAnswers.h"
 #include "registry/DBVersionInfo.h"
 
 #include "YVECStringHash.h"
@@ -244,6 +247,9 @@ public:
     NormalizeNameReportMap m_ReportMap;
 
 private:
+    NotAllowedCharacterCache m_CharacterRules;
+    ComparisonKeyCache m_ComparisonKeys;
+    ReservedWordAnswers m_ReservedWords;
     bool m_UniqueNameFailed = false;
     // The object paths being normalised, innermost last: a path met again
     // while it is in progress ends the recursion.

@@ -2,8 +2,9 @@
 
 #include "naming/CNormalizeName.h"
 
+#include "naming/AsciiText.h"
 #include "naming/NamingDescriptionAccess.h"
-#include "naming/SchemaNameRules.h"
+#include "registry/YVDBSchemaNames.h"
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
 #include "registry/IdentifierCharactersAndLengths.h"
@@ -124,7 +125,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, 
         }
         if (!m_TargetSchema.IsEmpty()) {
             if (SourceBool("CONVERT_DBO_SCHEMA_ONLY") && source == YVDB_DB_MSSQL) {
-                if (name.CollateNoCase("dbo") == 0 || name == kEmptyLevel) return m_TargetSchema;
+                if (YVDBNaming::EqualsIgnoringCase(name, "dbo") || name == kEmptyLevel) return m_TargetSchema;
             } else if (target == YVDB_DB_MSSQL && source == YVDB_DB_INFORMIX) {
                 if (context != "temp") return m_TargetSchema;
             } else {
@@ -139,16 +140,16 @@ Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, 
     uint16_t limit = static_cast<uint16_t>(GetDBMSMaxIdentifierSize(kind, targetVersion, context.c_str()));
     if (kind == 36) {
         if (source == YVDB_DB_SYBASE) {
-            if (IsOneOf(subType, {0, 2, 3}) && target == YVDB_DB_MSSQL && name.CollateNoCase("dba") == 0) return "dbo";
+            if (IsOneOf(subType, {0, 2, 3}) && target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "dba")) return "dbo";
             if (subType == 1 && IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
-                name.CollateNoCase("dbo") == 0)
+                YVDBNaming::EqualsIgnoringCase(name, "dbo"))
                 return kEmptyLevel;
         } else if (source == YVDB_DB_INFORMIX) {
-            if (target == YVDB_DB_MSSQL && name.CollateNoCase("informix") == 0 && emptySchema > 0) return "dbo";
-            if (target == YVDB_DB_ORA && name.CollateNoCase("informix") == 0) return kEmptyLevel;
+            if (target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "informix") && emptySchema > 0) return "dbo";
+            if (target == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(name, "informix")) return kEmptyLevel;
         } else if (source == YVDB_DB_MSSQL) {
             if (IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
-                name.CollateNoCase("dbo") == 0 && emptySchema > 0)
+                YVDBNaming::EqualsIgnoringCase(name, "dbo") && emptySchema > 0)
                 return kEmptyLevel;
         } else if (source == YVDB_DB_DB2) {
             if (!name.IsEmpty() && name.Find(".") >= 0) {
@@ -264,7 +265,9 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uin
         bool notAllowed = false;
         if (IsIdentifierInUtf8(name)) {
             const uint32_t codepoint = Yve::utf8_to_codepoint(name.c_str());
-            notAllowed = IsDBMSNotAllowedCharFPosUtf8(targetVersion, kind, codepoint, m_DatabaseLocale);
+            notAllowed = m_CharacterRules
+                             .For(NotAllowedCharacterCache::Test::FirstPosition, targetVersion, kind, m_DatabaseLocale)
+                             .IsNotAllowed(codepoint);
         } else {
             int byte = static_cast<unsigned char>(name.bytes()[0]);
             if (byte >= 0xC0) byte = 0x60;
@@ -310,13 +313,14 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
             offset += length;
         }
         const bool keepHyphen = oracleTarget && KeepsHyphenForOracle(source, false);
+        auto rule =
+            m_CharacterRules.For(NotAllowedCharacterCache::Test::LaterPosition, targetVersion, kind, m_DatabaseLocale);
         for (size_t offset = 0; offset < bytes.size();) {
             size_t length = 1;
             const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
             if (length == 0) length = 1;
             const bool first = offset == 0;
-            bool allowed = first || (keepHyphen && codepoint == '-') ||
-                           !IsDBMSNotAllowedCharUtf8(targetVersion, kind, codepoint, m_DatabaseLocale, false);
+            bool allowed = first || (keepHyphen && codepoint == '-') || !rule.IsNotAllowed(codepoint);
             if (allowed) result.append(bytes, offset, length);
             else result += replacementText;
             offset += length;
@@ -368,14 +372,14 @@ Yve::U8CString CNormalizeName::ConvertReservedWord(uint64_t kind, Yve::U8CString
 
 bool CNormalizeName::IsReservedWord(Yve::U8CString& word, DB_VERSION_INFO dbms)
 {
-    if (dbms.dbType == YVDB_DB_ORA && word.CollateNoCase("ROWID") == 0) {
+    if (dbms.dbType == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(word, "ROWID")) {
         if (SourceVersion().dbType == YVDB_DB_INFORMIX) {
             word = "ROWID";
             return false;
         }
         return true;
     }
-    return ::IsReservedWord(dbms, word.c_str());
+    return m_ReservedWords.IsReserved(dbms, word);
 }
 
 Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)

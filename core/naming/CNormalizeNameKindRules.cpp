@@ -3,6 +3,7 @@
 
 #include "naming/CNormalizeName.h"
 
+#include "naming/AsciiText.h"
 #include "registry/IdentifierEnclosing.h"
 #include "registry/YVDBDatabaseType.h"
 
@@ -74,7 +75,7 @@ YVDB_EMPTY_MEMBER_RULE(NormalizeColumnAfter)
 
 uint64_t CNormalizeName::NormalizeTableBefore(Text& schema, Text& object, Text, CObjects& key)
 {
-    if (IsMySqlFamily(TargetVersion().dbType) && object.CollateNoCase("con") == 0) {
+    if (IsMySqlFamily(TargetVersion().dbType) && YVDBNaming::EqualsIgnoringCase(object, "con")) {
         object += "_";
         RenameKey(key, {schema, object});
     }
@@ -84,11 +85,11 @@ uint64_t CNormalizeName::NormalizeTableBefore(Text& schema, Text& object, Text, 
 uint64_t CNormalizeName::NormalizeColumnBefore(Text& schema, Text& object, Text& member, Text, CObjects& key)
 {
     const int64_t target = TargetVersion().dbType;
-    if (IsMySqlFamily(target) && object.CollateNoCase("con") == 0) {
+    if (IsMySqlFamily(target) && YVDBNaming::EqualsIgnoringCase(object, "con")) {
         object += "_";
         RenameKey(key, {schema, object, member});
     }
-    if (IsPostgresFamily(target) && member.CollateNoCase("CTID") == 0) {
+    if (IsPostgresFamily(target) && YVDBNaming::EqualsIgnoringCase(member, "CTID")) {
         member += "1";
         RenameKey(key, {schema, object, member});
     }
@@ -132,7 +133,7 @@ uint64_t CNormalizeName::NormalizeFunctAfter(Text& schema, Text&, Text context, 
 
 uint64_t CNormalizeName::NormalizePrimaryKeyAfter(Text& schema, Text&, Text&, Text context, CObjects&)
 {
-    if (DropsKeySchema(TargetVersion().dbType) && context.CollateNoCase("drop") != 0) schema.Empty();
+    if (DropsKeySchema(TargetVersion().dbType) && !YVDBNaming::EqualsIgnoringCase(context, "drop")) schema.Empty();
     return 0;
 }
 

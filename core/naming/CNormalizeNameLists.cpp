@@ -20,6 +20,22 @@ constexpr const char* kDotToken = "<T__DOT type=\"TOKEN\">.</T__DOT>";
 CNormalizeName::Identifiers CNormalizeName::SplitIdentifier(Yve::U8CString text, DB_VERSION_INFO version)
 {
     Identifiers parts;
+    const uint32_t open = GetDBMSEncloseCharOpen(version);
+    const uint32_t close = GetDBMSEncloseCharClose(version);
+    const bool asciiDelimiters = open > 0 && open < 128 && close > 0 && close < 128;
+    if (asciiDelimiters && text.bytes().find(static_cast<char>(open)) == std::string::npos &&
+        text.bytes().find(static_cast<char>(close)) == std::string::npos) {
+        // Nothing enclosed: the parts are the non-empty pieces between dots.
+        const std::string& bytes = text.bytes();
+        size_t start = 0;
+        while (start <= bytes.size()) {
+            size_t dot = bytes.find('.', start);
+            if (dot == std::string::npos) dot = bytes.size();
+            if (dot > start) parts.emplace_back(bytes.substr(start, dot - start));
+            start = dot + 1;
+        }
+        return parts;
+    }
     Yve::U8CString head;
     Yve::U8CString rest;
     while (!text.IsEmpty()) {

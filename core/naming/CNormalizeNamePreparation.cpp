@@ -2,6 +2,7 @@
 
 #include "naming/CNormalizeName.h"
 
+#include "naming/AsciiText.h"
 #include "naming/NamingDescriptionAccess.h"
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "registry/IdentifierCharactersAndLengths.h"
@@ -27,7 +28,7 @@ const char* const kInvalidParamNames[] = {
 bool IsInvalidParamName(const Yve::U8CString& name)
 {
     for (const char* word : kInvalidParamNames)
-        if (name.CollateNoCase(word) == 0) return true;
+        if (YVDBNaming::EqualsIgnoringCase(name, word)) return true;
     return false;
 }
 
@@ -82,6 +83,10 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
     bool enclose = false;
     if (!(flags & kPrepareSkipCharacterTests)) {
         if (IsIdentifierInUtf8(working)) {
+            auto firstRule =
+                m_CharacterRules.For(NotAllowedCharacterCache::Test::FirstPosition, version, kind, m_DatabaseLocale);
+            auto laterRule = m_CharacterRules.For(NotAllowedCharacterCache::Test::LaterPositionPostgresAscii, version,
+                                                  kind, m_DatabaseLocale);
             bool sawLetter = false;
             bool walkedToEnd = true;
             const std::string& bytes = working.bytes();
@@ -91,8 +96,8 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
                 if (length == 0) length = 1;
                 if (std::iswalpha(static_cast<wint_t>(codepoint))) sawLetter = true;
                 if (offset == 0) {
-                    if (IsDBMSNotAllowedCharFPosUtf8(version, kind, codepoint, m_DatabaseLocale)) enclose = true;
-                } else if (IsDBMSNotAllowedCharUtf8(version, kind, codepoint, m_DatabaseLocale, true)) {
+                    if (firstRule.IsNotAllowed(codepoint)) enclose = true;
+                } else if (laterRule.IsNotAllowed(codepoint)) {
                     enclose = true;
                     walkedToEnd = false;
                     break;

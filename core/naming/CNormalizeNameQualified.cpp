@@ -4,6 +4,7 @@
 
 #include "naming/CNormalizeName.h"
 
+#include "naming/AsciiText.h"
 #include "naming/NamingDescriptionAccess.h"
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
@@ -72,7 +73,7 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
     const bool mySqlFamilyTarget = IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES});
 
     // 1-3: fixed names of particular targets.
-    if (target == YVDB_DB_ORA && object.CollateNoCase("dual") == 0) {
+    if (target == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(object, "dual")) {
         if (source != YVDB_DB_ORA) {
             database.Empty();
             schema.Empty();
@@ -82,12 +83,12 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
         return 0;
     }
     if (IsOneOf(target, {YVDB_DB_DB2, YVDB_DB_SAP_HANA, YVDB_DB_HIRDB})) {
-        if (schema.CollateNoCase("SYSIBM") == 0) {
+        if (YVDBNaming::EqualsIgnoringCase(schema, "SYSIBM")) {
             database.Empty();
             schema = Yve::U8CString("\"") + schema + "\"";
             return 0;
         }
-        if (schema.CollateNoCase("SESSION") == 0) {
+        if (YVDBNaming::EqualsIgnoringCase(schema, "SESSION")) {
             database.Empty();
             return 0;
         }
@@ -269,7 +270,7 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
     bool temporarySchemaSet = false;
     const Yve::U8CString temporarySchema = SourceText("TEMP_TAB_SCHEMA");
     if (aseSource && target == YVDB_DB_ORA && !temporarySchema.IsEmpty() && !OmitSchemaOption(schema) &&
-        objectCode == 0 && context.CollateNoCase("temp") == 0) {
+        objectCode == 0 && YVDBNaming::EqualsIgnoringCase(context, "temp")) {
         schema = temporarySchema;
         temporarySchemaSet = true;
     }

@@ -24,9 +24,14 @@ bool IsMySqlFamily(int64_t dbms)
 
 Yve::U8CString CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code)
 {
-    return YVDBNaming::ComparisonForm(PrepareSingleObjectName(part, static_cast<uint64_t>(static_cast<int64_t>(code)),
-                                                              m_Target, 0),
-                                      m_Target);
+    m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+    if (const Yve::U8CString* known = m_ComparisonKeys.Find(code, part)) return *known;
+    const Yve::U8CString key = YVDBNaming::ComparisonForm(
+        PrepareSingleObjectName(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0), m_Target);
+    // Preparing may refresh the locale; keys are remembered under the settings they were made with.
+    m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+    m_ComparisonKeys.Store(code, part, key);
+    return key;
 }
 
 bool CNormalizeName::NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,

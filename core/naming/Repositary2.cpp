@@ -1,5 +1,7 @@
 #include "naming/Repositary2.h"
 
+#include "naming/AsciiText.h"
+
 #include "registry/YVDBDatabaseType.h"
 
 #include <cctype>
@@ -119,10 +121,10 @@ Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
     }
 }
 
-void AppendLevelMarker(Yve::U8CString& key, int kind)
+void AppendLevelMarker(std::string& key, int kind)
 {
     key += "_/";
-    key += std::to_string(kind).c_str();
+    key += std::to_string(kind);
     key += "/_";
 }
 
@@ -133,6 +135,7 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
     m_Structure.Reset();
     m_Groups.clear();
     m_ConvertedNames.clear();
+    m_KindsByPath.clear();
     m_QuotedIdentifierCase = quotedCase;
     m_IdentifierCase = 3;
 
@@ -158,18 +161,39 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
 bool Repositary2::GetValidKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                               Yve::U8CString& key, std::string_view qualifier) const
 {
-    key.Empty();
+    key = Yve::U8CString(FullKey(types, names, qualifier));
+    return true;
+}
+
+std::string Repositary2::FullKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                                 std::string_view qualifier) const
+{
+    std::string key;
     const size_t levels = types.size() < names.size() ? types.size() : names.size();
     for (size_t level = 0; level < levels; ++level) {
         AppendLevelMarker(key, types[level]);
-        key += names[level];
+        AppendKeyName(key, names[level]);
     }
-    if (m_QuotedIdentifierCase == 4 || m_IdentifierCase == 4) key.MakeUpper();
     if (!qualifier.empty()) {
-        key += "|";
-        key += Yve::U8CString(qualifier.data(), qualifier.size());
+        key += '|';
+        key.append(qualifier.data(), qualifier.size());
     }
-    return true;
+    return key;
+}
+
+void Repositary2::AppendKeyName(std::string& key, const Yve::U8CString& name) const
+{
+    // Case-insensitive DBMSs: names differing only in case share a key. The
+    // markers hold no letters, so folding name by name folds the whole key.
+    if (m_QuotedIdentifierCase != 4 && m_IdentifierCase != 4) {
+        key += name.bytes();
+        return;
+    }
+    if (!YVDBNaming::IsAscii(name)) {
+        key += YVDBNaming::UpperCased(name).bytes();
+        return;
+    }
+    for (char byte : name.bytes()) key += byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
 }
 
 std::set<int> Repositary2::GetGroup(int kind) const
@@ -179,28 +203,54 @@ std::set<int> Repositary2::GetGroup(int kind) const
     return {};
 }
 
+std::string Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types,
+                                                const std::vector<Yve::U8CString>& names,
+                                                std::string_view qualifier) const
+{
+    std::string pathKey;
+    for (size_t level = 0; level + 1 < types.size(); ++level) {
+        AppendLevelMarker(pathKey, types[level]);
+        AppendKeyName(pathKey, names[level]);
+    }
+    pathKey += '\x1f';
+    AppendKeyName(pathKey, names.back());
+    pathKey += '\x1f';
+    pathKey.append(qualifier.data(), qualifier.size());
+    return pathKey;
+}
+
 int Repositary2::Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                         CConvertedName& found, std::string_view qualifier) const
 {
     if (types.size() != names.size() || types.empty()) return -1;
-    std::vector<int> probe(types);
-    Yve::U8CString key;
-    for (const auto& group : m_Groups) {
-        if (!group.count(types.back())) continue;
-        for (int kind : group) {
-            bool onOuterLevel = false;
-            for (size_t level = 0; level + 1 < types.size(); ++level)
-                if (types[level] == kind) onOuterLevel = true;
-            if (onOuterLevel) continue;
-            probe.back() = kind;
-            GetValidKey(probe, names, key, qualifier);
-            const auto hit = m_ConvertedNames.find(key);
-            if (hit != m_ConvertedNames.end()) {
-                found = hit->second;
-                return kind;
-            }
+    const std::set<int>* group = nullptr;
+    for (const auto& candidate : m_Groups) {
+        if (candidate.count(types.back())) {
+            group = &candidate;
+            break;
         }
-        break;
+    }
+    if (!group) return -1;
+
+    const auto recorded = m_KindsByPath.find(PathKeyWithoutLastKind(types, names, qualifier));
+    if (recorded == m_KindsByPath.end()) return -1;
+    std::vector<int> probe;
+    for (int kind : *group) {
+        bool onOuterLevel = false;
+        for (size_t level = 0; level + 1 < types.size(); ++level)
+            if (types[level] == kind) onOuterLevel = true;
+        if (onOuterLevel) continue;
+        bool wasRecorded = false;
+        for (int recordedKind : recorded->second)
+            if (recordedKind == kind) wasRecorded = true;
+        if (!wasRecorded) continue;
+        if (probe.empty()) probe = types;
+        probe.back() = kind;
+        const auto hit = m_ConvertedNames.find(FullKey(probe, names, qualifier));
+        if (hit != m_ConvertedNames.end()) {
+            found = hit->second.value;
+            return kind;
+        }
     }
     return -1;
 }
@@ -221,19 +271,38 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
                             const CConvertedName& value, std::string_view qualifier)
 {
     if (types.size() != names.size()) return false;
-    Yve::U8CString key;
-    GetValidKey(types, names, key, qualifier);
-    m_ConvertedNames[key] = value;
+    if (types.empty()) return true;
+    Record& record = m_ConvertedNames[FullKey(types, names, qualifier)];
+    record.value = value;
+    if (record.pathKey.empty()) {
+        record.pathKey = PathKeyWithoutLastKind(types, names, qualifier);
+        record.kind = types.back();
+        m_KindsByPath[record.pathKey].push_back(record.kind);
+    }
     return true;
 }
 
 void Repositary2::RemoveRecords(int kind)
 {
-    Yve::U8CString marker;
+    std::string marker;
     AppendLevelMarker(marker, kind);
     for (auto entry = m_ConvertedNames.begin(); entry != m_ConvertedNames.end();) {
-        if (entry->first.bytes().find(marker.bytes()) != std::string::npos) entry = m_ConvertedNames.erase(entry);
-        else ++entry;
+        if (entry->first.find(marker) == std::string::npos) {
+            ++entry;
+            continue;
+        }
+        const auto kinds = m_KindsByPath.find(entry->second.pathKey);
+        if (kinds != m_KindsByPath.end()) {
+            auto& list = kinds->second;
+            for (auto kind = list.begin(); kind != list.end(); ++kind) {
+                if (*kind == entry->second.kind) {
+                    list.erase(kind);
+                    break;
+                }
+            }
+            if (list.empty()) m_KindsByPath.erase(kinds);
+        }
+        entry = m_ConvertedNames.erase(entry);
     }
 }
 

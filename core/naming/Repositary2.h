@@ -12,7 +12,9 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class Repositary2
@@ -45,12 +47,30 @@ public:
     size_t GetRecordCount() const { return m_ConvertedNames.size(); }
 
 private:
+    struct Record
+    {
+        CConvertedName value;
+        std::string pathKey; // the key of the path without its last level's kind
+        int kind = 0;
+    };
+
+    void AppendKeyName(std::string& key, const Yve::U8CString& name) const;
+    std::string FullKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                        std::string_view qualifier) const;
+    // The key of the path without the last level's kind: outer levels, last
+    // name and qualifier. Paths that differ only in that kind share it.
+    std::string PathKeyWithoutLastKind(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                                       std::string_view qualifier) const;
     int Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, CConvertedName& found,
                std::string_view qualifier) const;
 
     CDatabaseStructure m_Structure;
     std::vector<std::set<int>> m_Groups;
-    std::map<Yve::U8CString, CConvertedName> m_ConvertedNames;
+    // Keys ordered byte-wise.
+    std::map<std::string, Record> m_ConvertedNames;
+    // The kinds recorded under each path key, so a lookup asks only for the
+    // kinds that were recorded instead of every kind of the name space.
+    std::unordered_map<std::string, std::vector<int>> m_KindsByPath;
     int m_QuotedIdentifierCase = 3;
     int m_IdentifierCase = 3;
 };

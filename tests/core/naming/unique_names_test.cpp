@@ -221,3 +221,39 @@ TEST(ObjectPaths, MisshapenPathsGiveAnEmptyName)
     EXPECT_TRUE(bound.converter.NormalizeObject(0, {38, 36, 0}, {"a"}, "", "").name.IsEmpty());
     EXPECT_EQ(bound.converter.GetSourceRepository().GetRecordCount(), 0u);
 }
+
+namespace {
+
+// A source that reports the table dbo.T as mapped from several source tables.
+class ManyTablesSource : public yvtest::TestDatabaseSession {
+public:
+    using yvtest::TestDatabaseSession::TestDatabaseSession;
+    int MapFromManyTables(const char* text) override
+    {
+        asked.push_back(text);
+        return std::string(text) == "dbo.T" ? 1 : 0;
+    }
+    std::vector<std::string> asked;
+};
+
+} // namespace
+
+TEST(ObjectPaths, AFixedColumnOfATableMappedFromManyTablesIsTakenAsItIs)
+{
+    auto source = std::make_shared<ManyTablesSource>(YVDBMakeVersionInfo(YVDB_DB_MSSQL, -1));
+    auto target = yvtest::TestDatabaseSession::Create(kOracle11);
+    CNormalizeName converter;
+    converter.Init(source, target);
+    for (const char* column : {"c1", "c2"}) {
+        const CConvertedName fixed =
+            converter.NormalizeObject(17, {38, 36, 0, 17}, {"dunmereempty", "dbo", "T", column}, "X", "");
+        EXPECT_EQ(fixed.name, "X"); // no suffix for the second column
+        EXPECT_EQ(fixed.reasons, CNormalizeName::kReasonChangedByUser);
+    }
+    ASSERT_FALSE(source->asked.empty());
+    EXPECT_EQ(source->asked.back(), "dbo.T"); // the database level is left out
+    const CConvertedName other =
+        converter.NormalizeObject(17, {38, 36, 0, 17}, {"dunmereempty", "dbo", "U", "c"}, "dunmereempty.dbo.U.X", "");
+    EXPECT_EQ(other.name, "dunmereempty.dbo.U.X");
+    EXPECT_EQ(other.reasons, CNormalizeName::kReasonChangedByUser);
+}
