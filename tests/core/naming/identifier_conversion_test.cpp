@@ -196,6 +196,11 @@ TEST(IdentifierConversion, TemporaryTablesTakeTheTargetsPrefix)
         EXPECT_EQ(Convert(bound.converter, 0, item.name, reasons, "temp"), item.expected) << item.name;
         EXPECT_TRUE(reasons & CNormalizeName::kReasonTemporaryTable);
     }
+    // A name without the caller's prefix loses none of its own characters.
+    BoundConverter bound(Kind(YVDB_DB_INFORMIX), Kind(YVDB_DB_MSSQL));
+    uint64_t reasons = 0;
+    EXPECT_EQ(Convert(bound.converter, 0, "orders", reasons, "temp"), "#orders");
+    EXPECT_EQ(Convert(bound.converter, 0, "tmp", reasons, "temp"), "#tmp");
 }
 
 TEST(IdentifierConversion, SchemaRules)

@@ -192,6 +192,20 @@ TEST(QualifiedNames, TemporaryTablesFromInformix)
     EXPECT_EQ(column.member, "id");
 }
 
+TEST(QualifiedNames, ATemporaryNameWithoutItsTableNeverReadsPastThePath)
+{
+    // Sybase ASE lets a table-level name without its table through; the
+    // temporary prefix then has no table level to go to.
+    Qualified bound(Kind(YVDB_DB_SYBASE, 1), kOracle11);
+    Name column{"", "", "", "id"};
+    EXPECT_EQ(bound.Normalize(17, column, "temp"), 0);
+    EXPECT_EQ(column.object, "id"); // three levels come back as schema and object
+    EXPECT_TRUE(column.member.IsEmpty());
+    Name table{"", "", "", ""};
+    EXPECT_EQ(bound.Normalize(0, table, "temp"), 0);
+    EXPECT_TRUE(table.object.IsEmpty());
+}
+
 TEST(QualifiedNames, TheReportEntryCarriesTheFinalNameAndEveryReason)
 {
     Qualified bound(Kind(YVDB_DB_MSSQL), kOracle11);
