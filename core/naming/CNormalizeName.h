@@ -260,6 +260,7 @@ template <class It>
 CNormalizeName::Identifiers CNormalizeName::GetIdentifiers(It first, It last) const
 {
     Identifiers result;
+    if (m_BoundIdentifiers.empty()) return Identifiers(first, last);
     // Walk back from the whole range to the longest bound prefix.
     It end = last;
     while (end != first) {

@@ -66,14 +66,17 @@ CNormalizeName::SplitIdentifier(int kind, Yve::U8CString text, std::shared_ptr<I
 
 Yve::U8CString CNormalizeName::GetIdentidierName(const Identifiers& parts)
 {
-    Yve::U8CString name;
+    std::string name;
     for (const Yve::U8CString& part : parts) {
         if (part.IsEmpty()) continue;
-        name += ".";
-        name += part;
+        name += '.';
+        name += part.bytes();
     }
-    name.Trim(".");
-    return name;
+    // Every dot at either end goes ("." is never part of a longer character).
+    const size_t first = name.find_first_not_of('.');
+    if (first == std::string::npos) return "";
+    const size_t last = name.find_last_not_of('.');
+    return Yve::U8CString(name.substr(first, last - first + 1));
 }
 
 Yve::U8CString CNormalizeName::PathKey(const Identifiers& parts)

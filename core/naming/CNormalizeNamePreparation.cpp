@@ -135,10 +135,12 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
 
     bool dataTypeWord = false;
     if (dbms == YVDB_DB_ORA) {
-        Yve::U8CString word = working;
-        word.TrimRight(") ");
-        word.TrimRight("0123456789,- ");
-        word.TrimRight("(");
+        // The sets are ASCII, so trimming bytes trims code points.
+        std::string bytes = working.bytes();
+        bytes.erase(bytes.find_last_not_of(") ") + 1);
+        bytes.erase(bytes.find_last_not_of("0123456789,- ") + 1);
+        bytes.erase(bytes.find_last_not_of("(") + 1);
+        Yve::U8CString word(bytes);
         dataTypeWord = IsReservedWord(word, YVDBMakeVersionInfo(YVDB_DB_ORA, -1)) || word.Find("INTERVAL") >= 0 ||
                        word.Find("NVARCHAR2") >= 0 || word.Find("NCHAR") >= 0 || word.Find("TIMESTAMP") >= 0;
     }

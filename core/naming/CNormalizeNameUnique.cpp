@@ -118,7 +118,7 @@ CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name
     for (int counter = 1;; ++counter) {
         const int last = path.back();
         bool taken = m_TargetRepository.GetObjectStr(path, keys, working, qualifier);
-        if (taken && m_SourceRepository.GetGroup(last).empty()) taken = false;
+        if (taken && !m_SourceRepository.HasGroup(last)) taken = false;
         if (taken && !m_TargetSchema.IsEmpty()) taken = last != 36;
         if (!taken) break;
 

@@ -46,7 +46,11 @@ NotAllowedCharacterCache::Walk NotAllowedCharacterCache::For(Test test, const DB
     key.append(reinterpret_cast<const char*>(&kind), sizeof(kind));
     key += static_cast<char>(test);
     key += locale.bytes();
-    auto inserted = m_Tables.emplace(key, std::array<int8_t, 128>{});
-    if (inserted.second) inserted.first->second.fill(-1);
-    return Walk(inserted.first->second, test, version, kind, locale);
+    if (!m_LastTable || key != m_LastKey) {
+        auto inserted = m_Tables.emplace(key, std::array<int8_t, 128>{});
+        if (inserted.second) inserted.first->second.fill(-1);
+        m_LastTable = &inserted.first->second;
+        m_LastKey = std::move(key);
+    }
+    return Walk(*m_LastTable, test, version, kind, locale);
 }

@@ -39,8 +39,14 @@ public:
 
     // The locale text must outlive the walk.
     Walk For(Test test, const DB_VERSION_INFO& version, uint64_t kind, const Yve::U8CString& locale);
-    void Clear() { m_Tables.clear(); }
+    void Clear()
+    {
+        m_Tables.clear();
+        m_LastTable = nullptr;
+    }
 
 private:
     std::map<std::string, std::array<int8_t, 128>> m_Tables;
+    std::string m_LastKey;
+    std::array<int8_t, 128>* m_LastTable = nullptr;
 };

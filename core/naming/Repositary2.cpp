@@ -196,6 +196,13 @@ void Repositary2::AppendKeyName(std::string& key, const Yve::U8CString& name) co
     for (char byte : name.bytes()) key += byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
 }
 
+bool Repositary2::HasGroup(int kind) const
+{
+    for (const auto& group : m_Groups)
+        if (group.count(kind)) return true;
+    return false;
+}
+
 std::set<int> Repositary2::GetGroup(int kind) const
 {
     for (const auto& group : m_Groups)

@@ -28,6 +28,8 @@ public:
                      std::string_view qualifier) const;
     // The first name-space group that holds the kind; empty when none does.
     std::set<int> GetGroup(int kind) const;
+    // Whether some name-space group holds the kind (GetGroup without the copy).
+    bool HasGroup(int kind) const;
     // Looks the path up under every kind of the last level's name space.
     bool GetObjectStr(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                       CConvertedName& found, std::string_view qualifier) const;
