@@ -104,6 +104,15 @@ bool BasePage::getValidationResult() const
     return m_validationResult;
 }
 
+void BasePage::registerField(const QString& name, QWidget* widget, const char* property, const char* changedSignal)
+{
+    QWizardPage::registerField(name, widget, property, changedSignal);
+    if (m_wizard) {
+        // A trailing '*' marks a mandatory field; it is no part of the name.
+        m_wizard->noteFieldName(name.endsWith(QLatin1Char('*')) ? name.chopped(1) : name);
+    }
+}
+
 bool BasePage::saveSettingsSafely()
 {
     saveSettings();

@@ -61,6 +61,10 @@ public Q_SLOTS:
 
 protected:
     void setValidationResult(bool result) { m_validationResult = result; }
+    // QWizardPage::registerField, and the name is noted with the window, which
+    // reads only the fields that exist (QWizard::field warns for others).
+    void registerField(const QString& name, QWidget* widget, const char* property = nullptr,
+                       const char* changedSignal = nullptr);
 
 private:
     void fillStepList();

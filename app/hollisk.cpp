@@ -6,6 +6,7 @@
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
 #include "app/osdescription.h"
+#include "app/projectfilereader.h"
 #include "app/wizardsettings.h"
 #include "app/xmltargetreader.h"
 #include "dbinfo/databaseinfo.h"
@@ -27,7 +28,6 @@
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
-#include <QDomDocument>
 #include <QFile>
 #include <QGroupBox>
 #include <QIcon>
@@ -73,7 +73,9 @@ Hollisk::Hollisk(QWidget* parent)
     m_runner->setWorkingDirectory(QCoreApplication::applicationDirPath());
     m_self = this;
     setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
-    m_optionManager = new OptionManager(OptionManager::wizardFieldReader(this));
+    // Most catalogue rows name no field; only the ones a page registered are read.
+    m_optionManager = new OptionManager(
+        OptionManager::wizardFieldReader(this, [this](const QString& name) { return hasField(name); }));
     m_dbInformer = new DatabaseInfo(this);
     m_dbInformer->setMessageHandler(showDbInfoMessageThroughSeam);
 
@@ -402,7 +404,7 @@ bool Hollisk::writeEngineIniFile(const QString& dir)
 {
     if (writeIniFileTo(dir))
         return true;
-    qDebug().noquote() << "File error:" << m_optionManager->errorString();
+    qWarning().noquote() << "File error:" << m_optionManager->errorString();
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
                            tr("The engine options file \"%1\" could not be written:\n%2")
                                .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()),
@@ -517,24 +519,30 @@ void Hollisk::buildTrees()
 
 QPair<bool, QString> Hollisk::readSystemSchemasFromProjectFile(const QString& path) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {false, QString()};
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    QDomDocument document;
-    const bool parsed = bool(document.setContent(in.readAll()));
-    file.close();
-    if (!parsed)
-        return {false, QString()};
+    const ProjectFileReader::Result read = ProjectFileReader::read(path);
+    return {read.found, read.text};
+}
 
-    const QDomElement root = document.documentElement();
-    if (root.tagName().toLower() != QLatin1String("databaseinfo"))
-        return {false, QString()};
-    const QDomNodeList lists = root.elementsByTagName(QStringLiteral("SystemSchemas"));
-    if (lists.isEmpty())
-        return {false, QString()};
-    return {true, lists.at(0).toElement().text()};
+bool Hollisk::readProjectFileForUpdate(const QString& path, QPair<bool, QString>& systemSchemas)
+{
+    const ProjectFileReader::Result read = ProjectFileReader::read(path);
+    systemSchemas = {read.found, read.text};
+    if (read.problem.isEmpty())
+        return true;
+    const QString nativePath = QDir::toNativeSeparators(path);
+    const QString aside = ProjectFileReader::setAside(path);
+    if (aside.isEmpty()) {
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
+                               tr("The project file \"%1\" cannot be used: %2.\n"
+                                  "It could not be renamed either; please move it out of the project directory.")
+                                   .arg(nativePath, read.problem));
+        return false;
+    }
+    ModalDialogs::warning(this, QStringLiteral("Yvoran Hollisk"),
+                          tr("The project file \"%1\" cannot be used: %2.\n"
+                             "It was renamed to \"%3\" and a new project file will be written.")
+                              .arg(nativePath, read.problem, QDir::toNativeSeparators(aside)));
+    return true;
 }
 
 QString Hollisk::formatSystemSchemas(const QStringList& names)
@@ -568,12 +576,17 @@ QString Hollisk::getSystemSchemas(const QString& path) const
 bool Hollisk::writeProjectFile()
 {
     const QString path = getProjectFilePath();
+    QPair<bool, QString> checked;
+    if (!readProjectFileForUpdate(path, checked))
+        return false;
     // Read before the file is replaced, so a list the user edited there is kept.
     const QString systemSchemas = getSystemSchemas(path);
     YvQtInterlayers::ToolExecution::AssessmentContextConfiguration context;
-    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas))
+    QString fileError;
+    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas,
+                                 &fileError))
         return true;
-    qDebug().noquote() << "File error:" << path;
+    qWarning().noquote() << "File error:" << fileError;
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
                            tr("The project file \"%1\" could not be written.\n"
                               "Please check that the project directory exists and can be written to.")
@@ -799,6 +812,8 @@ void Hollisk::reject()
     const bool iniWritten = writeEngineIniFile(field(QStringLiteral("projectDir")).toString());
     const bool settingsWritten = writeSettings();
     // A failed write was shown; the window stays open so nothing is lost by closing.
+    // QWizard::accept() would validate the current page first, and the source
+    // page's validation connects and reads the catalogue: saving never does.
     if (iniWritten && settingsWritten)
-        QWizard::accept();
+        QDialog::done(QDialog::Accepted);
 }

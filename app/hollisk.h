@@ -8,6 +8,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QSet>
 #include <QWizard>
 
 class BasePage;
@@ -64,6 +65,10 @@ public:
     QPushButton* infoButton() const { return m_infoButton; }
     QPushButton* helpButton() const { return m_helpButton; }
 
+    // The names of the fields the pages registered.
+    void noteFieldName(const QString& name) { m_fieldNames.insert(name); }
+    bool hasField(const QString& name) const { return m_fieldNames.contains(name); }
+
     OptionManager* getOptionManager() const { return m_optionManager; }
     DatabaseInfo* getDbInformer() const { return m_dbInformer; }
     // Fills the objects page's trees from the informer's object lists.
@@ -99,6 +104,11 @@ public:
     // (found, text) of the first SystemSchemas element of the project file at
     // `path`; found is false for a missing, unreadable or malformed file.
     QPair<bool, QString> readSystemSchemasFromProjectFile(const QString& path) const;
+    // The same, before the file is read for a new catalogue or replaced: a
+    // file that is no usable project file (malformed, too deep, too large) is
+    // renamed aside, with the user told, so nothing the user kept there is
+    // lost. False when it could not be moved (the user was told).
+    bool readProjectFileForUpdate(const QString& path, QPair<bool, QString>& systemSchemas);
     // The SystemSchemas text of that file, or the connected DBMS's default list
     // when the file has none.
     QString getSystemSchemas(const QString& path) const;
@@ -171,6 +181,7 @@ private:
     bool writeIniFileTo(const QString& dir);
 
     QList<BasePage*> m_pages;
+    QSet<QString> m_fieldNames;
     WelcomePage* m_welcomePage = nullptr;
     SourceDbPage* m_sourcePage = nullptr;
     TargetDbPage* m_targetPage = nullptr;

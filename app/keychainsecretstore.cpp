@@ -3,12 +3,21 @@
 #include <qt6keychain/keychain.h>
 
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QTimer>
 
 namespace {
 
 // A secret service that does not answer within this time counts as unreachable.
 constexpr int kJobTimeoutMs = 15000;
+
+bool sessionBusExists()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"));
+}
 
 } // namespace
 
@@ -44,6 +53,12 @@ SecretStore::Result KeychainSecretStore::run(QKeychain::Job& job)
     case QKeychain::NotImplemented:
         return Result::Unavailable;
     default:
+        // Without a session bus the secret services cannot be reached at all;
+        // QtKeychain then reports only "Unknown error".
+        if (!sessionBusExists()) {
+            m_errorString = QStringLiteral("No desktop session bus is running.");
+            return Result::Unavailable;
+        }
         return Result::Failed;
     }
 }

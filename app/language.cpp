@@ -2,7 +2,11 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QTranslator>
+
+// Off unless asked for (QT_LOGGING_RULES="hollisk.language.debug=true").
+Q_LOGGING_CATEGORY(lcLanguage, "hollisk.language", QtInfoMsg)
 
 void setLanguage(QApplication& app, std::string_view language)
 {
@@ -12,6 +16,6 @@ void setLanguage(QApplication& app, std::string_view language)
     const QString code = QString::fromUtf8(language.data(), static_cast<qsizetype>(language.size()));
     const bool loaded = translator->load(QStringLiteral("dunmerehollisk_%1").arg(code),
                                          QStringLiteral(":/translations"), QString(), QString());
-    qDebug().noquote() << "Load Translations: " + QString::fromLatin1(loaded ? "true" : "false");
+    qCDebug(lcLanguage).noquote() << "Load Translations: " + QString::fromLatin1(loaded ? "true" : "false");
     QCoreApplication::installTranslator(translator);
 }

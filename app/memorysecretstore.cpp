@@ -4,6 +4,8 @@ SecretStore::Result MemorySecretStore::read(const QString& key, QString& secret)
 {
     if (!m_available)
         return Result::Unavailable;
+    if (m_failing)
+        return Result::Failed;
     const auto found = m_entries.constFind(key);
     if (found == m_entries.constEnd())
         return Result::NotFound;
@@ -15,6 +17,8 @@ SecretStore::Result MemorySecretStore::write(const QString& key, const QString& 
 {
     if (!m_available)
         return Result::Unavailable;
+    if (m_failing)
+        return Result::Failed;
     m_entries.insert(key, secret);
     return Result::Ok;
 }
@@ -23,11 +27,15 @@ SecretStore::Result MemorySecretStore::remove(const QString& key)
 {
     if (!m_available)
         return Result::Unavailable;
+    if (m_failing)
+        return Result::Failed;
     m_entries.remove(key);
     return Result::Ok;
 }
 
 QString MemorySecretStore::errorString() const
 {
-    return m_available ? QString() : QStringLiteral("No secret service is available.");
+    if (!m_available)
+        return QStringLiteral("No secret service is available.");
+    return m_failing ? QStringLiteral("Unknown error") : QString();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A secret store held in memory for the process; it can also play a desktop
-// without a secret service.
+// without a secret service, or one whose service answers every call with an
+// error.
 
 #include "app/secretstore.h"
 
@@ -15,9 +16,11 @@ public:
     QString errorString() const override;
 
     void setAvailable(bool available) { m_available = available; }
+    void setFailing(bool failing) { m_failing = failing; }
     const QMap<QString, QString>& entries() const { return m_entries; }
 
 private:
     QMap<QString, QString> m_entries;
     bool m_available = true;
+    bool m_failing = false;
 };

@@ -27,6 +27,14 @@ bool isSecret(const WzdOption& option)
     return false;
 }
 
+// A password row: its key stays in the file (the engine expects it) but its
+// value never does. The engine takes the source password from its command
+// line; the file lies in the project directory, where others may read it.
+bool isPasswordRow(const WzdOption& option)
+{
+    return option.dataType != kBoolType && isSecret(option);
+}
+
 // A line break inside a value would start a new INI line (a new key for the
 // engine); the breaks are dropped instead.
 QString withoutLineBreaks(const QString& text, const QString& optionName, const char* what)
@@ -67,9 +75,14 @@ OptionManager::OptionManager(FieldReader fieldReader, const QString& catalogPath
     m_options = m_reader.parseOptionFile();
 }
 
-OptionManager::FieldReader OptionManager::wizardFieldReader(const QWizard* wizard)
+OptionManager::FieldReader OptionManager::wizardFieldReader(const QWizard* wizard,
+                                                            std::function<bool(const QString&)> isField)
 {
-    return [wizard](const QString& name) { return wizard ? wizard->field(name).toString() : QString(); };
+    return [wizard, isField = std::move(isField)](const QString& name) {
+        if (!wizard || (isField && !isField(name)))
+            return QString();
+        return wizard->field(name).toString();
+    };
 }
 
 void OptionManager::setIniFilePath(const QString& dir)
@@ -111,6 +124,8 @@ void OptionManager::putFieldValues()
 
         if (!option.enabled || option.iniName == kNoKey)
             continue;
+        if (isPasswordRow(option))
+            text.clear();
         if (option.dataType == kBoolType)
             text = textToYN(text);
         const QString key = withoutLineBreaks(option.iniName, option.wzdName, "key");
@@ -157,7 +172,8 @@ bool OptionManager::writeIniFile()
     }
 
     // Written beside the old file and renamed over it, so the engine never
-    // reads a half-written file; it holds passwords, so only the owner reads it.
+    // reads a half-written file; it describes the user's databases, so only
+    // the owner reads it.
     QSaveFile file(m_iniFilePath);
     const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
     qCDebug(lcOptionManager) << "ok:" << (ok ? "true" : "false") << m_iniFilePath;

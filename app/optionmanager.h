@@ -27,9 +27,11 @@ public:
     explicit OptionManager(FieldReader fieldReader,
                            const QString& catalogPath = QLatin1String(kBuiltInCatalog));
 
-    // Reads `wizard->field(name)`; QWizard warns on its debug output for names
-    // that no page registered, which most catalogue rows are.
-    static FieldReader wizardFieldReader(const QWizard* wizard);
+    // Reads `wizard->field(name)`. QWizard warns on its debug output for names
+    // that no page registered, which most catalogue rows are: with `isField`,
+    // other names read as empty without asking the wizard.
+    static FieldReader wizardFieldReader(const QWizard* wizard,
+                                         std::function<bool(const QString&)> isField = nullptr);
 
     // `dir` + "/dunmere_wzd.ini".
     void setIniFilePath(const QString& dir);

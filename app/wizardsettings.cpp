@@ -4,6 +4,7 @@
 #include "app/secretstore.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
@@ -12,7 +13,8 @@ namespace {
 
 const QString kPagesGroup = QStringLiteral("pages");
 
-bool g_unavailableReported = false;
+// Outside the page groups: set once the user was told that passwords could not be saved.
+const QString kStoreNoticeKey = QStringLiteral("secretStore/noticeShown");
 
 } // namespace
 
@@ -43,11 +45,21 @@ QString WizardSettings::text(const QString& key, const QString& defaultValue) co
     const QVariant value = m_settings.value(key);
     if (!value.isValid())
         return defaultValue;
-    if (value.metaType().id() == QMetaType::QStringList)
-        return value.toStringList().join(QLatin1Char(','));
+    if (value.metaType().id() == QMetaType::QStringList) {
+        const QString joined = value.toStringList().join(QLatin1Char(','));
+        return joined.size() > kMaxTextLength ? defaultValue : joined;
+    }
     if (!value.canConvert<QString>())
         return defaultValue;
-    return value.toString();
+    const QString text = value.toString();
+    if (text.size() > kMaxTextLength) {
+        qWarning().noquote() << QStringLiteral("The settings file holds a value of %1 characters under \"%2\"; "
+                                               "it was ignored.")
+                                    .arg(text.size())
+                                    .arg(key);
+        return defaultValue;
+    }
+    return text;
 }
 
 bool WizardSettings::flag(const QString& key, bool defaultValue) const
@@ -118,15 +130,16 @@ void WizardSettings::setPassword(const QString& key, const QString& value)
     const SecretStore::Result result = m_store.write(key, value);
     if (result != SecretStore::Result::Ok)
         noteStoreFailure(int(result));
+    else
+        m_passwordSaved = true;
 }
 
 void WizardSettings::removePassword(const QString& key)
 {
     m_settings.setValue(key, QString());
-    const SecretStore::Result result = m_store.remove(key);
-    // Nothing to remove where no store is reachable: nothing was saved there either.
-    if (result == SecretStore::Result::Failed)
-        noteStoreFailure(int(result));
+    // Nothing is being saved, so a store that cannot remove (or cannot be
+    // reached) is nothing to tell the user about.
+    m_store.remove(key);
 }
 
 void WizardSettings::dropPassword(const QString& key)
@@ -158,11 +171,26 @@ bool WizardSettings::sync()
 
 void WizardSettings::reportUnavailableStore(QWidget* parent)
 {
-    if (m_storeError.isEmpty() && !m_storeUnavailable)
+    // The notice is remembered in the file itself, so the user hears it once
+    // and not at every Finish; a store that works again clears the mark, and
+    // a later failure is told again.
+    const QStringList pageGroups = m_settings.group().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    while (!m_settings.group().isEmpty())
+        m_settings.endGroup();
+    const bool failed = m_storeUnavailable || !m_storeError.isEmpty();
+    const bool told = m_settings.value(kStoreNoticeKey).toBool();
+    if (!failed && m_passwordSaved && told)
+        m_settings.remove(kStoreNoticeKey);
+    const bool tell = failed && !told;
+    if (tell) {
+        m_settings.setValue(kStoreNoticeKey, true);
+        sync();
+    }
+    for (const QString& group : pageGroups)
+        m_settings.beginGroup(group);
+    if (!tell)
         return;
-    if (g_unavailableReported)
-        return;
-    g_unavailableReported = true;
+
     QString text = m_storeUnavailable
         ? QCoreApplication::translate("WizardSettings",
                                       "No secret store is available on this desktop, so passwords are not saved.\n"
@@ -170,5 +198,6 @@ void WizardSettings::reportUnavailableStore(QWidget* parent)
         : QCoreApplication::translate("WizardSettings", "A password could not be saved in the secret store.");
     if (!m_storeError.isEmpty())
         text += QStringLiteral("\n\n") + m_storeError;
+    text += QStringLiteral("\n\n") + QCoreApplication::translate("WizardSettings", "This notice is not shown again.");
     ModalDialogs::warning(parent, QStringLiteral("Yvoran Hollisk"), text);
 }

@@ -25,8 +25,12 @@ public:
     // Enters "pages/<subgroup>" (leaving the previous subgroup).
     void enterPage(const QString& subgroup);
 
-    // A text value; a missing key, or a value that is no text (a binary
-    // variant), gives `defaultValue`. A list (unquoted commas) reads as the
+    // Longest text taken from the file; the login fields and paths it fills
+    // need no more, and drivers crash on some far longer values.
+    static constexpr int kMaxTextLength = 4096;
+
+    // A text value; a missing key, a value that is no text (a binary
+    // variant) or one longer than kMaxTextLength gives `defaultValue`. A list (unquoted commas) reads as the
     // text it was written as.
     QString text(const QString& key, const QString& defaultValue = QString()) const;
     // A flag: true unless the text is empty, "0" or "false" in any letter case.
@@ -56,8 +60,9 @@ public:
     bool sync();
     QString errorString() const { return m_errorString; }
 
-    // Tells the user, once per run of the program, that passwords cannot be
-    // saved on this desktop. Does nothing when every password was kept.
+    // Tells the user that a password could not be saved in the secret store,
+    // once: the file remembers it until a password is saved again. Does
+    // nothing when every password was kept or there was none to save.
     void reportUnavailableStore(QWidget* parent);
 
     static bool textToFlag(const QString& text);
@@ -69,6 +74,7 @@ private:
     SecretStore& m_store;
     bool m_existed = false;
     bool m_storeUnavailable = false;
+    bool m_passwordSaved = false;
     QString m_storeError;
     QString m_errorString;
 };

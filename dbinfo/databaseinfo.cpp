@@ -7,8 +7,9 @@
 #include "DatabaseInfoHelper.h"
 
 #include <QDebug>
-#include <QHash>
 #include <QDir>
+#include <QHash>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QWidget>
@@ -21,6 +22,9 @@
 #include <array>
 #include <cstring>
 #include <vector>
+
+// The informer's traces: connection steps, server information, queries.
+Q_LOGGING_CATEGORY(lcDbInfo, "hollisk.dbinfo", QtInfoMsg)
 
 namespace {
 
@@ -299,7 +303,7 @@ void DatabaseInfo::getDsnDescription()
     QString description;
     while (succeeded(ApiODBC::SQLDataSourcesW(environment.get(), SQL_FETCH_NEXT, name, description))) {
         dsnDescriptions.insert(name, description);
-        qDebug().noquote() << "DSN: " + name + ", Description: " + description;
+        qCDebug(lcDbInfo).noquote() << "DSN: " + name + ", Description: " + description;
     }
 }
 
@@ -339,7 +343,7 @@ void DatabaseInfo::startLog(const QString& directory)
 void DatabaseInfo::createLog()
 {
     const QString path = logDirectory + QStringLiteral("/dbinfo.log");
-    qDebug().noquote() << "Log file path: " + path;
+    qCDebug(lcDbInfo).noquote() << "Log file path: " + path;
     logStream.setDevice(nullptr);
     if (logFile.isOpen())
         logFile.close();
@@ -375,6 +379,25 @@ QString DatabaseInfo::connectionStringFor(const QString& dataSource, const QStri
     return (fileDataSource ? QStringLiteral("FILEDSN=") : QStringLiteral("DSN="))
         + quoteConnectionValue(dataSource) + QStringLiteral(";UID=") + quoteConnectionValue(user)
         + QStringLiteral(";PWD=") + quoteConnectionValue(password);
+}
+
+QString DatabaseInfo::loginValuesProblem(const QString& dataSource, const QString& user,
+                                         const QString& password)
+{
+    const auto tooLong = [](const QString& what, qsizetype length, int limit) {
+        return QObject::tr("The %1 has %2 characters; at most %3 are accepted. "
+                           "Please enter a shorter %1.")
+            .arg(what)
+            .arg(length)
+            .arg(limit);
+    };
+    if (dataSource.size() > kMaxDataSourceLength)
+        return tooLong(QObject::tr("data source name"), dataSource.size(), kMaxDataSourceLength);
+    if (user.size() > kMaxUserNameLength)
+        return tooLong(QObject::tr("user name"), user.size(), kMaxUserNameLength);
+    if (password.size() > kMaxPasswordLength)
+        return tooLong(QObject::tr("password"), password.size(), kMaxPasswordLength);
+    return QString();
 }
 
 QString DatabaseInfo::checkFileDataSource(const QString& path)
@@ -443,12 +466,20 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     unicodeChecked = false;
     isWideText = false;
 
+    // Refused before any driver is called: over-long values crash some drivers.
+    const QString refused = loginValuesProblem(dataSource, user, password);
+    if (!refused.isEmpty()) {
+        clearConnectionOptions();
+        showConnectionError(refused);
+        return false;
+    }
+
     connectionDsn = dataSource;
     connectionUser = user;
     connectionPassword = password;
     passwordToHide = password;
     connectionString = connectionStringFor(dataSource, user, QStringLiteral("***"));
-    qDebug().noquote() << "Connecting:" << connectionString;
+    qCDebug(lcDbInfo).noquote() << "Connecting:" << connectionString;
 
     QString driverConnectionString = connectionStringFor(dataSource, user, password);
     if (dataSource.endsWith(QStringLiteral(".dsn"))) {
@@ -461,6 +492,14 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
             showConnectionError(problem);
             return false;
         }
+    }
+    if (driverConnectionString.size() > kMaxConnectionStringLength) {
+        clearConnectionOptions();
+        showConnectionError(QObject::tr("The connection string of the data source has %1 characters; at most %2 "
+                                        "are accepted. Please shorten the entries of the data source.")
+                                .arg(driverConnectionString.size())
+                                .arg(kMaxConnectionStringLength));
+        return false;
     }
 
     henv.allocate(SQL_NULL_HANDLE);
@@ -520,7 +559,7 @@ void DatabaseInfo::readInfo(SQLUSMALLINT type, const char* typeName, QString& me
 {
     ApiODBC::SQLGetInfoW(hdbc.get(), type, member);
     const QString line = QString::fromLatin1(typeName) + QStringLiteral(": ") + member;
-    qDebug().noquote() << line;
+    qCDebug(lcDbInfo).noquote() << line;
     writeLog(line + QLatin1Char('\n'));
 }
 
@@ -532,21 +571,58 @@ void DatabaseInfo::getDbInfo()
     readInfo(SQL_DBMS_NAME, "SQL_DBMS_NAME", dbmsName);
     readInfo(SQL_DBMS_VER, "SQL_DBMS_VER", dbmsVersion);
     driverDescription = dsnDescriptions.value(dataSourceName);
-    qDebug().noquote() << "ODBC driver description: " + driverDescription;
+    qCDebug(lcDbInfo).noquote() << "ODBC driver description: " + driverDescription;
     writeLog(QStringLiteral("ODBC driver description: %1\n").arg(driverDescription));
     readInfo(SQL_DRIVER_NAME, "SQL_DRIVER_NAME", driverName);
     readInfo(SQL_DRIVER_VER, "SQL_DRIVER_VER", driverVersion);
     readInfo(SQL_ODBC_VER, "SQL_ODBC_VER", odbcVersion);
 
     makeDbmsVersion();
+    if (isMySqlFamily())
+        readCurrentDatabase();
     queryFileName = chooseQueryFile(static_cast<DATABASE_TYPE>(versionInfo.dbmsType));
-    qDebug().noquote() << "Query file: " + queryFileName;
+    qCDebug(lcDbInfo).noquote() << "Query file: " + queryFileName;
     fillDbInfoHeader();
+}
+
+bool DatabaseInfo::isMySqlFamily() const
+{
+    return versionInfo.dbmsType == DBT_MYSQL || versionInfo.dbmsType == DBT_MARIADB;
+}
+
+void DatabaseInfo::readCurrentDatabase()
+{
+    // The MySQL family's drivers answer SQL_DATABASE_NAME with the text
+    // "null" when the data source names no database; the server itself
+    // answers NULL, and a database really named "null" by its name.
+    QString current;
+    bool isNull = true;
+    hstmt.allocate(hdbc.get());
+    if (hstmt && succeeded(ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT DATABASE()")))
+        && succeeded(SQLFetch(hstmt.get()))) {
+        SQLLEN indicator = 0;
+        SQLWCHAR probe[1];
+        // A zero-length read tells NULL apart from an empty name.
+        const SQLRETURN rc = SQLGetData(hstmt.get(), 1, SQL_C_WCHAR, probe, 0, &indicator);
+        isNull = succeeded(rc) && indicator == SQL_NULL_DATA;
+        if (!isNull)
+            readWideColumn(hstmt.get(), 1, current);
+    } else {
+        // Without an answer the driver's name stays; the catalogue shows what it finds.
+        diagnose(hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC, 0, nullptr, false);
+        hstmt.reset();
+        return;
+    }
+    hstmt.reset();
+    databaseName = isNull ? QString() : current;
+    const QString line = QStringLiteral("Current database: %1").arg(isNull ? QStringLiteral("(none)") : current);
+    qCDebug(lcDbInfo).noquote() << line;
+    writeLog(line + QLatin1Char('\n'));
 }
 
 void DatabaseInfo::makeDbmsVersion()
 {
-    qDebug().noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
+    qCDebug(lcDbInfo).noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
     versionInfo = identify(dbmsName, dbmsVersion, driverDescription, driverName);
 }
 
@@ -571,7 +647,7 @@ DbmsVersionInfo DatabaseInfo::identify(const QString& dbmsName, const QString& d
 
 DATABASE_TYPE DatabaseInfo::identifyDbmsType()
 {
-    qDebug().noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
+    qCDebug(lcDbInfo).noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
     return getDbmsType(dbmsName, driverDescription);
 }
 
@@ -766,7 +842,7 @@ QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proc
     const QString text = hidePassword(readDiagnosticText(handleType, handleOf(handleType)));
     if (text.isEmpty())
         return text;
-    qDebug().noquote() << "ODBC diagnostic:" << text;
+    qCDebug(lcDbInfo).noquote() << "ODBC diagnostic:" << text;
     if (!showIt)
         return text;
 
@@ -926,11 +1002,32 @@ bool DatabaseInfo::fillObjectLists()
     int major = getMajorDbmsVersion().toInt(&ok, 10);
     if (!ok)
         major = 0;
-    qDebug() << "Major version: " << major;
+    qCDebug(lcDbInfo) << "Major version: " << major;
     const QString path = queryDirectory + queryFileName;
-    qDebug().noquote() << "Query file: " + path;
+    qCDebug(lcDbInfo).noquote() << "Query file: " + path;
     queryReader = std::make_unique<XmlQueryReader>(path, major);
     allObjects.clear();
+
+    // All objects of this family share the empty schema: reading every
+    // database at once would mix them, so one database must be named.
+    if (isMySqlFamily() && databaseName.isEmpty()) {
+        DbInfoMessage box;
+        box.kind = DbInfoMessage::Kind::NoDatabase;
+        box.icon = QMessageBox::Warning;
+        box.parent = parentWidget;
+        box.title = kBoxTitle;
+        box.text = QObject::tr("The data source \"%1\" names no database, so there are no objects to list.\n\n"
+                               "Name the database to assess with the \"Database\" keyword of the data source "
+                               "(for example Database=sales in its entry in odbc.ini, or in the .dsn file), "
+                               "then press Next again.")
+                       .arg(connectionDsn);
+        box.format = Qt::PlainText;
+        box.buttons = QStringList{QObject::tr("OK")};
+        writeLog(QStringLiteral("The data source names no database.\n"));
+        show(box);
+        clearConnectionOptions();
+        return false;
+    }
     checkUnicode();
 
     for (int kind = 0; kind < YvQtApp::Hollisk::kDbObjectTypeCount; ++kind) {
@@ -988,7 +1085,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
 {
     QMap<QString, QString> params = catalogueQueryParameters(kindIndex);
     lastQuery = queryReader ? queryReader->findQuery(params) : QString();
-    qDebug().noquote() << params.value(QStringLiteral("QueryName")) + QStringLiteral(" = ") + lastQuery;
+    qCDebug(lcDbInfo).noquote() << params.value(QStringLiteral("QueryName")) + QStringLiteral(" = ") + lastQuery;
     const QString kindName = YvQtApp::Hollisk::dbObjectTypeName(kindIndex);
     writeLog(QStringLiteral("\nData type: %1\n").arg(kindName));
     found = false;
@@ -1025,6 +1122,34 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     const bool iSeries = versionInfo.dbmsType == DBT_DB2 && versionInfo.dbmsSubType == DBST_DB2_ISERIES;
     const bool temporalTables = kindIndex == 0 && versionInfo.dbmsType == DBT_TERADATA
         && (versionInfo.majorVersion > 13 || (versionInfo.majorVersion == 13 && versionInfo.minorVersion > 9));
+    // A result without the columns the list reads is refused here: some
+    // drivers (MariaDB's) crash when asked for a column that is not there.
+    int neededColumns = std::max(columns.schema, columns.name) + 1;
+    if (temporalTables)
+        neededColumns = std::max(neededColumns, 4);
+    if (iSeries && (kindIndex == 0 || kindIndex == 1))
+        neededColumns = std::max(neededColumns, columns.further + 1);
+    if (iSeries && kindIndex == 5)
+        neededColumns = std::max(neededColumns, 3);
+    SQLSMALLINT resultColumns = 0;
+    if (!succeeded(SQLNumResultCols(hstmt.get(), &resultColumns)) || resultColumns < neededColumns) {
+        entry.first = QObject::tr("The catalogue query of %1 gives %2 column(s); the list reads %3.")
+                          .arg(kindName)
+                          .arg(resultColumns)
+                          .arg(neededColumns);
+        writeLog(QStringLiteral("\n%1\n").arg(entry.first));
+        DbInfoMessage box;
+        box.kind = DbInfoMessage::Kind::DriverWarning;
+        box.icon = QMessageBox::Warning;
+        box.title = kBoxTitle;
+        box.text = entry.first;
+        box.format = Qt::PlainText;
+        box.buttons = QStringList{QObject::tr("OK")};
+        show(box);
+        hstmt.reset();
+        return true;
+    }
+
     QStringList db2SystemSchemas;
     if (versionInfo.dbmsType == DBT_DB2) {
         for (QString part : systemSchemaText.split(QLatin1Char(' '))) {

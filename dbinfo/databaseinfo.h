@@ -30,6 +30,14 @@ QString qGetStringData(SQLHSTMT statement, int column, bool wideText);
 class DatabaseInfo
 {
 public:
+    // Longest login values handed to a driver. Drivers crash on connection
+    // strings near 32767 characters (a 16-bit length), so every part of one
+    // is bounded well below that.
+    static constexpr int kMaxUserNameLength = 128;
+    static constexpr int kMaxPasswordLength = 1024;
+    static constexpr int kMaxDataSourceLength = 4096;
+    static constexpr int kMaxConnectionStringLength = 16384;
+
     explicit DatabaseInfo(QWidget* parent);
     ~DatabaseInfo();
 
@@ -129,6 +137,10 @@ public:
     static QString majorVersionText(const QString& version);
     static QString connectionStringFor(const QString& dataSource, const QString& user,
                                        const QString& password);
+    // Why these login values are refused before any driver sees them; empty
+    // when they are within bounds.
+    static QString loginValuesProblem(const QString& dataSource, const QString& user,
+                                      const QString& password);
     // A connection-string value, in braces when it needs them.
     static QString quoteConnectionValue(const QString& value);
     // A file data source's problem that the driver manager would only report
@@ -157,6 +169,9 @@ public:
 
 private:
     SQLHANDLE handleOf(short handleType) const;
+    bool isMySqlFamily() const;
+    // The database the connection works in, asked of the server itself.
+    void readCurrentDatabase();
     QString hidePassword(QString text) const;
     bool show(const DbInfoMessage& message) const;
     void showConnectionError(const QString& reason);

@@ -15,6 +15,7 @@ struct DbInfoMessage
         ConnectionError,   // after a failed connect, rich text, Close
         DsnCreationError,  // the installer could not create a data source, rich text, Close
         PrivilegeQuestion, // Oracle catalogue privileges, rich text, Continue / Cancel
+        NoDatabase,        // a MySQL-family data source that names no database, plain text, OK
     };
 
     Kind kind = Kind::DriverWarning;

@@ -1,7 +1,11 @@
 #include "dbinfo/xmlqueryreader.h"
 
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QRegularExpression>
+
+// Off unless asked for (QT_LOGGING_RULES="hollisk.queries.debug=true").
+Q_LOGGING_CATEGORY(lcQueries, "hollisk.queries", QtInfoMsg)
 
 XmlQueryReader::XmlQueryReader(QString filePath, int major)
     : file(filePath), path(std::move(filePath)), majorVersion(major)
@@ -37,14 +41,14 @@ QString XmlQueryReader::findQuery(QMap<QString, QString>& params)
         }
         if (token != QXmlStreamReader::StartElement)
             continue;
-        qDebug().noquote() << "name: " + xml.name().toString();
+        qCDebug(lcQueries).noquote() << "name: " + xml.name().toString();
         if (!inQuerySet) {
             inQuerySet = xml.name() == QLatin1String("QuerySet");
             continue;
         }
         if (xml.name() == QLatin1String("Queries")) {
             const QString groupName = xml.attributes().value(QLatin1String("name")).toString();
-            qDebug().noquote() << "attrName: " + groupName;
+            qCDebug(lcQueries).noquote() << "attrName: " + groupName;
             inGroup = groupName == wanted;
             continue;
         }
@@ -62,7 +66,7 @@ bool XmlQueryReader::checkVersion()
     if (!attributes.hasAttribute(QLatin1String("major")))
         return true;
     const QString value = attributes.value(QLatin1String("major")).toString();
-    qDebug().noquote() << "major: " + value;
+    qCDebug(lcQueries).noquote() << "major: " + value;
     static const QRegularExpression condition(QStringLiteral("(\\w+)\\s(\\d+)"));
     const QRegularExpressionMatch match = condition.match(value);
     const QString op = match.hasMatch() ? match.captured(1) : QString();
@@ -94,7 +98,7 @@ bool XmlQueryReader::checkParams(const QMap<QString, QString>& params)
     auto has = [&](const char* name) { return attributes.hasAttribute(QLatin1String(name)); };
     auto attribute = [&](const char* name) {
         const QString value = attributes.value(QLatin1String(name)).toString();
-        qDebug().noquote() << QLatin1String(name) + QStringLiteral(": ") + value;
+        qCDebug(lcQueries).noquote() << QLatin1String(name) + QStringLiteral(": ") + value;
         return value;
     };
     auto param = [&](const char* name) { return params.value(QLatin1String(name)); };
@@ -159,14 +163,14 @@ void XmlQueryReader::buildQuery(const QMap<QString, QString>& params)
             // readElementText leaves the reader on the body's end element.
             body = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             bodyRead = true;
-            qDebug().noquote() << "resultQueryStr: " + body;
+            qCDebug(lcQueries).noquote() << "resultQueryStr: " + body;
             continue;
         }
         ++depth;
         if (xml.name() == QLatin1String("param")) {
             const QString num = xml.attributes().value(QLatin1String("num")).toString();
             const QString name = xml.attributes().value(QLatin1String("name")).toString();
-            qDebug().noquote() << "num: " + num << "name: " + name;
+            qCDebug(lcQueries).noquote() << "num: " + num << "name: " + name;
             placeholders.append({num, params.value(name)});
         }
     }

@@ -162,7 +162,7 @@ QList<ExecutionStatusInfo> DunmereExecution::getTaskStatusList() const
     QList<ExecutionStatusInfo> list;
     list.reserve(tasks.size());
     for (const std::shared_ptr<YvQtTasks::Task>& task : tasks)
-        list.append({task->getState(), task->getExitStatus(), task->getErrorText()});
+        list.append({task->getState(), task->getExitStatus(), task->getErrorText(), task->getExitCode()});
     return list;
 }
 

@@ -18,6 +18,10 @@ public:
 
     void resetProgressBarWidget() override;
     void setText(const QString& caption) override;
+    // A run that ended without success: the bar stops where it stood, with
+    // `caption` (for example "Assessment process terminated"); it never
+    // shows 100 %.
+    void showUnfinished(const QString& caption);
 
     // The number of steps of the bar between 0 and complete.
     static constexpr int kProgressResolution = 100000000;
@@ -34,6 +38,8 @@ public Q_SLOTS:
     void onSetHTMLReport(const QString& report) override;
 
 private:
+    void showPercentage();
+
     ProgressBarAnimated* progressBar;
     QString caption;
 };

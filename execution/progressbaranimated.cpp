@@ -63,6 +63,13 @@ void ProgressBarAnimated::setValue(int value)
         timer->start(kRestartIntervalMs);
 }
 
+void ProgressBarAnimated::stopAnimation()
+{
+    timer->stop();
+    animation->stop();
+    progressBar->setStyleSheet(bandSheet(0.0));
+}
+
 void ProgressBarAnimated::setMaximum(int maximum)
 {
     progressBar->setMaximum(maximum);

@@ -22,6 +22,9 @@ public:
 
     void setValue(int value);
     void setMaximum(int maximum);
+    // Ends the sweeping band until the bar is reset to its minimum: the run
+    // it showed is over.
+    void stopAnimation();
 
     static constexpr int kSweepDurationMs = 3000;
     static constexpr int kRestartIntervalMs = 25;

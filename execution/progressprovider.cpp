@@ -2,6 +2,7 @@
 
 #include "execution/eventsystemhandlerqtadapter.h"
 #include "execution/logger.h"
+#include "execution/task.h"
 
 #include <QRegularExpression>
 
@@ -69,6 +70,10 @@ void DefaultQProgressProvider::onTaskExecutionStarted()
 
 void DefaultQProgressProvider::onTaskExecutionFinished()
 {
+    // A run that was terminated, could not start or failed stays where it
+    // stood: only a run that succeeded is complete.
+    if (const auto* task = qobject_cast<const YvQtTasks::Task*>(sender()); task && !task->succeeded())
+        return;
     doneCount = totalCount;
     Q_EMIT progressChangedTo(double(totalCount) / double(totalCount));
 }

@@ -6,9 +6,35 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <algorithm>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace YvQtTasks {
 
 namespace {
+
+// Runs in the child between fork and exec, so async-signal-safe calls only:
+// every descriptor above the standard streams becomes close-on-exec, whoever
+// opened it (the event socket, a driver's connection, a log file), so the
+// engine inherits none of them.
+void closeOnExecAboveStandardStreams()
+{
+    if (::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
+        return;
+    rlimit limit{};
+    const rlim_t last = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        ? std::min<rlim_t>(limit.rlim_cur, 1 << 20)
+        : 1 << 16;
+    for (int fd = STDERR_FILENO + 1; rlim_t(fd) < last; ++fd) {
+        const int flags = ::fcntl(fd, F_GETFD);
+        if (flags >= 0 && !(flags & FD_CLOEXEC))
+            ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
+    }
+}
+
 const int kExitStatusMetaType = qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
 
 YvQtApp::Logger& log()
@@ -78,6 +104,7 @@ void Task::execute()
     const QString appDir = QCoreApplication::applicationDirPath();
     process.setWorkingDirectory(appDir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
+    process.setChildProcessModifier(closeOnExecAboveStandardStreams);
     process.start(resolvedProgram(command.program), command.arguments, QIODevice::ReadWrite);
 
     log() << "Started new process: " << command.program << " "

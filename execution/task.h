@@ -48,6 +48,11 @@ public:
     TaskExitStatus getExitStatus() const { return exitStatus; }
     const QString& getErrorText() const { return errorText; }
     int getExitCode() const { return exitCode; }
+    // The program ran to its end by itself and reported success (exit code 0).
+    bool succeeded() const
+    {
+        return state == TaskState::Finished && exitStatus == TaskExitStatus::NormalExit && exitCode == 0;
+    }
     const YvQtInterlayers::ToolExecution::ExecutionCommand& getCommand() const { return command; }
 
 Q_SIGNALS:

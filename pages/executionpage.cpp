@@ -104,6 +104,7 @@ void ExecutionPage::onInitializePage()
     m_pendingOutput.clear();
     m_runRefused = false;
     logWindow->clear();
+    watcher->setText(tr("Assessment process"));
     if (!hollisk())
         return;
 
@@ -224,6 +225,14 @@ void ExecutionPage::onExecutionFinished()
     if (m_stateStr == kStateStarted) {
         m_stateStr = kStateFinished;
         appendParagraph(tr("<b>Process finished.</b>"));
+    }
+    // Only a run that succeeded looks complete on the bar.
+    if (m_stateStr == kStateTerminated) {
+        watcher->showUnfinished(tr("Assessment process terminated"));
+    } else if (hollisk()) {
+        const auto statuses = hollisk()->getTaskStatusList();
+        if (statuses.isEmpty() || !statuses.first().succeeded())
+            watcher->showUnfinished(tr("Assessment process failed"));
     }
     if (hollisk()) {
         hollisk()->setWizardButtonLayout(Hollisk::DefaultLayout);

@@ -13,6 +13,7 @@
 #include <QFontMetrics>
 #include <QStyle>
 #include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -158,10 +159,27 @@ QString ReportPage::reportLinkText() const
 
 void ReportPage::onInitializePage()
 {
-    introLabel->setText(tr("Here is the migration assessment summary information. Please follow the link"));
-    headerReportLink->setText(reportLinkText());
-    linkTailLabel->setText(tr(" to see the contents of report files. "));
-    tableReportLink->setText(reportLinkText());
+    if (QFileInfo(reportPath()).isFile()) {
+        introLabel->setTextFormat(Qt::AutoText);
+        introLabel->setText(tr("Here is the migration assessment summary information. Please follow the link"));
+        headerReportLink->setText(reportLinkText());
+        linkTailLabel->setText(tr(" to see the contents of report files. "));
+        tableReportLink->setText(reportLinkText());
+    } else {
+        // No dead link to a file that is not there: say so instead.
+        const ExecutionPage* execution = hollisk() ? hollisk()->getExecutionPage() : nullptr;
+        const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
+        // Plain text across the page: the path is long and must not wrap into the link's column.
+        introLabel->setTextFormat(Qt::PlainText);
+        introLabel->setText((terminated ? tr("The assessment process was terminated by the user.")
+                                        : tr("The assessment process did not complete."))
+                            + QLatin1Char('\n')
+                            + tr("No report file was written (%1 does not exist).")
+                                  .arg(QDir::toNativeSeparators(reportPath())));
+        headerReportLink->clear();
+        linkTailLabel->clear();
+        tableReportLink->setText(tr("Not generated"));
+    }
 
     QString source;
     QString dsn;
@@ -200,9 +218,17 @@ QString ReportPage::notGeneratedText(const QString& executionState)
 
 void ReportPage::openWithDesktop(const QString& path)
 {
+    if (!QFileInfo::exists(path)) {
+        // Nothing to open: the desktop would fail without a word.
+        const ExecutionPage* execution = hollisk() ? hollisk()->getExecutionPage() : nullptr;
+        ModalDialogs::information(this, tr("Warning"),
+                                  notGeneratedText(execution ? execution->getStateStr() : QString()));
+        return;
+    }
     if (QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         return;
-    const ExecutionPage* execution = hollisk() ? hollisk()->getExecutionPage() : nullptr;
-    const QString text = notGeneratedText(execution ? execution->getStateStr() : QString());
-    ModalDialogs::information(this, tr("Warning"), text);
+    ModalDialogs::information(this, tr("Warning"),
+                              tr("No application to show \"%1\" could be started on this desktop.\n"
+                                 "Please open it with a web browser or a file manager.")
+                                  .arg(QDir::toNativeSeparators(path)));
 }

@@ -105,7 +105,10 @@ void SourceDbPage::initControls()
     fileDsnRadio = new QRadioButton;
     fileDsnRadio->setMinimumWidth(120);
     fileDsnRadio->setChecked(false);
+    // One character over each limit is kept, so a longer paste is refused
+    // with a message on Next instead of being cut without a word.
     fileDsnEdit = new QLineEdit;
+    fileDsnEdit->setMaxLength(DatabaseInfo::kMaxDataSourceLength + 1);
     browseDsnFileButton = new QPushButton(QIcon(QStringLiteral(":/images/YV_explorer.png")), QString());
     browseDsnFileButton->setMaximumSize(25, 25);
     newDsnButton = new QPushButton(QIcon(QStringLiteral(":/images/filenew.png")), QString());
@@ -115,11 +118,13 @@ void SourceDbPage::initControls()
     m_userNameLabel->setMinimumWidth(120);
     userNameEdit = new QLineEdit;
     userNameEdit->setObjectName(QStringLiteral("src_usr_name_field"));
+    userNameEdit->setMaxLength(DatabaseInfo::kMaxUserNameLength + 1);
     m_passwordLabel = new QLabel;
     m_passwordLabel->setMinimumWidth(120);
     passwordEdit = new QLineEdit;
     passwordEdit->setObjectName(QStringLiteral("src_usr_pass_field"));
     passwordEdit->setEchoMode(QLineEdit::Password);
+    passwordEdit->setMaxLength(DatabaseInfo::kMaxPasswordLength + 1);
     savePasswordCheckBox = new QCheckBox;
 
     advancedButton = new QPushButton;
@@ -484,8 +489,10 @@ bool SourceDbPage::readSource(const QString& dsn, const QString& user, const QSt
     info->getDbInfo();
 
     step(4, tr("Getting database objects..."));
-    const QPair<bool, QString> systemSchemas =
-        hollisk()->readSystemSchemasFromProjectFile(projectDir + QStringLiteral("/dunmere.xml"));
+    // A broken project file is moved aside (the user is told) before the
+    // reading goes on without it.
+    QPair<bool, QString> systemSchemas;
+    hollisk()->readProjectFileForUpdate(projectDir + QStringLiteral("/dunmere.xml"), systemSchemas);
     info->SetSystemSchemas(systemSchemas.first, systemSchemas.second);
     if (options)
         info->setOracleSystemView(options->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")));

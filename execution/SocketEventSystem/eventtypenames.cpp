@@ -1,8 +1,6 @@
 #include "execution/SocketEventSystem/eventtypenames.h"
 
-namespace EventTypeNames {
-const char* const kRawString = "rawstring";
-const char* const kReadingDbStructStatus = "reading_db_struct_status";
-const char* const kExportReport = "export_report";
-const char* const kImportReport = "import_report";
-}
+const std::string RawStringEvent::kType = "rawstring";
+const std::string ReadingDBStructStatusEvent::kType = "reading_db_struct_status";
+const std::string ExportEvent_ObjectsToWizzard::kType = "export_report";
+const std::string ImportEvent_ObjectsToWizzard::kType = "import_report";

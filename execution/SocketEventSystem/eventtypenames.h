@@ -1,10 +1,26 @@
 #pragma once
+// Event types the engine may send for which the wizard has no event: each is
+// a type name only (no event, creator or handler goes with it), so the
+// dispatch drops such events because no creator is registered for them.
 
-// Type names the engine may send for which the wizard has no event class;
-// the dispatch drops them because no creator is registered for them.
-namespace EventTypeNames {
-extern const char* const kRawString;
-extern const char* const kReadingDbStructStatus;
-extern const char* const kExportReport;
-extern const char* const kImportReport;
-}
+#include <string>
+
+struct RawStringEvent
+{
+    static const std::string kType;
+};
+
+struct ReadingDBStructStatusEvent
+{
+    static const std::string kType;
+};
+
+struct ExportEvent_ObjectsToWizzard
+{
+    static const std::string kType;
+};
+
+struct ImportEvent_ObjectsToWizzard
+{
+    static const std::string kType;
+};

@@ -3,6 +3,7 @@
 #include <array>
 #include <future>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 
@@ -45,6 +46,8 @@ SocketEventReceiver::SocketEventReceiver(unsigned short port)
     , m_socket(m_io)
 {
     m_socket.open(boost::asio::ip::udp::v4());
+    // Asio opens sockets without close-on-exec: the engine must not inherit this one.
+    ::fcntl(m_socket.native_handle(), F_SETFD, ::fcntl(m_socket.native_handle(), F_GETFD) | FD_CLOEXEC);
     // A smaller buffer only means more loss under overload, so a refusal is no error.
     boost::system::error_code ignored;
     m_socket.set_option(boost::asio::socket_base::receive_buffer_size(kSocketReceiveBufferBytes), ignored);

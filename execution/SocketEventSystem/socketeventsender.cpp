@@ -1,5 +1,7 @@
 #include "execution/SocketEventSystem/socketeventsender.h"
 
+#include <fcntl.h>
+
 #include <boost/asio/buffer.hpp>
 #include <boost/asio/ip/address_v4.hpp>
 #include <rapidjson/stringbuffer.h>
@@ -22,6 +24,8 @@ SocketEventSender::SocketEventSender(unsigned short port)
     , m_socket(m_io)
 {
     m_socket.open(boost::asio::ip::udp::v4());
+    // Asio opens sockets without close-on-exec: the engine must not inherit this one.
+    ::fcntl(m_socket.native_handle(), F_SETFD, ::fcntl(m_socket.native_handle(), F_GETFD) | FD_CLOEXEC);
 }
 
 SocketEventSender::~SocketEventSender() = default;

@@ -4,6 +4,7 @@
 #include "app/language.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 #include <QTest>
 #include <QTranslator>
 
@@ -60,9 +61,12 @@ void LanguageTest::outcomes()
 
     auto& app = *qobject_cast<QApplication*>(QCoreApplication::instance());
     g_debugLines.clear();
+    // The trace is off unless asked for.
+    QLoggingCategory::setFilterRules(QStringLiteral("hollisk.language.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(recordMessages);
     setLanguage(app, std::string_view(code.constData(), static_cast<size_t>(code.size())));
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
 
     QCOMPARE(app.findChildren<QTranslator*>().size(), installs ? 1 : 0);
     QCOMPARE(g_debugLines, debugLine.isEmpty() ? QStringList() : QStringList{debugLine});

@@ -1,7 +1,8 @@
 // The object lists end to end on a real DBMS through its real ODBC driver:
-// one suite, run once against PostgreSQL ("PostgreSQL Unicode", the fixture
-// server) and once against SQLite ("SQLite3"), chosen by
-// HOLLISK_CATALOGUE_BACKEND. What differs between the two is in Backend.
+// one suite, run against PostgreSQL ("PostgreSQL Unicode", the fixture
+// server), SQLite ("SQLite3") and MariaDB ("MariaDB Unicode", the fixture
+// server), chosen by HOLLISK_CATALOGUE_BACKEND. What differs between them is
+// in Backend.
 #include "dbinfo/databaseinfo.h"
 #include "dbinfo/xmlqueryreader.h"
 #include "messagerecorder.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 
+using HolliskTest::MariaDbServer;
 using HolliskTest::OdbcIni;
 using HolliskTest::PgServer;
 using ObjectsMap = YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap;
@@ -32,6 +34,8 @@ struct FixtureObject
 
 // A 63-byte name (PostgreSQL's limit) with two-byte letters in it.
 const QString kPgLongestName = QString(29, QChar(0x00E4)) + QStringLiteral("_name");
+// MariaDB's limit is 64 characters, here with two-byte letters.
+const QString kMariaLongestName = QString(59, QChar(0x00E4)) + QStringLiteral("_name");
 // SQLite has no limit: a name well past the 256-character read buffer.
 const QString kSqliteLongName = QStringLiteral("Lang_") + QString(300, QChar(0x00F6)) + QStringLiteral("_Ende");
 
@@ -58,6 +62,8 @@ struct Backend
     bool hasRoles = false;      // catalogue rights can be taken away
     bool sortedLists = false;   // lists come ordered by schema and name, else in creation order
     bool wideAboveBmp = false;  // the driver's wide text carries characters beyond U+FFFF
+    bool asksForTheDatabase = false; // the informer asks the server for its current database
+    QList<FixtureObject> inEveryDatabase; // listed whatever the database holds
 };
 
 Backend postgresBackend()
@@ -97,10 +103,52 @@ Backend sqliteBackend()
     return b;
 }
 
-// The fixture of each DBMS; both hold the names that are awkward to quote.
+// The catalogue suite's own MariaDB login: rights on its databases only, so
+// the user-account list is the same on every server.
+const QString kMariaUser = QStringLiteral("hollisk_catalogue");
+const QString kMariaPassword = QStringLiteral("cat;alogue}pw");
+
+Backend mariaDbBackend()
+{
+    Backend b;
+    b.name = QStringLiteral("mariadb");
+    b.queryFile = QStringLiteral("MariaDB.xml");
+    b.hasSchemas = false;
+    b.kinds = QStringList{"Functions", "Stored Procedures", "Tables", "Triggers", "User Accounts", "Views"};
+    b.longName = kMariaLongestName;
+    // The driver converts as PostgreSQL's does.
+    b.unicodeBlock = postgresBackend().unicodeBlock;
+    b.missingViewMessage = QStringLiteral("no_such_catalogue_view' doesn't exist");
+    // The information schema sorts case-insensitively: the fixture lists the rows in that order.
+    b.sortedLists = false;
+    b.wideAboveBmp = true;
+    b.asksForTheDatabase = true;
+    b.inEveryDatabase = {{"User Accounts", "", QStringLiteral("'%1'@'127.0.0.1'").arg(kMariaUser)}};
+    return b;
+}
+
+// The fixture of each DBMS; all hold the names that are awkward to quote.
 QList<FixtureObject> fixtureObjects(const Backend& backend)
 {
     const QString longName = backend.longName;
+    if (backend.name == QLatin1String("mariadb")) {
+        // In the order the information schema gives them (ORDER BY name, case-insensitive).
+        return {
+            {"Tables", "", longName}, // "ä" sorts as "a"
+            {"Tables", "", "CamelTable"},
+            {"Tables", "", "Grüße"},
+            {"Tables", "", "it's \"quoted\""},
+            {"Tables", "", "Order Lines"},
+            {"Tables", "", "orders"},
+            {"Views", "", "order_view"},
+            {"Views", "", "View Of It"},
+            {"Stored Procedures", "", "Do It"},
+            {"Stored Procedures", "", "touch"},
+            {"Functions", "", "add_one"},
+            {"Functions", "", "größer"},
+            {"Triggers", "", "orders_touch"},
+        };
+    }
     if (!backend.hasSchemas) {
         return {
             {"Tables", "", "orders"},
@@ -180,6 +228,27 @@ QStringList postgresFixtureStatements()
     };
 }
 
+QStringList mariaDbFixtureStatements()
+{
+    return {
+        QStringLiteral("CREATE TABLE orders (id int AUTO_INCREMENT PRIMARY KEY, note text)"),
+        QStringLiteral("CREATE TABLE `Order Lines` (order_id int, line int, CONSTRAINT line_positive CHECK (line > 0), "
+                       "CONSTRAINT order_lines_fk FOREIGN KEY (order_id) REFERENCES orders (id) ON DELETE CASCADE, "
+                       "CONSTRAINT order_line_unique UNIQUE (order_id, line))"),
+        QStringLiteral("CREATE TABLE `it's \"quoted\"` (x int)"),
+        QStringLiteral("CREATE TABLE `CamelTable` (x int)"),
+        QStringLiteral("CREATE TABLE `Grüße` (x int)"),
+        QStringLiteral("CREATE TABLE `%1` (x int)").arg(kMariaLongestName),
+        QStringLiteral("CREATE VIEW order_view AS SELECT id FROM orders"),
+        QStringLiteral("CREATE VIEW `View Of It` AS SELECT x FROM `CamelTable`"),
+        QStringLiteral("CREATE PROCEDURE touch() SELECT 1"),
+        QStringLiteral("CREATE PROCEDURE `Do It`() SELECT 1"),
+        QStringLiteral("CREATE FUNCTION add_one(i int) RETURNS int DETERMINISTIC RETURN i + 1"),
+        QStringLiteral("CREATE FUNCTION `größer`(a int, b int) RETURNS int DETERMINISTIC RETURN GREATEST(a, b)"),
+        QStringLiteral("CREATE TRIGGER orders_touch BEFORE INSERT ON orders FOR EACH ROW SET NEW.note = NEW.note"),
+    };
+}
+
 QStringList sqliteFixtureStatements()
 {
     return {
@@ -208,7 +277,7 @@ ObjectsMap expectedMap(const Backend& backend, QList<FixtureObject> objects)
     ObjectsMap map;
     for (const QString& kind : backend.kinds)
         map.insert(kind, {});
-    for (const FixtureObject& object : objects)
+    for (const FixtureObject& object : backend.inEveryDatabase + objects)
         map[object.kind].second.insert(object.schema, object.name);
     return map;
 }
@@ -239,10 +308,11 @@ QString readText(const QString& path)
 // The wizard's parameters for one kind, as the run passes them.
 QString builtInQuery(const QString& file, int major, const QString& queryName,
                      const QString& objectPattern = QStringLiteral("%"),
-                     const QString& schemaPattern = QStringLiteral("%"))
+                     const QString& schemaPattern = QStringLiteral("%"), const QString& databaseName = QString())
 {
     XmlQueryReader reader(QStringLiteral(":/queries/") + file, major);
     QMap<QString, QString> params{{"QueryName", queryName},
+                                  {"DatabaseName", databaseName},
                                   {"ObjectPattern", objectPattern},
                                   {"ObjectPatternOperator", "like"},
                                   {"SchemaPattern", schemaPattern},
@@ -286,12 +356,24 @@ private:
     const QString m_plainDsn = QStringLiteral("Catalogue Plain");
     const QString m_oddNameDsn = QStringLiteral("Catalogue Odd Name");
     const QString m_noRightsDsn = QStringLiteral("Catalogue No Rights");
+    const QString m_noDatabaseDsn = QStringLiteral("Catalogue No Database");
+    MariaDbServer m_maria;
     QString m_oddDatabaseName;
     const QString m_limitedUser = QStringLiteral("hollisk_catalogue_limited");
     const QString m_limitedPassword = QStringLiteral("limited-pw");
 
-    QString user() const { return m_backend.hasRoles ? m_server.user : QString(); }
-    QString password() const { return m_backend.hasRoles ? m_server.password : QString(); }
+    QString user() const
+    {
+        return m_backend.name == QLatin1String("mariadb") ? kMariaUser
+            : m_backend.hasRoles                           ? m_server.user
+                                                           : QString();
+    }
+    QString password() const
+    {
+        return m_backend.name == QLatin1String("mariadb") ? kMariaPassword
+            : m_backend.hasRoles                           ? m_server.password
+                                                           : QString();
+    }
 
     QString adminConnection(const QString& database) const
     {
@@ -330,11 +412,15 @@ private:
     QString headerLog(const DatabaseInfo& info, const QString& dsn) const
     {
         const YvQtApp::Hollisk::DbInfoHeader header = info.getDbInfoHeader();
-        return QStringLiteral("Database general info:\nSQL_DATABASE_NAME: %1\nSQL_DATA_SOURCE_NAME: %2\n"
-                              "SQL_DBMS_NAME: %3\nSQL_DBMS_VER: %4\nODBC driver description: %5\n"
-                              "SQL_DRIVER_NAME: %6\nSQL_DRIVER_VER: %7\nSQL_ODBC_VER: %8\n")
-            .arg(header.DatabaseName, dsn, header.DbmsName, header.DbmsVersion, info.getDriverDescription(),
-                 header.DataDriverName, header.DataDriverVersion, header.ODBCVersion);
+        QString text = QStringLiteral("Database general info:\nSQL_DATABASE_NAME: %1\nSQL_DATA_SOURCE_NAME: %2\n"
+                                      "SQL_DBMS_NAME: %3\nSQL_DBMS_VER: %4\nODBC driver description: %5\n"
+                                      "SQL_DRIVER_NAME: %6\nSQL_DRIVER_VER: %7\nSQL_ODBC_VER: %8\n")
+                           .arg(header.DatabaseName, dsn, header.DbmsName, header.DbmsVersion,
+                                info.getDriverDescription(), header.DataDriverName, header.DataDriverVersion,
+                                header.ODBCVersion);
+        if (m_backend.asksForTheDatabase)
+            text += QStringLiteral("Current database: %1\n").arg(header.DatabaseName);
+        return text;
     }
 
     // The lines of a whole run over the built-in query file.
@@ -344,8 +430,10 @@ private:
         for (const auto& kind : kKindQueries) {
             const QString name = QLatin1String(kind[0]);
             text += QStringLiteral("\nData type: %1\n").arg(name);
-            const QString sql = builtInQuery(m_backend.queryFile, info.getVersionInfo().majorVersion,
-                                             QLatin1String(kind[1]));
+            const QString sql = builtInQuery(
+                m_backend.queryFile, info.getVersionInfo().majorVersion, QLatin1String(kind[1]), QStringLiteral("%"),
+                QStringLiteral("%"),
+                m_backend.asksForTheDatabase ? info.getDbInfoHeader().DatabaseName : QString());
             if (!sql.isEmpty())
                 text += QStringLiteral("Query: \"%1\"\n").arg(sql.trimmed());
             else if (name == QLatin1String("Tables") || name == QLatin1String("Views"))
@@ -408,6 +496,44 @@ private:
         QVERIFY(ini.install());
     }
 
+    QString mariaAdmin(const QString& database) const
+    {
+        return m_maria.connectionString(database);
+    }
+
+    void setUpMariaDb()
+    {
+        m_maria = MariaDbServer::fromFixture();
+        QVERIFY2(m_maria.available, qPrintable(m_maria.error));
+        m_oddDatabaseName = QStringLiteral("hollisk_catalogue it's %3");
+        const QStringList databases{"hollisk_catalogue_fixture", "hollisk_catalogue_empty", "hollisk_catalogue_plain",
+                                    m_oddDatabaseName};
+        QStringList admin;
+        for (const QString& database : databases)
+            admin << QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database);
+        admin << QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(kMariaUser)
+              << QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'").arg(kMariaUser, kMariaPassword);
+        for (const QString& database : databases) {
+            admin << QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(database)
+                  << QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO '%2'@'127.0.0.1'")
+                         .arg(QString(database).replace(QLatin1Char('%'), QStringLiteral("\\%")), kMariaUser);
+        }
+        QString error;
+        QVERIFY2(HolliskTest::runStatements(mariaAdmin(m_maria.database), admin, &error), qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(mariaAdmin(databases[0]), mariaDbFixtureStatements(), &error),
+                 qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(mariaAdmin(databases[3]), {"CREATE TABLE t (x int)"}, &error),
+                 qPrintable(error));
+
+        OdbcIni ini(m_dir.path());
+        ini.addMariaDb(m_fixtureDsn, m_maria, databases[0]);
+        ini.addMariaDb(m_emptyDsn, m_maria, databases[1]);
+        ini.addMariaDb(m_plainDsn, m_maria, databases[2]);
+        ini.addMariaDb(m_oddNameDsn, m_maria, m_oddDatabaseName);
+        ini.addMariaDb(m_noDatabaseDsn, m_maria, QString());
+        QVERIFY(ini.install());
+    }
+
     void setUpSqlite()
     {
         const QString fixture = m_dir.filePath(QStringLiteral("fixture.sqlite"));
@@ -442,8 +568,11 @@ private Q_SLOTS:
         } else if (which == "sqlite") {
             m_backend = sqliteBackend();
             setUpSqlite();
+        } else if (which == "mariadb") {
+            m_backend = mariaDbBackend();
+            setUpMariaDb();
         } else {
-            QFAIL("HOLLISK_CATALOGUE_BACKEND must be \"postgres\" or \"sqlite\"");
+            QFAIL("HOLLISK_CATALOGUE_BACKEND must be \"postgres\", \"sqlite\" or \"mariadb\"");
         }
     }
 
@@ -663,6 +792,65 @@ private Q_SLOTS:
             QVERIFY2(HolliskTest::runStatements(adminConnection(QStringLiteral("hollisk_catalogue_fixture")),
                                                 statements, &error),
                      qPrintable(QLatin1String(file) + QStringLiteral(": ") + error));
+        }
+    }
+
+    // A MariaDB data source that names no database: the driver answers "null"
+    // for its name, the server NULL; the reading stops with a message.
+    void dataSourceWithoutADatabase()
+    {
+        if (!m_backend.asksForTheDatabase)
+            QSKIP("this DBMS always works in a database");
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        QVERIFY(!run(info, m_noDatabaseDsn, QStringLiteral("nodb")));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().kind, DbInfoMessage::Kind::NoDatabase);
+        QVERIFY(info.getAllObjectsList()->isEmpty());
+        const QString log = readText(m_dir.filePath(QStringLiteral("nodb/dbinfo.log")));
+        QVERIFY2(log.contains(QStringLiteral("SQL_DATABASE_NAME: null\n")), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("Current database: (none)\nThe data source names no database.\n")));
+    }
+
+    // Every group of the MySQL family's files runs on the MariaDB server,
+    // where MariaDB answers its catalogue as MySQL does. MySQL's check
+    // constraints read TABLE_CONSTRAINTS.ENFORCED, a column of MySQL 8.0.16
+    // that MariaDB's catalogue does not have.
+    void everyQueryOfTheMySqlFamilyRunsOnMariaDb_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("notOnMariaDb");
+        QTest::newRow("MariaDB.xml") << "MariaDB.xml" << QStringList();
+        QTest::newRow("MySQL.xml") << "MySQL.xml" << QStringList{"YVDB_QUERY_CHECKCONSTRAINTLIST"};
+    }
+
+    void everyQueryOfTheMySqlFamilyRunsOnMariaDb()
+    {
+        if (m_backend.name != QLatin1String("mariadb"))
+            QSKIP("the MySQL family's files are run on MariaDB");
+        QFETCH(QString, file);
+        QFETCH(QStringList, notOnMariaDb);
+        QFile device(QStringLiteral(":/queries/") + file);
+        QVERIFY(device.open(QIODevice::ReadOnly));
+        QStringList groups;
+        QXmlStreamReader xml(&device);
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Queries"))
+                groups.append(xml.attributes().value(QLatin1String("name")).toString());
+        }
+        QCOMPARE(groups.size(), 13);
+        const QString connection = mariaAdmin(QStringLiteral("hollisk_catalogue_fixture"));
+        for (const QString& group : groups) {
+            const QString sql = builtInQuery(file, 10, group, QStringLiteral("%"), QStringLiteral("%"),
+                                             QStringLiteral("hollisk_catalogue_fixture"));
+            QVERIFY2(!sql.isEmpty(), qPrintable(file + QLatin1Char(' ') + group));
+            QString error;
+            const bool ran = HolliskTest::runStatements(connection, {sql}, &error);
+            if (notOnMariaDb.contains(group))
+                QVERIFY2(!ran, qPrintable(group + QStringLiteral(" now runs on MariaDB")));
+            else
+                QVERIFY2(ran, qPrintable(file + QLatin1Char(' ') + group + QStringLiteral(": ") + error));
         }
     }
 

@@ -169,6 +169,54 @@ private Q_SLOTS:
         QVERIFY(info.connect(QStringLiteral("Pg Source"), m_server.user, m_server.password));
     }
 
+    // Over-long login values never reach the driver (which crashes on them);
+    // values at the limits do.
+    void loginValuesAreBoundedBeforeTheDriver_data()
+    {
+        QTest::addColumn<QString>("dataSource");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("refusal"); // empty: the driver is asked
+        const QString dsn = QStringLiteral("Pg Source");
+        const QString user = m_server.user;
+        const QString password = m_server.password;
+        QTest::newRow("user name of 40000") << dsn << QString(40000, QLatin1Char('u')) << password
+                                            << QStringLiteral("The user name has 40000 characters; at most 128");
+        QTest::newRow("password of 40000") << dsn << user << QString(40000, QLatin1Char('p'))
+                                           << QStringLiteral("The password has 40000 characters; at most 1024");
+        QTest::newRow("data source of 40000") << QString(40000, QLatin1Char('d')) << user << password
+                                              << QStringLiteral("The data source name has 40000 characters");
+        QTest::newRow("user name one over") << dsn << QString(DatabaseInfo::kMaxUserNameLength + 1, QLatin1Char('u'))
+                                            << password << QStringLiteral("The user name has 129 characters");
+        QTest::newRow("user and password at the limits")
+            << dsn << QString(DatabaseInfo::kMaxUserNameLength, QLatin1Char('u'))
+            << QString(DatabaseInfo::kMaxPasswordLength, QLatin1Char('p')) << QString();
+    }
+
+    void loginValuesAreBoundedBeforeTheDriver()
+    {
+        QFETCH(QString, dataSource);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, refusal);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const bool connected = info.connect(dataSource, user, password);
+        if (refusal.isEmpty()) {
+            // The driver answered, whatever it made of the values.
+            QVERIFY(connected || !boxes.shown.isEmpty());
+            QVERIFY(!boxes.allText().contains(QStringLiteral("characters; at most")));
+        } else {
+            QVERIFY(!connected);
+            QCOMPARE(boxes.shown.size(), 1);
+            QCOMPARE(boxes.shown.first().kind, DbInfoMessage::Kind::ConnectionError);
+            QVERIFY2(boxes.allText().contains(refusal), qPrintable(boxes.allText()));
+            QVERIFY(info.getConnectionDSN().isEmpty());
+        }
+        info.disconnect();
+    }
+
     void longDiagnosticIsReadWhole()
     {
         HolliskTest::OdbcSession session(QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2")

@@ -95,6 +95,56 @@ TEST(XmlQueryReader, ParameterConditions)
     EXPECT_EQ(find(*reader, bare), "unequal");
 }
 
+// Each condition on its own, before an unconditional fallback: a check that
+// is inverted or ignored picks the wrong alternative in one of the rows.
+TEST(XmlQueryReader, EachConditionSelectsOnlyWhenItHolds)
+{
+    struct Case
+    {
+        const char* attribute; // name="value" on the first alternative
+        const char* parameter;
+        const char* value;     // nullptr: the parameter is absent
+        bool selected;
+    };
+    const Case cases[] = {
+        {R"(ObjectPattern="nonempty")", "ObjectPattern", "T%", true},
+        {R"(ObjectPattern="nonempty")", "ObjectPattern", "", false},
+        {R"(ObjectPattern="nonempty")", "ObjectPattern", nullptr, false},
+        {R"(SchemaPattern="nonempty")", "SchemaPattern", "%", true},
+        {R"(SchemaPattern="nonempty")", "SchemaPattern", "", false},
+        {R"(SchemaPattern="nonempty")", "SchemaPattern", nullptr, false},
+        {R"(SchemaPatternOperator="equal '='")", "SchemaPatternOperator", "=", true},
+        {R"(SchemaPatternOperator="equal '='")", "SchemaPatternOperator", "like", false},
+        {R"(SchemaPatternOperator="equal '='")", "SchemaPatternOperator", nullptr, false},
+        {R"(cache="true")", "cache", "true", true},
+        {R"(cache="true")", "cache", "false", false},
+        {R"(cache="true")", "cache", nullptr, true},
+        {R"(cache="false")", "cache", "false", true},
+        {R"(cache="false")", "cache", "true", false},
+        {R"(cache="false")", "cache", nullptr, true},
+        {R"(PrecacheMode="true")", "PrecacheMode", "true", true},
+        {R"(PrecacheMode="true")", "PrecacheMode", "false", false},
+        {R"(PrecacheMode="true")", "PrecacheMode", nullptr, true},
+        {R"(PrecacheMode="false")", "PrecacheMode", "false", true},
+        {R"(PrecacheMode="false")", "PrecacheMode", "true", false},
+        {R"(useNextvalForSequence="true")", "useNextvalForSequence", "true", true},
+        {R"(useNextvalForSequence="true")", "useNextvalForSequence", "false", false},
+        {R"(useNextvalForSequence="true")", "useNextvalForSequence", nullptr, false},
+        {R"(useNextvalForSequence="false")", "useNextvalForSequence", "false", true},
+        {R"(useNextvalForSequence="false")", "useNextvalForSequence", "true", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.attribute) + " with " + c.parameter + "=" + (c.value ? c.value : "(absent)"));
+        const QueryFile file(QByteArray("<QuerySet><Queries name=\"Q\"><Query ") + c.attribute
+                             + "><body>conditional</body></Query><Query><body>fallback</body></Query>"
+                               "</Queries></QuerySet>");
+        QMap<QString, QString> params{{"QueryName", "Q"}};
+        if (c.value)
+            params.insert(QLatin1String(c.parameter), QString::fromUtf8(c.value));
+        EXPECT_EQ(find(*file.reader(1), params), c.selected ? "conditional" : "fallback");
+    }
+}
+
 TEST(XmlQueryReader, GroupsInFileOrderAndOddElements)
 {
     const QueryFile file(R"(<QuerySet>

@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QLoggingCategory>
 #include <QProcess>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +51,42 @@
 namespace {
 
 constexpr int kRunTimeoutMs = 60000;
+
+// What the program printed on its debug output during a walk. A normal walk
+// prints real warnings only: no debug lines, no reads of fields nobody registered.
+class OutputCapture
+{
+public:
+    OutputCapture()
+    {
+        s_lines.clear();
+        s_previous = qInstallMessageHandler(&OutputCapture::handle);
+    }
+    ~OutputCapture() { qInstallMessageHandler(s_previous); }
+    OutputCapture(const OutputCapture&) = delete;
+    OutputCapture& operator=(const OutputCapture&) = delete;
+
+    // Lines that are noise rather than a warning worth a user's attention.
+    static QStringList noise()
+    {
+        QStringList found;
+        for (const auto& [type, text] : std::as_const(s_lines)) {
+            if (type == QtDebugMsg || type == QtInfoMsg || text.contains(QLatin1String("QWizard::field")))
+                found << text;
+        }
+        return found;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        s_lines.append({type, text});
+        if (s_previous && type != QtDebugMsg && type != QtInfoMsg)
+            s_previous(type, context, text);
+    }
+    static inline QList<std::pair<QtMsgType, QString>> s_lines;
+    static inline QtMessageHandler s_previous = nullptr;
+};
 
 const QStringList kPageNames{QStringLiteral("0_welcome"), QStringLiteral("1_source"),  QStringLiteral("2_target"),
                              QStringLiteral("3_objects"), QStringLiteral("4_options"), QStringLiteral("5_summary"),
@@ -75,7 +112,9 @@ public:
     }
     int execDialog(QDialog& dialog) override
     {
-        messages.append({nullptr, QMessageBox::NoIcon, dialog.windowTitle(), QString()});
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        messages.append({nullptr, box ? box->icon() : QMessageBox::NoIcon, dialog.windowTitle(),
+                         box ? box->text() : QString()});
         return QDialog::Rejected;
     }
     QString chooseFile(const FileDialogRequest& request) override
@@ -102,6 +141,8 @@ struct Variant
     QString target;       // the technology chosen on the target page
     QString engineTarget; // what the window tells the engine
     QString summaryTotals;
+    // The user terminates the run (the stand-in waits until killed).
+    bool terminate = false;
 };
 
 } // namespace
@@ -116,9 +157,15 @@ private Q_SLOTS:
     void sqliteAssessment();
     void demoAssessment();
     void postgresAssessment();
+    void mariaDbAssessment();
+    void mariaDbWithoutDatabase();
+    void terminatedAssessment();
 
 private:
+    void setUpMariaDb();
     void walk(const Variant& variant);
+    void walkThrough(const Variant& variant);
+    void terminateAndFinish(const QString& projectDir);
     QAbstractButton* namedButton(const char* name) const;
     void press(QAbstractButton* button);
     void pressNext(int expectedId);
@@ -130,6 +177,7 @@ private:
 
     QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/hollisk-e2e-XXXXXX")};
     HolliskTest::PgServer m_server;
+    HolliskTest::MariaDbServer m_maria;
     QString m_openedLog;
     RecordingAnswers m_answers;
     MemorySecretStore m_secrets;
@@ -141,7 +189,6 @@ void AssessmentE2eTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    QLoggingCategory::setFilterRules(QStringLiteral("hollisk.options*.debug=false"));
 
     // A first start: no settings, a home of its own.
     const QString home = m_dir.filePath(QStringLiteral("home"));
@@ -169,6 +216,11 @@ void AssessmentE2eTest::initTestCase()
         HolliskTest::PgServer e2e = m_server;
         e2e.database = QStringLiteral("hollisk_e2e");
         ini.addPostgres(QStringLiteral("E2E PostgreSQL"), e2e);
+    }
+    m_maria = HolliskTest::MariaDbServer::fromFixture();
+    if (m_maria.available) {
+        ini.addMariaDb(QStringLiteral("E2E MariaDB"), m_maria, QStringLiteral("hollisk_e2e"));
+        ini.addMariaDb(QStringLiteral("E2E MariaDB No Database"), m_maria, QString());
     }
     QString error;
     QVERIFY2(ini.install(&error), qPrintable(error));
@@ -221,6 +273,30 @@ void AssessmentE2eTest::initTestCase()
                      &error),
                  qPrintable(error));
     }
+    if (m_maria.available)
+        CHECKED(setUpMariaDb());
+}
+
+void AssessmentE2eTest::setUpMariaDb()
+{
+    QString error;
+    // The user whose password holds ';' and '}' reads the e2e database only.
+    QVERIFY2(HolliskTest::runStatements(
+                 m_maria.connectionString(m_maria.database),
+                 {QStringLiteral("DROP DATABASE IF EXISTS hollisk_e2e"), QStringLiteral("CREATE DATABASE hollisk_e2e"),
+                  QStringLiteral("GRANT ALL PRIVILEGES ON hollisk_e2e.* TO '%1'@'127.0.0.1'").arg(m_maria.oddUser),
+                  QStringLiteral("CREATE TABLE hollisk_e2e.customers (id int PRIMARY KEY, name varchar(80) NOT NULL)"),
+                  QStringLiteral("CREATE TABLE hollisk_e2e.orders (id int PRIMARY KEY, customer_id int REFERENCES "
+                                 "hollisk_e2e.customers(id), total decimal(10,2))"),
+                  QStringLiteral("CREATE VIEW hollisk_e2e.order_totals AS SELECT customer_id, sum(total) AS total "
+                                 "FROM hollisk_e2e.orders GROUP BY customer_id"),
+                  QStringLiteral("CREATE PROCEDURE hollisk_e2e.close_orders() SELECT 1"),
+                  QStringLiteral("CREATE FUNCTION hollisk_e2e.add_tax(amount decimal(10,2)) RETURNS decimal(10,2) "
+                                 "DETERMINISTIC RETURN amount * 1.19"),
+                  QStringLiteral("CREATE TRIGGER hollisk_e2e.orders_check BEFORE INSERT ON hollisk_e2e.orders "
+                                 "FOR EACH ROW SET NEW.total = NEW.total")},
+                 &error),
+             qPrintable(error));
 }
 
 void AssessmentE2eTest::cleanup()
@@ -312,6 +388,16 @@ void AssessmentE2eTest::checkDunmereXml(const Variant& variant, const QString& p
 }
 
 void AssessmentE2eTest::walk(const Variant& variant)
+{
+    OutputCapture output;
+    walkThrough(variant);
+    const QStringList noise = OutputCapture::noise();
+    QVERIFY2(noise.isEmpty(), qPrintable(QStringLiteral("%1 lines of noise, first: %2")
+                                             .arg(noise.size())
+                                             .arg(noise.mid(0, 5).join(QLatin1Char('\n')))));
+}
+
+void AssessmentE2eTest::walkThrough(const Variant& variant)
 {
     QFile::remove(m_openedLog);
     m_answers = RecordingAnswers();
@@ -406,6 +492,10 @@ void AssessmentE2eTest::walk(const Variant& variant)
     QCOMPARE(namedButton("main_next")->text(), QStringLiteral("Execute"));
     CHECKED(pressNext(6));
     ExecutionPage* execution = m_wizard->getExecutionPage();
+    if (variant.terminate) {
+        CHECKED(terminateAndFinish(projectDir));
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(execution->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     QTRY_VERIFY(namedButton("main_next")->isVisible() && namedButton("main_next")->isEnabled());
     QCOMPARE(execution->getTotalSummary(), variant.summaryTotals);
@@ -477,6 +567,42 @@ void AssessmentE2eTest::walk(const Variant& variant)
     QVERIFY2(m_answers.messages.isEmpty(), qPrintable(m_answers.describe()));
 }
 
+// The user terminates the run: the bar stops short and says so, and the report
+// page tells that no report was written instead of linking to none.
+void AssessmentE2eTest::terminateAndFinish(const QString& projectDir)
+{
+    ExecutionPage* execution = m_wizard->getExecutionPage();
+    auto* log = m_wizard->findChild<QTextEdit*>(QStringLiteral("exec_log_wnd"));
+    QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains(QStringLiteral("waiting until killed")), kRunTimeoutMs);
+    CHECKED(press(namedButton("main_term")));
+    QCOMPARE(execution->getStateStr(), ExecutionPage::kStateTerminated);
+    QProgressBar* bar = execution->findChild<QProgressBar*>();
+    QVERIFY(bar);
+    QVERIFY2(bar->format().startsWith(QStringLiteral("Assessment process terminated")), qPrintable(bar->format()));
+    QVERIFY2(!bar->text().contains(QStringLiteral("100")), qPrintable(bar->text()));
+    QTRY_VERIFY(namedButton("main_next")->isVisible() && namedButton("main_next")->isEnabled());
+    CHECKED(screenshot(QStringLiteral("terminated")));
+
+    CHECKED(pressNext(7));
+    ReportPage* reportPage = m_wizard->getReportPage();
+    QVERIFY2(reportPage->introLabel->text().startsWith(
+                 QStringLiteral("The assessment process was terminated by the user.\nNo report file was written")),
+             qPrintable(reportPage->introLabel->text()));
+    QVERIFY(!reportPage->headerReportLink->text().contains(QStringLiteral("<a ")));
+    QVERIFY(!QFileInfo::exists(projectDir + QStringLiteral("/Export/reports/MigrationAssessment_Report.html")));
+    CHECKED(screenshot(QStringLiteral("terminated")));
+    CHECKED(press(namedButton("fin_open_rep_button")));
+    QCOMPARE(m_answers.messages.size(), 1);
+    QVERIFY(m_answers.messages.first().text.startsWith(
+        QStringLiteral("A report was not generated as process was terminated by the user.")));
+    QTest::qWait(300);
+    QVERIFY(openedByDesktop().isEmpty());
+    m_answers.messages.clear();
+    CHECKED(press(namedButton("main_finish")));
+    QTRY_VERIFY(!m_wizard->isVisible());
+    QVERIFY2(m_answers.messages.isEmpty(), qPrintable(m_answers.describe()));
+}
+
 void AssessmentE2eTest::sqliteAssessment()
 {
     Variant variant;
@@ -514,6 +640,62 @@ void AssessmentE2eTest::postgresAssessment()
     variant.engineTarget = QStringLiteral("Oracle");
     variant.summaryTotals = QStringLiteral("2 table(s), 1 view(s), 1 sequence(s), 1 function(s)");
     walk(variant);
+}
+
+void AssessmentE2eTest::mariaDbAssessment()
+{
+    QVERIFY2(m_maria.available, qPrintable(m_maria.error));
+    Variant variant;
+    variant.name = QStringLiteral("mariadb");
+    variant.dsn = QStringLiteral("E2E MariaDB");
+    variant.user = m_maria.oddUser;
+    variant.password = m_maria.oddPassword;
+    variant.target = QStringLiteral("PostgreSQL");
+    variant.engineTarget = QStringLiteral("PostgreSQL");
+    variant.summaryTotals = QStringLiteral(
+        "2 table(s), 1 view(s), 1 user account(s), 1 stored procedure(s), 1 function(s), 1 trigger(s)");
+    walk(variant);
+}
+
+// A data source without a default database: the source page says how to name
+// one and stays, instead of an empty object list.
+void AssessmentE2eTest::mariaDbWithoutDatabase()
+{
+    QVERIFY2(m_maria.available, qPrintable(m_maria.error));
+    OutputCapture output;
+    m_answers = RecordingAnswers();
+    ModalDialogs::setHandler(&m_answers);
+    m_wizard = std::make_unique<Hollisk>();
+    m_wizard->resize(995, 678);
+    m_wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_wizard.get()));
+    CHECKED(typeInto(m_wizard->findChild<QLineEdit*>(QStringLiteral("main_proj_dir_field")),
+                     m_dir.filePath(QStringLiteral("mariadb nodb project"))));
+    CHECKED(pressNext(1));
+    CHECKED(chooseInCombo(m_wizard->findChild<QComboBox*>(QStringLiteral("src_sys_dsn_dropdown")),
+                          QStringLiteral("E2E MariaDB No Database")));
+    CHECKED(typeInto(m_wizard->findChild<QLineEdit*>(QStringLiteral("src_usr_name_field")), m_maria.user));
+    CHECKED(typeInto(m_wizard->findChild<QLineEdit*>(QStringLiteral("src_usr_pass_field")), m_maria.password));
+    CHECKED(pressNext(1));
+    QCOMPARE(m_answers.messages.size(), 1);
+    QVERIFY2(m_answers.messages.first().text.contains(
+                 QStringLiteral("The data source \"E2E MariaDB No Database\" names no database")),
+             qPrintable(m_answers.describe()));
+    CHECKED(screenshot(QStringLiteral("mariadb_nodb")));
+    QVERIFY(OutputCapture::noise().isEmpty());
+}
+
+void AssessmentE2eTest::terminatedAssessment()
+{
+    qputenv("DUNMERE_STANDIN_MODE", "hang");
+    Variant variant;
+    variant.name = QStringLiteral("terminated");
+    variant.dsn = QStringLiteral("E2E SQLite");
+    variant.target = QStringLiteral("Microsoft SQL Server");
+    variant.engineTarget = QStringLiteral("MSSQL");
+    variant.terminate = true;
+    walk(variant);
+    qunsetenv("DUNMERE_STANDIN_MODE");
 }
 
 QTEST_MAIN(AssessmentE2eTest)

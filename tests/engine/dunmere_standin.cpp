@@ -18,6 +18,9 @@
 //   crash-midway the normal run up to its first object group, then die by a signal
 //   invalid-utf8 the normal run, preceded by a line of bytes that are no UTF-8
 //   split-total  the normal run, each "Total:" line written in two pieces
+//   list-fds     first a line "open descriptor N: target" for every descriptor
+//                it was started with ("(listing)" for the one it reads them
+//                through), then the normal run
 
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/socketeventsender.h"
@@ -42,6 +45,7 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace {
@@ -412,8 +416,39 @@ int flood(const QString& count, const Switches& switches)
 
 } // namespace
 
+// Before anything of its own is opened: what the launcher let through.
+void listOpenDescriptors()
+{
+    DIR* listing = ::opendir("/proc/self/fd");
+    if (!listing) {
+        out(QStringLiteral("open descriptors cannot be listed"));
+        return;
+    }
+    const int own = ::dirfd(listing);
+    QStringList lines;
+    while (const dirent* entry = ::readdir(listing)) {
+        bool isNumber = false;
+        const int fd = QString::fromLatin1(entry->d_name).toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        QString target = QStringLiteral("(listing)");
+        if (fd != own) {
+            char link[4096] = {};
+            const QByteArray path = QByteArray("/proc/self/fd/") + entry->d_name;
+            const ssize_t length = ::readlink(path.constData(), link, sizeof link - 1);
+            target = length > 0 ? QString::fromLocal8Bit(link, int(length)) : QStringLiteral("?");
+        }
+        lines << QStringLiteral("open descriptor %1: %2").arg(fd).arg(target);
+    }
+    ::closedir(listing);
+    for (const QString& line : lines)
+        out(line);
+}
+
 int main(int argc, char* argv[])
 {
+    if (qEnvironmentVariable("DUNMERE_STANDIN_MODE") == QLatin1String("list-fds"))
+        listOpenDescriptors();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

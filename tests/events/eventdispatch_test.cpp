@@ -7,6 +7,7 @@
 
 #include "eventtestsupport.h"
 #include "execution/SocketEventSystem/eventreceiver.h"
+#include "execution/SocketEventSystem/eventtypenames.h"
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/progresseventcreator.h"
 #include "execution/SocketEventSystem/torlueventcreatorreporttowizzard.h"
@@ -137,6 +138,30 @@ TEST_F(EventDispatch, JsonCases)
         }
     }
     EXPECT_TRUE(rawString->events().empty()) << "type names without a creator reach no handler";
+}
+
+// The six type names, one shared constant each; the four without an event
+// class are dropped even with a handler that asks for them.
+TEST_F(EventDispatch, TypeNamesAndTheOnesWithoutAnEvent)
+{
+    EXPECT_EQ(ProgressEvent::kType, "progress");
+    EXPECT_EQ(TORLUEvent_ReportToWizzard::kType, "torlu_report");
+    const std::pair<const std::string*, const char*> nameOnly[] = {
+        {&RawStringEvent::kType, "rawstring"},
+        {&ReadingDBStructStatusEvent::kType, "reading_db_struct_status"},
+        {&ExportEvent_ObjectsToWizzard::kType, "export_report"},
+        {&ImportEvent_ObjectsToWizzard::kType, "import_report"},
+    };
+    for (const auto& [name, text] : nameOnly) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(*name, text);
+        auto wanting = std::make_shared<RecordingHandler>(*name);
+        receiver.registerEventHandler(wanting);
+        EXPECT_NO_THROW(receiver.processEvent(parse(R"({"type":")" + *name + R"(","data":{}})")));
+        EXPECT_TRUE(wanting->events().empty());
+    }
+    EXPECT_TRUE(progress->events().empty());
+    EXPECT_TRUE(report->events().empty());
 }
 
 TEST_F(EventDispatch, EveryAcceptingHandlerGetsTheSameEventInRegistrationOrder)

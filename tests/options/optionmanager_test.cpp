@@ -380,20 +380,19 @@ TEST_F(OptionManagerTest, LineBreaksInsideValuesNeverStartANewLine)
 {
     m_wizard.fields.insert("SOURCEDATABASE_USERNAME", "ana\r\n[COMMON]\nNONSTOP=No");
     OptionManager manager(m_wizard.reader());
-    manager.setOptionValue("TDB_MSSQL_PASSWORD", "sec\nret");
+    manager.setOptionValue("TDB_MSSQL_SERVER", "sec\nret");
     MessageCapture capture;
     const QByteArray ini = writeIni(manager, m_dir);
 
     EXPECT_TRUE(sectionLines(ini, "_WZD_SOURCE_DB").contains("USER=ana[COMMON]NONSTOP=No"));
-    EXPECT_TRUE(sectionLines(ini, "MSSQL").contains("PWD=secret"));
+    EXPECT_TRUE(sectionLines(ini, "MSSQL").contains("SERVER_NAME=secret"));
     EXPECT_EQ(ini.count('\n'), 47 + 502);
     EXPECT_TRUE(capture.anyContains("SOURCEDATABASE_USERNAME"));
-    EXPECT_TRUE(capture.anyContains("TDB_MSSQL_PASSWORD"));
+    EXPECT_TRUE(capture.anyContains("TDB_MSSQL_SERVER"));
     EXPECT_FALSE(capture.anyContains("sec\nret"));
-    EXPECT_FALSE(capture.anyContains("secret"));
 }
 
-TEST_F(OptionManagerTest, TraceNeverShowsAPassword)
+TEST_F(OptionManagerTest, NeitherTraceNorFileShowsAPassword)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("hollisk.*=true"));
     m_wizard.fields.insert("PWD", "field-secret");
@@ -413,8 +412,15 @@ TEST_F(OptionManagerTest, TraceNeverShowsAPassword)
     EXPECT_TRUE(capture.anyContains("***"));
     for (const QString& secret : secrets) {
         EXPECT_FALSE(capture.anyContains(secret)) << secret.toStdString();
-        EXPECT_TRUE(ini.contains("=" + secret.toUtf8() + "\n")) << "the engine still gets " << secret.toStdString();
+        EXPECT_FALSE(ini.contains(secret.toUtf8())) << "the file holds " << secret.toStdString();
     }
+    EXPECT_FALSE(ini.contains("field-secret"));
+    // The keys stay, empty: the engine takes the source password from its command line.
+    EXPECT_TRUE(sectionLines(ini, "_WZD_SOURCE_DB").contains("PWD="));
+    EXPECT_TRUE(sectionLines(ini, "_WZD_SOURCE_DB2").contains("PWD2="));
+    EXPECT_TRUE(sectionLines(ini, "MSSQL").contains("PWD="));
+    EXPECT_TRUE(sectionLines(ini, "ODBC").contains("PWD="));
+    EXPECT_TRUE(sectionLines(ini, "_WZD_SOURCE_DB").contains("SOURCE_SAVE_PWD=No")) << "flags are no passwords";
 }
 
 // ---- catalogues that are not the built-in one -----------------------------

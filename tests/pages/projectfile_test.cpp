@@ -5,6 +5,7 @@
 #include "app/hollisk.h"
 #include "app/memorysecretstore.h"
 #include "app/optionmanager.h"
+#include "app/projectfilereader.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
@@ -18,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -68,6 +70,8 @@ private Q_SLOTS:
     void systemSchemas_data();
     void systemSchemas();
     void keywordsAndMarkupSurviveRewrite();
+    void brokenFileIsKeptAside_data();
+    void brokenFileIsKeptAside();
     void defaultListLayout_data();
     void defaultListLayout();
     void defaultListPerSource_data();
@@ -166,7 +170,17 @@ void ProjectFileTest::failedWriteKeepsPageAndFile()
     selectSample();
     // A directory where the file should be: it cannot be replaced.
     QVERIFY(QDir().mkpath(projectFile()));
+    static QStringList traced;
+    traced.clear();
+    QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& text) { traced << text; });
     QVERIFY(!m_wizard->writeProjectFile());
+    qInstallMessageHandler(previous);
+    // The trace carries the file's own error text.
+    const QStringList fileErrors = traced.filter(QRegularExpression(QStringLiteral("^File error: \\S")));
+    QCOMPARE(fileErrors.size(), 1);
+    QVERIFY2(!fileErrors.first().contains(projectFile()) || fileErrors.first().size() > projectFile().size() + 12,
+             qPrintable(fileErrors.first()));
     QCOMPARE(m_answers.messages.size(), 1);
     QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
     QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
@@ -250,6 +264,65 @@ void ProjectFileTest::keywordsAndMarkupSurviveRewrite()
     QVERIFY(read.first);
     QCOMPARE(read.second, list);
     QVERIFY(readAll(projectFile()).contains("A &amp; B &lt;x&gt;"));
+}
+
+void ProjectFileTest::brokenFileIsKeptAside_data()
+{
+    QTest::addColumn<QByteArray>("content"); // empty: a sparse file larger than the limit
+    QTest::addColumn<QString>("reason");
+
+    QByteArray deep("<DatabaseInfo>");
+    for (int i = 0; i < 2000000; ++i)
+        deep += "<a>";
+    QTest::newRow("nested two million levels deep") << deep << "nested deeper than 64 levels";
+    QTest::newRow("broken XML") << QByteArray("<DatabaseInfo><SystemSchemas>SYS</Datab") << "no well-formed XML";
+    QTest::newRow("another root") << QByteArray("<Project><SystemSchemas>A</SystemSchemas></Project>")
+                                  << "root element is \"Project\"";
+    QTest::newRow("empty file") << QByteArray(" ") << "no well-formed XML";
+    QTest::newRow("too large") << QByteArray() << "larger than 256 MB";
+}
+
+// A file that is no usable project file never hangs the wizard and is never
+// replaced unseen: it is renamed aside and the user is told why.
+void ProjectFileTest::brokenFileIsKeptAside()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    if (content.isEmpty()) {
+        QFile file(projectFile());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(ProjectFileReader::kMaxBytes + 1));
+    } else {
+        writeFile(projectFile(), content);
+    }
+
+    const QPair<bool, QString> read = m_wizard->readSystemSchemasFromProjectFile(projectFile());
+    QVERIFY(!read.first);
+    // Reading alone tells nobody.
+    QVERIFY(m_answers.messages.isEmpty());
+
+    selectSample();
+    QVERIFY(m_wizard->writeProjectFile());
+    QCOMPARE(m_answers.messages.size(), 1);
+    const MessageBoxRequest& told = m_answers.messages.first();
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY2(told.text.contains(reason), qPrintable(told.text));
+    QVERIFY2(told.text.contains(QStringLiteral("dunmere.xml.broken")), qPrintable(told.text));
+    const QString aside = projectFile() + QStringLiteral(".broken");
+    if (content.isEmpty())
+        QCOMPARE(QFileInfo(aside).size(), ProjectFileReader::kMaxBytes + 1);
+    else
+        QCOMPARE(readAll(aside), content);
+    // The new file is a good one, with the default list.
+    const QPair<bool, QString> rewritten = m_wizard->readSystemSchemasFromProjectFile(projectFile());
+    QVERIFY(rewritten.first);
+    QCOMPARE(rewritten.second, m_wizard->getSystemSchemas(m_project->filePath(QStringLiteral("missing.xml"))));
+
+    // A second broken file does not replace the first one set aside.
+    writeFile(projectFile(), "<DatabaseInfo>");
+    QVERIFY(m_wizard->writeProjectFile());
+    QVERIFY(QFile::exists(projectFile() + QStringLiteral(".broken-2")));
+    QCOMPARE(m_answers.messages.size(), 2);
 }
 
 void ProjectFileTest::defaultListLayout_data()

@@ -88,11 +88,15 @@ private Q_SLOTS:
     void oldPasswordsMoveToTheStore();
     void oldPasswordDroppedWhenNotToBeSaved();
     void noSecretServiceToldOnce();
+    void nothingToSaveSaysNothing_data();
+    void nothingToSaveSaysNothing();
     void unknownKeysAndWrongTypes();
     void unmatchedTargetKeepsLaterKeys();
+    void overLongValuesAreIgnored();
     void failedWriteIsReported();
     void closingQuestion_data();
     void closingQuestion();
+    void engineIniFileNeverHoldsAPassword();
 
 private:
     std::unique_ptr<Hollisk> makeWizard();
@@ -332,26 +336,74 @@ void SettingsTest::noSecretServiceToldOnce()
     m_store.setAvailable(false);
     writeFile(settingsPath(), "[pages]\ntarget\\PWD=old-target-pw\n");
 
-    auto wizard = makeWizard();
-    // Still usable for this run, and nobody is bothered at start.
-    QCOMPARE(wizard->getTargetPage()->passwordEdit->text(), QStringLiteral("old-target-pw"));
+    {
+        auto wizard = makeWizard();
+        // Still usable for this run, and nobody is bothered at start.
+        QCOMPARE(wizard->getTargetPage()->passwordEdit->text(), QStringLiteral("old-target-pw"));
+        QVERIFY(m_answers.messages.isEmpty());
+
+        Hollisk::SourceSettings source = wizard->collectSourceSettings();
+        source.password = QStringLiteral("src-pw");
+        wizard->applySourceSettings(source);
+        QVERIFY(wizard->writeSettings());
+        // Not saved anywhere, the old one cleared from the file, and the user told.
+        const QByteArray file = readAll(settingsPath());
+        QVERIFY2(!file.contains("old-target-pw") && !file.contains("src-pw"), file.constData());
+        QCOMPARE(m_answers.messages.size(), 1);
+        QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
+        QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
+        QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("passwords are not saved")));
+
+        QVERIFY(wizard->writeSettings());
+        QCOMPARE(m_answers.messages.size(), 1);
+    }
+    // Nor at the Finish of a later run.
+    {
+        auto wizard = makeWizard();
+        wizard->getTargetPage()->passwordEdit->setText(QStringLiteral("typed again"));
+        wizard->accept();
+        QCOMPARE(m_answers.messages.size(), 1);
+    }
+    // Once the store works, the mark goes; a store that fails later is told again.
+    m_store.setAvailable(true);
+    {
+        auto wizard = makeWizard();
+        wizard->getTargetPage()->passwordEdit->setText(QStringLiteral("saved"));
+        QVERIFY(wizard->writeSettings());
+        QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("saved"));
+    }
+    m_store.setFailing(true);
+    {
+        auto wizard = makeWizard();
+        wizard->getTargetPage()->passwordEdit->setText(QStringLiteral("new one"));
+        QVERIFY(wizard->writeSettings());
+        QCOMPARE(m_answers.messages.size(), 2);
+        QVERIFY(m_answers.messages.last().text.contains(QStringLiteral("could not be saved")));
+    }
+}
+
+// No password typed: nothing to save, so nothing to say, whatever the store does.
+void SettingsTest::nothingToSaveSaysNothing_data()
+{
+    QTest::addColumn<bool>("available");
+    QTest::newRow("no secret service") << false;
+    QTest::newRow("service answers with errors") << true;
+}
+
+void SettingsTest::nothingToSaveSaysNothing()
+{
+    QFETCH(bool, available);
+    m_store.setAvailable(available);
+    m_store.setFailing(available);
+    for (int run = 0; run < 2; ++run) {
+        auto wizard = makeWizard();
+        wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+        wizard->show();
+        wizard->accept();
+        QVERIFY(!wizard->isVisible());
+    }
+    QVERIFY(QFile::exists(settingsPath()));
     QVERIFY(m_answers.messages.isEmpty());
-
-    Hollisk::SourceSettings source = wizard->collectSourceSettings();
-    source.password = QStringLiteral("src-pw");
-    wizard->applySourceSettings(source);
-    QVERIFY(wizard->writeSettings());
-    // Not saved anywhere, the old one cleared from the file, and the user told.
-    const QByteArray file = readAll(settingsPath());
-    QVERIFY2(!file.contains("old-target-pw") && !file.contains("src-pw"), file.constData());
-    QCOMPARE(m_answers.messages.size(), 1);
-    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
-    QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
-    QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("passwords are not saved")));
-
-    // Once per run of the program.
-    QVERIFY(wizard->writeSettings());
-    QCOMPARE(m_answers.messages.size(), 1);
 }
 
 void SettingsTest::unknownKeysAndWrongTypes()
@@ -422,6 +474,29 @@ void SettingsTest::unmatchedTargetKeepsLaterKeys()
     QCOMPARE(target->productComboBox->count(), 0);
     QCOMPARE(target->versionComboBox->currentText(), QString());
     QCOMPARE(target->serverEdit->text(), QStringLiteral("still read"));
+}
+
+void SettingsTest::overLongValuesAreIgnored()
+{
+    const QByteArray huge(40000, 'u');
+    writeFile(settingsPath(), "[pages]\n"
+                              "source\\SOURCEDATABASE_USERNAME=" + huge + "\n"
+                              "source\\SOURCEDATABASE_SAVE_USERPASSWORD=true\n"
+                              "source\\SOURCEDATABASE_USERPASSWORD=" + huge + "\n"
+                              "source\\SOURCEDATABASE_DSN_FILE=" + huge + "\n"
+                              "target\\USER=" + huge + "\n"
+                              "target\\SERVER_NAME=kept\n");
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    auto wizard = makeWizard();
+    qInstallMessageHandler(previous);
+    const Hollisk::SourceSettings source = wizard->collectSourceSettings();
+    QVERIFY(source.user.isEmpty());
+    QVERIFY(source.dsnFile.isEmpty());
+    QVERIFY(source.password.isEmpty());
+    QVERIFY(!m_store.entries().contains(kSourcePassword));
+    QVERIFY(wizard->getTargetPage()->userEdit->text().isEmpty());
+    QCOMPARE(wizard->getTargetPage()->serverEdit->text(), QStringLiteral("kept"));
+    QVERIFY(m_answers.messages.isEmpty());
 }
 
 void SettingsTest::failedWriteIsReported()
@@ -506,6 +581,72 @@ void SettingsTest::closingQuestion()
         QCOMPARE(file.value(QStringLiteral("pages/welcome/projectDir")).toString(), projectDir);
         QCOMPARE(file.value(QStringLiteral("pages/target/SERVER_NAME")).toString(), QStringLiteral("typed"));
     }
+}
+
+// Every path that writes dunmere_wzd.ini: saving on Cancel, saving to another
+// location, and preparing a run. The engine gets the source password on its
+// command line; the file keeps the password keys, empty.
+void SettingsTest::engineIniFileNeverHoldsAPassword()
+{
+    const QString sourcePassword = QStringLiteral("src-Secret;}1");
+    const QString targetPassword = QStringLiteral("tgt-Secret=2");
+    auto check = [&](const QString& dir, const char* path) {
+        const QByteArray ini = readAll(dir + QStringLiteral("/dunmere_wzd.ini"));
+        QVERIFY2(!ini.isEmpty(), path);
+        QVERIFY2(!ini.contains("Secret"), path);
+        QVERIFY2(ini.contains("\n[_WZD_SOURCE_DB]\n") && ini.contains("\nPWD=\n"), path);
+    };
+    auto makeFilledWizard = [&](const QString& projectDir) {
+        auto wizard = makeWizard();
+        wizard->getWelcomePage()->projectDirEdit()->setText(projectDir);
+        Hollisk::SourceSettings source = wizard->collectSourceSettings();
+        source.dsn = QStringLiteral("Sales DB");
+        source.user = QStringLiteral("reader");
+        source.savePassword = true;
+        source.password = sourcePassword;
+        wizard->applySourceSettings(source);
+        TargetDbPage* target = wizard->getTargetPage();
+        target->technologyComboBox->setCurrentIndex(
+            target->technologyComboBox->findText(QStringLiteral("Microsoft SQL Server")));
+        target->updateDbms();
+        target->passwordEdit->setText(targetPassword);
+        return wizard;
+    };
+
+    {
+        auto wizard = makeFilledWizard(m_project->path());
+        wizard->show();
+        m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), false, nullptr);
+        wizard->reject();
+        QVERIFY(!wizard->isVisible());
+        check(m_project->path(), "Cancel, Yes");
+    }
+    {
+        QTemporaryDir elsewhere;
+        m_answers.chosenPath = elsewhere.path();
+        auto wizard = makeFilledWizard(m_project->path());
+        wizard->show();
+        m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), true, nullptr);
+        wizard->reject();
+        QVERIFY(!wizard->isVisible());
+        check(elsewhere.path(), "Cancel, Yes, another location");
+        m_answers.chosenPath.clear();
+    }
+    {
+        QTemporaryDir runDir;
+        auto wizard = makeFilledWizard(runDir.path());
+        // Execute: the summary page prepares the run, the execution page writes the file again.
+        wizard->initAssessmentExecution();
+        check(runDir.path(), "preparing a run");
+        QFile::remove(runDir.filePath(QStringLiteral("dunmere_wzd.ini")));
+        QVERIFY(wizard->writeIniFile());
+        check(runDir.path(), "starting a run");
+        // The password still reaches the engine, on its command line (shown masked).
+        QVERIFY(wizard->getAssessmentCommandLineString().contains(QStringLiteral("/P=***")));
+    }
+    // Kept only in the secret store.
+    QCOMPARE(m_store.entries().value(kSourcePassword), sourcePassword);
+    QVERIFY(m_answers.messages.isEmpty());
 }
 
 QTEST_MAIN(SettingsTest)

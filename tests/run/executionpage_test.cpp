@@ -10,10 +10,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -48,7 +52,11 @@ private Q_SLOTS:
     void engineMissing();
     void terminateSaysTerminated();
     void crashHalfWay();
+    void backwardJumpStaysWhileTheEngineRuns();
+    void unsuccessfulRunsStopShort_data();
+    void unsuccessfulRunsStopShort();
     void invalidUtf8();
+    void engineInheritsNoDescriptors();
     void enteringAgainCleansOutputFolder();
     void cleaningNeverFollowsLinksOut();
     void projectDirectoryDeletedBeforeRun();
@@ -183,6 +191,15 @@ void ExecutionPageTest::terminateSaysTerminated()
     QCOMPARE(bar->value(), bar->maximum());
     QVERIFY(page()->isComplete());
     QVERIFY(shown(*m_fixture->window, QWizard::NextButton));
+    // The bar stops where it stood and says why; it never reads 100 %.
+    QProgressBar* progress = page()->progressBar->progressBar;
+    QVERIFY2(progress->format().startsWith(QLatin1String("Assessment process terminated")),
+             qPrintable(progress->format()));
+    QVERIFY(!progress->format().contains(QLatin1String("100")));
+    QVERIFY(progress->value() < progress->maximum());
+    QVERIFY(!page()->progressBar->timer->isActive());
+    QTest::qWait(100);
+    QVERIFY(progress->value() < progress->maximum());
 
     // A second press, with nothing running, changes nothing.
     const QString before = log();
@@ -202,6 +219,64 @@ void ExecutionPageTest::crashHalfWay()
     QVERIFY(page()->isComplete());
 }
 
+// The step panel cannot take the user away from a running engine; once the
+// run is over, the same press goes back.
+void ExecutionPageTest::backwardJumpStaysWhileTheEngineRuns()
+{
+    StandinModeGuard mode("hang");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
+    QListWidget* steps = page()->stepList();
+    const auto pressRow = [steps](int row) {
+        QListWidgetItem* item = steps->item(row);
+        QVERIFY(item->flags() & Qt::ItemIsEnabled);
+        QTest::mouseClick(steps->viewport(), Qt::LeftButton, {}, steps->visualItemRect(item).center());
+    };
+    for (int row : {5, 0}) {
+        pressRow(row);
+        QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
+        QCOMPARE(steps->currentRow(), int(BasePage::ExecutionPageId));
+        QCOMPARE(page()->getStateStr(), ExecutionPage::kStateStarted);
+        QVERIFY(!page()->isComplete());
+    }
+    m_fixture->window->changePage(BasePage::SummaryPageId);
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
+
+    page()->terminateAssesmentTool();
+    pressRow(BasePage::SummaryPageId);
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::SummaryPageId));
+}
+
+// A run that crashes or fails never looks complete; the next good run does.
+void ExecutionPageTest::unsuccessfulRunsStopShort_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::newRow("crash half way") << QByteArray("crash-midway");
+    QTest::newRow("crash at once") << QByteArray("crash");
+    QTest::newRow("exit code 3") << QByteArray("exit:3");
+}
+
+void ExecutionPageTest::unsuccessfulRunsStopShort()
+{
+    QFETCH(QByteArray, mode);
+    {
+        StandinModeGuard guard(mode.constData());
+        QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    }
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QVERIFY2(bar->format().startsWith(QLatin1String("Assessment process failed")), qPrintable(bar->format()));
+    QVERIFY(!bar->format().contains(QLatin1String("100")));
+    QVERIFY(bar->value() < bar->maximum());
+    QVERIFY(page()->isComplete());
+
+    m_fixture->window->back();
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_COMPARE(bar->value(), bar->maximum());
+    QVERIFY2(bar->format().startsWith(QLatin1String("Assessment process 100")), qPrintable(bar->format()));
+}
+
 void ExecutionPageTest::invalidUtf8()
 {
     StandinModeGuard mode("invalid-utf8");
@@ -210,6 +285,34 @@ void ExecutionPageTest::invalidUtf8()
     QVERIFY(log().contains(QChar::ReplacementCharacter));
     QVERIFY(log().contains(QLatin1String(" end\n")));
     QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+}
+
+// The wizard holds its event socket, files and more while the engine runs;
+// the engine starts with its standard streams only.
+void ExecutionPageTest::engineInheritsNoDescriptors()
+{
+    StandinModeGuard mode("list-fds");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    // Something to inherit: the wizard's own descriptors include sockets.
+    QStringList ownTargets;
+    for (const QFileInfo& entry : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
+        ownTargets << entry.symLinkTarget();
+    QVERIFY2(ownTargets.filter(QStringLiteral("socket:")).size() > 0, qPrintable(ownTargets.join(QLatin1Char(' '))));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+
+    static const QRegularExpression line(QStringLiteral("^open descriptor (\\d+): (.*)$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList inherited;
+    int listed = 0;
+    for (auto it = line.globalMatch(log()); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        ++listed;
+        const int fd = match.captured(1).toInt();
+        if (fd > 2 && match.captured(2) != QLatin1String("(listing)"))
+            inherited << match.captured(0);
+    }
+    QVERIFY2(listed >= 4, qPrintable(log()));
+    QVERIFY2(inherited.isEmpty(), qPrintable(inherited.join(QLatin1Char('\n'))));
 }
 
 void ExecutionPageTest::enteringAgainCleansOutputFolder()

@@ -11,6 +11,8 @@
 #include "runtestsupport.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -60,6 +62,9 @@ private Q_SLOTS:
     void notGeneratedAfterFailedStart();
     void notGeneratedAfterTermination();
     void mailAddressIsWellFormed();
+    void missingReportIsNoLink_data();
+    void missingReportIsNoLink();
+    void reportWithoutBrowserTellsTheUser();
 
 private:
     ReportPage* page() const { return m_fixture->window->getReportPage(); }
@@ -71,6 +76,18 @@ private:
     {
         m_fixture->useEngineFrom(m_noEngine.path());
         QVERIFY(m_fixture->walkTo(BasePage::ReportPageId));
+    }
+    // A report in `projectDir` as the engine leaves it, then the page entered again.
+    void placeReport(const QString& projectDir)
+    {
+        QVERIFY(QDir().mkpath(projectDir + QStringLiteral("/Export/reports")));
+        QFile file(reportPath(projectDir));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html></html>");
+        file.close();
+        m_fixture->window->back();
+        m_fixture->window->next();
+        QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
     }
 
     std::unique_ptr<PageFixture> m_fixture;
@@ -123,6 +140,7 @@ void ReportPageTest::linksAndButtonsOpenReport()
     UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
     walkWithoutEngine();
+    placeReport(m_fixture->project.path());
 
     const QUrl report = QUrl::fromLocalFile(reportPath(m_fixture->project.path()));
     const QUrl folder = QUrl::fromLocalFile(m_fixture->project.path() + QStringLiteral("/Export/reports"));
@@ -147,9 +165,7 @@ void ReportPageTest::newProjectDirectoryOnReturn()
 
     QTemporaryDir other;
     m_fixture->window->setField(QStringLiteral("projectDir"), other.path());
-    m_fixture->window->back();
-    m_fixture->window->next();
-    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+    placeReport(other.path());
     QVERIFY(page()->headerReportLink->text().contains(QUrl::fromLocalFile(other.path()).toString(QUrl::FullyEncoded)));
     QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(reportPath(other.path()))});
@@ -198,6 +214,65 @@ void ReportPageTest::mailAddressIsWellFormed()
     QCOMPARE(mail.path(), QString::fromUtf8(kSupportContact));
     QVERIFY(!anchor.captured(1).contains(QLatin1Char(' ')));
     QCOMPARE(anchor.captured(2), QString::fromUtf8(kSupportContact));
+}
+
+// No report file: the page says so instead of offering a dead link, and
+// nothing is handed to the desktop.
+void ReportPageTest::missingReportIsNoLink_data()
+{
+    QTest::addColumn<bool>("terminated");
+    QTest::newRow("engine missing") << false;
+    QTest::newRow("terminated") << true;
+}
+
+void ReportPageTest::missingReportIsNoLink()
+{
+    QFETCH(bool, terminated);
+    UrlCatcher catcher;
+    FileHandlerGuard guard(&catcher);
+    if (terminated) {
+        StandinModeGuard mode("hang");
+        QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+        ExecutionPage* execution = m_fixture->window->getExecutionPage();
+        QTRY_VERIFY_WITH_TIMEOUT(execution->logWindow->toPlainText().contains(QLatin1String("waiting until killed")),
+                                 kRunTimeoutMs);
+        execution->terminateAssesmentTool();
+        m_fixture->window->next();
+    } else {
+        walkWithoutEngine();
+    }
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+
+    const QString intro = page()->introLabel->text();
+    QCOMPARE(intro, (terminated ? QStringLiteral("The assessment process was terminated by the user.")
+                                : QStringLiteral("The assessment process did not complete."))
+                        + QStringLiteral("\nNo report file was written (%1 does not exist).")
+                              .arg(reportPath(m_fixture->project.path())));
+    for (QLabel* link : {static_cast<QLabel*>(page()->headerReportLink), static_cast<QLabel*>(page()->tableReportLink)})
+        QVERIFY2(!link->text().contains(QLatin1String("<a ")), qPrintable(link->text()));
+    QCOMPARE(page()->tableReportLink->text(), QStringLiteral("Not generated"));
+
+    QTest::mousePress(page()->headerReportLink, Qt::LeftButton);
+    QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
+    QVERIFY(catcher.opened.isEmpty());
+    QCOMPARE(m_fixture->answers.messages.size(), 2);
+    QVERIFY(m_fixture->answers.messages.first().text.startsWith(
+        terminated ? QLatin1String("A report was not generated as process was terminated by the user.")
+                   : QLatin1String("A report was not generated due to some reasons.")));
+}
+
+// A report that exists but no application to show it: the user is told.
+void ReportPageTest::reportWithoutBrowserTellsTheUser()
+{
+    walkWithoutEngine();
+    placeReport(m_fixture->project.path());
+    QVERIFY(page()->headerReportLink->text().contains(QLatin1String("<a ")));
+    QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    const QString text = m_fixture->answers.messages.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("No application to show \"%1\" could be started")
+                                 .arg(reportPath(m_fixture->project.path()))),
+             qPrintable(text));
 }
 
 QTEST_MAIN(ReportPageTest)

@@ -3,6 +3,7 @@
 // a forwarder the test stops), and a project file whose schema list holds SQL.
 
 #include "app/hollisk.h"
+#include "app/memorysecretstore.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"
@@ -162,6 +163,61 @@ private Q_SLOTS:
             QVERIFY(!debug.all().contains(secret));
             QVERIFY(!m_user->allText().contains(secret));
         }
+    }
+
+    // A pasted user name or password far beyond any real one is kept one
+    // character over the limit and refused on Next, before the driver (which
+    // crashes on such values) is called.
+    void overLongLoginIsRefusedBeforeTheDriver_data()
+    {
+        QTest::addColumn<bool>("inUserName");
+        QTest::newRow("user name") << true;
+        QTest::newRow("password") << false;
+    }
+
+    void overLongLoginIsRefusedBeforeTheDriver()
+    {
+        QFETCH(bool, inUserName);
+        ProgressWatcher progress;
+        const QString pasted(40000, QLatin1Char('x'));
+        login(QStringLiteral("Pg Source"), inUserName ? pasted : m_server.user,
+              inUserName ? m_server.password : pasted);
+        QLineEdit* edit = inUserName ? page()->userNameEdit : page()->passwordEdit;
+        const int limit = inUserName ? DatabaseInfo::kMaxUserNameLength : DatabaseInfo::kMaxPasswordLength;
+        QCOMPARE(edit->text().size(), limit + 1);
+        m_wizard->next();
+        QCOMPARE(m_wizard->currentId(), 1);
+        QCOMPARE(m_user->shown.size(), 1);
+        QCOMPARE(m_user->shown.first().title, QStringLiteral("Connection Error"));
+        QVERIFY2(m_user->shown.first().text.contains(
+                     QStringLiteral("has %1 characters; at most %2 are accepted").arg(limit + 1).arg(limit)),
+                 qPrintable(m_user->allText()));
+        QVERIFY(informer()->getConnectionDSN().isEmpty());
+
+        // Shortened to a real value, the same page connects.
+        m_user->shown.clear();
+        edit->setText(inUserName ? m_server.user : m_server.password);
+        m_wizard->next();
+        QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
+    }
+
+    // Cancel, then "Yes": the settings and the INI file are saved and the
+    // wizard closes without connecting (a wrong password would otherwise
+    // bring its boxes one after the other).
+    void savingOnCancelNeverConnects()
+    {
+        MemorySecretStore store;
+        SecretStore* previous = SecretStore::setCurrent(&store);
+        login(QStringLiteral("Pg Source"), m_server.user, kWrongPassword);
+        m_user->boxAnswer = QStringLiteral("Yes");
+        m_wizard->reject();
+        SecretStore::setCurrent(previous);
+        QVERIFY(!m_wizard->isVisible());
+        QCOMPARE(m_user->shown.size(), 1);
+        QCOMPARE(m_user->shown.first().text, QStringLiteral("Save settings made after the last assessment process?"));
+        QVERIFY(informer()->getConnectionDSN().isEmpty());
+        QVERIFY(!QFile::exists(m_project + QStringLiteral("/dbinfo.log")));
+        QVERIFY(QFile::exists(m_project + QStringLiteral("/dunmere_wzd.ini")));
     }
 
     void serverGoneBetweenTwoNexts()

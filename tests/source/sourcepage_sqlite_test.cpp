@@ -518,14 +518,17 @@ private Q_SLOTS:
     void projectFileIsCheckedNeverRun_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("broken body") << QByteArray("<DatabaseInfo><SystemSchemas>SYS; SYSTEM</Datab");
+        QTest::addColumn<bool>("setAside"); // broken: renamed aside, with the user told
+        QTest::newRow("broken body") << QByteArray("<DatabaseInfo><SystemSchemas>SYS; SYSTEM</Datab") << true;
         QTest::newRow("SQL in the list")
-            << QByteArray("<DatabaseInfo><SystemSchemas>x'); DROP TABLE orders; --</SystemSchemas></DatabaseInfo>");
+            << QByteArray("<DatabaseInfo><SystemSchemas>x'); DROP TABLE orders; --</SystemSchemas></DatabaseInfo>")
+            << false;
     }
 
     void projectFileIsCheckedNeverRun()
     {
         QFETCH(QByteArray, content);
+        QFETCH(bool, setAside);
         QVERIFY(QDir().mkpath(m_project));
         QVERIFY(writeFile(m_project + QStringLiteral("/dunmere.xml"), content));
         m_wizard->next();
@@ -536,7 +539,11 @@ private Q_SLOTS:
         QVERIFY2(HolliskTest::runStatements(QStringLiteral("DSN=Source DB"), {QStringLiteral("SELECT id FROM orders")},
                                             &error),
                  qPrintable(error));
-        QCOMPARE(readAll(m_project + QStringLiteral("/dunmere.xml")).toUtf8(), content);
+        const QString kept = m_project + (setAside ? QStringLiteral("/dunmere.xml.broken") : QStringLiteral("/dunmere.xml"));
+        QCOMPARE(readAll(kept).toUtf8(), content);
+        QCOMPARE(m_user->shown.size(), setAside ? 1 : 0);
+        if (setAside)
+            QVERIFY(m_user->shown.first().text.contains(QStringLiteral("no well-formed XML")));
     }
 
     void settingsGoIntoTheControls()

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
@@ -173,8 +174,19 @@ private:
 class DebugCapture
 {
 public:
-    DebugCapture() { s_lines.clear(); m_previous = qInstallMessageHandler(&DebugCapture::handle); }
-    ~DebugCapture() { qInstallMessageHandler(m_previous); }
+    // Every trace of the program is switched on while capturing, so what
+    // a trace could leak is seen.
+    DebugCapture()
+    {
+        s_lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("hollisk.*.debug=true"));
+        m_previous = qInstallMessageHandler(&DebugCapture::handle);
+    }
+    ~DebugCapture()
+    {
+        qInstallMessageHandler(m_previous);
+        QLoggingCategory::setFilterRules(QString());
+    }
     QString all() const { return s_lines.join(QLatin1Char('\n')); }
 
 private:

@@ -74,6 +74,42 @@ PgServer PgServer::fromFixture()
     return server;
 }
 
+MariaDbServer MariaDbServer::fromFixture()
+{
+    MariaDbServer server;
+    const QString dir = QStringLiteral(HOLLISK_MARIADB_STATE_DIR);
+    bool ok = false;
+    server.port = readValue(dir, QStringLiteral("port")).toInt(&ok);
+    if (!ok || server.port <= 0) {
+        server.error = QStringLiteral("no test MariaDB server in %1 (run the test through ctest "
+                                      "so the fixture \"mariadb\" starts one)").arg(dir);
+        return server;
+    }
+    server.host = readValue(dir, QStringLiteral("host"));
+    server.database = readValue(dir, QStringLiteral("database"));
+    server.user = readValue(dir, QStringLiteral("user"));
+    server.password = readValue(dir, QStringLiteral("password"));
+    server.oddUser = readValue(dir, QStringLiteral("odd_user"));
+    server.oddPassword = readValue(dir, QStringLiteral("odd_password"));
+    server.available = true;
+    return server;
+}
+
+QString MariaDbServer::connectionString(const QString& databaseName) const
+{
+    // Values with separators go in braces, '}' doubled.
+    const auto value = [](QString text) {
+        if (!text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('{')) && !text.contains(QLatin1Char('}')))
+            return text;
+        return QLatin1Char('{') + text.replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
+    };
+    QString text = QStringLiteral("Driver=MariaDB Unicode;Server=%1;Port=%2;UID=%3;PWD=%4")
+                       .arg(host, QString::number(port), value(user), value(password));
+    if (!databaseName.isEmpty())
+        text += QStringLiteral(";Database=") + value(databaseName);
+    return text;
+}
+
 OdbcIni::OdbcIni(const QString& directory)
     : m_path(QDir(directory).filePath(QStringLiteral("odbc.ini")))
 {
@@ -102,6 +138,17 @@ void OdbcIni::addPostgres(const QString& dsn, const PgServer& server, int port)
               {QStringLiteral("ConnSettings"), QString()},
               // A server that is down must fail fast, not after the default wait.
               {QStringLiteral("ConnectTimeout"), QStringLiteral("5")}});
+}
+
+void OdbcIni::addMariaDb(const QString& dsn, const MariaDbServer& server, const QString& database)
+{
+    Keys keys{{QStringLiteral("Driver"), QStringLiteral("MariaDB Unicode")},
+              {QStringLiteral("Description"), QStringLiteral("Test MariaDB server")},
+              {QStringLiteral("Server"), server.host},
+              {QStringLiteral("Port"), QString::number(server.port)}};
+    if (!database.isEmpty())
+        keys.append({QStringLiteral("Database"), database});
+    add(dsn, keys);
 }
 
 bool OdbcIni::install(QString* error)

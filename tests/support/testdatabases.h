@@ -28,6 +28,25 @@ struct PgServer
     static PgServer fromFixture();
 };
 
+// The server started by the CTest fixture "mariadb" (tests/support/mariadb-server).
+struct MariaDbServer
+{
+    bool available = false;
+    QString error;      // why it is not available
+    int port = 0;
+    QString host;
+    QString database;   // the default database of the test user
+    QString user;       // may do everything, may create databases
+    QString password;
+    QString oddUser;    // password holds ';', '}' and '{'
+    QString oddPassword;
+
+    static MariaDbServer fromFixture();
+    // A connection string of the "MariaDB Unicode" driver; an empty
+    // `database` names none.
+    QString connectionString(const QString& database) const;
+};
+
 // The user data-source file of this test process. unixODBC remembers where the
 // file is, so a process sets it once, with all the data sources it needs,
 // before its first ODBC call.
@@ -41,6 +60,8 @@ public:
     void add(const QString& dsn, const Keys& keys);
     void addSqlite(const QString& dsn, const QString& databaseFile);
     void addPostgres(const QString& dsn, const PgServer& server, int port = 0);
+    // An empty `database` leaves the Database keyword out.
+    void addMariaDb(const QString& dsn, const MariaDbServer& server, const QString& database);
 
     // Writes the file and points ODBCINI at it.
     bool install(QString* error = nullptr);

@@ -45,30 +45,20 @@ TEST(DataTypeRegistration, EveryStepRunsInStartUpOrderWithItsKey)
     }
 }
 
-// A table either has not landed yet (no rows) or holds all of its rows. Step 1
-// is the catalogue, which this branch of the registry fills itself.
-TEST(DataTypeRegistration, LandedTablesHoldTheirRowsAndPendingOnesAreListed)
+// Every step has registered all of its rows: the catalogue's 136, and each
+// table and map exactly the rows it is known to hold.
+TEST(DataTypeRegistration, EveryStepHoldsAllItsRows)
 {
     const auto& steps = GetDataTypeRegistrationSteps();
     ASSERT_EQ(steps.size(), std::size(kSteps));
-    std::ostringstream pending;
-    int pendingCount = 0;
-    if (GetYVDBDataTypeParamsList().empty()) {
-        pending << " 1";
-        ++pendingCount;
-    } else {
-        EXPECT_EQ(GetYVDBDataTypeParamsList().size(), 136u) << "step 1";
-    }
+    EXPECT_EQ(GetYVDBDataTypeParamsList().size(), 136u) << "step 1";
+    std::ostringstream empty;
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        if (steps[i].rowCount == 0) {
-            pending << ' ' << kSteps[i].step;
-            ++pendingCount;
-            continue;
-        }
+        if (steps[i].rowCount == 0)
+            empty << ' ' << kSteps[i].step;
         EXPECT_EQ(steps[i].rowCount, kSteps[i].rows) << "step " << kSteps[i].step;
     }
-    if (pendingCount > 0)
-        std::cout << "Registration steps without rows yet (" << pendingCount << " of 208):" << pending.str() << '\n';
+    EXPECT_EQ(empty.str(), "") << "steps without rows";
 }
 
 // The order the lookups rest on: parameter tables before maps, a kind's
@@ -131,38 +121,33 @@ TEST(DataTypeRegistration, EachMapIsTheSheafItsKeySelects)
     EXPECT_EQ(sheaf, keys.size());
 }
 
-// The figures of the whole registration once every table has landed; until
-// then they are reported.
+// The figures of the whole registration.
 TEST(DataTypeRegistration, AllTablesTogether)
 {
     uint64_t tableRows = 0, mapRows = 0, largestTable = 0, largestMap = 0;
     std::size_t mostIds = 0;
-    int pending = 0;
+    int tables = 0, maps = 0;
     for (const DataTypeRegistrationStep& step : GetDataTypeRegistrationSteps()) {
-        pending += step.rowCount == 0 ? 1 : 0;
         if (!step.isMap) {
+            ++tables;
             tableRows += step.rowCount;
             largestTable = std::max(largestTable, step.rowCount);
             continue;
         }
+        ++maps;
         mapRows += step.rowCount;
         largestMap = std::max(largestMap, step.rowCount);
         const DB_VERSION_INFO key = YVDBMakeVersionInfo(step.dbType, step.subType, step.major, step.minor);
         mostIds = std::max(mostIds, GetYVDBToDBMSDataTypeMapFirst(key).size());
         EXPECT_EQ(GetYVDBToDBMSDataTypeMapFirst(key).size(), GetYVDBToDBMSDataTypeMapLast(key).size());
     }
-    std::cout << "Parameter-table rows " << tableRows << " of 3801 (largest table " << largestTable
-              << "), map rows " << mapRows << " of 6448 (largest map " << largestMap << ", " << mostIds
-              << " generic ids at most)\n";
-    EXPECT_LE(largestTable, 79u);
-    EXPECT_LE(largestMap, 121u);
-    EXPECT_LE(mostIds, 95u);
-    if (pending > 0)
-        GTEST_SKIP() << pending << " steps have no rows yet";
+    EXPECT_EQ(tables, 95);
+    EXPECT_EQ(maps, 112);
     EXPECT_EQ(tableRows, 3801u);
     EXPECT_EQ(mapRows, 6448u);
     EXPECT_EQ(largestTable, 79u);
     EXPECT_EQ(largestMap, 121u);
+    EXPECT_EQ(mostIds, 95u);
 }
 
 } // namespace

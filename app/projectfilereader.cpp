@@ -1,0 +1,90 @@
+#include "app/projectfilereader.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QXmlStreamReader>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("ProjectFileReader", text);
+}
+
+} // namespace
+
+ProjectFileReader::Result ProjectFileReader::read(const QString& path)
+{
+    Result result;
+    QFile file(path);
+    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+        return result;
+    if (file.size() > kMaxBytes) {
+        result.problem = tr("it is larger than %1 MB").arg(kMaxBytes / (1024 * 1024));
+        return result;
+    }
+
+    QXmlStreamReader xml(&file);
+    int depth = 0;
+    // Depth of the first SystemSchemas element while inside it, else 0.
+    int listDepth = 0;
+    bool listSeen = false;
+    QString listText;
+    bool rootChecked = false;
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (++depth > kMaxDepth) {
+                result.problem = tr("its elements are nested deeper than %1 levels (line %2)")
+                                     .arg(kMaxDepth)
+                                     .arg(xml.lineNumber());
+                return result;
+            }
+            if (!rootChecked) {
+                rootChecked = true;
+                if (xml.name().toString().toLower() != QLatin1String("databaseinfo")) {
+                    result.problem = tr("its root element is \"%1\", not \"DatabaseInfo\"").arg(xml.name().toString());
+                    return result;
+                }
+            } else if (!listSeen && xml.name() == QLatin1String("SystemSchemas")) {
+                listSeen = true;
+                listDepth = depth;
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            if (depth == listDepth)
+                listDepth = 0;
+            --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            if (listDepth > 0)
+                listText += xml.text();
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError()) {
+        result.problem = tr("it is no well-formed XML (line %1, column %2: %3)")
+                             .arg(xml.lineNumber())
+                             .arg(xml.columnNumber())
+                             .arg(xml.errorString());
+        return result;
+    }
+    if (!rootChecked) {
+        result.problem = tr("it holds no XML element");
+        return result;
+    }
+    result.found = listSeen;
+    result.text = listText;
+    return result;
+}
+
+QString ProjectFileReader::setAside(const QString& path)
+{
+    QString target = path + QStringLiteral(".broken");
+    for (int n = 2; QFileInfo::exists(target) && n < 1000; ++n)
+        target = path + QStringLiteral(".broken-%1").arg(n);
+    return QFile::rename(path, target) ? target : QString();
+}

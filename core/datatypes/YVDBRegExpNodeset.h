@@ -1,0 +1,12 @@
+#pragma once
+// Every match of a Perl-style regular expression in a text, as a node set:
+// "<Items>", one "<Item res0='...' res1='...' ></Item>" per match (the whole
+// match, then each capture group up to the last one that took part), then
+// "</Items>". Matching is always multi-line; flags "i" (ignore case) and "s"
+// (dot matches line breaks) add to it. Text and pattern are taken as bytes.
+// A pattern that does not compile gives an empty node set.
+
+#include "YVEUnicodeString.h"
+
+Yve::U8CString YVDBRegExp2Nodeset(const Yve::U8CString& text, const Yve::U8CString& pattern,
+                                  const Yve::U8CString& flags);
