@@ -1,12 +1,276 @@
 #pragma once
-// The identifier converter a database description owns. It is bound to its
-// source and target descriptions through its own operations; until then it
-// converts nothing.
+// The identifier converter: turns the names of source-DBMS objects into
+// names that are valid, unique and correctly quoted in a target DBMS,
+// records what it changed and why, and reports the changes. It is bound to a
+// source and a target description (Init); every conversion option is read
+// from the source description, also options that concern the target.
+//
+// The changed-names report map belongs to the converter, not to the process:
+// a report must list the names of its own run only, and two converters
+// (one per description) must not see each other's entries. Init starts a new
+// run and empties it.
+//
+// A converter is used by one thread at a time.
 
-class CNormalizeName {
+#include "naming/CConvertedName.h"
+#include "naming/CObjects.h"
+#include "naming/ComparisonKeyCache.h"
+#include "naming/NotAllowedCharacterCache.h"
+#include "naming/Repositary2.h"
+#include "naming/ReservedWordAnswers.h"
+#include "registry/DBVersionInfo.h"
+
+#include "YVECStringHash.h"
+#include "YVEUnicodeString.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class IYVDBDatabaseInfo2;
+
+class CNormalizeName
+{
 public:
-    CNormalizeName() = default;
+    using TargetNameMap = std::unordered_map<Yve::U8CString, Yve::U8CString, YVDB::CStringHash>;
+    using Identifiers = std::vector<Yve::U8CString>;
+    using KindPath = std::vector<int>;
+
+    // Preparation flags of PrepareSingleObjectName.
+    static constexpr uint64_t kPrepareCaseTest = 1;
+    static constexpr uint64_t kPrepareAlwaysEnclose = 2;
+    static constexpr uint64_t kPrepareSkipCharacterTests = 4;
+    static constexpr uint64_t kPrepareDataTypeText = 8;
+    static constexpr uint64_t kPrepareParameterNames = 16;
+
+    // Reason bits of a changed name.
+    static constexpr uint64_t kReasonSchemaOmitted = 1;
+    static constexpr uint64_t kReasonFirstCharacter = 2;
+    static constexpr uint64_t kReasonCharacters = 4;
+    static constexpr uint64_t kReasonTooLong = 8;
+    static constexpr uint64_t kReasonMadeUnique = 16;
+    static constexpr uint64_t kReasonChangedByUser = 32;
+    static constexpr uint64_t kReasonSchemaOmittedToo = 64;
+    static constexpr uint64_t kReasonTemporaryTable = 128;
+    static constexpr uint64_t kReasonQuoted = 256;
+
+    CNormalizeName();
     CNormalizeName(const CNormalizeName&) = delete;
     CNormalizeName& operator=(const CNormalizeName&) = delete;
-    virtual ~CNormalizeName() = default;
+    virtual ~CNormalizeName();
+
+    // Setup.
+    void Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::shared_ptr<IYVDBDatabaseInfo2> target);
+    void SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source);
+    void SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target);
+    void ReadLocaleOption(std::shared_ptr<IYVDBDatabaseInfo2> info);
+    // Texts may be null: a null text leaves its setting as it was.
+    void SetTranslateRules(bool removeNotAllowed, const char* notAllowedReplacement, bool removeNotAllowedFirst,
+                           const char* firstCharReplacement, bool truncate, bool removeNonAlnum,
+                           const char* targetSchema, bool unused, const char* sourceSchema,
+                           const char* reservedWordTemplate, int64_t sourceQuotedCase, int64_t targetQuotedCase,
+                           uint64_t columnNameCase, const char* variablePrefix);
+    void SetAdditionalTranslateRules(bool removeVowels, bool keepNameEnd, bool stopNonAlnumAtLimit,
+                                     bool stopVowelsAtLimit);
+    void SetParamTargetName(const TargetNameMap& names);
+    Yve::U8CString GetSchema() const { return m_TargetSchema; }
+    Yve::U8CString GetSourceSchema() const { return m_SourceSchema; }
+
+    // Changed-names report.
+    Yve::U8CString GetNormalizeNameReport();
+    NormalizeNameReportMap& GetReportMap() { return m_ReportMap; }
+
+    // Identifier part conversion.
+    Yve::U8CString ConvertIdentifier(int unused, uint64_t kind, Yve::U8CString name, uint64_t& reasons,
+                                     Yve::U8CString context);
+    Yve::U8CString RemoveNotAllowedCharFPos(Yve::U8CString name, uint64_t kind);
+    Yve::U8CString RemoveNotAllowedChar(Yve::U8CString name, uint64_t kind);
+    Yve::U8CString ConvertReservedWord(uint64_t kind, Yve::U8CString name);
+    bool IsReservedWord(Yve::U8CString& word, DB_VERSION_INFO dbms);
+    Yve::U8CString TrimVariablePrefix(Yve::U8CString name);
+    bool OmitSchemaOption(Yve::U8CString schema);
+    void QuoteSaphanaIdentifier(Yve::U8CString& first, Yve::U8CString& second, Yve::U8CString& third);
+    Yve::U8CString EvaluateIdentifier(Yve::U8CString name);
+
+    // Identifier lists, splitting and token XML.
+    static Identifiers SplitIdentifier(Yve::U8CString text, DB_VERSION_INFO version);
+    // Throws the int -1 when the number of parts does not fit the kind.
+    std::pair<Identifiers, KindPath> SplitIdentifier(int kind, Yve::U8CString text,
+                                                     std::shared_ptr<IYVDBDatabaseInfo2> database);
+    static Yve::U8CString GetIdentidierName(const Identifiers& parts);
+    // Throws the int -1 when the two lists differ in length.
+    void BindIdentifier(Identifiers replacement, Identifiers identifiers);
+    template <class It>
+    Identifiers GetIdentifiers(It first, It last) const;
+    void RemoveIdentifiers(int kind);
+    static Yve::U8CString TypeToString(uint64_t kind);
+    KindPath TranslatePath(KindPath path);
+    static Yve::U8CString BuildXMLIdentifier(Yve::U8CString name, uint64_t kind, Yve::U8CString table);
+    static Yve::U8CString BuildXMLQualifiedIdentifier(Yve::U8CString name1, uint64_t kind1, Yve::U8CString name2,
+                                                      uint64_t kind2, Yve::U8CString name3, uint64_t kind3);
+
+    // Object-name preparation.
+    Yve::U8CString PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
+                                           std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags);
+    Yve::U8CString PrepareSingleObjectNameSource(Yve::U8CString name, uint64_t kind,
+                                                 std::shared_ptr<IYVDBDatabaseInfo2> dbInfo);
+    Yve::U8CString PrepareObjectName(const char* text, std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags);
+
+    // Unique names: the dotted target name made unique among the names given
+    // so far in the target. When no numbered name fits the length limit the
+    // name comes back unchanged, nothing is recorded and LastUniqueNameFailed
+    // tells so.
+    CConvertedName MakeUniqueName(KindPath path, Yve::U8CString name, std::string_view qualifier, uint64_t flags);
+    bool LastUniqueNameFailed() const { return m_UniqueNameFailed; }
+    // A numbered candidate: the base followed by the suffix, the base cut
+    // (by whole code points) so the whole fits the limit when truncating;
+    // false when even the suffix alone does not fit.
+    bool NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,
+                           Yve::U8CString& candidate) const;
+
+    // Object paths: a name path (level codes and texts, outermost first)
+    // converted to one dotted target name, recorded in the source repository.
+    CConvertedName NormalizeObject(int kind, KindPath types, Identifiers names, Yve::U8CString fixedTarget,
+                                   Yve::U8CString context);
+
+    // Qualified names: rewrites the four parts in place for the target.
+    // 0 handled, kMissingObjectName when a required table name is missing,
+    // kNoFreeName when no unique name fits the target's length limit.
+    static constexpr int kMissingObjectName = -1;
+    static constexpr int kNoFreeName = -2;
+    int NormalizeName(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema, Yve::U8CString& object,
+                      Yve::U8CString& member, Yve::U8CString objectTarget, Yve::U8CString memberTarget,
+                      Yve::U8CString context, bool record, double level);
+    int NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema,
+                                     Yve::U8CString& object, Yve::U8CString& member, Yve::U8CString objectTarget,
+                                     Yve::U8CString memberTarget, Yve::U8CString context, bool record, double level,
+                                     bool databaseSupplied, bool schemaSupplied, Yve::U8CString entryDatabase,
+                                     Yve::U8CString entrySchema, Yve::U8CString entryObject,
+                                     Yve::U8CString entryMember);
+
+    // Per-kind rules around the conversion of a qualified name; each returns
+    // reason bits (none so far) and may rename parts and the report key.
+    using Text = Yve::U8CString;
+    uint64_t NormalizeViewBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeStoredProcBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeFunctBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeTriggerBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizePackageBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeUserAccountBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeSequenceBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeSynonymBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeExceptionBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeEventBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeVariableBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeTableAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeViewAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeStoredProcAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeTriggerAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizePackageAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeUserAccountAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeSequenceAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeSynonymAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeExceptionAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeEventAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeColumnAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeCursorAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeReferenceConstraintAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeVariableAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeIndexAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizePrimaryKeyAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeFunctAfter(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeReferenceConstraintBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizePrimaryKeyBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeTableBefore(Text& schema, Text& object, Text context, CObjects& key);
+    uint64_t NormalizeColumnBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+    uint64_t NormalizeIndexBefore(Text& schema, Text& object, Text& member, Text context, CObjects& key);
+
+    // Read access for callers and tests.
+    const Repositary2& GetSourceRepository() const { return m_SourceRepository; }
+    const Repositary2& GetTargetRepository() const { return m_TargetRepository; }
+    const Yve::U8CString& GetDatabaseLocale() const { return m_DatabaseLocale; }
+    int64_t GetSourceIdentifierCase() const { return m_SourceIdentifierCase; }
+    int64_t GetTargetIdentifierCase() const { return m_TargetIdentifierCase; }
+    int64_t GetSourceQuotedIdentifierCase() const { return m_SourceQuotedIdentifierCase; }
+    int64_t GetTargetQuotedIdentifierCase() const { return m_TargetQuotedIdentifierCase; }
+
+private:
+    static Yve::U8CString PathKey(const Identifiers& parts);
+    // The preparation; record false keeps it from writing report entries
+    // (the report prepares names while it reads the map).
+    Yve::U8CString Prepare(Yve::U8CString name, uint64_t kind, const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
+                           uint64_t flags, bool record);
+    bool SourceBool(const char* option);
+    int SourceInt(const char* option);
+    Yve::U8CString SourceText(const char* option);
+    DB_VERSION_INFO SourceVersion() const;
+    DB_VERSION_INFO TargetVersion() const;
+    void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
+    // The form under which the target compares a level of a name.
+    Yve::U8CString ComparisonKey(const Yve::U8CString& part, int code);
+    static void RenameKey(CObjects& key, const Identifiers& parts);
+
+public:
+    // The settings, in declaration order; callers and tests read them directly.
+    Yve::U8CString m_DatabaseLocale;
+    bool m_RemoveNotAllowedChars = false;
+    Yve::U8CString m_NotAllowedCharReplacement;
+    bool m_RemoveNotAllowedFirstChars = false;
+    Yve::U8CString m_FirstCharReplacement;
+    bool m_TruncateToMaxLength = true;
+    bool m_RemoveNonAlnumIfTooLong = false;
+    bool m_RemoveVowelsIfTooLong = false;
+    bool m_KeepNameEnd = false;
+    bool m_StopNonAlnumRemovalAtLimit = false;
+    bool m_StopVowelRemovalAtLimit = false;
+    Yve::U8CString m_TargetSchema;
+    Yve::U8CString m_SourceSchema;
+    Yve::U8CString m_ReservedWordTemplate;
+    int64_t m_SourceQuotedIdentifierCase = 3;
+    int64_t m_TargetQuotedIdentifierCase = 3;
+    int64_t m_SourceIdentifierCase = 1;
+    int64_t m_TargetIdentifierCase = 1;
+    std::shared_ptr<IYVDBDatabaseInfo2> m_Source;
+    std::shared_ptr<IYVDBDatabaseInfo2> m_Target;
+    Yve::U8CString m_VariablePrefix = "v_";
+    bool m_NonZeroLevel = false;
+    uint64_t m_ColumnNameCase = 0;
+    Repositary2 m_SourceRepository;
+    Repositary2 m_TargetRepository;
+    TargetNameMap m_ParamTargetNames;
+    std::map<Yve::U8CString, Identifiers> m_BoundIdentifiers;
+    NormalizeNameReportMap m_ReportMap;
+
+private:
+    NotAllowedCharacterCache m_CharacterRules;
+    ComparisonKeyCache m_ComparisonKeys;
+    ReservedWordAnswers m_ReservedWords;
+    bool m_UniqueNameFailed = false;
+    // The object paths being normalised, innermost last: a path met again
+    // while it is in progress ends the recursion.
+    std::vector<std::pair<const KindPath*, const Identifiers*>> m_PathsInProgress;
 };
+
+template <class It>
+CNormalizeName::Identifiers CNormalizeName::GetIdentifiers(It first, It last) const
+{
+    Identifiers result;
+    if (m_BoundIdentifiers.empty()) return Identifiers(first, last);
+    // Walk back from the whole range to the longest bound prefix.
+    It end = last;
+    while (end != first) {
+        const auto bound = m_BoundIdentifiers.find(PathKey(Identifiers(first, end)));
+        if (bound != m_BoundIdentifiers.end()) {
+            result = bound->second;
+            break;
+        }
+        --end;
+    }
+    result.insert(result.end(), end, last);
+    return result;
+}

@@ -243,4 +243,25 @@ TEST(InformixProgressTables, RowFetchesTakeTheRowOfTheGenericType)
     ExpectRowFetches(kRowFetches);
 }
 
+// Declarations written from the rows: the generic id picks the row of a name
+// with several, and each value is capped at that row's limits.
+const FormatCase kFormats[] = {
+    {"DEC in its DOUBLE form", kInformix, "DEC", 10, 2, 0, 46, "DEC"},
+    {"DEC in its DECIMAL form", kInformix, "DEC", 10, 2, 0, 25, "DEC(10,2)"},
+    {"datetime with its fraction digits", kInformix, "DATETIME YEAR TO FRACTION()", -1, 3, 0, 87,
+     "DATETIME YEAR TO FRACTION(3)"},
+    {"interval with its leading precision", kInformix4gl, "INTERVAL YEAR() TO MONTH", -1, 0, 4, 62,
+     "INTERVAL YEAR(4) TO MONTH"},
+    {"interval to fraction, both capped", kAccell, "INTERVAL DAY() TO FRACTION()", -1, 7, 12, 67,
+     "INTERVAL DAY(9) TO FRACTION(5)"},
+    {"SEA VARCHAR capped at 255", kSea4gl, "VARCHAR", 300, 0, 0, 1, "VARCHAR(255)"},
+    {"Progress DECIMAL capped at 32", kProgress, "DECIMAL", 40, 40, 0, 25, "DECIMAL(32,32)"},
+    {"OpenEdge LONGCHAR1 of its own size", kOpenEdgeAbl, "LONGCHAR1", -1, 0, 0, 1, "LONGCHAR1(2000000000)"},
+};
+
+TEST(InformixProgressTables, DeclarationsTakeTheirLimitsFromTheRows)
+{
+    ExpectFormats(kFormats);
+}
+
 } // namespace

@@ -329,4 +329,19 @@ TEST(LanguageTables, RowFetchesTakeTheRowOfTheGenericType)
     ExpectRowFetches(kRowFetches);
 }
 
+const FormatCase kFormats[] = {
+    {"CHAR as a CHAR", kC, "CHAR", 100, 0, 0, 0, "CHAR(100)"},
+    {"CHAR as a VARCHAR", kCpp, "CHAR", 1000, 0, 0, 1, "CHAR(1000)"},
+    {"CHAR as a LONG VARCHAR", kIphone, "CHAR", 100000, 0, 0, 4, "CHAR"},
+    {"SAS day-to-second: leading precision in, scale behind", kSas, "INTERVAL DAY() TO SECOND", -1, 6, 2, 67,
+     "INTERVAL DAY(2) TO SECOND(6)"},
+    {"HP NonStop DECIMAL scale capped at 5", kHpNonStop, "DECIMAL", 20, 8, 0, 25, "DECIMAL(20,5)"},
+    {"Adabas TIMESTAMP without create params", kAdabas, "TIMESTAMP", -1, 3, 0, 53, "TIMESTAMP"},
+};
+
+TEST(LanguageTables, DeclarationsTakeTheirLimitsFromTheRows)
+{
+    ExpectFormats(kFormats);
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "parameter_table_checks.h"
 
 #include "datatypes/DBMSToYVDBDataType.h"
+#include "datatypes/DataTypeFormatting.h"
 #include "datatypes/DataTypeRegistry.h"
 #include "registry/DBVersionInfo.h"
 
@@ -271,6 +272,31 @@ void ExpectRowFetches(const RowFetchCase (&cases)[N])
         const auto& rows = GetDBMSDataTypeParamsList(c.dbType, -1);
         ASSERT_LT(c.row, rows.size());
         EXPECT_EQ(&row, &rows[c.row]);
+    }
+}
+
+// A declaration the registry writes from a subtype -1 table's row, chosen by
+// name, generic id and length.
+struct FormatCase
+{
+    const char* what;
+    int64_t dbType;
+    const char* name;
+    int64_t length;
+    int64_t scale;
+    int64_t leadingPrecision;
+    int64_t dataType;
+    const char* text;
+};
+
+template <std::size_t N>
+void ExpectFormats(const FormatCase (&cases)[N])
+{
+    for (const FormatCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Yve::U8CString text = FormatDBMSDataType(YVDBMakeVersionInfo(c.dbType, -1), c.name, c.length, c.scale,
+                                                       c.leadingPrecision, c.dataType);
+        EXPECT_STREQ(text.c_str(), c.text);
     }
 }
 

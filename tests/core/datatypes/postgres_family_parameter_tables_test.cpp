@@ -214,4 +214,19 @@ TEST(PostgresFamilyTables, RowFetchesTakeTheRowOfTheGenericType)
     ExpectRowFetches(kRowFetches);
 }
 
+const FormatCase kFormats[] = {
+    {"a length behind the name", kPostgresql, "VARCHAR", 100, 0, 0, 1, "VARCHAR(100)"},
+    {"a scale into the \"()\"", kPostgresql, "TIMESTAMP() WITH TIME ZONE", -1, 3, 0, 53,
+     "TIMESTAMP(3) WITH TIME ZONE"},
+    {"a row without create params", kGreenplum, "VARBIT", 10, 0, 0, 1, "VARBIT"},
+    {"BIT VARYING takes a length", kNetezza, "BIT VARYING", 10, 0, 0, 1, "BIT VARYING(10)"},
+    {"Redshift DECIMAL scale capped at 37", kRedshift, "DECIMAL", 38, 38, 0, 25, "DECIMAL(38,37)"},
+    {"Redshift NUMERIC()[] fills its \"()\"", kRedshift, "NUMERIC()[]", 10, 2, 0, 118, "NUMERIC(10,2)[]"},
+};
+
+TEST(PostgresFamilyTables, DeclarationsTakeTheirLimitsFromTheRows)
+{
+    ExpectFormats(kFormats);
+}
+
 } // namespace

@@ -5,6 +5,8 @@
 #include "capturing_trace_log.h"
 #include "parameter_table_expectations.h"
 
+#include "datatypes/DataTypeFormatting.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -166,6 +168,49 @@ TEST(SharedGenericTables, ASingleRowIsTakenUntestedAndTracedOnce)
         EXPECT_EQ(DBMSToYVDBDataType(YVDBMakeVersionInfo(100, -1), c.typeText, c.length, -1, c.scale), c.dataType);
         ASSERT_EQ(capture.traces().size(), 1u);
         EXPECT_EQ(capture.traces()[0], c.trace);
+    }
+}
+
+// Declarations written from the rows, each asked with the row's own generic
+// id: the asked values are capped at the row's limits, and a row without
+// create params gives its name alone, an empty "()" included.
+TEST(SharedGenericTables, DeclarationsTakeTheirLimitsFromTheRows)
+{
+    struct Case
+    {
+        const char* name;
+        int64_t length;
+        int64_t scale;
+        int64_t leadingPrecision;
+        int64_t dataType;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"CHAR", -1, 0, 0, 0, "CHAR(32708)"},
+        {"NUMERIC", 12, 4, 0, 26, "NUMERIC(12,4)"},
+        {"NUMERIC", 2000, 4, 0, 26, "NUMERIC(1000,4)"},
+        {"NUMERIC", 12, -2, 0, 26, "NUMERIC(12,0)"},
+        {"DECIMAL", 10, 8, 0, 25, "DECIMAL(10,5)"},
+        {"TIMESTAMP", -1, 3, 0, 53, "TIMESTAMP(3)"},
+        {"TIMESTAMP", -1, 9, 0, 53, "TIMESTAMP(6)"},
+        {"INTERVAL DAY() TO SECOND", -1, 6, 2, 67, "INTERVAL DAY(2) TO SECOND(6)"},
+        {"INTERVAL DAY() TO SECOND", -1, 11, 12, 67, "INTERVAL DAY(9) TO SECOND(9)"},
+        {"INTERVAL SECOND()", 9, 3, 0, 74, "INTERVAL SECOND(9,3)"},
+        {"INTERVAL SECOND()", -1, 3, 0, 74, "INTERVAL SECOND(12,3)"},
+        {"VARBIT", 10, 0, 0, 1, "VARBIT"},
+        {"MONEY", -1, 2, 0, 59, "MONEY"},
+        {"BOOLEAN", -1, 0, 0, 27, "BOOLEAN"},
+        {"TIME()", -1, 3, 0, 49, "TIME()"},
+        {"TIMESTAMP() WITH TIME ZONE", -1, 3, 0, 53, "TIMESTAMP() WITH TIME ZONE"},
+    };
+    for (int64_t dbType : {22, 33, 107}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(dbType) + " " + c.name);
+            EXPECT_STREQ(FormatDBMSDataType(YVDBMakeVersionInfo(dbType, -1), c.name, c.length, c.scale,
+                                            c.leadingPrecision, c.dataType)
+                             .c_str(),
+                         c.text);
+        }
     }
 }
 

@@ -1,0 +1,138 @@
+#include "naming/CNormalizeName.h"
+
+#include "naming/NamingDescriptionAccess.h"
+#include "objects/IYVDBDatabaseInfo2.h"
+#include "options/CYVDBOptionWrapper.h"
+#include "registry/DbInfoQueries.h"
+#include "registry/IdentifierEnclosing.h"
+
+CNormalizeName::CNormalizeName() = default;
+
+CNormalizeName::~CNormalizeName() = default;
+
+DB_VERSION_INFO CNormalizeName::SourceVersion() const
+{
+    return YVDBNaming::IdentityOf(m_Source);
+}
+
+DB_VERSION_INFO CNormalizeName::TargetVersion() const
+{
+    return YVDBNaming::IdentityOf(m_Target);
+}
+
+bool CNormalizeName::SourceBool(const char* option)
+{
+    bool value = false;
+    CYVDBOptionWrapper::GetStrParam<bool>(m_Source, option, value);
+    return value;
+}
+
+int CNormalizeName::SourceInt(const char* option)
+{
+    int value = 0;
+    CYVDBOptionWrapper::GetStrParam<int>(m_Source, option, value);
+    return value;
+}
+
+Yve::U8CString CNormalizeName::SourceText(const char* option)
+{
+    Yve::U8CString value;
+    CYVDBOptionWrapper::GetParam(m_Source, option, value);
+    return value;
+}
+
+void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::shared_ptr<IYVDBDatabaseInfo2> target)
+{
+    // A new run: the report lists the names of this run only, and every
+    // remembered answer is asked again.
+    m_ReportMap.clear();
+    m_ComparisonKeys.Clear();
+    m_CharacterRules.Clear();
+    m_ReservedWords.Clear();
+    SetSource(source);
+    // SetTarget reads its option from the source bound just before.
+    SetTarget(target);
+    ReadLocaleOption(source);
+}
+
+void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
+{
+    m_ComparisonKeys.Clear();
+    m_Source = std::move(source);
+    m_SourceIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Source);
+    m_SourceQuotedIdentifierCase = YVDBNaming::QuotedIdentifierCaseOf(m_Source);
+    if (SourceBool("CASE_SENSITIVE_COLLATION")) {
+        m_SourceQuotedIdentifierCase = 3;
+        m_SourceIdentifierCase = 3;
+    }
+    if (SourceBool("QUOTE_IDENTIFIERS")) m_SourceIdentifierCase = m_SourceQuotedIdentifierCase;
+    const bool progressOpenEdge = SourceText("PROGRESS_OPEN_EDGE").bytes() == "Yes";
+    m_SourceRepository.Init(SourceVersion(), static_cast<int>(m_SourceQuotedIdentifierCase), progressOpenEdge);
+    m_SourceRepository.SetIdentifierCase(static_cast<int>(m_SourceIdentifierCase));
+}
+
+void CNormalizeName::SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target)
+{
+    m_ComparisonKeys.Clear();
+    m_Target = std::move(target);
+    m_TargetIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Target);
+    m_TargetQuotedIdentifierCase = YVDBNaming::QuotedIdentifierCaseOf(m_Target);
+    if (SourceBool("CASE_SENSITIVE_COLLATION")) {
+        m_TargetQuotedIdentifierCase = 3;
+        m_TargetIdentifierCase = 3;
+    }
+    m_TargetRepository.Init(TargetVersion(), static_cast<int>(m_TargetQuotedIdentifierCase), false);
+    if (m_TargetIdentifierCase == 4) m_TargetRepository.SetIdentifierCase(4);
+}
+
+void CNormalizeName::ReadLocaleOption(std::shared_ptr<IYVDBDatabaseInfo2> info)
+{
+    if (!info) return;
+    const std::shared_ptr<IYVDBDatabaseInfo> session = YVDBNaming::SessionOf(info);
+    if (!session) return;
+    Yve::U8CString locale;
+    CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(session.get(), "DATABASE_LOCALE", locale);
+    m_DatabaseLocale = locale.c_str();
+}
+
+void CNormalizeName::SetTranslateRules(bool removeNotAllowed, const char* notAllowedReplacement,
+                                       bool removeNotAllowedFirst, const char* firstCharReplacement, bool truncate,
+                                       bool removeNonAlnum, const char* targetSchema, bool /*unused*/,
+                                       const char* sourceSchema, const char* reservedWordTemplate,
+                                       int64_t sourceQuotedCase, int64_t targetQuotedCase, uint64_t columnNameCase,
+                                       const char* variablePrefix)
+{
+    m_RemoveNotAllowedChars = removeNotAllowed;
+    if (notAllowedReplacement) m_NotAllowedCharReplacement = notAllowedReplacement;
+    m_RemoveNotAllowedFirstChars = removeNotAllowedFirst;
+    if (firstCharReplacement) m_FirstCharReplacement = firstCharReplacement;
+    m_TruncateToMaxLength = truncate;
+    m_RemoveNonAlnumIfTooLong = removeNonAlnum;
+    if (targetSchema) m_TargetSchema = targetSchema;
+    if (sourceSchema) m_SourceSchema = sourceSchema;
+    if (reservedWordTemplate) m_ReservedWordTemplate = reservedWordTemplate;
+    m_SourceQuotedIdentifierCase = sourceQuotedCase;
+    if (targetQuotedCase >= 1 && targetQuotedCase <= 4) m_TargetQuotedIdentifierCase = targetQuotedCase;
+    else m_TargetQuotedIdentifierCase = YVDBGetQuotedIdentifierCaseGuess(TargetVersion());
+    m_ColumnNameCase = columnNameCase;
+    if (variablePrefix) m_VariablePrefix = variablePrefix;
+    if (!truncate) {
+        m_RemoveNonAlnumIfTooLong = false;
+        m_RemoveVowelsIfTooLong = false;
+    }
+}
+
+void CNormalizeName::SetAdditionalTranslateRules(bool removeVowels, bool keepNameEnd, bool stopNonAlnumAtLimit,
+                                                 bool stopVowelsAtLimit)
+{
+    m_RemoveVowelsIfTooLong = removeVowels;
+    m_KeepNameEnd = keepNameEnd;
+    m_StopNonAlnumRemovalAtLimit = stopNonAlnumAtLimit;
+    m_StopVowelRemovalAtLimit = stopVowelsAtLimit;
+}
+
+void CNormalizeName::SetParamTargetName(const TargetNameMap& names)
+{
+    if (names.empty() || &names == &m_ParamTargetNames) return;
+    m_ParamTargetNames = names;
+}

@@ -1,0 +1,421 @@
+// Conversion of one name part for the target DBMS.
+
+#include "naming/CNormalizeName.h"
+
+#include "naming/AsciiText.h"
+#include "naming/NamingDescriptionAccess.h"
+#include "registry/YVDBSchemaNames.h"
+#include "objects/IYVDBDatabaseInfo2.h"
+#include "options/CYVDBOptionWrapper.h"
+#include "registry/IdentifierCharactersAndLengths.h"
+#include "registry/IdentifierEnclosing.h"
+#include "registry/ReservedWords.h"
+#include "registry/YVDBDatabaseType.h"
+
+#include "LogSystem.h"
+#include "YVETextConversions.h"
+#include "YVEUTF8.h"
+
+#include <cctype>
+#include <cstring>
+
+namespace {
+
+constexpr const char* kEmptyLevel = "dunmereempty";
+
+bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
+{
+    for (int64_t candidate : values)
+        if (candidate == value) return true;
+    return false;
+}
+
+bool StartsWith(const Yve::U8CString& text, const Yve::U8CString& prefix)
+{
+    return text.bytes().compare(0, prefix.bytes().size(), prefix.bytes()) == 0;
+}
+
+bool HasDynamicMarkers(const Yve::U8CString& name)
+{
+    return (name.Find("* SDynId") >= 0 && name.Find("* EDynId") >= 0) ||
+           (name.Find("* SDynExp") >= 0 && name.Find("* EDynExp") >= 0);
+}
+
+bool IsAsciiDigits(const Yve::U8CString& text)
+{
+    for (unsigned char byte : text.bytes())
+        if (byte < '0' || byte > '9') return false;
+    return true;
+}
+
+// Sources whose names keep their hyphens in an Oracle target.
+bool KeepsHyphenForOracle(int64_t source, bool byteWalk)
+{
+    if (source == YVDB_DB_NATURAL) return !byteWalk;
+    return IsOneOf(source, {YVDB_DB_COBOL, YVDB_DB_PACBASE, YVDB_DB_IBM_RPG, YVDB_DB_TELON_COBOL, YVDB_DB_ABAP4,
+                            YVDB_DB_JCL, YVDB_DB_IBM_CL});
+}
+
+// Byte length of the character at offset in text that is not well-formed
+// UTF-8: a lead byte with the continuation bytes that follow it, else one byte.
+size_t LooseCharacterLength(const std::string& bytes, size_t offset)
+{
+    const unsigned char lead = static_cast<unsigned char>(bytes[offset]);
+    size_t expected = 1;
+    if (lead >= 0xF0) expected = 4;
+    else if (lead >= 0xE0) expected = 3;
+    else if (lead >= 0xC0) expected = 2;
+    size_t length = 1;
+    while (length < expected && offset + length < bytes.size() &&
+           (static_cast<unsigned char>(bytes[offset + length]) & 0xC0) == 0x80)
+        ++length;
+    return length;
+}
+
+bool IsVowel(unsigned char byte)
+{
+    return std::strchr("AEIOUYaeiouy", byte) != nullptr && byte != '\0';
+}
+
+} // namespace
+
+void CNormalizeName::Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const
+{
+    if (TargetVersion().dbType == YVDB_DB_POSTGRESQL) {
+        // The PostgreSQL limit counts bytes; whole code points go, so no
+        // character is ever cut in half.
+        const std::string& bytes = text.bytes();
+        if (bytes.size() <= limit) return;
+        reasons |= kReasonTooLong;
+        if (m_KeepNameEnd) {
+            size_t start = bytes.size() - limit;
+            while (start < bytes.size() && (static_cast<unsigned char>(bytes[start]) & 0xC0) == 0x80) ++start;
+            text = Yve::U8CString(bytes.data() + start, bytes.size() - start);
+        } else {
+            size_t end = limit;
+            while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+            text = Yve::U8CString(bytes.data(), end);
+        }
+        return;
+    }
+    if (text.GetLength() <= limit) return;
+    reasons |= kReasonTooLong;
+    text = m_KeepNameEnd ? text.Right(limit) : text.Left(limit);
+}
+
+Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, Yve::U8CString name,
+                                                 uint64_t& reasons, Yve::U8CString context)
+{
+    const bool convertPackageToSchema = SourceBool("CONVERT_PACKAGE_TO_SCHEMA");
+    const int emptySchema = SourceInt("EMPTY_SCHEMA");
+    const DB_VERSION_INFO sourceVersion = SourceVersion();
+    const DB_VERSION_INFO targetVersion = TargetVersion();
+    const int64_t source = sourceVersion.dbType;
+    const int64_t subType = sourceVersion.subType;
+    const int64_t target = targetVersion.dbType;
+    const bool temporaryTable = kind == 0 && context == "temp";
+
+    if (temporaryTable) {
+        // The caller's "tmptbl" prefix; a name without it loses nothing.
+        if (StartsWith(name, "tmptbl")) name.Delete(0, 6);
+    } else if (kind == 36) {
+        if (OmitSchemaOption(name) && !convertPackageToSchema) {
+            reasons |= kReasonSchemaOmitted;
+            return kEmptyLevel;
+        }
+        if (!m_TargetSchema.IsEmpty()) {
+            if (SourceBool("CONVERT_DBO_SCHEMA_ONLY") && source == YVDB_DB_MSSQL) {
+                if (YVDBNaming::EqualsIgnoringCase(name, "dbo") || name == kEmptyLevel) return m_TargetSchema;
+            } else if (target == YVDB_DB_MSSQL && source == YVDB_DB_INFORMIX) {
+                if (context != "temp") return m_TargetSchema;
+            } else {
+                return m_TargetSchema;
+            }
+        }
+    }
+
+    if (name == kEmptyLevel) return name;
+    name = UnEscIdentifier(sourceVersion, name);
+
+    uint16_t limit = static_cast<uint16_t>(GetDBMSMaxIdentifierSize(kind, targetVersion, context.c_str()));
+    if (kind == 36) {
+        if (source == YVDB_DB_SYBASE) {
+            if (IsOneOf(subType, {0, 2, 3}) && target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "dba")) return "dbo";
+            if (subType == 1 && IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
+                YVDBNaming::EqualsIgnoringCase(name, "dbo"))
+                return kEmptyLevel;
+        } else if (source == YVDB_DB_INFORMIX) {
+            if (target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "informix") && emptySchema > 0) return "dbo";
+            if (target == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(name, "informix")) return kEmptyLevel;
+        } else if (source == YVDB_DB_MSSQL) {
+            if (IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
+                YVDBNaming::EqualsIgnoringCase(name, "dbo") && emptySchema > 0)
+                return kEmptyLevel;
+        } else if (source == YVDB_DB_DB2) {
+            if (!name.IsEmpty() && name.Find(".") >= 0) {
+                char open[5] = {0};
+                char close[5] = {0};
+                Yve::utf8_from_codepoint(GetDBMSEncloseCharOpen(targetVersion), open);
+                Yve::utf8_from_codepoint(GetDBMSEncloseCharClose(targetVersion), close);
+                name = Yve::U8CString(open) + name + close;
+            }
+        }
+    }
+
+    // Dynamic identifiers of SQL Server sources are never shortened.
+    if (source == YVDB_DB_MSSQL && HasDynamicMarkers(name)) limit = static_cast<uint16_t>(name.GetLength());
+
+    if (kind == 17) {
+        if (m_ColumnNameCase == 1) name.MakeUpper();
+        else if (m_ColumnNameCase == 2) name.MakeLower();
+    }
+
+    const bool bytesLimit = target == YVDB_DB_POSTGRESQL;
+    auto overLimit = [&](const Yve::U8CString& text) {
+        return bytesLimit ? text.GetByteLength() > limit : static_cast<size_t>(text.GetLength()) > limit;
+    };
+
+    Yve::U8CString working = name;
+    Yve::U8CString newPrefix;
+    if (kind == 42) {
+        const Yve::U8CString sourcePrefix = DBMSVariablePrefix(sourceVersion);
+        const Yve::U8CString targetPrefix = DBMSVariablePrefix(targetVersion);
+        if (targetPrefix.IsEmpty() && !sourcePrefix.IsEmpty() && StartsWith(working, sourcePrefix)) {
+            const bool bareTarget =
+                IsOneOf(target, {YVDB_DB_VERTICA_ANALYTIC_DATABASE, YVDB_DB_JAVA, YVDB_DB_CPP, YVDB_DB_C, YVDB_DB_JPL,
+                                 YVDB_DB_OBJECTIVEC, YVDB_DB_IPHONE, YVDB_DB_ANDROID});
+            newPrefix = bareTarget ? targetPrefix : m_VariablePrefix;
+        } else if (source == YVDB_DB_FIREBIRD && (target == YVDB_DB_ORA || target == YVDB_DB_POSTGRESQL)) {
+            newPrefix = m_VariablePrefix;
+        } else {
+            newPrefix = targetPrefix;
+        }
+        working = newPrefix + TrimVariablePrefix(TrimDelimited(working));
+    }
+
+    if (!IsAsciiDigits(working)) working = RemoveNotAllowedCharFPos(working, kind);
+    if (working != name) reasons |= kReasonFirstCharacter;
+
+    const Yve::U8CString filtered = RemoveNotAllowedChar(working, kind);
+    if (filtered != working) reasons |= kReasonCharacters;
+    working = filtered;
+    if (working.IsEmpty()) working = "empty";
+
+    // Removal walks over single-byte characters; every multi-byte one goes.
+    auto removeWhile = [&](bool (*keep)(unsigned char), bool stopAtLimit) {
+        int index = newPrefix.GetLength();
+        while (index < working.GetLength()) {
+            if (stopAtLimit && !overLimit(working)) break;
+            const Yve::U8CString character = working.Mid(index, 1);
+            if (character.GetByteLength() == 1 && keep(static_cast<unsigned char>(character.bytes()[0]))) {
+                ++index;
+                continue;
+            }
+            working.Delete(index, 1);
+            reasons |= kReasonTooLong;
+        }
+    };
+    if (overLimit(working) && m_RemoveNonAlnumIfTooLong) {
+        const Yve::U8CString remembered = working;
+        removeWhile([](unsigned char byte) { return std::isalnum(byte) != 0; }, m_StopNonAlnumRemovalAtLimit);
+        if (working.IsEmpty()) {
+            CLogWrapper::WriteTraceF("\nConvertIdentifier: incorrect identifier.\n");
+            working = remembered;
+        }
+    }
+    if (overLimit(working) && m_RemoveVowelsIfTooLong)
+        removeWhile([](unsigned char byte) { return !IsVowel(byte); }, m_StopVowelRemovalAtLimit);
+    if (m_TruncateToMaxLength) Truncate(working, limit, reasons);
+
+    if (target == YVDB_DB_CS && source != YVDB_DB_CS) {
+        if (IsReservedWord(working, targetVersion)) working = Yve::U8CString("rw") + working;
+    }
+
+    if ((kind == 17 || kind == 42 || (kind == 40 && context == "view")) && !m_NonZeroLevel) {
+        working = EvaluateIdentifier(working);
+        if (IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) && !working.IsEmpty() &&
+            working.bytes().back() == ' ')
+            working.TrimRight();
+    }
+
+    Yve::U8CString result = ConvertReservedWord(kind, working);
+
+    if (temporaryTable) {
+        reasons |= kReasonTemporaryTable;
+        const bool aseToOracle = source == YVDB_DB_SYBASE && subType == 1 && target == YVDB_DB_ORA;
+        const bool keepsPlain = target == YVDB_DB_MySQL || target == YVDB_DB_SingleStoreDB || aseToOracle;
+        if (!result.IsEmpty() && result.bytes()[0] == '#' && source == YVDB_DB_SYBASE) {
+            const bool alreadyLocal = (subType == 0 || subType == 2) && target == YVDB_DB_MSSQL;
+            if (!alreadyLocal && !keepsPlain) result = Yve::U8CString("#") + result;
+        } else if (!keepsPlain) {
+            result = Yve::U8CString(source == YVDB_DB_DB2 ? "##" : "#") + result;
+        }
+    }
+    return result;
+}
+
+Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uint64_t kind)
+{
+    const bool variableKind = kind == 37 || kind == 39 || kind == 42;
+    const Yve::U8CString replacement = variableKind ? m_VariablePrefix : m_FirstCharReplacement;
+    if (replacement.IsEmpty() && !variableKind && !m_RemoveNotAllowedFirstChars) return name;
+
+    const DB_VERSION_INFO targetVersion = TargetVersion();
+    while (!name.IsEmpty()) {
+        bool notAllowed = false;
+        if (IsIdentifierInUtf8(name)) {
+            const uint32_t codepoint = Yve::utf8_to_codepoint(name.c_str());
+            notAllowed = m_CharacterRules
+                             .For(NotAllowedCharacterCache::Test::FirstPosition, targetVersion, kind, m_DatabaseLocale)
+                             .IsNotAllowed(codepoint);
+        } else {
+            int byte = static_cast<unsigned char>(name.bytes()[0]);
+            if (byte >= 0xC0) byte = 0x60;
+            notAllowed = IsDBMSNotAllowedCharFPos(targetVersion, kind, byte, m_DatabaseLocale);
+        }
+        if (!notAllowed) break;
+        if (IsIdentifierInUtf8(name)) {
+            name.Delete(0, 1);
+        } else {
+            const size_t length = LooseCharacterLength(name.bytes(), 0);
+            name = Yve::U8CString(name.bytes().substr(length));
+        }
+        if (!replacement.IsEmpty()) {
+            name = replacement + name;
+            break;
+        }
+    }
+    if (name.IsEmpty()) name = "QOX";
+    return name;
+}
+
+Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_t kind)
+{
+    const bool variableKind = kind == 37 || kind == 39 || kind == 42;
+    const Yve::U8CString replacement = variableKind ? Yve::U8CString() : m_NotAllowedCharReplacement;
+    if (!variableKind && !m_RemoveNotAllowedChars && replacement.IsEmpty()) return name;
+
+    const DB_VERSION_INFO targetVersion = TargetVersion();
+    const int64_t source = SourceVersion().dbType;
+    const bool oracleTarget = targetVersion.dbType == YVDB_DB_ORA;
+    const std::string& bytes = name.bytes();
+    std::string result;
+    result.reserve(bytes.size());
+
+    if (IsIdentifierInUtf8(name)) {
+        // In this walk the replacement's multi-byte code points become "`".
+        std::string replacementText;
+        for (size_t offset = 0; offset < replacement.bytes().size();) {
+            size_t length = 1;
+            Yve::utf8_to_codepoint(replacement.c_str() + offset, &length);
+            if (length == 0) length = 1;
+            replacementText += length == 1 ? replacement.bytes()[offset] : '`';
+            offset += length;
+        }
+        const bool keepHyphen = oracleTarget && KeepsHyphenForOracle(source, false);
+        auto rule =
+            m_CharacterRules.For(NotAllowedCharacterCache::Test::LaterPosition, targetVersion, kind, m_DatabaseLocale);
+        for (size_t offset = 0; offset < bytes.size();) {
+            size_t length = 1;
+            const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
+            if (length == 0) length = 1;
+            const bool first = offset == 0;
+            bool allowed = first || (keepHyphen && codepoint == '-') || !rule.IsNotAllowed(codepoint);
+            if (allowed) result.append(bytes, offset, length);
+            else result += replacementText;
+            offset += length;
+        }
+    } else if (YVDB::DoesCodePageRequireUnicode(true)) {
+        const std::wstring wide = YVDB::s2ws(bytes);
+        std::wstring kept;
+        const std::wstring wideReplacement = YVDB::s2ws(replacement.bytes());
+        for (size_t index = 0; index < wide.size(); ++index) {
+            const wchar_t character = wide[index];
+            const bool allowed = index == 0 ||
+                                 (oracleTarget && KeepsHyphenForOracle(source, false) && character == L'-') ||
+                                 !IsDBMSNotAllowedChar(targetVersion, kind, character, m_DatabaseLocale, true);
+            if (allowed) kept += character;
+            else kept += wideReplacement;
+        }
+        result = YVDB::ws2s(kept);
+        result = result.c_str();
+    } else {
+        const bool keepHyphen = oracleTarget && KeepsHyphenForOracle(source, true);
+        for (size_t offset = 0; offset < bytes.size();) {
+            const size_t length = LooseCharacterLength(bytes, offset);
+            const int tested = length == 1 ? static_cast<unsigned char>(bytes[offset]) : 0x60;
+            const bool allowed = offset == 0 || (keepHyphen && tested == '-') ||
+                                 !IsDBMSNotAllowedChar(targetVersion, kind, tested, m_DatabaseLocale, false);
+            if (allowed) result.append(bytes, offset, length);
+            else result += replacement.bytes();
+            offset += length;
+        }
+    }
+    if (result.empty()) return "QOX";
+    return Yve::U8CString(result);
+}
+
+Yve::U8CString CNormalizeName::ConvertReservedWord(uint64_t kind, Yve::U8CString name)
+{
+    if (kind != 42) return name;
+    const DB_VERSION_INFO targetVersion = TargetVersion();
+    if (SourceVersion().dbType == targetVersion.dbType) return name;
+    if (!IsReservedWord(name, targetVersion)) return name;
+    switch (targetVersion.dbType) {
+    case YVDB_DB_POSTGRESQL: return Yve::U8CString("\"") + name.MakeUpper() + "\"";
+    case YVDB_DB_REDSHIFT:
+    case YVDB_DB_GREENPLUM:
+    case YVDB_DB_ENTERPRISEDB: return Yve::U8CString("\"") + name + "\"";
+    default: return name + "2";
+    }
+}
+
+bool CNormalizeName::IsReservedWord(Yve::U8CString& word, DB_VERSION_INFO dbms)
+{
+    if (dbms.dbType == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(word, "ROWID")) {
+        if (SourceVersion().dbType == YVDB_DB_INFORMIX) {
+            word = "ROWID";
+            return false;
+        }
+        return true;
+    }
+    return m_ReservedWords.IsReserved(dbms, word);
+}
+
+Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
+{
+    const Yve::U8CString prefix = DBMSVariablePrefix(SourceVersion());
+    if (!prefix.IsEmpty() && StartsWith(name, prefix)) return Yve::U8CString(name.bytes().substr(prefix.bytes().size()));
+    return name;
+}
+
+bool CNormalizeName::OmitSchemaOption(Yve::U8CString schema)
+{
+    const DB_VERSION_INFO sourceVersion = SourceVersion();
+    const Yve::U8CString tested = m_TargetSchema.IsEmpty() ? schema : m_TargetSchema;
+    if (!YVDBIsValidSchemaName(sourceVersion, tested)) return true;
+    const int emptySchema = SourceInt("EMPTY_SCHEMA");
+    if (!m_TargetSchema.IsEmpty()) return false;
+    if (emptySchema == 1) return true;
+    if (emptySchema != 2) return false;
+    const DB_VERSION_INFO targetVersion = TargetVersion();
+    const int64_t source = sourceVersion.dbType;
+    const int64_t target = targetVersion.dbType;
+    if (IsOneOf(target, {YVDB_DB_PERVASIVE, YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES})) return true;
+    if ((source == YVDB_DB_MySQL || source == YVDB_DB_INGRES) && target == YVDB_DB_MSSQL) return true;
+    if (target == YVDB_DB_MSSQL) return false;
+    if (target == YVDB_DB_SYBASE && targetVersion.subType == 1) return false;
+    return schema.CollateNoCase(GetDefaultSchema(sourceVersion).c_str()) == 0;
+}
+
+void CNormalizeName::QuoteSaphanaIdentifier(Yve::U8CString& first, Yve::U8CString& second, Yve::U8CString& third)
+{
+    if (!SourceBool("SAPHANA_QUOTED_IDENTIFIERS") || TargetVersion().dbType != YVDB_DB_SAP_HANA) return;
+    for (Yve::U8CString* part : {&first, &second, &third})
+        if (!part->IsEmpty() && ContainsLower(*part)) *part = Yve::U8CString("\"") + *part + "\"";
+}
+
+Yve::U8CString CNormalizeName::EvaluateIdentifier(Yve::U8CString name)
+{
+    return name;
+}

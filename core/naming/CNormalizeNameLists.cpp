@@ -1,0 +1,180 @@
+// Identifier paths: splitting, joining, bindings, kind names and token XML.
+
+#include "naming/CNormalizeName.h"
+
+#include "naming/NamingDescriptionAccess.h"
+#include "objects/IYVDBDatabaseInfo2.h"
+#include "registry/IdentifierEnclosing.h"
+#include "registry/NameSplitting.h"
+#include "registry/XmlTextFileHelpers.h"
+#include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBObjectKinds.h"
+
+namespace {
+
+constexpr const char* kIdentifierDelimiter = "__DUNMERE_IDENTIFIER_DELIM__";
+constexpr const char* kDotToken = "<T__DOT type=\"TOKEN\">.</T__DOT>";
+
+} // namespace
+
+CNormalizeName::Identifiers CNormalizeName::SplitIdentifier(Yve::U8CString text, DB_VERSION_INFO version)
+{
+    Identifiers parts;
+    const uint32_t open = GetDBMSEncloseCharOpen(version);
+    const uint32_t close = GetDBMSEncloseCharClose(version);
+    const bool asciiDelimiters = open > 0 && open < 128 && close > 0 && close < 128;
+    if (asciiDelimiters && text.bytes().find(static_cast<char>(open)) == std::string::npos &&
+        text.bytes().find(static_cast<char>(close)) == std::string::npos) {
+        // Nothing enclosed: the parts are the non-empty pieces between dots.
+        const std::string& bytes = text.bytes();
+        size_t start = 0;
+        while (start <= bytes.size()) {
+            size_t dot = bytes.find('.', start);
+            if (dot == std::string::npos) dot = bytes.size();
+            if (dot > start) parts.emplace_back(bytes.substr(start, dot - start));
+            start = dot + 1;
+        }
+        return parts;
+    }
+    Yve::U8CString head;
+    Yve::U8CString rest;
+    while (!text.IsEmpty()) {
+        SplitTableName(text, head, rest, version);
+        if (head.IsEmpty()) {
+            if (!rest.IsEmpty()) parts.push_back(rest);
+            break;
+        }
+        parts.push_back(head);
+        text = rest;
+    }
+    return parts;
+}
+
+std::pair<CNormalizeName::Identifiers, CNormalizeName::KindPath>
+CNormalizeName::SplitIdentifier(int kind, Yve::U8CString text, std::shared_ptr<IYVDBDatabaseInfo2> database)
+{
+    Identifiers parts = SplitIdentifier(text, YVDBNaming::IdentityOf(database));
+    const uint32_t code = static_cast<uint32_t>(kind);
+    KindPath kinds;
+    if (parts.size() == 1) kinds = {kind};
+    else if (parts.size() == 2 && code <= 16) kinds = {36, kind};
+    else if (parts.size() == 3 && code >= 17 && code <= 35) kinds = {36, 0, kind};
+    else if (parts.size() == 3 && (code <= 16 || (code >= 36 && code <= 42))) kinds = {36, 6, kind};
+    else throw -1;
+    return {parts, kinds};
+}
+
+Yve::U8CString CNormalizeName::GetIdentidierName(const Identifiers& parts)
+{
+    std::string name;
+    for (const Yve::U8CString& part : parts) {
+        if (part.IsEmpty()) continue;
+        name += '.';
+        name += part.bytes();
+    }
+    // Every dot at either end goes ("." is never part of a longer character).
+    const size_t first = name.find_first_not_of('.');
+    if (first == std::string::npos) return "";
+    const size_t last = name.find_last_not_of('.');
+    return Yve::U8CString(name.substr(first, last - first + 1));
+}
+
+Yve::U8CString CNormalizeName::PathKey(const Identifiers& parts)
+{
+    Yve::U8CString key;
+    for (const Yve::U8CString& part : parts) {
+        key += kIdentifierDelimiter;
+        key += part;
+    }
+    return key;
+}
+
+void CNormalizeName::BindIdentifier(Identifiers replacement, Identifiers identifiers)
+{
+    if (replacement.size() != identifiers.size()) throw -1;
+    for (;;) {
+        m_BoundIdentifiers[PathKey(identifiers)] = replacement;
+        if (identifiers.size() <= 2) break;
+        identifiers.pop_back();
+        replacement.pop_back();
+    }
+}
+
+void CNormalizeName::RemoveIdentifiers(int kind)
+{
+    m_SourceRepository.RemoveRecords(kind);
+    m_TargetRepository.RemoveRecords(kind);
+}
+
+Yve::U8CString CNormalizeName::TypeToString(uint64_t kind)
+{
+    switch (kind) {
+    case 0: return "Table";
+    case 2: return "View";
+    case 3: return "Synonym";
+    case 4: return "UserAcount";
+    case 5: return "Sequence";
+    case 6: return "StoredProcedure";
+    case 7: return "Function";
+    case 8: return "Trigger";
+    case 9: return "Package";
+    case 15: return "Exception";
+    case 16: return "Event";
+    case 17: return "Column";
+    case 21: return "PrimaryKey";
+    case 23: return "ReferencesConstraint";
+    case 33: return "Index";
+    case 36: return "schema";
+    case 37: return "Label";
+    case 42: return "Variable";
+    default: break;
+    }
+    if (kind > 42) return "";
+    return YVDBIdentifierTypeToString(static_cast<unsigned long>(kind));
+}
+
+CNormalizeName::KindPath CNormalizeName::TranslatePath(KindPath path)
+{
+    const int64_t source = YVDBNaming::IdentityOf(m_Source).dbType;
+    if (source != YVDB_DB_4GL_INFORMIX && source != YVDB_DB_4GL_PROGRESS && source != YVDB_DB_4GL_SEA) return path;
+    for (int& code : path)
+        if (code == 41) code = 7;
+    return path;
+}
+
+Yve::U8CString CNormalizeName::BuildXMLIdentifier(Yve::U8CString name, uint64_t kind, Yve::U8CString table)
+{
+    if (name.IsEmpty()) return "";
+    Yve::U8CString xml("<sql_identifier");
+    const Yve::U8CString type = TypeToString(kind);
+    if (!type.IsEmpty()) {
+        xml += " identifier_type=\"";
+        xml += YVDBEscapeXML(type.c_str());
+        xml += "\"";
+    }
+    if (kind == 17 && !table.IsEmpty()) {
+        xml += " table=\"";
+        xml += YVDBEscapeXML(TrimDelimited(table).c_str());
+        xml += "\"";
+    }
+    xml += "><T__REGULAR_SQL_IDENTIFIER type=\"TOKEN\">";
+    xml += YVDBEscapeXML(name.c_str());
+    xml += "</T__REGULAR_SQL_IDENTIFIER></sql_identifier>";
+    return xml;
+}
+
+Yve::U8CString CNormalizeName::BuildXMLQualifiedIdentifier(Yve::U8CString name1, uint64_t kind1,
+                                                           Yve::U8CString name2, uint64_t kind2,
+                                                           Yve::U8CString name3, uint64_t kind3)
+{
+    Yve::U8CString body;
+    const std::pair<const Yve::U8CString*, uint64_t> identifiers[] = {{&name1, kind1}, {&name2, kind2}, {&name3, kind3}};
+    for (const auto& identifier : identifiers) {
+        const Yve::U8CString xml = BuildXMLIdentifier(*identifier.first, identifier.second, "");
+        if (xml.IsEmpty()) continue;
+        if (!body.IsEmpty()) body += kDotToken;
+        body += xml;
+    }
+    if (body.IsEmpty()) return "";
+    return Yve::U8CString("<qualified_sql_identifier>") + body + "</qualified_sql_identifier>";
+}

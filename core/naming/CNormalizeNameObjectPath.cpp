@@ -1,0 +1,137 @@
+// Object paths: each level converted, prepared and appended to its parent's
+// name, the whole made unique and recorded, so a path always gives the
+// same target name.
+
+#include "naming/CNormalizeName.h"
+
+#include "naming/NamingDescriptionAccess.h"
+#include "objects/IYVDBDatabaseInfo2.h"
+#include "options/CYVDBOptionWrapper.h"
+#include "registry/YVDBDatabaseType.h"
+
+namespace {
+
+constexpr const char* kEmptyLevel = "dunmereempty";
+
+bool HasDynamicMarkers(const Yve::U8CString& name)
+{
+    return (name.Find("* SDynId") >= 0 && name.Find("* EDynId") >= 0) ||
+           (name.Find("* SDynExp") >= 0 && name.Find("* EDynExp") >= 0);
+}
+
+// Restores the list of paths in progress however the call ends.
+class PathInProgress
+{
+public:
+    PathInProgress(std::vector<std::pair<const CNormalizeName::KindPath*, const CNormalizeName::Identifiers*>>& paths,
+                   const CNormalizeName::KindPath& types, const CNormalizeName::Identifiers& names)
+        : m_paths(paths)
+    {
+        m_paths.emplace_back(&types, &names);
+    }
+    ~PathInProgress() { m_paths.pop_back(); }
+    PathInProgress(const PathInProgress&) = delete;
+    PathInProgress& operator=(const PathInProgress&) = delete;
+
+private:
+    std::vector<std::pair<const CNormalizeName::KindPath*, const CNormalizeName::Identifiers*>>& m_paths;
+};
+
+} // namespace
+
+CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identifiers names, Yve::U8CString fixedTarget,
+                                               Yve::U8CString context)
+{
+    CConvertedName result;
+    if (m_PathsInProgress.empty()) m_UniqueNameFailed = false;
+    if (types.empty() || types.size() != names.size()) return result;
+    for (const auto& inProgress : m_PathsInProgress)
+        if (*inProgress.first == types && *inProgress.second == names) return {GetIdentidierName(names), 0};
+
+    const DB_VERSION_INFO sourceVersion = SourceVersion();
+    const int64_t source = sourceVersion.dbType;
+    const int64_t target = TargetVersion().dbType;
+
+    if (source == YVDB_DB_MSSQL) {
+        for (Yve::U8CString& text : names) {
+            if (HasDynamicMarkers(text)) text.TrimLeft();
+            else text.Trim();
+        }
+    }
+    if (types.size() >= 2 && types[1] == 36 && source == YVDB_DB_ORA && target == YVDB_DB_MSSQL &&
+        SourceBool("SCHEMA_TO_DATABASE"))
+        names[0] = names[1];
+
+    const PathInProgress guard(m_PathsInProgress, types, names);
+    const int last = types.back();
+    const bool qualified = last == 40 && ((source == YVDB_DB_SYBASE && sourceVersion.subType == 1) || source == YVDB_DB_DB2);
+    const std::string_view qualifier = qualified ? std::string_view(context.bytes()) : std::string_view();
+
+    const KindPath translated = TranslatePath(types);
+    if (m_SourceRepository.GetObjectStr(translated, names, result, qualifier)) return result;
+    if (!m_TargetSchema.IsEmpty() && names.size() > 2) {
+        Identifiers withTargetSchema = names;
+        withTargetSchema[1] = m_TargetSchema;
+        if (m_SourceRepository.GetObjectStr(translated, withTargetSchema, result, qualifier)) return result;
+    }
+
+    if (!fixedTarget.IsEmpty()) {
+        bool mappedFromMany = false;
+        if (last == 17) {
+            Yve::U8CString table;
+            for (size_t level = 0; level + 1 < names.size(); ++level) {
+                if (types[level] == 38) continue;
+                if (!table.IsEmpty()) table += ".";
+                table += names[level];
+            }
+            mappedFromMany = YVDBNaming::MapFromManyTables(m_Source, table);
+        }
+        if (mappedFromMany) {
+            result = {fixedTarget, 0};
+        } else {
+            result = MakeUniqueName(types, fixedTarget, qualifier, 0);
+            if (m_UniqueNameFailed) return result;
+        }
+        result.reasons |= kReasonChangedByUser;
+        m_SourceRepository.SetObject(translated, names, result, qualifier);
+        return result;
+    }
+
+    result.name = ConvertIdentifier(kind, static_cast<uint64_t>(static_cast<int64_t>(last)), names.back(),
+                                    result.reasons, context);
+    const bool quoteTargetSchema = target == YVDB_DB_POSTGRESQL && m_TargetSchema.Find("\"") >= 0 &&
+                                   result.name.Collate(m_TargetSchema.c_str()) == 0;
+
+    if (types.size() > 1) {
+        const CConvertedName parent =
+            NormalizeObject(kind, KindPath(types.begin(), types.end() - 1), Identifiers(names.begin(), names.end() - 1),
+                            "", context);
+        if (m_UniqueNameFailed) return parent;
+        if ((source == YVDB_DB_MSSQL || (source == YVDB_DB_SYBASE && sourceVersion.subType == 1)) &&
+            (target == YVDB_DB_MySQL || target == YVDB_DB_SingleStoreDB || target == YVDB_DB_INGRES))
+            result.reasons |= parent.reasons;
+        uint64_t flags = 0;
+        Yve::U8CString parentName = parent.name;
+        if (parentName.IsEmpty()) parentName = kEmptyLevel;
+        else if (quoteTargetSchema && parentName.Collate(kEmptyLevel) == 0) flags = kPrepareAlwaysEnclose;
+        result.name = parentName + "." +
+                      PrepareSingleObjectName(result.name, static_cast<uint64_t>(static_cast<int64_t>(last)), m_Target,
+                                              flags);
+    }
+
+    // The table level of a DB2 index name is neither made unique nor recorded.
+    if (source == YVDB_DB_DB2 && kind == 33 && last == 0) return result;
+
+    const bool placeholderOnly = types.size() <= 2 && (result.name == kEmptyLevel ||
+                                                       result.name == "dunmereempty.dunmereempty");
+    if (!placeholderOnly) {
+        const uint64_t flags =
+            quoteTargetSchema && types.size() == 2 && result.name.Find(kEmptyLevel) >= 0 ? kPrepareAlwaysEnclose : 0;
+        const CConvertedName unique = MakeUniqueName(types, result.name, qualifier, flags);
+        if (m_UniqueNameFailed) return unique;
+        result.name = unique.name;
+        if (unique.reasons != 0) result.reasons = unique.reasons;
+    }
+    m_SourceRepository.SetObject(translated, names, result, qualifier);
+    return result;
+}

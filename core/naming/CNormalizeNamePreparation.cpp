@@ -1,0 +1,226 @@
+// Writing one name part as a DBMS needs it: plainly or enclosed.
+
+#include "naming/CNormalizeName.h"
+
+#include "naming/AsciiText.h"
+#include "naming/NamingDescriptionAccess.h"
+#include "objects/IYVDBDatabaseInfo2.h"
+#include "registry/IdentifierCharactersAndLengths.h"
+#include "registry/IdentifierEnclosing.h"
+#include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBNamesHelper.h"
+
+#include "YVEUTF8.h"
+
+#include <cwctype>
+#include <limits>
+
+namespace {
+
+const char* const kInvalidParamNames[] = {
+    "BETWEEN", "BIGINT", "BIT", "CHAR", "CHARACTER", "COALESCE", "DEC", "DECIMAL", "EXISTS", "EXTRACT",
+    "FLOAT", "GREATEST", "GROUPING", "INOUT", "INT", "INTEGER", "INTERVAL", "LEAST", "NATIONAL", "NCHAR",
+    "NONE", "NORMALIZE", "NULLIF", "NUMERIC", "OUT", "OVERLAY", "POSITION", "PRECISION", "REAL", "ROW",
+    "SETOF", "SMALLINT", "TIME", "TIMESTAMP", "TREAT", "TRIM", "VALUES", "VARCHAR", "XMLATTRIBUTES", "XMLELEMENT",
+    "XMLEXISTS", "XMLFOREST", "XMLNAMESPACES", "XMLPARSE", "XMLPI", "XMLROOT", "XMLSERIALIZE", "XMLTABLE", "ISNULL",
+    "QUERY"};
+
+bool IsInvalidParamName(const Yve::U8CString& name)
+{
+    for (const char* word : kInvalidParamNames)
+        if (YVDBNaming::EqualsIgnoringCase(name, word)) return true;
+    return false;
+}
+
+Yve::U8CString CodepointText(uint32_t codepoint)
+{
+    if (codepoint == 0) return "";
+    char buffer[5] = {0};
+    Yve::utf8_from_codepoint(codepoint, buffer);
+    return buffer;
+}
+
+bool HasDynamicMarkers(const Yve::U8CString& name)
+{
+    return (name.Find("* SDynId") >= 0 && name.Find("* EDynId") >= 0) ||
+           (name.Find("* SDynExp") >= 0 && name.Find("* EDynExp") >= 0);
+}
+
+} // namespace
+
+Yve::U8CString CNormalizeName::PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
+                                                       std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags)
+{
+    return Prepare(std::move(name), kind, dbInfo, flags, true);
+}
+
+Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
+                                       const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo, uint64_t flags, bool record)
+{
+    if (name.IsEmpty()) return name;
+    ReadLocaleOption(dbInfo);
+    const DB_VERSION_INFO version = YVDBNaming::IdentityOf(dbInfo);
+    const int64_t dbms = version.dbType;
+    Yve::U8CString open = CodepointText(GetDBMSEncloseCharOpen(version));
+    Yve::U8CString close = CodepointText(GetDBMSEncloseCharClose(version));
+
+    Yve::U8CString working = DeleteNotValidChar(EscIdentifier(version, TrimDelimited(name)), kind, version);
+
+    if (flags & kPrepareParameterNames) {
+        Yve::U8CString key = working;
+        const int dot = working.Find(".");
+        if (dot >= 0) {
+            Yve::U8CString owner = working.Left(dot);
+            owner.Trim("\"");
+            working = working.Mid(dot + 1);
+            working.Trim("\"");
+            key = owner + "." + working;
+        }
+        const auto target = m_ParamTargetNames.find(key);
+        if (target != m_ParamTargetNames.end()) working = target->second;
+    }
+
+    bool enclose = false;
+    if (!(flags & kPrepareSkipCharacterTests)) {
+        if (IsIdentifierInUtf8(working)) {
+            auto firstRule =
+                m_CharacterRules.For(NotAllowedCharacterCache::Test::FirstPosition, version, kind, m_DatabaseLocale);
+            auto laterRule = m_CharacterRules.For(NotAllowedCharacterCache::Test::LaterPositionPostgresAscii, version,
+                                                  kind, m_DatabaseLocale);
+            bool sawLetter = false;
+            bool walkedToEnd = true;
+            const std::string& bytes = working.bytes();
+            for (size_t offset = 0; offset < bytes.size();) {
+                size_t length = 1;
+                const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
+                if (length == 0) length = 1;
+                if (std::iswalpha(static_cast<wint_t>(codepoint))) sawLetter = true;
+                if (offset == 0) {
+                    if (firstRule.IsNotAllowed(codepoint)) enclose = true;
+                } else if (laterRule.IsNotAllowed(codepoint)) {
+                    enclose = true;
+                    walkedToEnd = false;
+                    break;
+                }
+                offset += length;
+            }
+            if (walkedToEnd && !sawLetter && !enclose && (dbms == YVDB_DB_MySQL || dbms == YVDB_DB_INGRES))
+                enclose = true;
+        } else {
+            const std::string& bytes = working.bytes();
+            if (!bytes.empty() &&
+                IsDBMSNotAllowedCharFPos(version, kind, static_cast<unsigned char>(bytes[0]), m_DatabaseLocale))
+                enclose = true;
+            for (size_t offset = 0; !enclose && offset < bytes.size(); ++offset)
+                if (IsDBMSNotAllowedChar(version, kind, static_cast<unsigned char>(bytes[offset]), m_DatabaseLocale,
+                                         false))
+                    enclose = true;
+        }
+    }
+
+    if (flags & kPrepareCaseTest) {
+        Yve::U8CString upper = working;
+        Yve::U8CString lower = working;
+        upper.MakeUpper();
+        lower.MakeLower();
+        if ((dbms == YVDB_DB_ORA || dbms == YVDB_DB_DB2 || dbms == YVDB_DB_SAP_HANA || dbms == YVDB_DB_HIRDB) &&
+            working != upper && working != lower)
+            enclose = true;
+        const long identifierCase = YVDBNaming::IdentifierCaseOf(dbInfo);
+        if (identifierCase == 1 && working != upper) enclose = true;
+        if (identifierCase == 2 && working != lower) enclose = true;
+    }
+
+    if (flags & kPrepareAlwaysEnclose) enclose = true;
+
+    bool dataTypeWord = false;
+    if (dbms == YVDB_DB_ORA) {
+        // The sets are ASCII, so trimming bytes trims code points.
+        std::string bytes = working.bytes();
+        bytes.erase(bytes.find_last_not_of(") ") + 1);
+        bytes.erase(bytes.find_last_not_of("0123456789,- ") + 1);
+        bytes.erase(bytes.find_last_not_of("(") + 1);
+        Yve::U8CString word(bytes);
+        dataTypeWord = IsReservedWord(word, YVDBMakeVersionInfo(YVDB_DB_ORA, -1)) || word.Find("INTERVAL") >= 0 ||
+                       word.Find("NVARCHAR2") >= 0 || word.Find("NCHAR") >= 0 || word.Find("TIMESTAMP") >= 0;
+    }
+
+    const bool dataTypeText = (flags & kPrepareDataTypeText) != 0;
+    bool reserved = false;
+    if (flags & kPrepareParameterNames) {
+        if (dbms == YVDB_DB_POSTGRESQL) {
+            if (dataTypeText && working == "Rowid") {
+                working = "ROWID";
+                enclose = true;
+            }
+            reserved = IsInvalidParamName(name);
+        }
+    } else {
+        const bool sameKinds = m_Source && m_Target && YVDBNaming::IdentityOf(m_Source).dbType ==
+                                                           YVDBNaming::IdentityOf(m_Target).dbType;
+        if (!sameKinds) {
+            reserved = IsReservedWord(working, version);
+            if (dataTypeText && working == "Rowid") working = "ROWID";
+        }
+    }
+
+    if (reserved) {
+        const int marker = m_ReservedWordTemplate.Find("%RWORD%");
+        if (dbms == YVDBNaming::IdentityOf(m_Target).dbType && marker >= 0 && m_ReservedWordTemplate != "%RWORD%") {
+            open = m_ReservedWordTemplate.Left(marker);
+            close = m_ReservedWordTemplate.Mid(marker + 7);
+        }
+        if (dataTypeText && dataTypeWord) return working;
+        enclose = true;
+    } else {
+        if (dataTypeText && working == "Rowid") working = "ROWID";
+        if (!enclose) return working;
+        if (dataTypeText && dataTypeWord) return working;
+    }
+
+    if (YVDBNaming::IdentityOf(m_Source).dbType == YVDB_DB_MSSQL && m_Source && HasDynamicMarkers(working))
+        return working;
+    Yve::U8CString result = open + working + close;
+    if (record && open == "\"" && kind == 17) {
+        CObjects key;
+        key.name = working;
+        key.type = 17;
+        updateHashValue(key);
+        m_ReportMap[key] = CConvertedName{result, kReasonQuoted};
+    }
+    return result;
+}
+
+Yve::U8CString CNormalizeName::PrepareSingleObjectNameSource(Yve::U8CString name, uint64_t kind,
+                                                             std::shared_ptr<IYVDBDatabaseInfo2> dbInfo)
+{
+    const int64_t dbms = YVDBNaming::IdentityOf(dbInfo).dbType;
+    if (kind == 32) {
+        if (dbms == YVDB_DB_ORA) return PrepareSingleObjectName(name, 32, dbInfo, kPrepareDataTypeText);
+        return name;
+    }
+    const bool plainCase = dbms == YVDB_DB_DB2 || dbms == YVDB_DB_SAP_HANA || dbms == YVDB_DB_HIRDB ||
+                           dbms == YVDB_DB_ACCESS || dbms == YVDB_DB_SYBASE || dbms == YVDB_DB_MySQL ||
+                           dbms == YVDB_DB_INGRES || YVDB::NamesHelper::getInstance().isApp(static_cast<uint64_t>(dbms));
+    return PrepareSingleObjectName(name, kind, dbInfo, plainCase ? 3 : 1);
+}
+
+Yve::U8CString CNormalizeName::PrepareObjectName(const char* text, std::shared_ptr<IYVDBDatabaseInfo2> dbInfo,
+                                                 uint64_t flags)
+{
+    const Yve::U8CString whole(text ? text : "");
+    if (whole.IsEmpty()) return "";
+    const uint64_t noKind = std::numeric_limits<uint64_t>::max();
+    const std::string& bytes = whole.bytes();
+    Yve::U8CString result;
+    size_t start = 0;
+    for (;;) {
+        const size_t dot = bytes.find('.', start);
+        const Yve::U8CString part(bytes.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
+        result += PrepareSingleObjectName(part, noKind, dbInfo, flags);
+        if (dot == std::string::npos) break;
+        result += ".";
+        start = dot + 1;
+    }
+    return result;
+}

@@ -1,0 +1,332 @@
+// Qualified names: database, schema, object and member of one source name
+// rewritten for the target, with the DBMS-pair rules and options around the
+// conversion of the name path.
+
+#include "naming/CNormalizeName.h"
+
+#include "naming/AsciiText.h"
+#include "naming/NamingDescriptionAccess.h"
+#include "objects/IYVDBDatabaseInfo2.h"
+#include "options/CYVDBOptionWrapper.h"
+#include "registry/IdentifierEnclosing.h"
+#include "registry/YVDBDatabaseType.h"
+
+#include "YVEUTF8.h"
+
+#include <limits>
+
+namespace {
+
+constexpr const char* kEmptyLevel = "dunmereempty";
+constexpr uint64_t kNoKind = std::numeric_limits<uint64_t>::max();
+
+bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
+{
+    for (int64_t candidate : values)
+        if (candidate == value) return true;
+    return false;
+}
+
+bool IsAsciiDigits(const Yve::U8CString& text)
+{
+    for (unsigned char byte : text.bytes())
+        if (byte < '0' || byte > '9') return false;
+    return true;
+}
+
+Yve::U8CString CodepointText(uint32_t codepoint)
+{
+    if (codepoint == 0) return "";
+    char buffer[5] = {0};
+    Yve::utf8_from_codepoint(codepoint, buffer);
+    return buffer;
+}
+
+} // namespace
+
+int CNormalizeName::NormalizeName(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema,
+                                  Yve::U8CString& object, Yve::U8CString& member, Yve::U8CString objectTarget,
+                                  Yve::U8CString memberTarget, Yve::U8CString context, bool record, double level)
+{
+    const Yve::U8CString entryDatabase = database;
+    const Yve::U8CString entrySchema = schema;
+    const Yve::U8CString entryObject = object;
+    const Yve::U8CString entryMember = member;
+    return NormalizeQualifiedIdentifier(kind, database, schema, object, member, objectTarget, memberTarget, context,
+                                        record, level, !database.IsEmpty(), !schema.IsEmpty(), entryDatabase,
+                                        entrySchema, entryObject, entryMember);
+}
+
+int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema,
+                                                 Yve::U8CString& object, Yve::U8CString& member,
+                                                 Yve::U8CString objectTarget, Yve::U8CString memberTarget,
+                                                 Yve::U8CString context, bool record, double level,
+                                                 bool databaseSupplied, bool schemaSupplied,
+                                                 Yve::U8CString /*entryDatabase*/, Yve::U8CString entrySchema,
+                                                 Yve::U8CString /*entryObject*/, Yve::U8CString /*entryMember*/)
+{
+    const DB_VERSION_INFO sourceVersion = SourceVersion();
+    const DB_VERSION_INFO targetVersion = TargetVersion();
+    const int64_t source = sourceVersion.dbType;
+    const int64_t target = targetVersion.dbType;
+    const bool aseSource = source == YVDB_DB_SYBASE && sourceVersion.subType == 1;
+    const bool mySqlFamilyTarget = IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES});
+
+    // 1-3: fixed names of particular targets.
+    if (target == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(object, "dual")) {
+        if (source != YVDB_DB_ORA) {
+            database.Empty();
+            schema.Empty();
+            member.Empty();
+            object = "dual";
+        }
+        return 0;
+    }
+    if (IsOneOf(target, {YVDB_DB_DB2, YVDB_DB_SAP_HANA, YVDB_DB_HIRDB})) {
+        if (YVDBNaming::EqualsIgnoringCase(schema, "SYSIBM")) {
+            database.Empty();
+            schema = Yve::U8CString("\"") + schema + "\"";
+            return 0;
+        }
+        if (YVDBNaming::EqualsIgnoringCase(schema, "SESSION")) {
+            database.Empty();
+            return 0;
+        }
+    }
+    if (source == YVDB_DB_INFORMIX && target == YVDB_DB_MSSQL && context == "1" && schema.IsEmpty()) schema = "dbo";
+
+    // 4-7: databases, links and packages as schemas.
+    const bool convertDatabaseToSchema = SourceBool("CONVERT_DATABASE_TO_SCHEMA");
+    const bool convertPackageToSchema = SourceBool("CONVERT_PACKAGE_TO_SCHEMA");
+    const Yve::U8CString schemaSuffix = SourceText("SCHEMA_SUFFIX");
+    const int convertDblinkToSchema = SourceInt("CONVERT_DBLINK_TO_SCHEMA");
+    const Yve::U8CString databaseName = SourceText("DATABASE_NAME");
+
+    bool linkConverted = false;
+    if (convertDblinkToSchema == 1 && !database.IsEmpty() && database != databaseName) {
+        YVDB::TextToTextMap linkTargets;
+        CYVDBOptionWrapper::GetOptSetParam<YVDB::TextToTextMap>(m_Source.get(), "DBLINK_TARGET_NAME", linkTargets);
+        const auto linked = linkTargets.find(database);
+        schema = linked != linkTargets.end() ? linked->second : database;
+        linkConverted = true;
+    }
+    if (IsOneOf(source, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES})) schema.Empty();
+    if (kind == 40) {
+        const Yve::U8CString open = CodepointText(GetDBMSEncloseCharOpen(targetVersion));
+        const Yve::U8CString close = CodepointText(GetDBMSEncloseCharClose(targetVersion));
+        if (!object.IsEmpty() && object.Find(".") >= 0) schema = open + object + close;
+        if (!member.IsEmpty() && member.Find(".") >= 0) schema = open + member + close;
+    }
+
+    // 8: bound identifiers; a longer substitution than the three parts has no place.
+    CObjects key;
+    key.type = kind;
+    {
+        const Identifiers path{schema, object, member};
+        const Identifiers bound = GetIdentifiers(path.begin(), path.end());
+        Yve::U8CString* parts[] = {&schema, &object, &member};
+        for (size_t index = 0; index < bound.size() && index < 3; ++index) *parts[index] = bound[index];
+    }
+    key.name = GetIdentidierName({schema, object, member});
+    updateHashValue(key);
+
+    m_NonZeroLevel = level != 0.0;
+    if (kind == kNoKind && !object.IsEmpty() && member.IsEmpty()) kind = 0;
+
+    // 11: level codes.
+    int schemaCode = 36;
+    int objectCode = -1;
+    int memberCode = -1;
+    const int kindCode = static_cast<int>(static_cast<int64_t>(kind));
+    if (target == YVDB_DB_CS && kind == 41 && !schema.IsEmpty() && object.IsEmpty()) {
+        schemaCode = 41;
+    } else if (target == YVDB_DB_CS && kind == 7 && !schema.IsEmpty() && !object.IsEmpty()) {
+        schemaCode = 41;
+        objectCode = 7;
+    } else if (kind == 40 && !object.IsEmpty()) {
+        schemaCode = 41;
+        objectCode = 40;
+    } else if (kind == 40 && IsAsciiDigits(schema)) {
+        schemaCode = -1;
+        schema.Empty();
+    } else if (kind == 40) {
+        schemaCode = 36;
+    } else if (kind == 42 || kind == 39) {
+        objectCode = 6;
+        memberCode = kindCode;
+    } else if (kind <= 16) {
+        objectCode = kindCode;
+        memberCode = 17;
+    } else {
+        objectCode = context == "UdtAttribute" ? 12 : 0;
+        memberCode = kindCode;
+    }
+    key.type = kind;
+    updateHashValue(key);
+
+    // 12: a table-level name without its table.
+    if (objectCode == 0 && object.IsEmpty()) {
+        const bool letThrough =
+            (convertDatabaseToSchema && source == YVDB_DB_MSSQL &&
+             IsOneOf(target, {YVDB_DB_DB2, YVDB_DB_SAP_HANA, YVDB_DB_HIRDB})) ||
+            aseSource || (source == YVDB_DB_NEOVIEW && target == YVDB_DB_TERADATA);
+        if (!letThrough) return kMissingObjectName;
+    }
+
+    // 13: rules before the conversion.
+    uint64_t reasons = 0;
+    switch (kind) {
+    case 0: reasons |= NormalizeTableBefore(schema, object, context, key); break;
+    case 17: reasons |= NormalizeColumnBefore(schema, object, member, context, key); break;
+    case 21: reasons |= NormalizePrimaryKeyBefore(schema, object, member, context, key); break;
+    case 23: reasons |= NormalizeReferenceConstraintBefore(schema, object, member, context, key); break;
+    case 33: reasons |= NormalizeIndexBefore(schema, object, member, context, key); break;
+    case 39: member.Replace("@", "v_"); break;
+    case 2: reasons |= NormalizeViewBefore(schema, object, context, key); break;
+    case 3: reasons |= NormalizeSynonymBefore(schema, object, context, key); break;
+    case 4: reasons |= NormalizeUserAccountBefore(schema, object, context, key); break;
+    case 5: reasons |= NormalizeSequenceBefore(schema, object, context, key); break;
+    case 6: reasons |= NormalizeStoredProcBefore(schema, object, context, key); break;
+    case 7: reasons |= NormalizeFunctBefore(schema, object, context, key); break;
+    case 8: reasons |= NormalizeTriggerBefore(schema, object, context, key); break;
+    case 9: reasons |= NormalizePackageBefore(schema, object, context, key); break;
+    case 15: reasons |= NormalizeExceptionBefore(schema, object, context, key); break;
+    case 16: reasons |= NormalizeEventBefore(schema, object, context, key); break;
+    case 42: reasons |= NormalizeVariableBefore(schema, object, member, context, key); break;
+    default: break;
+    }
+
+    // 14-15: the name path.
+    KindPath types{38};
+    Identifiers names{!database.IsEmpty() && databaseSupplied && source == YVDB_DB_INFORMIX ? database
+                                                                                            : Yve::U8CString(kEmptyLevel)};
+    types.push_back(schemaCode);
+    names.push_back(schema.IsEmpty() ? Yve::U8CString(kEmptyLevel) : schema);
+    Yve::U8CString fixedTarget;
+    bool objectLevelAdded = false;
+    if (!objectTarget.IsEmpty() && memberTarget.IsEmpty() && kind == 17) {
+        types.push_back(objectCode);
+        names.push_back(object);
+        objectLevelAdded = true;
+    } else {
+        if (!object.IsEmpty()) {
+            types.push_back(objectCode);
+            names.push_back(object);
+            objectLevelAdded = true;
+        }
+        fixedTarget = objectTarget;
+    }
+    if (!member.IsEmpty()) {
+        types.push_back(memberCode);
+        names.push_back(member);
+        fixedTarget = fixedTarget.IsEmpty() ? memberTarget : fixedTarget + "." + memberTarget;
+    }
+    // Only the object level carries the temporary-table prefix.
+    if (objectCode == 0 && context == "temp" && objectLevelAdded) names[2] = Yve::U8CString("tmptbl") + names[2];
+
+    // 16-17: the conversion, split back into the parts.
+    const CConvertedName converted = NormalizeObject(types.back(), types, names, fixedTarget, context);
+    if (m_UniqueNameFailed) return kNoFreeName;
+    const Identifiers parts = SplitIdentifier(converted.name, targetVersion);
+    if (parts.size() == 4) {
+        schema = parts[1];
+        object = parts[2];
+        member = parts[3];
+    } else if (parts.size() == 3) {
+        schema = parts[1];
+        object = parts[2];
+        member.Empty();
+    } else if (parts.size() == 2) {
+        schema.Empty();
+        object = parts[1];
+        member.Empty();
+    } else {
+        schema.Empty();
+        object.Empty();
+        member = parts.empty() ? Yve::U8CString() : parts.back();
+    }
+    for (Yve::U8CString* part : {&schema, &object, &member}) part->Replace(kEmptyLevel, "");
+
+    // 18-24: schema and database options.
+    if ((!schemaSupplied && !convertDatabaseToSchema && OmitSchemaOption(schema)) ||
+        (source == YVDB_DB_INFORMIX && convertDatabaseToSchema && !linkConverted) ||
+        (source == YVDB_DB_ORA && convertPackageToSchema && OmitSchemaOption(schema)) || kind == 40)
+        schema.Empty();
+    if (source == YVDB_DB_ORA && target == YVDB_DB_HPNonStop && !member.IsEmpty() && SourceBool("EMPTY_SCHEMA")) {
+        schema.Empty();
+        object.Empty();
+    }
+    bool schemaMerged = false;
+    if (kind != 40 && SourceBool("SCHEMA_TO_OBJ_NAME") && !OmitSchemaOption(schema)) {
+        if ((source == YVDB_DB_MSSQL || aseSource) && mySqlFamilyTarget && (converted.reasons & kReasonSchemaOmitted))
+            schema = entrySchema;
+        if (!schema.IsEmpty()) {
+            object.Trim("\"");
+            object = schema + "_" + object;
+            schema.Empty();
+            schemaMerged = true;
+        }
+    }
+    bool temporarySchemaSet = false;
+    const Yve::U8CString temporarySchema = SourceText("TEMP_TAB_SCHEMA");
+    if (aseSource && target == YVDB_DB_ORA && !temporarySchema.IsEmpty() && !OmitSchemaOption(schema) &&
+        objectCode == 0 && YVDBNaming::EqualsIgnoringCase(context, "temp")) {
+        schema = temporarySchema;
+        temporarySchemaSet = true;
+    }
+    if (!temporarySchemaSet && kind != 40 && convertDatabaseToSchema && !linkConverted &&
+        (!OmitSchemaOption(schema) || schemaMerged)) {
+        const Yve::U8CString outSchema = SourceText("OUTSCHEMA");
+        schema = outSchema.IsEmpty() ? database : outSchema;
+        database.Empty();
+        if (!schema.IsEmpty() && !schemaSuffix.IsEmpty()) schema += schemaSuffix;
+    }
+    if (kind == 40) {
+        database.Empty();
+    } else {
+        const bool keepsDatabase = target == YVDB_DB_MSSQL || (target == YVDB_DB_SYBASE && targetVersion.subType == 1) ||
+                                   (target == YVDB_DB_DB2 && targetVersion.subType == 1);
+        if (!(!OmitSchemaOption(schema) && databaseSupplied && keepsDatabase)) database.Empty();
+    }
+    if (OmitSchemaOption(schema)) schema.Empty();
+
+    // 25: rules after the conversion.
+    switch (kind) {
+    case 7: reasons |= NormalizeFunctAfter(schema, object, context, key); break;
+    case 21: reasons |= NormalizePrimaryKeyAfter(schema, object, member, context, key); break;
+    case 23: reasons |= NormalizeReferenceConstraintAfter(schema, object, member, context, key); break;
+    case 33: reasons |= NormalizeIndexAfter(schema, object, member, context, key); break;
+    case 39: reasons |= NormalizeCursorAfter(schema, object, member, context, key); break;
+    case 41:
+        if (IsOneOf(target, {YVDB_DB_JAVA, YVDB_DB_ANDROID, YVDB_DB_JPL, YVDB_DB_NEOVIEW, YVDB_DB_HPNonStop,
+                             YVDB_DB_VERTICA_ANALYTIC_DATABASE}))
+            object.MakeLower();
+        break;
+    case 42: reasons |= NormalizeVariableAfter(schema, object, member, context, key); break;
+    case 0: reasons |= NormalizeTableAfter(schema, object, context, key); break;
+    case 2: reasons |= NormalizeViewAfter(schema, object, context, key); break;
+    case 3: reasons |= NormalizeSynonymAfter(schema, object, context, key); break;
+    case 4: reasons |= NormalizeUserAccountAfter(schema, object, context, key); break;
+    case 5: reasons |= NormalizeSequenceAfter(schema, object, context, key); break;
+    case 6: reasons |= NormalizeStoredProcAfter(schema, object, context, key); break;
+    case 8: reasons |= NormalizeTriggerAfter(schema, object, context, key); break;
+    case 9: reasons |= NormalizePackageAfter(schema, object, context, key); break;
+    case 15: reasons |= NormalizeExceptionAfter(schema, object, context, key); break;
+    case 16: reasons |= NormalizeEventAfter(schema, object, context, key); break;
+    case 17: reasons |= NormalizeColumnAfter(schema, object, member, context, key); break;
+    default: break;
+    }
+
+    // 26-27: quoting rules.
+    if (target == YVDB_DB_ORA &&
+        IsOneOf(source, {YVDB_DB_COBOL, YVDB_DB_PACBASE, YVDB_DB_IBM_RPG, YVDB_DB_TELON_COBOL, YVDB_DB_NATURAL,
+                         YVDB_DB_ABAP4, YVDB_DB_JCL, YVDB_DB_IBM_CL}) &&
+        member.Find("-") >= 0 && member.Find("\"") < 0)
+        member = Yve::U8CString("\"") + member + "\"";
+    if (kind < 36 || kind > 42) QuoteSaphanaIdentifier(schema, object, member);
+
+    // 28: the report entry.
+    reasons |= converted.reasons;
+    if (record) m_ReportMap[key] = CConvertedName{GetIdentidierName({schema, object, member}), reasons};
+    return 0;
+}

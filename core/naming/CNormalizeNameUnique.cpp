@@ -1,0 +1,158 @@
+// Unique names: numbered suffixes until the target has not given the name yet.
+
+#include "naming/CNormalizeName.h"
+
+#include "naming/NamingDescriptionAccess.h"
+#include "objects/IYVDBDatabaseInfo2.h"
+#include "registry/IdentifierCharactersAndLengths.h"
+#include "registry/IdentifierEnclosing.h"
+#include "registry/YVDBDatabaseType.h"
+
+#include <string>
+
+namespace {
+
+constexpr const char* kEmptyLevel = "dunmereempty";
+constexpr const char* kConstraintTable = "1_CONSTRAINT_TABLE";
+
+bool IsMySqlFamily(int64_t dbms)
+{
+    return dbms == YVDB_DB_MySQL || dbms == YVDB_DB_SingleStoreDB || dbms == YVDB_DB_INGRES;
+}
+
+} // namespace
+
+Yve::U8CString CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code)
+{
+    m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+    if (const Yve::U8CString* known = m_ComparisonKeys.Find(code, part)) return *known;
+    const Yve::U8CString key = YVDBNaming::ComparisonForm(
+        PrepareSingleObjectName(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0), m_Target);
+    // Preparing may refresh the locale; keys are remembered under the settings they were made with.
+    m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+    m_ComparisonKeys.Store(code, part, key);
+    return key;
+}
+
+bool CNormalizeName::NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,
+                                       Yve::U8CString& candidate) const
+{
+    if (!m_TruncateToMaxLength) {
+        candidate = base + suffix;
+        return true;
+    }
+    if (TargetVersion().dbType == YVDB_DB_POSTGRESQL) {
+        // The PostgreSQL limit counts bytes: keep whole code points of the base.
+        if (suffix.GetByteLength() > limit) return false;
+        const size_t room = limit - suffix.GetByteLength();
+        const std::string& bytes = base.bytes();
+        size_t end = bytes.size() <= room ? bytes.size() : room;
+        while (end > 0 && end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+        candidate = Yve::U8CString(bytes.data(), end) + suffix;
+        return true;
+    }
+    const int suffixLength = suffix.GetLength();
+    if (suffixLength > limit) return false;
+    if (base.GetLength() + suffixLength > limit) candidate = base.Left(limit - suffixLength) + suffix;
+    else candidate = base + suffix;
+    return true;
+}
+
+CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name, std::string_view qualifier,
+                                              uint64_t flags)
+{
+    m_UniqueNameFailed = false;
+    if (path.empty()) return {name, 0};
+    const DB_VERSION_INFO sourceVersion = SourceVersion();
+    const DB_VERSION_INFO targetVersion = TargetVersion();
+    const int64_t source = sourceVersion.dbType;
+    const int64_t target = targetVersion.dbType;
+
+    const uint16_t limit = static_cast<uint16_t>(GetDBMSMaxIdentifierSize(
+        static_cast<uint64_t>(static_cast<int64_t>(path.back())), targetVersion, ""));
+    Identifiers parts = SplitIdentifier(name, targetVersion);
+
+    if (parts.size() < path.size() && (path[0] == 36 || path[0] == 38)) {
+        parts.insert(parts.begin(), kEmptyLevel);
+        if (path.size() > 1 && path[1] == 36 && path.size() == parts.size() + 1)
+            parts.insert(parts.begin() + 1, kEmptyLevel);
+    }
+    if (parts.size() != path.size()) return {name, 0};
+
+    Yve::U8CString base = parts.back();
+    CConvertedName working;
+    const bool quoteIdentifiers = SourceInt("QUOTE_IDENTIFIERS") == 1;
+
+    Identifiers keys;
+    keys.reserve(parts.size());
+    for (size_t level = 0; level < parts.size(); ++level)
+        keys.push_back(quoteIdentifiers ? parts[level] : ComparisonKey(parts[level], path[level]));
+
+    if (IsMySqlFamily(target) && !m_TargetRepository.GetObjectStr(path, keys, working, qualifier)) {
+        if (path.back() == 33) path.back() = 21;
+        else if (path.back() == 21) path.back() = 33;
+    }
+
+    const bool sqlServerTarget = target == YVDB_DB_MSSQL;
+    const bool keyOrIndex = path.back() == 21 || path.back() == 33;
+    const int restoreCode = path.back();
+
+    // SQL Server: keep the code under which the name is already taken, if any.
+    auto exchangeKind = [&]() {
+        if (!sqlServerTarget || (path.back() != 21 && path.back() != 33)) return;
+        if (m_TargetRepository.GetObjectStr(path, keys, working, qualifier)) return;
+        const int previous = path.back();
+        path.back() = previous == 21 ? 33 : 21;
+        if (!m_TargetRepository.GetObjectStr(path, keys, working, qualifier)) path.back() = previous;
+    };
+    // SQL Server: constraint names collide within a schema, whatever their table.
+    auto constraintTable = [&]() {
+        if (sqlServerTarget && keys.size() == 4 && path.back() >= 22 && path.back() <= 27) keys[2] = kConstraintTable;
+    };
+    exchangeKind();
+    constraintTable();
+    if (path.size() >= 2 && path[1] == 36 && path.back() == 33 && source == YVDB_DB_DB2 &&
+        (target == YVDB_DB_MSSQL || target == YVDB_DB_MySQL || target == YVDB_DB_POSTGRESQL))
+        keys[1] = "";
+
+    for (int counter = 1;; ++counter) {
+        const int last = path.back();
+        bool taken = m_TargetRepository.GetObjectStr(path, keys, working, qualifier);
+        if (taken && !m_SourceRepository.HasGroup(last)) taken = false;
+        if (taken && !m_TargetSchema.IsEmpty()) taken = last != 36;
+        if (!taken) break;
+
+        base = TrimDelimited(base);
+        const int found = m_TargetRepository.GetObjectType(path, keys, working, qualifier);
+        const bool accepted =
+            (source == YVDB_DB_POSTGRESQL && target == YVDB_DB_ORA && last == 8 && found == 7) ||
+            (target == YVDB_DB_ORA && last == 33 && found == 23) ||
+            (source == YVDB_DB_DB2 && sourceVersion.subType == 2 && last == 0 && found == 0) ||
+            (source == YVDB_DB_INFORMIX && last == 0 && (found == 3 || found == 0)) ||
+            (source == YVDB_DB_INFORMIX && last == 17 && found == 17) ||
+            (source == YVDB_DB_INFORMIX && last == 3 && found == 0) ||
+            (target == YVDB_DB_MSSQL && last == 36 &&
+             (!m_SourceRepository.GetObjectStr(path, keys, working, qualifier) ||
+              (source == YVDB_DB_SYBASE &&
+               (sourceVersion.subType == 0 || sourceVersion.subType == 2 || sourceVersion.subType == 3))));
+        if (accepted) break;
+
+        Yve::U8CString candidate;
+        if (!NumberedCandidate(base, std::to_string(counter + 1).c_str(), limit, candidate)) {
+            // No numbered name fits the limit: fail rather than search on.
+            m_UniqueNameFailed = true;
+            return {name, 0};
+        }
+        working.reasons |= kReasonMadeUnique;
+        parts.back() = candidate;
+        for (size_t level = 0; level < parts.size(); ++level) keys[level] = ComparisonKey(parts[level], path[level]);
+        exchangeKind();
+        constraintTable();
+    }
+
+    if (sqlServerTarget && keyOrIndex) path.back() = restoreCode;
+    m_TargetRepository.SetObject(path, keys, working, qualifier);
+    parts.back() = PrepareSingleObjectName(parts.back(), static_cast<uint64_t>(static_cast<int64_t>(path.back())),
+                                           m_Target, quoteIdentifiers ? kPrepareAlwaysEnclose : flags);
+    return {GetIdentidierName(parts), working.reasons};
+}

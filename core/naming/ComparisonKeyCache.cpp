@@ -1,0 +1,39 @@
+#include "naming/ComparisonKeyCache.h"
+
+void ComparisonKeyCache::Validate(const void* source, const void* target, const Yve::U8CString& reservedWordTemplate,
+                                  const Yve::U8CString& locale)
+{
+    if (source == m_Source && target == m_Target && reservedWordTemplate.bytes() == m_ReservedWordTemplate &&
+        locale.bytes() == m_Locale)
+        return;
+    m_Keys.clear();
+    m_Source = source;
+    m_Target = target;
+    m_ReservedWordTemplate = reservedWordTemplate.bytes();
+    m_Locale = locale.bytes();
+}
+
+std::string ComparisonKeyCache::MakeKey(int code, const Yve::U8CString& part)
+{
+    std::string key(reinterpret_cast<const char*>(&code), sizeof(code));
+    key += part.bytes();
+    return key;
+}
+
+const Yve::U8CString* ComparisonKeyCache::Find(int code, const Yve::U8CString& part) const
+{
+    const auto found = m_Keys.find(MakeKey(code, part));
+    return found == m_Keys.end() ? nullptr : &found->second;
+}
+
+void ComparisonKeyCache::Store(int code, const Yve::U8CString& part, const Yve::U8CString& key)
+{
+    m_Keys[MakeKey(code, part)] = key;
+}
+
+void ComparisonKeyCache::Clear()
+{
+    m_Keys.clear();
+    m_Source = nullptr;
+    m_Target = nullptr;
+}

@@ -1,0 +1,334 @@
+#include "naming/Repositary2.h"
+
+#include "naming/AsciiText.h"
+
+#include "registry/YVDBDatabaseType.h"
+
+#include <cctype>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+enum class Layout { Oracle, DB2, PostgreSQL, CSharp, Pervasive, Sybase, MySQL, Informix, OpenEdge, NonStop,
+                    SqlServer, InterBase, Default };
+
+struct LayoutTable
+{
+    std::initializer_list<int> inSchema;
+    std::initializer_list<int> inTable;
+    std::initializer_list<std::initializer_list<int>> groups;
+};
+
+// 17..25 of the name-space tables, spelled out.
+#define MEMBERS_17_25 17, 18, 19, 20, 21, 22, 23, 24, 25
+
+const LayoutTable& TableOf(Layout layout)
+{
+    static const LayoutTable oracle{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 21, 33},
+                                    {22},
+                                    {{36}, {21, 23, 33}, {40}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12},
+                                     {17, 18, 19, 20, 22, 24, 25, 39, 42}, {37}}};
+    static const LayoutTable db2{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 33},
+                                 {21, 22, 23},
+                                 {{40}, {0, 1, 2, 3, 4, 5, 6, 7, 9, 36}, {12}, {8}, {33}, {MEMBERS_17_25, 39, 42}, {37}}};
+    static const LayoutTable postgres{{0, 1, 2, 4, 5, 6, 7, 9, 12, 33},
+                                      {21, 22, 23},
+                                      {{36}, {8}, {7}, {40}, {6, 7}, {0, 1, 2, 4, 5, 8, 9, 12, 33},
+                                       {MEMBERS_17_25, 39, 42}, {37}}};
+    static const LayoutTable csharp{{0, 1, 2, 4, 5, 6, 7, 8, 9},
+                                    {21, 22, 23, 33},
+                                    {{40}, {36}, {0, 1, 2, 4, 5, 6, 7, 8, 9}, {33}, {MEMBERS_17_25, 39, 42}, {37}, {41}}};
+    static const LayoutTable pervasive{{},
+                                       {21, 22, 23, 33},
+                                       {{36}, {40}, {0, 1, 2, 4, 5, 6, 7, 8, 9}, {MEMBERS_17_25, 33, 39, 42}, {37}}};
+    static const LayoutTable sybase{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
+                                    {21, 22, 23, 33},
+                                    {{36}, {0, 2}, {40}, {1, 4, 5, 6, 7, 8, 9, 10}, {33}, {22, 23},
+                                     {17, 18, 19, 20, 21, 24, 25, 39, 42}, {37}}};
+    static const LayoutTable mysql{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 22, 23},
+                                   {21, 33},
+                                   {{36}, {40}, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}, {33}, {22, 23},
+                                    {17, 18, 19, 20, 21, 24, 25, 39, 42}, {37}}};
+    static const LayoutTable informix{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
+                                      {21, 22, 23, 33},
+                                      {{36}, {0, 2, 3}, {6, 7}, {8}, {40}, {1, 4, 5, 9, 10}, {33},
+                                       {MEMBERS_17_25, 39, 42}, {37}}};
+    static const LayoutTable openEdge{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
+                                      {21, 22, 23, 33},
+                                      {{40}, {36}, {0, 1}, {2}, {6}, {8}, {7}, {9}, {4}, {5}, {10}, {33},
+                                       {MEMBERS_17_25, 39, 42}, {37}}};
+    static const LayoutTable nonStop{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
+                                     {21, 22, 23, 33},
+                                     {{40}, {36}, {9}, {0, 1, 2, 4, 5, 6, 7, 8, 10}, {33}, {MEMBERS_17_25, 39, 42}, {37}}};
+    static const LayoutTable sqlServer{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22},
+                                       {23, 33},
+                                       {{40}, {36}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22, 23}, {12}, {33},
+                                        {17, 18, 19, 20, 24, 25, 39, 42}, {37}}};
+    static const LayoutTable interBase{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 15, 16},
+                                       {21, 22, 23, 33},
+                                       {{36}, {40}, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16}, {33},
+                                        {MEMBERS_17_25, 39, 42}, {37}}};
+    static const LayoutTable fallback{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
+                                      {21, 22, 23, 33},
+                                      {{40}, {36}, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}, {33}, {MEMBERS_17_25, 39, 42}, {37}}};
+    switch (layout) {
+    case Layout::Oracle: return oracle;
+    case Layout::DB2: return db2;
+    case Layout::PostgreSQL: return postgres;
+    case Layout::CSharp: return csharp;
+    case Layout::Pervasive: return pervasive;
+    case Layout::Sybase: return sybase;
+    case Layout::MySQL: return mysql;
+    case Layout::Informix: return informix;
+    case Layout::OpenEdge: return openEdge;
+    case Layout::NonStop: return nonStop;
+    case Layout::SqlServer: return sqlServer;
+    case Layout::InterBase: return interBase;
+    case Layout::Default: break;
+    }
+    return fallback;
+}
+
+#undef MEMBERS_17_25
+
+Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
+{
+    switch (version.dbType) {
+    case YVDB_DB_ORA: return Layout::Oracle;
+    case YVDB_DB_DB2:
+    case YVDB_DB_HIRDB:
+    case YVDB_DB_SAP_HANA: return Layout::DB2;
+    case YVDB_DB_POSTGRESQL:
+    case YVDB_DB_ENTERPRISEDB:
+    case YVDB_DB_GREENPLUM:
+    case YVDB_DB_VPOSTGRES: return Layout::PostgreSQL;
+    case YVDB_DB_CS: return Layout::CSharp;
+    case YVDB_DB_PERVASIVE: return Layout::Pervasive;
+    case YVDB_DB_SYBASE:
+        return version.subType == 2 || version.subType == 3 ? Layout::Sybase : Layout::Default;
+    case YVDB_DB_MySQL:
+    case YVDB_DB_INGRES:
+    case YVDB_DB_SingleStoreDB: return Layout::MySQL;
+    case YVDB_DB_INFORMIX:
+    case YVDB_DB_SEABASE: return Layout::Informix;
+    case YVDB_DB_PROGRESS: return progressOpenEdge ? Layout::OpenEdge : Layout::Default;
+    case YVDB_DB_HPNonStop: return Layout::NonStop;
+    case YVDB_DB_MSSQL: return Layout::SqlServer;
+    case YVDB_DB_INTERBASE:
+    case YVDB_DB_FIREBIRD: return Layout::InterBase;
+    default: return Layout::Default;
+    }
+}
+
+void AppendLevelMarker(std::string& key, int kind)
+{
+    key += "_/";
+    key += std::to_string(kind);
+    key += "/_";
+}
+
+} // namespace
+
+void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpenEdge)
+{
+    m_Structure.Reset();
+    m_Groups.clear();
+    m_ConvertedNames.clear();
+    m_KindsByPath.clear();
+    m_QuotedIdentifierCase = quotedCase;
+    m_IdentifierCase = 3;
+
+    const Layout layout = LayoutOf(version, progressOpenEdge);
+    const LayoutTable& table = TableOf(layout);
+
+    m_Structure.AddRelation(41, 40);
+    for (int owner : {4, 5, 6, 7, 8, 9}) {
+        m_Structure.AddRelation(owner, 42);
+        m_Structure.AddRelation(owner, 39);
+    }
+    m_Structure.AddRelation(6, 37);
+    for (int member : {17, 18, 19, 20, 24, 25}) m_Structure.AddRelation(0, member);
+    if (layout != Layout::OpenEdge) m_Structure.AddRelation(38, 36);
+    for (int child : table.inSchema) m_Structure.AddRelation(36, child);
+    for (int child : table.inTable) m_Structure.AddRelation(0, child);
+    if (layout == Layout::Oracle || layout == Layout::DB2 || layout == Layout::PostgreSQL)
+        m_Structure.AddRelation(12, 17);
+
+    for (const auto& group : table.groups) m_Groups.emplace_back(group.begin(), group.end());
+}
+
+bool Repositary2::GetValidKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                              Yve::U8CString& key, std::string_view qualifier) const
+{
+    key = Yve::U8CString(FullKey(types, names, qualifier));
+    return true;
+}
+
+std::string Repositary2::FullKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                                 std::string_view qualifier) const
+{
+    std::string key;
+    const size_t levels = types.size() < names.size() ? types.size() : names.size();
+    for (size_t level = 0; level < levels; ++level) {
+        AppendLevelMarker(key, types[level]);
+        AppendKeyName(key, names[level]);
+    }
+    if (!qualifier.empty()) {
+        key += '|';
+        key.append(qualifier.data(), qualifier.size());
+    }
+    return key;
+}
+
+void Repositary2::AppendKeyName(std::string& key, const Yve::U8CString& name) const
+{
+    // Case-insensitive DBMSs: names differing only in case share a key. The
+    // markers hold no letters, so folding name by name folds the whole key.
+    if (m_QuotedIdentifierCase != 4 && m_IdentifierCase != 4) {
+        key += name.bytes();
+        return;
+    }
+    if (!YVDBNaming::IsAscii(name)) {
+        key += YVDBNaming::UpperCased(name).bytes();
+        return;
+    }
+    for (char byte : name.bytes()) key += byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
+}
+
+bool Repositary2::HasGroup(int kind) const
+{
+    for (const auto& group : m_Groups)
+        if (group.count(kind)) return true;
+    return false;
+}
+
+std::set<int> Repositary2::GetGroup(int kind) const
+{
+    for (const auto& group : m_Groups)
+        if (group.count(kind)) return group;
+    return {};
+}
+
+std::string Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types,
+                                                const std::vector<Yve::U8CString>& names,
+                                                std::string_view qualifier) const
+{
+    std::string pathKey;
+    for (size_t level = 0; level + 1 < types.size(); ++level) {
+        AppendLevelMarker(pathKey, types[level]);
+        AppendKeyName(pathKey, names[level]);
+    }
+    pathKey += '\x1f';
+    AppendKeyName(pathKey, names.back());
+    pathKey += '\x1f';
+    pathKey.append(qualifier.data(), qualifier.size());
+    return pathKey;
+}
+
+int Repositary2::Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                        CConvertedName& found, std::string_view qualifier) const
+{
+    if (types.size() != names.size() || types.empty()) return -1;
+    const std::set<int>* group = nullptr;
+    for (const auto& candidate : m_Groups) {
+        if (candidate.count(types.back())) {
+            group = &candidate;
+            break;
+        }
+    }
+    if (!group) return -1;
+
+    const auto recorded = m_KindsByPath.find(PathKeyWithoutLastKind(types, names, qualifier));
+    if (recorded == m_KindsByPath.end()) return -1;
+    std::vector<int> probe;
+    for (int kind : *group) {
+        bool onOuterLevel = false;
+        for (size_t level = 0; level + 1 < types.size(); ++level)
+            if (types[level] == kind) onOuterLevel = true;
+        if (onOuterLevel) continue;
+        bool wasRecorded = false;
+        for (int recordedKind : recorded->second)
+            if (recordedKind == kind) wasRecorded = true;
+        if (!wasRecorded) continue;
+        if (probe.empty()) probe = types;
+        probe.back() = kind;
+        const auto hit = m_ConvertedNames.find(FullKey(probe, names, qualifier));
+        if (hit != m_ConvertedNames.end()) {
+            found = hit->second.value;
+            return kind;
+        }
+    }
+    return -1;
+}
+
+bool Repositary2::GetObjectStr(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                               CConvertedName& found, std::string_view qualifier) const
+{
+    return Search(types, names, found, qualifier) != -1;
+}
+
+int Repositary2::GetObjectType(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                               CConvertedName& found, std::string_view qualifier) const
+{
+    return Search(types, names, found, qualifier);
+}
+
+bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                            const CConvertedName& value, std::string_view qualifier)
+{
+    if (types.size() != names.size()) return false;
+    if (types.empty()) return true;
+    Record& record = m_ConvertedNames[FullKey(types, names, qualifier)];
+    record.value = value;
+    if (record.pathKey.empty()) {
+        record.pathKey = PathKeyWithoutLastKind(types, names, qualifier);
+        record.kind = types.back();
+        m_KindsByPath[record.pathKey].push_back(record.kind);
+    }
+    return true;
+}
+
+void Repositary2::RemoveRecords(int kind)
+{
+    std::string marker;
+    AppendLevelMarker(marker, kind);
+    for (auto entry = m_ConvertedNames.begin(); entry != m_ConvertedNames.end();) {
+        if (entry->first.find(marker) == std::string::npos) {
+            ++entry;
+            continue;
+        }
+        const auto kinds = m_KindsByPath.find(entry->second.pathKey);
+        if (kinds != m_KindsByPath.end()) {
+            auto& list = kinds->second;
+            for (auto kind = list.begin(); kind != list.end(); ++kind) {
+                if (*kind == entry->second.kind) {
+                    list.erase(kind);
+                    break;
+                }
+            }
+            if (list.empty()) m_KindsByPath.erase(kinds);
+        }
+        entry = m_ConvertedNames.erase(entry);
+    }
+}
+
+Yve::U8CString MakeKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names)
+{
+    Yve::U8CString key;
+    if (types.size() != names.size() || types.empty()) return key;
+    for (size_t level = 0; level < types.size(); ++level) {
+        key += std::to_string(types[level]).c_str();
+        key += "+";
+        key += names[level];
+    }
+    return key;
+}
+
+bool ContainsLower(const Yve::U8CString& text)
+{
+    // Bytes of multi-byte code points have the high bit set and never count.
+    for (unsigned char byte : text.bytes())
+        if (byte < 0x80 && std::islower(byte)) return true;
+    return false;
+}

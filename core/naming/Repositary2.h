@@ -1,0 +1,84 @@
+#pragma once
+// The names a converter has already given, for one DBMS: which kinds nest in
+// which, which kinds share a name space, and the converted name recorded for
+// each object path. A path is two parallel lists, the kinds of its levels
+// from the outermost inwards and the names of those levels.
+
+#include "naming/CConvertedName.h"
+#include "naming/CDatabaseStructure.h"
+#include "registry/DBVersionInfo.h"
+
+#include "YVEUnicodeString.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class Repositary2
+{
+public:
+    // Forgets every recorded name and loads the layout of the DBMS.
+    void Init(DB_VERSION_INFO version, int quotedCase, bool progressOpenEdge);
+
+    // The lookup key of a path; the caller passes lists of equal length.
+    bool GetValidKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, Yve::U8CString& key,
+                     std::string_view qualifier) const;
+    // The first name-space group that holds the kind; empty when none does.
+    std::set<int> GetGroup(int kind) const;
+    // Whether some name-space group holds the kind (GetGroup without the copy).
+    bool HasGroup(int kind) const;
+    // Looks the path up under every kind of the last level's name space.
+    bool GetObjectStr(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                      CConvertedName& found, std::string_view qualifier) const;
+    // The same search; the kind that held the name, or -1.
+    int GetObjectType(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                      CConvertedName& found, std::string_view qualifier) const;
+    // Records (or replaces) the name of the path under its own kinds.
+    bool SetObject(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                   const CConvertedName& value, std::string_view qualifier);
+    // Forgets every name recorded for a path that passes through the kind.
+    void RemoveRecords(int kind);
+
+    void SetIdentifierCase(int identifierCase) { m_IdentifierCase = identifierCase; }
+    int GetIdentifierCase() const { return m_IdentifierCase; }
+    int GetQuotedIdentifierCase() const { return m_QuotedIdentifierCase; }
+    const CDatabaseStructure& GetStructure() const { return m_Structure; }
+    size_t GetRecordCount() const { return m_ConvertedNames.size(); }
+
+private:
+    struct Record
+    {
+        CConvertedName value;
+        std::string pathKey; // the key of the path without its last level's kind
+        int kind = 0;
+    };
+
+    void AppendKeyName(std::string& key, const Yve::U8CString& name) const;
+    std::string FullKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                        std::string_view qualifier) const;
+    // The key of the path without the last level's kind: outer levels, last
+    // name and qualifier. Paths that differ only in that kind share it.
+    std::string PathKeyWithoutLastKind(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                                       std::string_view qualifier) const;
+    int Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, CConvertedName& found,
+               std::string_view qualifier) const;
+
+    CDatabaseStructure m_Structure;
+    std::vector<std::set<int>> m_Groups;
+    // Keys ordered byte-wise.
+    std::map<std::string, Record> m_ConvertedNames;
+    // The kinds recorded under each path key, so a lookup asks only for the
+    // kinds that were recorded instead of every kind of the name space.
+    std::unordered_map<std::string, std::vector<int>> m_KindsByPath;
+    int m_QuotedIdentifierCase = 3;
+    int m_IdentifierCase = 3;
+};
+
+// Each level's decimal kind, "+" and name, concatenated; empty when the lists
+// differ in length or are empty.
+Yve::U8CString MakeKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names);
+// True when a single-byte code point of the text is a lower-case letter.
+bool ContainsLower(const Yve::U8CString& text);

@@ -1,0 +1,156 @@
+// The name repository: layouts, name spaces, keys and recorded names.
+
+#include "NamingTestKit.h"
+
+#include <gtest/gtest.h>
+
+using namespace namingtest;
+
+namespace {
+
+Repositary2 Repository(int64_t kind, int64_t subType = -1, int quotedCase = 3, bool openEdge = false)
+{
+    Repositary2 repository;
+    repository.Init(YVDBMakeVersionInfo(kind, subType), quotedCase, openEdge);
+    return repository;
+}
+
+using Names = std::vector<Yve::U8CString>;
+
+} // namespace
+
+TEST(NameRepository, KeysMarkEachLevelAndAppendTheQualifier)
+{
+    Repositary2 repository = Repository(YVDB_DB_ORA);
+    Yve::U8CString key("old");
+    EXPECT_TRUE(repository.GetValidKey({36, 0}, {"dbo", "Orders"}, key, ""));
+    EXPECT_EQ(key, "_/36/_dbo_/0/_Orders");
+    repository.GetValidKey({36, 0}, {"dbo", "Orders"}, key, "view");
+    EXPECT_EQ(key, "_/36/_dbo_/0/_Orders|view");
+    repository.GetValidKey({-1}, {"x"}, key, "");
+    EXPECT_EQ(key, "_/-1/_x");
+}
+
+TEST(NameRepository, NameSpacesDecideWhatCollides)
+{
+    const struct
+    {
+        int64_t dbms;
+        int64_t subType;
+        int storedKind;
+        int probedKind;
+        int foundKind;
+    } cases[] = {
+        {YVDB_DB_ORA, -1, 0, 2, 0},           // table and view share a name space
+        {YVDB_DB_ORA, -1, 0, 33, -1},         // an index has its own
+        {YVDB_DB_ORA, -1, 21, 33, 21},        // primary keys and indexes share one
+        {YVDB_DB_POSTGRESQL, -1, 7, 6, 7},    // a procedure collides with a function
+        {YVDB_DB_POSTGRESQL, -1, 6, 7, -1},   // but a function's group is {7} alone
+        {YVDB_DB_DB2, -1, 0, 36, 0},          // DB2 schema names share the table name space
+        {YVDB_DB_MSSQL, -1, 33, 21, -1},      // SQL Server: key and index apart
+        {YVDB_DB_MSSQL, -1, 22, 0, 22},       // constraints share the table name space
+        {YVDB_DB_SYBASE, 2, 0, 2, 0},         // Sybase ASA layout: tables and views
+        {YVDB_DB_SYBASE, 2, 0, 5, -1},        // sequences apart
+        {YVDB_DB_SYBASE, 1, 0, 5, 0},         // ASE takes the default layout
+        {YVDB_DB_INFORMIX, -1, 3, 0, 3},      // Informix synonyms share the table name space
+    };
+    for (const auto& item : cases) {
+        Repositary2 repository = Repository(item.dbms, item.subType);
+        repository.SetObject({38, 36, item.storedKind}, {"db", "s", "N"}, {"T", 4}, "");
+        CConvertedName found;
+        const int kind = repository.GetObjectType({38, 36, item.probedKind}, {"db", "s", "N"}, found, "");
+        EXPECT_EQ(kind, item.foundKind) << item.dbms << "/" << item.storedKind << "/" << item.probedKind;
+        EXPECT_EQ(repository.GetObjectStr({38, 36, item.probedKind}, {"db", "s", "N"}, found, ""),
+                  item.foundKind != -1);
+        if (item.foundKind != -1) {
+            EXPECT_EQ(found.name, "T");
+            EXPECT_EQ(found.reasons, 4u);
+        }
+    }
+}
+
+TEST(NameRepository, CaseInsensitiveKeysCollideOnlyUnderCaseFour)
+{
+    Repositary2 sensitive = Repository(YVDB_DB_ORA, -1, 3);
+    sensitive.SetObject({36, 0}, {"s", "Orders"}, {"x", 0}, "");
+    CConvertedName found;
+    EXPECT_FALSE(sensitive.GetObjectStr({36, 0}, {"s", "ORDERS"}, found, ""));
+
+    Repositary2 byQuotedCase = Repository(YVDB_DB_ORA, -1, 4);
+    byQuotedCase.SetObject({36, 0}, {"s", "Orders"}, {"x", 0}, "");
+    EXPECT_TRUE(byQuotedCase.GetObjectStr({36, 0}, {"S", "ORDERS"}, found, ""));
+
+    Repositary2 byIdentifierCase = Repository(YVDB_DB_ORA, -1, 3);
+    byIdentifierCase.SetIdentifierCase(4);
+    byIdentifierCase.SetObject({36, 0}, {"s", "straße"}, {"x", 0}, "");
+    EXPECT_TRUE(byIdentifierCase.GetObjectStr({36, 0}, {"S", "STRAßE"}, found, ""));
+}
+
+TEST(NameRepository, AQualifierSeparatesKeys)
+{
+    Repositary2 repository = Repository(YVDB_DB_SYBASE, 1);
+    repository.SetObject({36, 40}, {"s", "a"}, {"x", 0}, "view");
+    CConvertedName found;
+    EXPECT_FALSE(repository.GetObjectStr({36, 40}, {"s", "a"}, found, ""));
+    EXPECT_FALSE(repository.GetObjectStr({36, 40}, {"s", "a"}, found, "other"));
+    EXPECT_TRUE(repository.GetObjectStr({36, 40}, {"s", "a"}, found, "view"));
+}
+
+TEST(NameRepository, MisshapenPathsAreRefused)
+{
+    Repositary2 repository = Repository(YVDB_DB_ORA);
+    CConvertedName found{"unchanged", 9};
+    EXPECT_FALSE(repository.SetObject({36, 0}, {"s"}, {"x", 0}, ""));
+    EXPECT_EQ(repository.GetRecordCount(), 0u);
+    EXPECT_FALSE(repository.GetObjectStr({36, 0}, {"s"}, found, ""));
+    EXPECT_EQ(repository.GetObjectType({}, {}, found, ""), -1);
+    EXPECT_EQ(repository.GetObjectType({41}, {"c"}, found, ""), -1); // 41 is in no Oracle group
+    EXPECT_EQ(found.name, "unchanged");
+}
+
+TEST(NameRepository, GroupsAndStructurePerLayout)
+{
+    EXPECT_TRUE(Repository(YVDB_DB_ORA).GetGroup(41).empty());
+    EXPECT_EQ(Repository(YVDB_DB_CS).GetGroup(41), std::set<int>{41});
+    EXPECT_EQ(Repository(YVDB_DB_POSTGRESQL).GetGroup(6), (std::set<int>{6, 7}));
+    EXPECT_EQ(Repository(YVDB_DB_POSTGRESQL).GetGroup(7), std::set<int>{7});
+    EXPECT_EQ(Repository(YVDB_DB_ORA).GetStructure().FindRelations(23), std::set<int>{});
+    EXPECT_EQ(Repository(YVDB_DB_ORA).GetStructure().FindRelations(17), (std::set<int>{0, 12}));
+    EXPECT_EQ(Repository(YVDB_DB_MSSQL).GetStructure().FindRelations(33), std::set<int>{0});
+    EXPECT_EQ(Repository(YVDB_DB_MySQL).GetStructure().FindRelations(22), std::set<int>{36});
+    EXPECT_TRUE(Repository(YVDB_DB_PERVASIVE).GetStructure().FindRelations(0).empty());
+    EXPECT_TRUE(Repository(YVDB_DB_PROGRESS, -1, 3, true).GetStructure().FindRelations(36).empty());
+    // A later Init forgets the names of the earlier one.
+    Repositary2 repository = Repository(YVDB_DB_ORA);
+    repository.SetObject({0}, {"t"}, {"t", 0}, "");
+    repository.Init(YVDBMakeVersionInfo(YVDB_DB_MSSQL, -1), 3, false);
+    EXPECT_EQ(repository.GetRecordCount(), 0u);
+}
+
+TEST(NameRepository, RemovingAKindForgetsEveryPathThroughIt)
+{
+    Repositary2 repository = Repository(YVDB_DB_ORA);
+    repository.SetObject({36, 0}, {"s", "t"}, {"T", 0}, "");
+    repository.SetObject({36, 0, 17}, {"s", "t", "c"}, {"C", 0}, "");
+    repository.SetObject({36, 0, 17}, {"s", "t", "d"}, {"D", 0}, "");
+    repository.RemoveRecords(17);
+    CConvertedName found;
+    EXPECT_EQ(repository.GetRecordCount(), 1u);
+    EXPECT_TRUE(repository.GetObjectStr({36, 0}, {"s", "t"}, found, ""));
+    repository.RemoveRecords(1); // "_/1/_" is not part of "_/17/_" nor of "_/0/_"
+    EXPECT_EQ(repository.GetRecordCount(), 1u);
+}
+
+TEST(NameRepository, MakeKeyAndContainsLower)
+{
+    EXPECT_EQ(MakeKey({36, 0}, {"dbo", "T"}), "36+dbo0+T");
+    EXPECT_EQ(MakeKey({-1}, {"x"}), "-1+x");
+    EXPECT_TRUE(MakeKey({36, 0}, {"dbo"}).IsEmpty());
+    EXPECT_TRUE(MakeKey({}, {}).IsEmpty());
+
+    EXPECT_TRUE(ContainsLower("Sales"));
+    EXPECT_FALSE(ContainsLower("ORDERS_1"));
+    EXPECT_FALSE(ContainsLower("ÉCOLE"));
+    EXPECT_FALSE(ContainsLower("é")); // multi-byte letters never count
+    EXPECT_FALSE(ContainsLower(""));
+}
