@@ -270,6 +270,7 @@ int CXMLDatabaseInfoBuilder::WriteElement(const std::shared_ptr<IYVDBObject>& ob
 int CXMLDatabaseInfoBuilder::GetObjectName(std::shared_ptr<IYVDBObjectInfo> object, Yve::U8CString& database,
                                            Yve::U8CString& schema, Yve::U8CString& name)
 {
+    if (!object) return -1;
     database = object->get_DatabaseName();
     schema = object->get_SchemaName();
     name = object->get_ObjectName();

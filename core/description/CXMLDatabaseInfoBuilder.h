@@ -144,7 +144,7 @@ public:
     int BuildExceptionBody(const char* schema, const char* name) { return BuildObjectBody(15, schema, name); }
     int BuildEventBody(const char* schema, const char* name) { return BuildObjectBody(16, schema, name); }
 
-    // Tables.
+    // Tables. An empty table handle writes nothing (-1).
     int GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out, bool shortForm);
     int BuildTable(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out, Yve::U8CString& errors, long kind,
                    ChildWriter writer);

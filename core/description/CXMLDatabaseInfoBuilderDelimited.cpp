@@ -20,6 +20,7 @@ using YVDBBuilderText::Read;
 int CXMLDatabaseInfoBuilder::GetTableStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out)
 {
     out.Empty();
+    if (!table) return -1;
     const Yve::U8CString schema = table->get_SchemaName();
     const Yve::U8CString name = table->get_ObjectName();
     Yve::U8CString attributes;

@@ -91,6 +91,7 @@ void CXMLDatabaseInfoBuilder::AppendTemporalAttributes(const Yve::U8CString& sch
 int CXMLDatabaseInfoBuilder::GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out, bool shortForm)
 {
     out.Empty();
+    if (!table) return -1;
     const Yve::U8CString schema = table->get_SchemaName();
     const Yve::U8CString name = table->get_ObjectName();
     Yve::U8CString typeName = table->get_TypeName();

@@ -24,6 +24,8 @@ TEST(Delimited, TableHeadWithItsTokens)
     (*table->get_XMLAttributes())["id"] = "4";
     builder.GetTableStr(table, out);
     EXPECT_STREQ(out.c_str(), "__YV_DELIM_TABLE_ID__id=\"4\" __YV_DELIM_SCHEMA__dbo__YV_DELIM_TABLE_NAME__A&amp;B");
+    EXPECT_EQ(builder.GetTableStr(nullptr, out), -1);
+    EXPECT_STREQ(out.c_str(), "");
 }
 
 TEST(Delimited, ColumnsWithTheirFieldsAndDataTypeText)

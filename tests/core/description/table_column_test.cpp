@@ -34,6 +34,11 @@ TEST(TableHead, AttributesSchemaAndName)
     EXPECT_EQ(ShortTable(builder, table), "<Table id=\"1\"  schema=\"dbo\" name=\"T1\"></Table>");
     EXPECT_EQ(builder.GetObjectFromMap(0, "dbo", "T1"), table);
 
+    // An empty handle writes nothing rather than failing inside.
+    Yve::U8CString none("old");
+    EXPECT_EQ(builder.GetTable(nullptr, none, false), -1);
+    EXPECT_STREQ(none.c_str(), "");
+
     // Other child objects are written in the short form too.
     table->ChildObjects_insert(MakePlain("Trigger", "dbo", "tr"));
     EXPECT_EQ(ShortTable(builder, table), "<Table id=\"1\"  schema=\"dbo\" name=\"T1\"><Trigger ></Trigger></Table>");
