@@ -2,6 +2,7 @@
 // twin, the session's list, generic-to-DBMS maps and resolved types.
 #include "DescriptionFixtures.h"
 
+#include "datatypes/DBMSToYVDBDataType.h"
 #include "datatypes/DataTypeFormatting.h"
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
@@ -160,6 +161,62 @@ TEST(DataTypeMaps, UnknownSourceTypesFallBack)
     builder.GetDBMSToDBMSDataTypeMapping(YVDBMakeVersionInfo(YVDB_DB_POSTGRESQL, -1, 14), "NOSUCHTYPE", "", 10, 12, 2,
                                          none, nullptr);
     EXPECT_STREQ(none.c_str(), "");
+}
+
+TEST(DataTypeMaps, KnownSourceTypesListTheirVariantsForTheTarget)
+{
+    auto session = MakeSession(YVDB_DB_ORA, 19);
+    CXMLDatabaseInfoBuilder builder(session);
+    const DB_VERSION_INFO source = YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 19);
+    YVDB::CArray<const SDataTypeParams*> rows;
+    DBMSToYVDBDataTypeRange(source, "VARCHAR2", rows);
+    ASSERT_FALSE(rows.empty());
+    const SDataTypeParams* row = nullptr;
+    for (const SDataTypeParams* candidate : rows)
+        if (!candidate->isAlias) row = candidate;
+    ASSERT_NE(row, nullptr);
+    const unsigned long size = static_cast<unsigned long>(row->columnSize);
+    const DB_VERSION_INFO target = YVDBMakeVersionInfo(YVDB_DB_POSTGRESQL, -1, 14);
+
+    Yve::U8CString out("<kept/>");
+    EXPECT_EQ(builder.GetDBMSToDBMSDataTypeMapping(target, "VARCHAR2", "VARCHAR", size, 0, row->maxScale, out, &source),
+              0);
+    const std::string text = out.bytes();
+    // Appended; the candidate's own element comes last.
+    EXPECT_EQ(text.find("<kept/>"), 0u);
+    EXPECT_NE(text.rfind("<DataType name=\"" + std::string(row->typeName).substr(0, 8)), std::string::npos) << text;
+    EXPECT_TRUE(ParsesAsFragment(text)) << text;
+
+    // A scale below the candidate's maximum scale leaves it out.
+    if (row->maxScale > 0) {
+        Yve::U8CString none;
+        builder.GetDBMSToDBMSDataTypeMapping(target, "VARCHAR2", "VARCHAR", size, 0, row->maxScale - 1, none, &source);
+        EXPECT_STREQ(none.c_str(), "");
+    }
+    // A size no row has writes nothing.
+    Yve::U8CString none;
+    builder.GetDBMSToDBMSDataTypeMapping(target, "VARCHAR2", "VARCHAR", size + 12345, 0, 0, none, &source);
+    EXPECT_STREQ(none.c_str(), "");
+}
+
+TEST(DataTypeMaps, ResolvedTypesOfTheSessionForItsTarget)
+{
+    auto session = MakeSession(YVDB_DB_ORA, 19);
+    CYVDBOptionWrapper::SetOptSetParam<DB_VERSION_INFO>(session.get(), "TargetDB",
+                                                        YVDBMakeVersionInfo(YVDB_DB_POSTGRESQL, -1, 14));
+    const DB_VERSION_INFO source = YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 19);
+    YVDB::CArray<const SDataTypeParams*> rows;
+    DBMSToYVDBDataTypeRange(source, "DATE", rows);
+    ASSERT_FALSE(rows.empty());
+    auto date = MakeDataType("DATE", rows.back()->dataType);
+    session->dataTypes->steps.push_back({0, date, std::nullopt});
+    session->dataTypes->steps.push_back({400, nullptr, std::nullopt});
+    CXMLDatabaseInfoBuilder builder(session);
+    Yve::U8CString out;
+    EXPECT_EQ(builder.GetResolvedDataTypes(out), 0);
+    EXPECT_EQ(out.bytes().find("<ResolvedDataTypes>"), 0u);
+    EXPECT_EQ(out.bytes().substr(out.bytes().size() - 20), "</ResolvedDataTypes>");
+    EXPECT_TRUE(ParsesAsDocument(out.bytes())) << out.c_str();
 }
 
 } // namespace
