@@ -11,6 +11,7 @@
 #include "app/xmltargetreader.h"
 #include "dbinfo/databaseinfo.h"
 #include "execution/assessmentcontextconfiguration.h"
+#include "execution/common.h"
 #include "execution/dunmereassessmentmode.h"
 #include "pages/dbobjectspage.h"
 #include "pages/executionpage.h"

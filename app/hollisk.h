@@ -2,7 +2,7 @@
 // The wizard window: holds the eight pages and answers the engine layer's
 // questions about the user's choices.
 
-#include "app/iyvwizard.h"
+#include "execution/iyvwizard.h"
 #include "app/targetdirection.h"
 #include "execution/executionstatusinfo.h"
 

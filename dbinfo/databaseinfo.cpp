@@ -26,6 +26,12 @@
 // The informer's traces: connection steps, server information, queries.
 Q_LOGGING_CATEGORY(lcDbInfo, "hollisk.dbinfo", QtInfoMsg)
 
+using YvQtApp::Hollisk::KindFunctions;
+using YvQtApp::Hollisk::KindPackages;
+using YvQtApp::Hollisk::KindStoredProcedures;
+using YvQtApp::Hollisk::KindTables;
+using YvQtApp::Hollisk::KindViews;
+
 namespace {
 
 const QString kBoxTitle = QStringLiteral("Yvoran Hollisk");
@@ -867,7 +873,8 @@ QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proc
 
 bool DatabaseInfo::needsPrivilegeDialog(int dbmsType, int objectKindIndex, const QString& diagnostic)
 {
-    return dbmsType == DBT_ORACLE && (objectKindIndex == 5 || objectKindIndex == 6 || objectKindIndex == 8)
+    return dbmsType == DBT_ORACLE && (objectKindIndex == KindStoredProcedures || objectKindIndex == KindFunctions
+                                         || objectKindIndex == KindPackages)
         && diagnostic.contains(QStringLiteral("ORA-00942"));
 }
 
@@ -1067,7 +1074,7 @@ QMap<QString, QString> DatabaseInfo::catalogueQueryParameters(int kindIndex) con
     };
     if (versionInfo.dbmsType == DBT_ORACLE)
         params.insert(QStringLiteral("Access"), oracleSystemView);
-    if (versionInfo.dbmsType == DBT_FIREBIRD && kindIndex == 0 && firebirdDialect == QLatin1String("1"))
+    if (versionInfo.dbmsType == DBT_FIREBIRD && kindIndex == KindTables && firebirdDialect == QLatin1String("1"))
         params.insert(QStringLiteral("QueryName"), QStringLiteral("YVDB_QUERY_TABLELIST_LOW_DIALECT"));
     for (auto it = queryParameters.cbegin(); it != queryParameters.cend(); ++it)
         params.insert(it.key(), it.value());
@@ -1093,10 +1100,10 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
 
     if (lastQuery.isEmpty()) {
         // Without a query, tables and views come from the ODBC catalogue.
-        if (kindIndex == 0 || kindIndex == 1) {
+        if (kindIndex == KindTables || kindIndex == KindViews) {
             found = true;
             checkUnicode();
-            return getSqlTables(entry, kindIndex == 0 ? Tables : Views);
+            return getSqlTables(entry, kindIndex == KindTables ? Tables : Views);
         }
         return true;
     }
@@ -1120,16 +1127,16 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
 
     const YvQtApp::Hollisk::ObjectQueryColumns columns = YvQtApp::Hollisk::kDbObjectQueryIndex[size_t(kindIndex)];
     const bool iSeries = versionInfo.dbmsType == DBT_DB2 && versionInfo.dbmsSubType == DBST_DB2_ISERIES;
-    const bool temporalTables = kindIndex == 0 && versionInfo.dbmsType == DBT_TERADATA
+    const bool temporalTables = kindIndex == KindTables && versionInfo.dbmsType == DBT_TERADATA
         && (versionInfo.majorVersion > 13 || (versionInfo.majorVersion == 13 && versionInfo.minorVersion > 9));
     // A result without the columns the list reads is refused here: some
     // drivers (MariaDB's) crash when asked for a column that is not there.
     int neededColumns = std::max(columns.schema, columns.name) + 1;
     if (temporalTables)
         neededColumns = std::max(neededColumns, 4);
-    if (iSeries && (kindIndex == 0 || kindIndex == 1))
+    if (iSeries && (kindIndex == KindTables || kindIndex == KindViews))
         neededColumns = std::max(neededColumns, columns.further + 1);
-    if (iSeries && kindIndex == 5)
+    if (iSeries && kindIndex == KindStoredProcedures)
         neededColumns = std::max(neededColumns, 3);
     SQLSMALLINT resultColumns = 0;
     if (!succeeded(SQLNumResultCols(hstmt.get(), &resultColumns)) || resultColumns < neededColumns) {
@@ -1182,15 +1189,15 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         QString name = read(columns.name + 1).trimmed();
         if (temporalTables)
             name += formTemporalLabel(read(4));
-        if (iSeries && (kindIndex == 0 || kindIndex == 1)) {
+        if (iSeries && (kindIndex == KindTables || kindIndex == KindViews)) {
             const QString kind = read(columns.further + 1);
             if (kind == QLatin1String("0"))
-                name += kindIndex == 0 ? QStringLiteral("\\Table") : QStringLiteral("\\View");
+                name += kindIndex == KindTables ? QStringLiteral("\\Table") : QStringLiteral("\\View");
             else if (kind == QLatin1String("1"))
-                name += kindIndex == 0 ? QStringLiteral("\\Physical File") : QStringLiteral("\\Logical File");
+                name += kindIndex == KindTables ? QStringLiteral("\\Physical File") : QStringLiteral("\\Logical File");
         }
         QString plainName;
-        if (iSeries && kindIndex == 5) {
+        if (iSeries && kindIndex == KindStoredProcedures) {
             // Overloads share a name: the specific name tells them apart,
             // and a running number keeps them distinct in the list.
             plainName = schema + QChar(0) + name;

@@ -10,7 +10,8 @@
 #include "dbinfo/dbinfomessage.h"
 #include "dbinfo/odbchandle.h"
 #include "dbinfo/xmlqueryreader.h"
-#include "execution/common.h"
+#include "dbinfo/dbinfoheader.h"
+#include "dbinfo/objectkinds.h"
 
 #include <QFile>
 #include <QMap>

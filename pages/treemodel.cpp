@@ -54,7 +54,12 @@ const int g_ObjectIconIndex[YvQtApp::Hollisk::kDbObjectTypeCount * 2] = {
 };
 
 // Kinds in the order the trees show them (indexes into kDbObjectType).
-const int kShownKindOrder[YvQtApp::Hollisk::kDbObjectTypeCount] = {0, 1, 5, 6, 7, 8, 3, 9, 4, 2, 10, 11, 12, 13};
+namespace Kinds = YvQtApp::Hollisk;
+const int kShownKindOrder[Kinds::kDbObjectTypeCount] = {
+    Kinds::KindTables,       Kinds::KindViews,          Kinds::KindStoredProcedures, Kinds::KindFunctions,
+    Kinds::KindTriggers,     Kinds::KindPackages,       Kinds::KindUserAccounts,     Kinds::KindUserDefinedTypes,
+    Kinds::KindSequences,    Kinds::KindSynonyms,       Kinds::KindMacros,           Kinds::KindExceptions,
+    Kinds::KindEvents,       Kinds::KindJava};
 
 QString countText(qsizetype count)
 {

@@ -2,7 +2,7 @@
 // Item model of the source and target object trees, with the drag-and-drop
 // record stream that moves objects between them and the source-tree filter.
 
-#include "execution/common.h"
+#include "dbinfo/objectkinds.h"
 #include "pages/filterdialog.h"
 #include "pages/treeitem.h"
 
