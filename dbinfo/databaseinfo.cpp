@@ -1360,3 +1360,15 @@ void DatabaseInfo::checkUnicode()
     hstmt.reset();
     unicodeChecked = true;
 }
+
+QStringList DatabaseInfo::defaultSystemSchemas() const
+{
+    // Signed values widened with their sign: an unknown subtype of -1 stays -1.
+    const auto widen = [](int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); };
+    const CDatabaseInfoHelper::SchemaList defaults = DatabaseInfoHelper::GetDefaultSystemSchemas(
+        widen(versionInfo.dbmsType), widen(versionInfo.dbmsSubType), widen(versionInfo.majorVersion), false);
+    QStringList names;
+    for (const auto& name : defaults)
+        names << QString::fromUtf8(name.c_str());
+    return names;
+}

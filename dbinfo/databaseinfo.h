@@ -78,6 +78,8 @@ public:
 
     YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() const { return dbInfoHeader; }
     DbmsVersionInfo getVersionInfo() const { return versionInfo; }
+    // The core library's default system-schema list for the connected DBMS.
+    QStringList defaultSystemSchemas() const;
     // Replaces the identification read from the server (for a source whose
     // kind and version are known better than the server reports them).
     void setVersionInfo(const DbmsVersionInfo& info) { versionInfo = info; }

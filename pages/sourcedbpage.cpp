@@ -2,9 +2,9 @@
 
 #include "app/accessories.h"
 #include "app/helpurls.h"
-#include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
+#include "app/wizardhost.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/sourceadvanceddialog.h"
 #include "pages/sourceoracleadvanceddialog.h"
@@ -66,12 +66,12 @@ SourceDbPage::~SourceDbPage()
 
 DatabaseInfo* SourceDbPage::informer() const
 {
-    return hollisk() ? hollisk()->getDbInformer() : nullptr;
+    return host() ? host()->getDbInformer() : nullptr;
 }
 
 OptionManager* SourceDbPage::optionManager() const
 {
-    return hollisk() ? hollisk()->getOptionManager() : nullptr;
+    return host() ? host()->getOptionManager() : nullptr;
 }
 
 void SourceDbPage::initControls()
@@ -492,7 +492,7 @@ bool SourceDbPage::readSource(const QString& dsn, const QString& user, const QSt
     // A broken project file is moved aside (the user is told) before the
     // reading goes on without it.
     QPair<bool, QString> systemSchemas;
-    hollisk()->readProjectFileForUpdate(projectDir + QStringLiteral("/dunmere.xml"), systemSchemas);
+    host()->readProjectFileForUpdate(projectDir + QStringLiteral("/dunmere.xml"), systemSchemas);
     info->SetSystemSchemas(systemSchemas.first, systemSchemas.second);
     if (options)
         info->setOracleSystemView(options->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")));
@@ -504,7 +504,7 @@ bool SourceDbPage::readSource(const QString& dsn, const QString& user, const QSt
     }
 
     step(5, tr("Building object trees..."));
-    hollisk()->buildTrees();
+    host()->buildTrees();
     step(7, tr("Disconnecting..."));
     info->disconnect();
     progress.setValue(8);
@@ -519,4 +519,23 @@ QString SourceDbPage::readingSettings(const QString& projectDir) const
     const OptionManager* options = optionManager();
     const QString view = options ? options->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")) : QString();
     return QStringList{projectDir, view, field(QStringLiteral("FB_DIALECT")).toString()}.join(QChar(0));
+}
+
+void SourceDbPage::applySettings(const SourcePageSettings& settings)
+{
+    // A click, so the page's own reactions run.
+    (settings.systemDsn ? sysDsnRadio : fileDsnRadio)->click();
+    // A stored data source that is no longer configured leaves the list as it is.
+    selectExact(sysDsnComboBox, settings.dsn);
+    fileDsnEdit->setText(settings.dsnFile);
+    userNameEdit->setText(settings.user);
+    fbDialectEdit->setText(settings.fbDialect);
+    logicalFilesPath = settings.logicalFilesPath;
+    savePasswordCheckBox->setChecked(settings.savePassword);
+    passwordEdit->setText(settings.password);
+}
+
+QString SourceDbPage::password() const
+{
+    return passwordEdit->text();
 }

@@ -1,9 +1,12 @@
 #include "pages/targetdbpage.h"
 
+#include "app/accessories.h"
 #include "app/helpurls.h"
-#include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
+#include "app/wizardsettings.h"
+#include "app/wizardhost.h"
+#include "app/xmltargetreader.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetproxymodel.h"
 
@@ -88,8 +91,8 @@ void TargetDbPage::initControls()
     dbmsComboBox->setToolTip(tr("target DBMS"));
     dbmsComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    dbmsComboBox->addItems(Hollisk::getDbmsDirections(m_directions));
-    technologyComboBox->addItems(Hollisk::getTargetDirections(m_directions));
+    dbmsComboBox->addItems(XmlTargetReader::readDbmsDirections(m_directions));
+    technologyComboBox->addItems(XmlTargetReader::readTargetDirections(m_directions));
 
     dbmsComboBox->setObjectName(QStringLiteral("trg_main_dropdown"));
     connect(dbmsComboBox, qOverload<int>(&QComboBox::activated), this, &TargetDbPage::setTargetFields);
@@ -369,7 +372,7 @@ bool TargetDbPage::validatePage()
         return false;
     }
 
-    OptionManager* options = hollisk()->getOptionManager();
+    OptionManager* options = host()->getOptionManager();
     options->m_targetName = direction->iniDbmsName;
     options->setOptionValue(QStringLiteral("TARGETDATABASE_TYPE"), options->m_targetName);
     options->setOptionValue(QStringLiteral("TARGET"), technology);
@@ -402,4 +405,30 @@ bool TargetDbPage::validatePage()
 
     setValidationResult(true);
     return true;
+}
+
+void TargetDbPage::restoreSettings(WizardSettings& settings, const QString& passwordKey)
+{
+    const QString technology = settings.text(QStringLiteral("TARGETDATABASE_TYPE"));
+    if (technologyComboBox->currentText() != QLatin1String("Java")) {
+        if (selectExact(technologyComboBox, technology))
+            setTargetFields();
+    } else if (selectExact(dbmsComboBox, technology)) {
+        updateDbms();
+    }
+    if (selectExact(productComboBox, settings.text(QStringLiteral("TARGETDATABASE_SUB_TYPE"))))
+        setProductFields();
+    selectExact(versionComboBox, settings.text(QStringLiteral("TARGET_VERSION")));
+    const bool importScripts = settings.flag(QStringLiteral("GENERATEIMPORTSCRIPTS"), true);
+    importScriptsCheckBox->setChecked(importScripts);
+    connectionGroup->setEnabled(importScripts);
+    serviceEdit->setText(settings.text(QStringLiteral("SERVICE_NAME")));
+    serverEdit->setText(settings.text(QStringLiteral("SERVER_NAME")));
+    databaseEdit->setText(settings.text(QStringLiteral("DATABASE")));
+    hostEdit->setText(settings.text(QStringLiteral("HOST")));
+    portEdit->setText(settings.text(QStringLiteral("PORT")));
+    userEdit->setText(settings.text(QStringLiteral("USER")));
+    if (settings.existed())
+        passwordEdit->setText(settings.password(passwordKey));
+    trustedConnectionCheckBox->setChecked(settings.flag(QStringLiteral("TRUSTED_CONNECTION"), false));
 }

@@ -241,7 +241,7 @@ void HolliskTest::constructionAndLifetime()
         auto* page = qobject_cast<BasePage*>(w.page(id));
         QVERIFY(page);
         QCOMPARE(page->pageId(), id);
-        QCOMPARE(page->hollisk(), &w);
+        QCOMPARE(page->host(), static_cast<WizardHost*>(&w));
         QVERIFY(!page->headerLabel()->text().isEmpty());
         QCOMPARE(page->stepList()->count(), 8);
         QCOMPARE(page->stepList()->currentRow(), id);
