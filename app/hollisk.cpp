@@ -74,9 +74,9 @@ Hollisk::Hollisk(QWidget* parent)
     m_self = this;
     setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
     // Most catalogue rows name no field; only the ones a page registered are read.
-    m_optionManager = new OptionManager(
+    m_optionManager = std::make_unique<OptionManager>(
         OptionManager::wizardFieldReader(this, [this](const QString& name) { return hasField(name); }));
-    m_dbInformer = new DatabaseInfo(this);
+    m_dbInformer = std::make_unique<DatabaseInfo>(this);
     m_dbInformer->setMessageHandler(showDbInfoMessageThroughSeam);
 
     m_welcomePage = new WelcomePage(BasePage::WelcomePageId, this);
@@ -132,10 +132,8 @@ Hollisk::Hollisk(QWidget* parent)
 Hollisk::~Hollisk()
 {
     m_self = nullptr;
-    delete m_dbInformer;
-    m_dbInformer = nullptr;
-    delete m_optionManager;
-    m_optionManager = nullptr;
+    m_dbInformer.reset();
+    m_optionManager.reset();
 }
 
 int Hollisk::nextId() const

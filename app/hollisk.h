@@ -13,6 +13,8 @@
 #include <QSet>
 #include <QWizard>
 
+#include <memory>
+
 class BasePage;
 class DatabaseInfo;
 class OptionManager;
@@ -68,8 +70,8 @@ public:
     void noteFieldName(const QString& name) override { m_fieldNames.insert(name); }
     bool hasField(const QString& name) const { return m_fieldNames.contains(name); }
 
-    OptionManager* getOptionManager() const override { return m_optionManager; }
-    DatabaseInfo* getDbInformer() const override { return m_dbInformer; }
+    OptionManager* getOptionManager() const override { return m_optionManager.get(); }
+    DatabaseInfo* getDbInformer() const override { return m_dbInformer.get(); }
     YvQtApp::IYvWizard& choices() override { return *this; }
     // Fills the objects page's trees from the informer's object lists.
     void buildTrees() override;
@@ -180,8 +182,9 @@ private:
     SummaryPage* m_summaryPage = nullptr;
     ExecutionPage* m_executionPage = nullptr;
     ReportPage* m_reportPage = nullptr;
-    OptionManager* m_optionManager = nullptr;
-    DatabaseInfo* m_dbInformer = nullptr;
+    // Plain objects, no Qt children: owned here and released by the destructor.
+    std::unique_ptr<OptionManager> m_optionManager;
+    std::unique_ptr<DatabaseInfo> m_dbInformer;
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_helpButton = nullptr;
     YvQtInterlayers::ToolExecution::DunmereAssessmentMode* m_runner = nullptr;

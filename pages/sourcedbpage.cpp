@@ -57,12 +57,7 @@ SourceDbPage::SourceDbPage(int id, QWidget* wizard)
     registerFields();
 }
 
-SourceDbPage::~SourceDbPage()
-{
-    // Neither has a parent.
-    delete newDsnButton;
-    delete sysDsnCheckBox;
-}
+SourceDbPage::~SourceDbPage() = default;
 
 DatabaseInfo* SourceDbPage::informer() const
 {
@@ -112,6 +107,7 @@ void SourceDbPage::initControls()
     browseDsnFileButton = new QPushButton(QIcon(QStringLiteral(":/images/YV_explorer.png")), QString());
     browseDsnFileButton->setMaximumSize(25, 25);
     newDsnButton = new QPushButton(QIcon(QStringLiteral(":/images/filenew.png")), QString());
+    m_newDsnButtonOwner.reset(newDsnButton);
     newDsnButton->setMaximumSize(25, 25);
 
     m_userNameLabel = new QLabel;
@@ -131,6 +127,8 @@ void SourceDbPage::initControls()
     advancedButton->setMaximumSize(100, 25);
 
     sysDsnCheckBox = new QCheckBox;
+
+    m_sysDsnCheckBoxOwner.reset(sysDsnCheckBox);
     sysDsnCheckBox->setChecked(true);
 
     setTexts();

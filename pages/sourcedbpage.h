@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 class DatabaseInfo;
 class OptionManager;
 class QCheckBox;
@@ -118,4 +120,8 @@ private:
     // same values keeps that reading (and its dbinfo.log).
     bool m_sourceRead = false;
     QString m_readSettings;
+
+    // Built but never placed on the page, so no Qt parent owns them.
+    std::unique_ptr<QPushButton> m_newDsnButtonOwner;
+    std::unique_ptr<QCheckBox> m_sysDsnCheckBoxOwner;
 };

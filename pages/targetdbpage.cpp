@@ -60,12 +60,7 @@ TargetDbPage::TargetDbPage(int id, QWidget* wizard)
     registerFields();
 }
 
-TargetDbPage::~TargetDbPage()
-{
-    // Never placed on the page, so not owned through a layout.
-    delete connectionGroup;
-    delete importScriptsCheckBox;
-}
+TargetDbPage::~TargetDbPage() = default;
 
 QString TargetDbPage::pleaseSelectText()
 {
@@ -77,6 +72,8 @@ void TargetDbPage::initControls()
     setHeaderLabelText(tr("<b>Choose a Target Database</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Specify a target database for the assessment process.<br>"));
 
     connectionGroup = new QGroupBox;
+
+    m_connectionGroupOwner.reset(connectionGroup);
 
     technologyComboBox = new SortableComboBox;
     technologyComboBox->addPinnedItem(pleaseSelectText());
@@ -144,6 +141,8 @@ void TargetDbPage::initControls()
     trustedConnectionCheckBox->setEnabled(true);
 
     importScriptsCheckBox = new QCheckBox(tr("Generate import scripts"));
+
+    m_importScriptsCheckBoxOwner.reset(importScriptsCheckBox);
     importScriptsCheckBox->setEnabled(true);
     importScriptsCheckBox->setTristate(false);
     connect(importScriptsCheckBox, &QCheckBox::toggled, connectionGroup, &QWidget::setEnabled);

@@ -86,4 +86,8 @@ private:
 
     QVBoxLayout* m_directionRows = nullptr;
     QList<TargetDirection> m_directions;
+
+    // Built but never placed on the page, so no Qt parent owns them.
+    std::unique_ptr<QGroupBox> m_connectionGroupOwner;
+    std::unique_ptr<QCheckBox> m_importScriptsCheckBoxOwner;
 };
