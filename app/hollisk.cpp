@@ -45,10 +45,11 @@ Hollisk* Hollisk::m_self = nullptr;
 namespace {
 
 // The informer's boxes go through the modal seam like every other box.
-bool showDbInfoMessageThroughSeam(const DbInfoMessage& message)
+// The source reader's boxes, shown over the window through the modal seam.
+bool showDbInfoMessageThroughSeam(QWidget* parent, const DbInfoMessage& message)
 {
-    QMessageBox box(message.parent);
-    box.setIcon(message.icon);
+    QMessageBox box(message.ownWindow ? nullptr : parent);
+    box.setIcon(static_cast<QMessageBox::Icon>(message.icon));
     box.setWindowTitle(message.title);
     box.setTextFormat(message.format);
     box.setText(message.text);
@@ -76,8 +77,9 @@ Hollisk::Hollisk(QWidget* parent)
     // Most catalogue rows name no field; only the ones a page registered are read.
     m_optionManager = std::make_unique<OptionManager>(
         OptionManager::wizardFieldReader(this, [this](const QString& name) { return hasField(name); }));
-    m_dbInformer = std::make_unique<DatabaseInfo>(this);
-    m_dbInformer->setMessageHandler(showDbInfoMessageThroughSeam);
+    m_dbInformer = std::make_unique<DatabaseInfo>(
+        [this](const DbInfoMessage& message) { return showDbInfoMessageThroughSeam(this, message); });
+    m_dbInformer->setProjectDirectoryReader([this] { return field(QStringLiteral("projectDir")).toString(); });
 
     m_welcomePage = new WelcomePage(BasePage::WelcomePageId, this);
     m_sourcePage = new SourceDbPage(BasePage::SourcePageId, this);

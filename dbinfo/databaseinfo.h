@@ -18,10 +18,10 @@
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
-class QWidget;
 
 // Reads the whole text of column `column` (from 0) of the current row. Null
 // for SQL NULL or a failed read. `wideText` true: the bytes are UTF-8,
@@ -39,14 +39,20 @@ public:
     static constexpr int kMaxDataSourceLength = 4096;
     static constexpr int kMaxConnectionStringLength = 16384;
 
-    explicit DatabaseInfo(QWidget* parent);
+    // Boxes go through `handler` (see setMessageHandler); the data sources are
+    // listed at once.
+    explicit DatabaseInfo(DbInfoMessageHandler handler = {});
     ~DatabaseInfo();
 
     DatabaseInfo(const DatabaseInfo&) = delete;
     DatabaseInfo& operator=(const DatabaseInfo&) = delete;
 
-    // Boxes go through this handler; the default shows QMessageBoxes.
+    // Boxes go through this handler. Without one nothing is shown: the box
+    // is traced, and a question counts as answered with its rejecting button.
     void setMessageHandler(DbInfoMessageHandler handler);
+    // Where the project directory is read when a box names it (the wizard's
+    // field); without a reader it is the directory of dbinfo.log.
+    void setProjectDirectoryReader(std::function<QString()> reader) { projectDirectoryReader = std::move(reader); }
     // The address named in the privilege dialog.
     void setSupportContact(const QString& address) { supportContact = address; }
 
@@ -188,7 +194,7 @@ private:
     // text (shown like a failed query); false when the user chose Cancel.
     bool listFailed(ObjectsEntry& entry, int kindIndex);
 
-    QWidget* parentWidget;
+    std::function<QString()> projectDirectoryReader;
     OdbcHandle henv{SQL_HANDLE_ENV};
     OdbcHandle hdbc{SQL_HANDLE_DBC};
     // Allocated and freed by the catalogue reading; read by the diagnostics.

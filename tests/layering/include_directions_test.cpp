@@ -1,6 +1,7 @@
 // The include directions between the folders: the core library and the
 // utility library know nothing of Qt or of the wizard; the source reader and
-// the engine layer know neither the window nor the pages; the window and the
+// the engine layer know neither the window nor the pages, and the source
+// reader no widgets; the window and the
 // pages reach the core library only through those two; no page knows the
 // window's own header.
 
@@ -72,6 +73,16 @@ bool namesQt(const Include& include)
     return include.angled && std::regex_match(include.text, qt);
 }
 
+// A header of Qt Widgets: the module folder, or a class the source reader
+// once took from it.
+bool namesQtWidgets(const Include& include)
+{
+    static const std::set<std::string> widgetClasses{
+        "QAbstractButton", "QApplication", "QCheckBox", "QComboBox", "QDialog", "QLabel", "QLineEdit",
+        "QMessageBox", "QPushButton", "QWidget", "QWizard", "QWizardPage"};
+    return include.angled && (include.text.rfind("QtWidgets/", 0) == 0 || widgetClasses.count(include.text) != 0);
+}
+
 // A header of the core library: it is found under core/ as written, or beside
 // the including file when that file is itself in core/.
 bool namesCore(const Include& include)
@@ -105,6 +116,7 @@ TEST(IncludeDirections, FoldersIncludeOnlyWhatTheirLayerMay)
         {"Sources", "Qt", namesQt},
         {"dbinfo", "the window or the pages",
          [](const Include& i) { return !i.angled && (firstComponent(i.text) == "app" || firstComponent(i.text) == "pages"); }},
+        {"dbinfo", "Qt Widgets", namesQtWidgets},
         {"execution", "the window or the pages",
          [](const Include& i) { return !i.angled && (firstComponent(i.text) == "app" || firstComponent(i.text) == "pages"); }},
         {"app", "the core library", namesCore},
@@ -129,6 +141,9 @@ TEST(IncludeDirections, ChecksTellTheKindsOfHeadersApart)
     EXPECT_TRUE(namesQt(include("QtKeychain/keychain.h", true)));
     EXPECT_FALSE(namesQt(include("QString", false)));
     EXPECT_FALSE(namesQt(include("queue", true)));
+    EXPECT_TRUE(namesQtWidgets(include("QMessageBox", true)));
+    EXPECT_TRUE(namesQtWidgets(include("QtWidgets/qwidget.h", true)));
+    EXPECT_FALSE(namesQtWidgets(include("QString", true)));
     EXPECT_TRUE(namesWizardFolder(include("pages/treemodel.h", false)));
     EXPECT_FALSE(namesWizardFolder(include("registry/YVDBHelpers.h", false)));
     EXPECT_TRUE(namesCore(include("DatabaseInfoHelper.h", false)));
