@@ -367,7 +367,7 @@ void DatabaseInfo::getDbInfo()
 
 bool DatabaseInfo::isMySqlFamily() const
 {
-    return versionInfo.dbmsType == DBT_MYSQL || versionInfo.dbmsType == DBT_MARIADB;
+    return traits.mySqlFamily;
 }
 
 void DatabaseInfo::readCurrentDatabase()
@@ -597,7 +597,7 @@ QString DatabaseInfo::defaultSystemSchemaList(int32_t type, int32_t subType, int
 
 void DatabaseInfo::SetSystemSchemas(bool found, const QString& text)
 {
-    if (versionInfo.dbmsType != DBT_DB2 && versionInfo.dbmsType != DBT_ORACLE)
+    if (!traits.systemSchemaList)
         return;
     QString list = systemSchemaListFromText(text);
     if (list.isEmpty())
@@ -657,7 +657,7 @@ QString DatabaseInfo::sqlLiteralText(const QString& value) const
     QString text = value;
     text.replace(QLatin1Char('\''), QStringLiteral("''"));
     // MySQL and MariaDB also take the backslash as an escape in literals.
-    if (versionInfo.dbmsType == DBT_MYSQL || versionInfo.dbmsType == DBT_MARIADB)
+    if (traits.mySqlFamily)
         text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return text;
 }
@@ -676,16 +676,15 @@ QMap<QString, QString> DatabaseInfo::catalogueQueryParameters(int kindIndex) con
         {QStringLiteral("useNextvalForSequence"), QStringLiteral("false")},
         {QStringLiteral("PrecacheMode"), QStringLiteral("true")},
     };
-    if (versionInfo.dbmsType == DBT_ORACLE)
+    if (traits.systemViewPrefix)
         params.insert(QStringLiteral("Access"), oracleSystemView);
-    if (versionInfo.dbmsType == DBT_FIREBIRD && kindIndex == KindTables && firebirdDialect == QLatin1String("1"))
+    if (traits.firebirdDialects && kindIndex == KindTables && firebirdDialect == QLatin1String("1"))
         params.insert(QStringLiteral("QueryName"), QStringLiteral("YVDB_QUERY_TABLELIST_LOW_DIALECT"));
     for (auto it = queryParameters.cbegin(); it != queryParameters.cend(); ++it)
         params.insert(it.key(), it.value());
     // DB2 and Oracle queries keep their system schemas out with a NOT IN list,
     // which must not be empty even when no list was set.
-    if ((versionInfo.dbmsType == DBT_DB2 || versionInfo.dbmsType == DBT_ORACLE)
-        && params.value(QStringLiteral("SystemSchemas")).isEmpty())
+    if (traits.systemSchemaList && params.value(QStringLiteral("SystemSchemas")).isEmpty())
         params.insert(QStringLiteral("SystemSchemas"),
                       defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType,
                                               versionInfo.majorVersion, true));
@@ -730,9 +729,8 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     }
 
     const YvQtApp::Hollisk::ObjectQueryColumns columns = YvQtApp::Hollisk::kDbObjectQueryIndex[size_t(kindIndex)];
-    const bool iSeries = versionInfo.dbmsType == DBT_DB2 && versionInfo.dbmsSubType == DBST_DB2_ISERIES;
-    const bool temporalTables = kindIndex == KindTables && versionInfo.dbmsType == DBT_TERADATA
-        && (versionInfo.majorVersion > 13 || (versionInfo.majorVersion == 13 && versionInfo.minorVersion > 9));
+    const bool iSeries = traits.iSeriesObjects;
+    const bool temporalTables = kindIndex == KindTables && traits.temporalTables;
     // A result without the columns the list reads is refused here: some
     // drivers (MariaDB's) crash when asked for a column that is not there.
     int neededColumns = std::max(columns.schema, columns.name) + 1;
@@ -762,7 +760,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     }
 
     QStringList db2SystemSchemas;
-    if (versionInfo.dbmsType == DBT_DB2) {
+    if (traits.db2SystemSchemas) {
         for (QString part : systemSchemaText.split(QLatin1Char(' '))) {
             part.remove(QLatin1Char(','));
             part.remove(QLatin1Char('\''));
@@ -812,7 +810,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         }
         if (readFailed)
             break;
-        if (versionInfo.dbmsType == DBT_DB2 && db2SystemSchemas.contains(schema))
+        if (traits.db2SystemSchemas && db2SystemSchemas.contains(schema))
             continue;
         entry.second.insert(schema, name);
         if (!plainName.isEmpty())
@@ -921,8 +919,7 @@ void DatabaseInfo::checkUnicode()
     }
 
     // What the driver makes of a literal, narrow and wide: for dbinfo.log only.
-    const QByteArray probe = versionInfo.dbmsType == DBT_DB2 ? QByteArray("select 'test' from sysibm.sysdummy1")
-                                                             : QByteArray("select 'test'");
+    const QByteArray probe = traits.literalProbe;
     for (const bool wide : {false, true}) {
         hstmt.allocate(hdbc.get());
         if (!hstmt)

@@ -8,6 +8,7 @@
 
 #include "dbinfo/databasetype.h"
 #include "dbinfo/dbinfomessage.h"
+#include "dbinfo/dbmstraits.h"
 #include "dbinfo/odbchandle.h"
 #include "dbinfo/xmlqueryreader.h"
 #include "dbinfo/dbinfoheader.h"
@@ -88,7 +89,11 @@ public:
     QStringList defaultSystemSchemas() const;
     // Replaces the identification read from the server (for a source whose
     // kind and version are known better than the server reports them).
-    void setVersionInfo(const DbmsVersionInfo& info) { versionInfo = info; }
+    void setVersionInfo(const DbmsVersionInfo& info)
+    {
+        versionInfo = info;
+        traits = DbmsTraits::forVersion(info);
+    }
     QString getQueryFileName() const { return queryFileName; }
     QString getDbmsName() const { return dbmsName; }
     QString getDbmsVersion() const { return dbmsVersion; }
@@ -203,6 +208,8 @@ private:
     QString dbmsName;
     QString dbmsVersion;
     DbmsVersionInfo versionInfo;
+    // What differs for the identified DBMS; follows versionInfo.
+    DbmsTraits traits = DbmsTraits::forVersion(DbmsVersionInfo{});
     bool isWideText = false;
     // checkUnicode has run on the current connection.
     bool unicodeChecked = false;

@@ -148,7 +148,7 @@ constexpr std::array<const char*, 7> kDb2LuwPlatforms{{
 void DatabaseInfo::makeDbmsVersion()
 {
     qCDebug(lcDbInfo).noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
-    versionInfo = identify(dbmsName, dbmsVersion, driverDescription, driverName);
+    setVersionInfo(identify(dbmsName, dbmsVersion, driverDescription, driverName));
 }
 
 DbmsVersionInfo DatabaseInfo::identify(const QString& dbmsName, const QString& dbmsVersion,
