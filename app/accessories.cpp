@@ -2,6 +2,7 @@
 
 #include "app/modaldialogs.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QXmlStreamReader>
@@ -56,4 +57,13 @@ QString xmlReaderErrorText(const QXmlStreamReader& reader)
         .arg(reader.lineNumber())
         .arg(reader.columnNumber())
         .arg(reader.errorString());
+}
+
+bool selectExact(QComboBox* box, const QString& text)
+{
+    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        return false;
+    box->setCurrentIndex(index);
+    return true;
 }

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QComboBox;
 class QLineEdit;
 class QWidget;
 class QXmlStreamReader;
@@ -22,3 +23,7 @@ QString getEditionStr();
 
 // "line L, column C: message" for a reader that stopped on an error, else empty.
 QString xmlReaderErrorText(const QXmlStreamReader& reader);
+
+// Selects the combo entry whose text equals `text` exactly (letter case
+// included); false, and the selection unchanged, when none does.
+bool selectExact(QComboBox* box, const QString& text);

@@ -1,6 +1,6 @@
 #include "app/basepage.h"
 
-#include "app/hollisk.h"
+#include "app/wizardhost.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -8,7 +8,7 @@
 
 BasePage::BasePage(int id, QWidget* wizard)
     : QWizardPage(wizard)
-    , m_wizard(qobject_cast<Hollisk*>(wizard))
+    , m_wizard(dynamic_cast<WizardHost*>(wizard))
     , m_pageId(id)
 {
     m_contentWidget = new QLabel(this);
@@ -85,7 +85,7 @@ void BasePage::cleanupPage()
 {
     // Going back keeps what the user entered: no reset to the first values.
     if (m_wizard)
-        m_wizard->setWizardButtonLayout(Hollisk::DefaultLayout);
+        m_wizard->setWizardButtonLayout(WizardHost::DefaultLayout);
 }
 
 bool BasePage::validatePage()
@@ -128,7 +128,7 @@ bool BasePage::loadSettingsSafely()
 void BasePage::setWizardButtonLayoutForPage()
 {
     if (m_wizard)
-        m_wizard->setWizardButtonLayout(Hollisk::DefaultLayout);
+        m_wizard->setWizardButtonLayout(WizardHost::DefaultLayout);
 }
 
 void BasePage::onInitializePage() {}

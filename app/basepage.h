@@ -5,7 +5,7 @@
 #include <QUrl>
 #include <QWizardPage>
 
-class Hollisk;
+class WizardHost;
 class QLabel;
 class QListWidget;
 
@@ -54,7 +54,8 @@ public:
     QListWidget* stepList() const { return m_stepList; }
     // The page puts its own widgets here by setting a layout on it.
     QLabel* contentWidget() const { return m_contentWidget; }
-    Hollisk* hollisk() const { return m_wizard; }
+    // The window the page belongs to; null for a page built without one.
+    WizardHost* host() const { return m_wizard; }
 
 public Q_SLOTS:
     void changePage();
@@ -73,7 +74,7 @@ private:
     QLabel* m_separatorLabel = nullptr;
     QListWidget* m_stepList = nullptr;
     QLabel* m_contentWidget = nullptr;
-    Hollisk* m_wizard = nullptr;
+    WizardHost* m_wizard = nullptr;
     int m_pageId = 0;
     bool m_validationResult = false;
 };

@@ -1,6 +1,5 @@
 #include "app/hollisk.h"
 
-#include "DatabaseInfoHelper.h"
 #include "app/accessories.h"
 #include "app/basepage.h"
 #include "app/modaldialogs.h"
@@ -11,6 +10,7 @@
 #include "app/xmltargetreader.h"
 #include "dbinfo/databaseinfo.h"
 #include "execution/assessmentcontextconfiguration.h"
+#include "execution/common.h"
 #include "execution/dunmereassessmentmode.h"
 #include "pages/dbobjectspage.h"
 #include "pages/executionpage.h"
@@ -45,10 +45,11 @@ Hollisk* Hollisk::m_self = nullptr;
 namespace {
 
 // The informer's boxes go through the modal seam like every other box.
-bool showDbInfoMessageThroughSeam(const DbInfoMessage& message)
+// The source reader's boxes, shown over the window through the modal seam.
+bool showDbInfoMessageThroughSeam(QWidget* parent, const DbInfoMessage& message)
 {
-    QMessageBox box(message.parent);
-    box.setIcon(message.icon);
+    QMessageBox box(message.ownWindow ? nullptr : parent);
+    box.setIcon(static_cast<QMessageBox::Icon>(message.icon));
     box.setWindowTitle(message.title);
     box.setTextFormat(message.format);
     box.setText(message.text);
@@ -74,10 +75,11 @@ Hollisk::Hollisk(QWidget* parent)
     m_self = this;
     setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
     // Most catalogue rows name no field; only the ones a page registered are read.
-    m_optionManager = new OptionManager(
+    m_optionManager = std::make_unique<OptionManager>(
         OptionManager::wizardFieldReader(this, [this](const QString& name) { return hasField(name); }));
-    m_dbInformer = new DatabaseInfo(this);
-    m_dbInformer->setMessageHandler(showDbInfoMessageThroughSeam);
+    m_dbInformer = std::make_unique<DatabaseInfo>(
+        [this](const DbInfoMessage& message) { return showDbInfoMessageThroughSeam(this, message); });
+    m_dbInformer->setProjectDirectoryReader([this] { return field(QStringLiteral("projectDir")).toString(); });
 
     m_welcomePage = new WelcomePage(BasePage::WelcomePageId, this);
     m_sourcePage = new SourceDbPage(BasePage::SourcePageId, this);
@@ -132,10 +134,8 @@ Hollisk::Hollisk(QWidget* parent)
 Hollisk::~Hollisk()
 {
     m_self = nullptr;
-    delete m_dbInformer;
-    m_dbInformer = nullptr;
-    delete m_optionManager;
-    m_optionManager = nullptr;
+    m_dbInformer.reset();
+    m_optionManager.reset();
 }
 
 int Hollisk::nextId() const
@@ -346,7 +346,7 @@ QString Hollisk::getDsnUser() const
 QString Hollisk::getDsnPass() const
 {
     // The password is no wizard field: the edit's current text.
-    return m_sourcePage->passwordEdit->text();
+    return m_sourcePage->password();
 }
 
 bool Hollisk::isProjectFileUsed() const
@@ -562,15 +562,7 @@ QString Hollisk::getSystemSchemas(const QString& path) const
     if (!probe.trimmed().isEmpty() || read.first)
         return read.second;
 
-    // Signed values widened with their sign: an unknown subtype of -1 stays -1.
-    const DbmsVersionInfo version = m_dbInformer->getVersionInfo();
-    const auto widen = [](int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); };
-    const CDatabaseInfoHelper::SchemaList defaults = DatabaseInfoHelper::GetDefaultSystemSchemas(
-        widen(version.dbmsType), widen(version.dbmsSubType), widen(version.majorVersion), false);
-    QStringList names;
-    for (const auto& name : defaults)
-        names << QString::fromUtf8(name.c_str());
-    return formatSystemSchemas(names);
+    return formatSystemSchemas(m_dbInformer->defaultSystemSchemas());
 }
 
 bool Hollisk::writeProjectFile()
@@ -601,31 +593,11 @@ namespace {
 const QString kSourcePasswordKey = QStringLiteral("SOURCEDATABASE_USERPASSWORD");
 const QString kTargetPasswordKey = QStringLiteral("PWD");
 
-// Selects the entry whose text equals `text` exactly; false when none does.
-bool selectExact(QComboBox* box, const QString& text)
-{
-    const int index = box->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    if (index < 0)
-        return false;
-    box->setCurrentIndex(index);
-    return true;
-}
-
 } // namespace
 
 void Hollisk::applySourceSettings(const SourceSettings& settings)
 {
-    SourceDbPage* source = m_sourcePage;
-    // A click, so the page's own reactions run.
-    (settings.systemDsn ? source->sysDsnRadio : source->fileDsnRadio)->click();
-    // A stored data source that is no longer configured leaves the list as it is.
-    selectExact(source->sysDsnComboBox, settings.dsn);
-    source->fileDsnEdit->setText(settings.dsnFile);
-    source->userNameEdit->setText(settings.user);
-    source->fbDialectEdit->setText(settings.fbDialect);
-    source->logicalFilesPath = settings.logicalFilesPath;
-    source->savePasswordCheckBox->setChecked(settings.savePassword);
-    source->passwordEdit->setText(settings.password);
+    m_sourcePage->applySettings(settings);
 }
 
 Hollisk::SourceSettings Hollisk::collectSourceSettings() const
@@ -639,7 +611,7 @@ Hollisk::SourceSettings Hollisk::collectSourceSettings() const
     settings.fbDialect = field(QStringLiteral("FB_DIALECT")).toString();
     settings.logicalFilesPath = source->logicalFilesPath;
     settings.savePassword = field(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD")).toBool();
-    settings.password = source->passwordEdit->text();
+    settings.password = source->password();
     return settings;
 }
 
@@ -675,42 +647,10 @@ void Hollisk::readSettings()
     applySourceSettings(source);
 
     settings.enterPage(QStringLiteral("target"));
-    TargetDbPage* target = m_targetPage;
-    const QString technology = settings.text(QStringLiteral("TARGETDATABASE_TYPE"));
-    if (target->technologyComboBox->currentText() != QLatin1String("Java")) {
-        if (selectExact(target->technologyComboBox, technology))
-            target->setTargetFields();
-    } else if (selectExact(target->dbmsComboBox, technology)) {
-        target->updateDbms();
-    }
-    if (selectExact(target->productComboBox, settings.text(QStringLiteral("TARGETDATABASE_SUB_TYPE"))))
-        target->setProductFields();
-    selectExact(target->versionComboBox, settings.text(QStringLiteral("TARGET_VERSION")));
-    const bool importScripts = settings.flag(QStringLiteral("GENERATEIMPORTSCRIPTS"), true);
-    target->importScriptsCheckBox->setChecked(importScripts);
-    target->connectionGroup->setEnabled(importScripts);
-    target->serviceEdit->setText(settings.text(QStringLiteral("SERVICE_NAME")));
-    target->serverEdit->setText(settings.text(QStringLiteral("SERVER_NAME")));
-    target->databaseEdit->setText(settings.text(QStringLiteral("DATABASE")));
-    target->hostEdit->setText(settings.text(QStringLiteral("HOST")));
-    target->portEdit->setText(settings.text(QStringLiteral("PORT")));
-    target->userEdit->setText(settings.text(QStringLiteral("USER")));
-    if (settings.existed())
-        target->passwordEdit->setText(settings.password(kTargetPasswordKey));
-    target->trustedConnectionCheckBox->setChecked(settings.flag(QStringLiteral("TRUSTED_CONNECTION"), false));
+    m_targetPage->restoreSettings(settings, kTargetPasswordKey);
 
     settings.enterPage(QStringLiteral("options"));
-    OptionsPage* options = m_optionsPage;
-    if (settings.flag(QStringLiteral("COLLECT_DATA_SIZE"), false))
-        options->collectDataSizeRadio->setChecked(true);
-    else
-        options->dataSizeRadio->setChecked(true);
-    options->changeControlsState();
-    options->dataSizeEdit->setText(settings.text(QStringLiteral("DATA_SIZE"), QStringLiteral("0")));
-    options->traceModeCheckBox->setChecked(settings.flag(QStringLiteral("traceModeCheck"), false));
-    // The group box is not checkable, so this has no effect; kept for files that hold the key.
-    options->dataSizeGroupBox->setChecked(settings.flag(QStringLiteral("DATA_ASSESSMENT"), false));
-    options->showObjectNamesCheckBox->setChecked(settings.flag(QStringLiteral("SHOW_OBJECT_NAMES"), true));
+    m_optionsPage->restoreSettings(settings);
 }
 
 bool Hollisk::writeSettings()

@@ -2,14 +2,18 @@
 // The wizard window: holds the eight pages and answers the engine layer's
 // questions about the user's choices.
 
-#include "app/iyvwizard.h"
+#include "execution/iyvwizard.h"
 #include "app/targetdirection.h"
+#include "app/wizardhost.h"
 #include "execution/executionstatusinfo.h"
+#include "pages/sourcedbpage.h"
 
 #include <QList>
 #include <QPair>
 #include <QSet>
 #include <QWizard>
+
+#include <memory>
 
 class BasePage;
 class DatabaseInfo;
@@ -32,14 +36,11 @@ class DunmereAssessmentMode;
 }
 } // namespace YvQtInterlayers
 
-class Hollisk : public QWizard, public YvQtApp::IYvWizard
+class Hollisk : public QWizard, public YvQtApp::IYvWizard, public WizardHost
 {
     Q_OBJECT
 
 public:
-    // The layouts of the button row.
-    enum ButtonLayout { DefaultLayout = 0, FinishLayout = 1, ExecutionLayout = 2 };
-
     explicit Hollisk(QWidget* parent = nullptr);
     ~Hollisk() override;
 
@@ -48,9 +49,9 @@ public:
 
     int nextId() const override;
 
-    void setWizardButtonLayout(ButtonLayout layout);
-    void setWizardCustomButtons(QAbstractButton* b1, QAbstractButton* b2, QAbstractButton* b3);
-    void setWizardCustomButtonHiddenStatus(bool hide1, bool hide2, bool hide3);
+    void setWizardButtonLayout(ButtonLayout layout) override;
+    void setWizardCustomButtons(QAbstractButton* b1, QAbstractButton* b2, QAbstractButton* b3) override;
+    void setWizardCustomButtonHiddenStatus(bool hide1, bool hide2, bool hide3) override;
     QString formInfoStr() const;
     void retranslateUi();
 
@@ -60,33 +61,24 @@ public:
     DbObjectsPage* getObjectsPage() const { return m_objectsPage; }
     OptionsPage* getOptionsPage() const { return m_optionsPage; }
     SummaryPage* getSummaryPage() const { return m_summaryPage; }
-    ExecutionPage* getExecutionPage() const { return m_executionPage; }
+    ExecutionPage* getExecutionPage() const override { return m_executionPage; }
     ReportPage* getReportPage() const { return m_reportPage; }
     QPushButton* infoButton() const { return m_infoButton; }
     QPushButton* helpButton() const { return m_helpButton; }
 
     // The names of the fields the pages registered.
-    void noteFieldName(const QString& name) { m_fieldNames.insert(name); }
+    void noteFieldName(const QString& name) override { m_fieldNames.insert(name); }
     bool hasField(const QString& name) const { return m_fieldNames.contains(name); }
 
-    OptionManager* getOptionManager() const { return m_optionManager; }
-    DatabaseInfo* getDbInformer() const { return m_dbInformer; }
+    OptionManager* getOptionManager() const override { return m_optionManager.get(); }
+    DatabaseInfo* getDbInformer() const override { return m_dbInformer.get(); }
+    YvQtApp::IYvWizard& choices() override { return *this; }
     // Fills the objects page's trees from the informer's object lists.
-    void buildTrees();
+    void buildTrees() override;
 
     // The source page's choices as the settings file keeps them: put into the
     // page's controls and read back from them.
-    struct SourceSettings
-    {
-        bool systemDsn = true;
-        QString dsn;
-        QString dsnFile;
-        QString user;
-        QString fbDialect = QStringLiteral("3");
-        QString logicalFilesPath;
-        bool savePassword = true;
-        QString password;
-    };
+    using SourceSettings = SourcePageSettings;
     void applySourceSettings(const SourceSettings& settings);
     SourceSettings collectSourceSettings() const;
 
@@ -108,12 +100,12 @@ public:
     // file that is no usable project file (malformed, too deep, too large) is
     // renamed aside, with the user told, so nothing the user kept there is
     // lost. False when it could not be moved (the user was told).
-    bool readProjectFileForUpdate(const QString& path, QPair<bool, QString>& systemSchemas);
+    bool readProjectFileForUpdate(const QString& path, QPair<bool, QString>& systemSchemas) override;
     // The SystemSchemas text of that file, or the connected DBMS's default list
     // when the file has none.
     QString getSystemSchemas(const QString& path) const;
     // Replaces the project file atomically; a failure is shown and gives false.
-    bool writeProjectFile();
+    bool writeProjectFile() override;
     // The default system-schema list in the project file's layout.
     static QString formatSystemSchemas(const QStringList& names);
     // The engine's target name for a target name and product.
@@ -122,10 +114,10 @@ public:
     // The engine run: the summary page prepares it (false, with the runner's
     // errorString(), when the project or INI file could not be written), the
     // execution page starts it on the runner and reads the task states.
-    bool initAssessmentExecution();
-    QList<YvQtInterlayers::ToolExecution::ExecutionStatusInfo> getTaskStatusList() const;
-    QString getAssessmentCommandLineString() const;
-    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* getAssessmentRunner() const { return m_runner; }
+    bool initAssessmentExecution() override;
+    QList<YvQtInterlayers::ToolExecution::ExecutionStatusInfo> getTaskStatusList() const override;
+    QString getAssessmentCommandLineString() const override;
+    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* getAssessmentRunner() const override { return m_runner; }
 
     // The built-in target directions: `directions` is replaced with every
     // direction (or every DBMS direction) and their names are returned.
@@ -165,7 +157,7 @@ public:
     QString getTargetName() const override;
 
 public Q_SLOTS:
-    void changePage(int pageId);
+    void changePage(int pageId) override;
     // Cancel, Escape and closing the window: asks whether to save first.
     void reject() override;
     void updateStepPanel();
@@ -190,8 +182,9 @@ private:
     SummaryPage* m_summaryPage = nullptr;
     ExecutionPage* m_executionPage = nullptr;
     ReportPage* m_reportPage = nullptr;
-    OptionManager* m_optionManager = nullptr;
-    DatabaseInfo* m_dbInformer = nullptr;
+    // Plain objects, no Qt children: owned here and released by the destructor.
+    std::unique_ptr<OptionManager> m_optionManager;
+    std::unique_ptr<DatabaseInfo> m_dbInformer;
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_helpButton = nullptr;
     YvQtInterlayers::ToolExecution::DunmereAssessmentMode* m_runner = nullptr;

@@ -1,6 +1,10 @@
+// DatabaseInfo: the live ODBC session (data sources, connection, server
+// information, diagnostics, catalogue lists) and the dbinfo.log it writes.
+
 #include "dbinfo/databaseinfo.h"
 
 #include "dbinfo/apiodbc.h"
+#include "dbinfo/dbinfologging.h"
 #include "dbinfo/objectkindqueries.h"
 
 #include "BasicSqlCheck.h"
@@ -12,8 +16,6 @@
 #include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QUrl>
-#include <QWidget>
-#include <QWizard>
 
 #include <odbcinst.h>
 #include <odbcinstext.h>
@@ -25,6 +27,12 @@
 
 // The informer's traces: connection steps, server information, queries.
 Q_LOGGING_CATEGORY(lcDbInfo, "hollisk.dbinfo", QtInfoMsg)
+
+using YvQtApp::Hollisk::KindFunctions;
+using YvQtApp::Hollisk::KindPackages;
+using YvQtApp::Hollisk::KindStoredProcedures;
+using YvQtApp::Hollisk::KindTables;
+using YvQtApp::Hollisk::KindViews;
 
 namespace {
 
@@ -45,138 +53,6 @@ bool succeeded(SQLRETURN rc)
 {
     return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
 }
-
-int32_t toInt32(const QString& text)
-{
-    bool ok = false;
-    const int value = text.toInt(&ok, 10);
-    return ok ? value : 0;
-}
-
-struct IdentificationRow
-{
-    const char* text;
-    DATABASE_TYPE type;
-    bool inDescription;
-};
-
-// First match wins; the order settles names that hold two of the texts.
-constexpr std::array<IdentificationRow, 61> kIdentificationRows{{
-    {"DB2", DBT_DB2, false},
-    {"SAP HANA", DBT_SAPHANA, false},
-    {"SAPHANA", DBT_SAPHANA, false},
-    {"HIRDB", DBT_HIRDB, false},
-    {"ORACLE", DBT_ORACLE, false},
-    {"MICROSOFT SQL SERVER", DBT_MSSQL, false},
-    {"AZURE", DBT_MSSQL, false},
-    {"SQL SERVER", DBT_SYBASE, false},
-    {"SYBASE", DBT_SYBASE, false},
-    {"ADAPTIVE SERVER", DBT_SYBASE, false},
-    {"SQL ANYWHERE", DBT_SYBASE, false},
-    {"SAP IQ", DBT_SYBASE, false},
-    {"MYSQL", DBT_MYSQL, false},
-    {"INFORMIX", DBT_INFORMIX, false},
-    {"ACCESS", DBT_ACCESS, false},
-    {"ADVANTAGE", DBT_ADVANTAGE, false},
-    {"PERVASIVE", DBT_PERVASIVE, false},
-    {"INGRES", DBT_INGRES, false},
-    {"CACHE", DBT_CACHE, false},
-    {"VPOSTGRES", DBT_VPOSTGRES, false},
-    {"EXCEL", DBT_EXCEL, false},
-    {"FOXPRO", DBT_FOXPRO, false},
-    {"LOTUS NOTES", DBT_LOTUSNOTES, false},
-    {"FIREBIRD", DBT_FIREBIRD, false},
-    {"INTERBASE", DBT_INTERBASE, false},
-    {"INTERBASE", DBT_INTERBASE, true},
-    {"POSTGRESQL", DBT_POSTGRESQL, false},
-    {"GREENPLUM", DBT_GREENPLUM, false},
-    {"ENTERPRISEDB", DBT_ENTERPRISEDB, false},
-    {"PROGRESS", DBT_PROGRESS, false},
-    {"SQR", DBT_SQR, false},
-    {"OPENEDGE", DBT_PROGRESS, false},
-    {"TERADATA", DBT_TERADATA, false},
-    {"SEABASE", DBT_SEABASE, false},
-    {"ADABAS", DBT_ADABAS, false},
-    {"4DSQLSERVER", DBT_4DSQLSERVER, false},
-    {"PYTHON", DBT_PYTHON, false},
-    {"AUTOLISP", DBT_AUTOLISP, false},
-    {"KSH", DBT_KSH, false},
-    {"PERL", DBT_PERL, false},
-    {"SAS", DBT_SAS, false},
-    {"PASCAL", DBT_PASCAL, false},
-    {"CRYSTAL", DBT_CRYSTAL, false},
-    {"PBSCRIPTS", DBT_PBSCRIPTS, false},
-    {"SQLBASE", DBT_SQLBASE, false},
-    {"HTML", DBT_HTML, false},
-    {"NETEZZA", DBT_HTML, false},
-    {"COBOL", DBT_COBOL, false},
-    {"PACBASE", DBT_PACBASE, false},
-    {"HPNONSTOP", DBT_HPNONSTOP, false},
-    {"VERTICAANALYTICDATABASE", DBT_VERTICA, false},
-    {"WSDL", DBT_WSDL, false},
-    {"PHP", DBT_PHP, false},
-    {"XML", DBT_XML, false},
-    {"ASP", DBT_ASP, false},
-    {"NUODB", DBT_NUODB, false},
-    {"MARIADB", DBT_MARIADB, false},
-    {"AURORA", DBT_AURORA, false},
-    {"GBASE", DBT_GBASE, false},
-    {"REDSHIFT", DBT_REDSHIFT, false},
-    {"SPLICE MACHINE", DBT_SPLICEMACHINE, false},
-}};
-
-struct QueryFileRow
-{
-    DATABASE_TYPE type;
-    const char* file;
-};
-
-constexpr std::array<QueryFileRow, 20> kQueryFiles{{
-    {DBT_DB2, "DB2.xml"},
-    {DBT_SAPHANA, "SAPHANA.xml"},
-    {DBT_HIRDB, "HIRDB.xml"},
-    {DBT_ORACLE, "Oracle.xml"},
-    {DBT_MSSQL, "MSSQL.xml"},
-    {DBT_SYBASE, "Sybase.xml"},
-    {DBT_MYSQL, "MySQL.xml"},
-    {DBT_INFORMIX, "Informix.xml"},
-    {DBT_ACCESS, "Access.xml"},
-    {DBT_INGRES, "Ingres.xml"},
-    {DBT_VPOSTGRES, "vPostgres.xml"},
-    {DBT_FIREBIRD, "Firebird.xml"},
-    {DBT_INTERBASE, "InterBase.xml"},
-    {DBT_POSTGRESQL, "PostgreSQL.xml"},
-    {DBT_GREENPLUM, "Greenplum.xml"},
-    {DBT_ENTERPRISEDB, "EnterpriseDb.xml"},
-    {DBT_PROGRESS, "Progress.xml"},
-    {DBT_TERADATA, "Teradata.xml"},
-    {DBT_SQLBASE, "SQLBase.xml"},
-    {DBT_MARIADB, "MariaDB.xml"},
-}};
-
-struct SubTypeNameRow
-{
-    int type;
-    int subType;
-    const char* name;
-};
-
-constexpr std::array<SubTypeNameRow, 9> kSubTypeNames{{
-    {DBT_DB2, DBST_DB2_LUW, "YVDB_DB2_UDB_FOR_LUW"},
-    {DBT_DB2, DBST_DB2_ZOS, "YVDB_DB2_UDB_FOR_zOS_AND_OS390"},
-    {DBT_DB2, DBST_DB2_ISERIES, "YVDB_DB2_UDB_FOR_AS400_AND_iSERIES"},
-    {DBT_DB2, DBST_NONE, "YVDB_DB2_UDB_UNKNOWN"},
-    {DBT_SYBASE, DBST_SYBASE_SQL_ANYWHERE, "YVDB_SYBASE_SQL_ANYWHERE"},
-    {DBT_SYBASE, DBST_SYBASE_ASE, "YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE"},
-    {DBT_SYBASE, DBST_SYBASE_ASA, "YVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE"},
-    {DBT_SYBASE, DBST_SYBASE_IQ, "YVDB_SYBASE_IQ"},
-    {DBT_SYBASE, DBST_SYBASE_UNKNOWN, "YVDB_SYBASE_UNKNOWN"},
-}};
-
-// DB2 for Linux, UNIX and Windows names itself after its platform.
-constexpr std::array<const char*, 7> kDb2LuwPlatforms{{
-    "DB2/NT", "DB2/6000", "DB2/AIX", "DB2/LINUX", "DB2/HPUX", "DB2/SUN", "DB2/DARWIN",
-}};
 
 // The whole text of one column as wide characters into `text`; NULL reads as
 // empty text. False when the driver refuses the read (the diagnostic is on the
@@ -268,8 +144,8 @@ QString qGetStringData(SQLHSTMT statement, int column, bool wideText)
     return wideText ? QString::fromUtf8(bytes) : QString::fromLocal8Bit(bytes);
 }
 
-DatabaseInfo::DatabaseInfo(QWidget* parent)
-    : parentWidget(parent), supportContact(kDefaultSupportContact), messageHandler(showDbInfoMessageBox)
+DatabaseInfo::DatabaseInfo(DbInfoMessageHandler handler)
+    : supportContact(kDefaultSupportContact), messageHandler(std::move(handler))
 {
     getDsnDescription();
 }
@@ -281,12 +157,15 @@ DatabaseInfo::~DatabaseInfo()
 
 void DatabaseInfo::setMessageHandler(DbInfoMessageHandler handler)
 {
-    messageHandler = handler ? std::move(handler) : DbInfoMessageHandler(showDbInfoMessageBox);
+    messageHandler = std::move(handler);
 }
 
 bool DatabaseInfo::show(const DbInfoMessage& message) const
 {
-    return messageHandler(message);
+    if (messageHandler)
+        return messageHandler(message);
+    qCWarning(lcDbInfo).noquote() << message.title << message.text;
+    return message.buttons.size() < 2;
 }
 
 void DatabaseInfo::getDsnDescription()
@@ -324,8 +203,8 @@ void DatabaseInfo::createNewDSN()
 
     DbInfoMessage box;
     box.kind = DbInfoMessage::Kind::DsnCreationError;
-    box.icon = QMessageBox::Warning;
-    box.parent = parentWidget;
+    box.icon = DbInfoMessage::Icon::Warning;
+    box.ownWindow = false;
     box.title = QObject::tr("DSN Creation Error Dialog");
     box.text = QObject::tr("<b>New DSN wasn't created!</b><br>%1").arg(text.toHtmlEscaped());
     box.format = Qt::RichText;
@@ -358,105 +237,6 @@ void DatabaseInfo::writeLog(QString text)
         return;
     logStream << hidePassword(std::move(text));
     logStream.flush();
-}
-
-QString DatabaseInfo::quoteConnectionValue(const QString& value)
-{
-    const bool needsBraces = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{'))
-        || value.contains(QLatin1Char('}'))
-        || (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
-    if (!needsBraces)
-        return value;
-    QString quoted = value;
-    quoted.replace(QLatin1Char('}'), QStringLiteral("}}"));
-    return QLatin1Char('{') + quoted + QLatin1Char('}');
-}
-
-QString DatabaseInfo::connectionStringFor(const QString& dataSource, const QString& user,
-                                          const QString& password)
-{
-    const bool fileDataSource = dataSource.endsWith(QStringLiteral(".dsn"));
-    return (fileDataSource ? QStringLiteral("FILEDSN=") : QStringLiteral("DSN="))
-        + quoteConnectionValue(dataSource) + QStringLiteral(";UID=") + quoteConnectionValue(user)
-        + QStringLiteral(";PWD=") + quoteConnectionValue(password);
-}
-
-QString DatabaseInfo::loginValuesProblem(const QString& dataSource, const QString& user,
-                                         const QString& password)
-{
-    const auto tooLong = [](const QString& what, qsizetype length, int limit) {
-        return QObject::tr("The %1 has %2 characters; at most %3 are accepted. "
-                           "Please enter a shorter %1.")
-            .arg(what)
-            .arg(length)
-            .arg(limit);
-    };
-    if (dataSource.size() > kMaxDataSourceLength)
-        return tooLong(QObject::tr("data source name"), dataSource.size(), kMaxDataSourceLength);
-    if (user.size() > kMaxUserNameLength)
-        return tooLong(QObject::tr("user name"), user.size(), kMaxUserNameLength);
-    if (password.size() > kMaxPasswordLength)
-        return tooLong(QObject::tr("password"), password.size(), kMaxPasswordLength);
-    return QString();
-}
-
-QString DatabaseInfo::checkFileDataSource(const QString& path)
-{
-    QString problem;
-    fileDataSourceConnectionString(path, QString(), QString(), &problem);
-    return problem;
-}
-
-QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const QString& user,
-                                                     const QString& password, QString* problem)
-{
-    auto fail = [problem](const QString& text) {
-        if (problem)
-            *problem = text;
-        return QString();
-    };
-    QFile file(path);
-    if (!file.exists())
-        return fail(QObject::tr("The file data source \"%1\" does not exist.").arg(path));
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return fail(QObject::tr("The file data source \"%1\" cannot be read: %2").arg(path, file.errorString()));
-
-    // The keys of the section [ODBC], in file order; the user's own values
-    // win over a UID or PWD stored in the file.
-    QStringList pairs;
-    QString fileUser;
-    QString filePassword;
-    bool inOdbcSection = false;
-    bool hasDriver = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inOdbcSection = line.compare(QStringLiteral("[ODBC]"), Qt::CaseInsensitive) == 0;
-            continue;
-        }
-        const qsizetype equals = line.indexOf(QLatin1Char('='));
-        if (!inOdbcSection || equals <= 0 || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
-            continue;
-        const QString key = line.left(equals).trimmed();
-        const QString value = line.mid(equals + 1).trimmed();
-        const QString upperKey = key.toUpper();
-        if (upperKey == QLatin1String("UID")) {
-            fileUser = value;
-        } else if (upperKey == QLatin1String("PWD")) {
-            filePassword = value;
-        } else if (upperKey != QLatin1String("DSN") && upperKey != QLatin1String("FILEDSN")
-                   && upperKey != QLatin1String("SAVEFILE") && !key.contains(QLatin1Char(';'))) {
-            if (upperKey == QLatin1String("DRIVER") && !value.isEmpty())
-                hasDriver = true;
-            pairs.append(key + QLatin1Char('=') + quoteConnectionValue(value));
-        }
-    }
-    if (!hasDriver)
-        return fail(QObject::tr("The file data source \"%1\" names no ODBC driver (no \"Driver\" entry in "
-                                "its [ODBC] section).").arg(path));
-    pairs.append(QStringLiteral("UID=") + quoteConnectionValue(user.isEmpty() ? fileUser : user));
-    pairs.append(QStringLiteral("PWD=") + quoteConnectionValue(password.isEmpty() ? filePassword : password));
-    return pairs.join(QLatin1Char(';'));
 }
 
 bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const QString& password)
@@ -532,8 +312,8 @@ void DatabaseInfo::showConnectionError(const QString& reason)
 {
     DbInfoMessage box;
     box.kind = DbInfoMessage::Kind::ConnectionError;
-    box.icon = QMessageBox::Critical;
-    box.parent = parentWidget;
+    box.icon = DbInfoMessage::Icon::Critical;
+    box.ownWindow = false;
     box.title = QObject::tr("Connection Error");
     box.text = QObject::tr("<b>Connection error!</b><br>%1").arg(reason.toHtmlEscaped());
     box.format = Qt::RichText;
@@ -587,7 +367,7 @@ void DatabaseInfo::getDbInfo()
 
 bool DatabaseInfo::isMySqlFamily() const
 {
-    return versionInfo.dbmsType == DBT_MYSQL || versionInfo.dbmsType == DBT_MARIADB;
+    return traits.mySqlFamily;
 }
 
 void DatabaseInfo::readCurrentDatabase()
@@ -618,173 +398,6 @@ void DatabaseInfo::readCurrentDatabase()
     const QString line = QStringLiteral("Current database: %1").arg(isNull ? QStringLiteral("(none)") : current);
     qCDebug(lcDbInfo).noquote() << line;
     writeLog(line + QLatin1Char('\n'));
-}
-
-void DatabaseInfo::makeDbmsVersion()
-{
-    qCDebug(lcDbInfo).noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
-    versionInfo = identify(dbmsName, dbmsVersion, driverDescription, driverName);
-}
-
-DbmsVersionInfo DatabaseInfo::identify(const QString& dbmsName, const QString& dbmsVersion,
-                                       const QString& driverDescription, const QString& driverFileName)
-{
-    DbmsVersionInfo info = splitVersion(dbmsVersion);
-    info.dbmsType = getDbmsType(dbmsName, driverDescription);
-    switch (info.dbmsType) {
-    case DBT_DB2:
-        info.dbmsSubType = db2SubType(dbmsName, driverFileName);
-        break;
-    case DBT_SYBASE:
-        info.dbmsSubType = sybaseSubType(dbmsName, driverDescription);
-        break;
-    default:
-        info.dbmsSubType = DBST_NONE;
-        break;
-    }
-    return info;
-}
-
-DATABASE_TYPE DatabaseInfo::identifyDbmsType()
-{
-    qCDebug(lcDbInfo).noquote() << "DBMS name: " + dbmsName << "| driver description: " + driverDescription;
-    return getDbmsType(dbmsName, driverDescription);
-}
-
-DATABASE_TYPE DatabaseInfo::getDbmsType(const QString& name, const QString& description)
-{
-    const QString upperName = name.toUpper();
-    const QString upperDescription = description.toUpper();
-    for (const IdentificationRow& row : kIdentificationRows) {
-        const QString& text = row.inDescription ? upperDescription : upperName;
-        if (text.contains(QLatin1String(row.text)))
-            return row.type;
-    }
-    if (upperName.trimmed() == QLatin1String("AS"))
-        return DBT_DB2;
-    return DBT_UNKNOWN;
-}
-
-int DatabaseInfo::identifyDbmsSubType(const DbmsVersionInfo& info, const QString& name,
-                                      const QString& description)
-{
-    switch (info.dbmsType) {
-    case DBT_DB2:
-        return identifyDB2DbmsSubType(name, description);
-    case DBT_SYBASE:
-        return identifySybaseDbmsSubType(name, description);
-    default:
-        return DBST_NONE;
-    }
-}
-
-int DatabaseInfo::identifyDB2DbmsSubType(const QString& name, const QString& /*description*/)
-{
-    return db2SubType(name, driverName);
-}
-
-int DatabaseInfo::identifySybaseDbmsSubType(const QString& name, const QString& description)
-{
-    return sybaseSubType(name, description);
-}
-
-int DatabaseInfo::db2SubType(const QString& name, const QString& driverFileName)
-{
-    const QString n = name.toUpper();
-    const QString driver = driverFileName.toUpper();
-    if (n.contains(QLatin1String("DB2/MVS")))
-        return DBST_DB2_ZOS;
-    if (n == QLatin1String("DB2") && driver.contains(QLatin1String("DB2CLI.DLL")))
-        return DBST_DB2_ZOS;
-    // The platform in the name decides, whichever driver reports it.
-    for (const char* platform : kDb2LuwPlatforms) {
-        if (n.contains(QLatin1String(platform)))
-            return DBST_DB2_LUW;
-    }
-    if (n.contains(QLatin1String("DB2/400")) || n.contains(QLatin1String("AS")))
-        return DBST_DB2_ISERIES;
-    return DBST_DB2_LUW;
-}
-
-int DatabaseInfo::sybaseSubType(const QString& name, const QString& description)
-{
-    const QString n = name.toUpper();
-    const QString e = description.toUpper();
-    if (n.contains(QLatin1String("SQL ANYWHERE")) || n.contains(QLatin1String("ADAPTIVE SERVER ANYWHERE")))
-        return DBST_SYBASE_ASA;
-    if (n.contains(QLatin1String("SYBASE IQ")) || n.contains(QLatin1String("SAP IQ")))
-        return DBST_SYBASE_IQ;
-    if (n.contains(QLatin1String("ASE")) || e.contains(QLatin1String("ASE")))
-        return DBST_SYBASE_ASE;
-    // The server's own name is as good a witness as the driver's description.
-    if (n.contains(QLatin1String("ADAPTIVE SERVER ENTERPRISE"))
-        || e.contains(QLatin1String("ADAPTIVE SERVER ENTERPRISE")))
-        return DBST_SYBASE_ASE;
-    return DBST_SYBASE_UNKNOWN;
-}
-
-QString DatabaseInfo::chooseQueryFile(DATABASE_TYPE type)
-{
-    for (const QueryFileRow& row : kQueryFiles) {
-        if (row.type == type)
-            return QString::fromLatin1(row.file);
-    }
-    return QStringLiteral("All.xml");
-}
-
-QString DatabaseInfo::subTypeName(int type, int subType)
-{
-    for (const SubTypeNameRow& row : kSubTypeNames) {
-        if (row.type == type && row.subType == subType)
-            return QString::fromLatin1(row.name);
-    }
-    return QString();
-}
-
-QString DatabaseInfo::getSubType() const
-{
-    return subTypeName(versionInfo.dbmsType, versionInfo.dbmsSubType);
-}
-
-QString DatabaseInfo::majorVersionText(const QString& version)
-{
-    const qsizetype firstDot = version.indexOf(QLatin1Char('.'));
-    return firstDot < 0 ? version : version.left(firstDot);
-}
-
-QString DatabaseInfo::getMajorDbmsVersion() const
-{
-    return majorVersionText(dbmsVersion);
-}
-
-DbmsVersionInfo DatabaseInfo::splitVersion(const QString& version)
-{
-    DbmsVersionInfo parts;
-    const qsizetype firstDot = version.indexOf(QLatin1Char('.'));
-    const qsizetype lastDot = version.lastIndexOf(QLatin1Char('.'));
-    parts.majorVersion = toInt32(majorVersionText(version));
-    if (firstDot >= 0) {
-        // The minor version is the whole number up to the next dot: 13.10 is 10, 11.02 is 2.
-        const qsizetype nextDot = version.indexOf(QLatin1Char('.'), firstDot + 1);
-        parts.minorVersion = toInt32(version.mid(firstDot + 1, nextDot < 0 ? -1 : nextDot - firstDot - 1));
-        parts.secondMinorDigit = toInt32(version.mid(firstDot + 2, 1));
-    }
-    parts.releaseNumber = toInt32(lastDot < 0 ? version : version.mid(lastDot + 1));
-    return parts;
-}
-
-void DatabaseInfo::fillDbInfoHeader()
-{
-    dbInfoHeader.DatabaseName = databaseName;
-    dbInfoHeader.DbmsType = QString::number(versionInfo.dbmsType);
-    dbInfoHeader.DbmsName = dbmsName;
-    dbInfoHeader.DbmsVersion = dbmsVersion;
-    dbInfoHeader.MajorDbmsVersion = QString::number(versionInfo.majorVersion);
-    dbInfoHeader.MinorDbmsVersion = QString::number(versionInfo.minorVersion);
-    dbInfoHeader.DataDriverName = driverName;
-    dbInfoHeader.DataDriverVersion = driverVersion;
-    dbInfoHeader.ODBCVersion = odbcVersion;
-    dbInfoHeader.active = QStringLiteral("true");
 }
 
 SQLHANDLE DatabaseInfo::handleOf(short handleType) const
@@ -855,8 +468,7 @@ QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proc
 
     DbInfoMessage box;
     box.kind = DbInfoMessage::Kind::DriverWarning;
-    box.icon = QMessageBox::Warning;
-    box.parent = nullptr;
+    box.icon = DbInfoMessage::Icon::Warning;
     box.title = kBoxTitle;
     box.text = text;
     box.format = Qt::PlainText;
@@ -867,7 +479,8 @@ QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proc
 
 bool DatabaseInfo::needsPrivilegeDialog(int dbmsType, int objectKindIndex, const QString& diagnostic)
 {
-    return dbmsType == DBT_ORACLE && (objectKindIndex == 5 || objectKindIndex == 6 || objectKindIndex == 8)
+    return dbmsType == DBT_ORACLE && (objectKindIndex == KindStoredProcedures || objectKindIndex == KindFunctions
+                                         || objectKindIndex == KindPackages)
         && diagnostic.contains(QStringLiteral("ORA-00942"));
 }
 
@@ -910,17 +523,15 @@ QString DatabaseInfo::privilegeDialogText(const QString& objectKind, const QStri
 
 QString DatabaseInfo::projectDirectory() const
 {
-    if (auto* wizard = qobject_cast<QWizard*>(parentWidget))
-        return wizard->field(QStringLiteral("projectDir")).toString();
-    return logDirectory;
+    return projectDirectoryReader ? projectDirectoryReader() : logDirectory;
 }
 
 bool DatabaseInfo::showPrivilegeDialog(int objectKindIndex, const QString& diagnostic)
 {
     DbInfoMessage box;
     box.kind = DbInfoMessage::Kind::PrivilegeQuestion;
-    box.icon = QMessageBox::Warning;
-    box.parent = parentWidget;
+    box.icon = DbInfoMessage::Icon::Warning;
+    box.ownWindow = false;
     box.text = privilegeDialogText(YvQtApp::Hollisk::dbObjectTypeName(objectKindIndex), diagnostic,
                                    connectionUser, lastQuery, projectDirectory(), supportContact);
     box.format = Qt::RichText;
@@ -986,7 +597,7 @@ QString DatabaseInfo::defaultSystemSchemaList(int32_t type, int32_t subType, int
 
 void DatabaseInfo::SetSystemSchemas(bool found, const QString& text)
 {
-    if (versionInfo.dbmsType != DBT_DB2 && versionInfo.dbmsType != DBT_ORACLE)
+    if (!traits.systemSchemaList)
         return;
     QString list = systemSchemaListFromText(text);
     if (list.isEmpty())
@@ -1013,8 +624,8 @@ bool DatabaseInfo::fillObjectLists()
     if (isMySqlFamily() && databaseName.isEmpty()) {
         DbInfoMessage box;
         box.kind = DbInfoMessage::Kind::NoDatabase;
-        box.icon = QMessageBox::Warning;
-        box.parent = parentWidget;
+        box.icon = DbInfoMessage::Icon::Warning;
+        box.ownWindow = false;
         box.title = kBoxTitle;
         box.text = QObject::tr("The data source \"%1\" names no database, so there are no objects to list.\n\n"
                                "Name the database to assess with the \"Database\" keyword of the data source "
@@ -1046,7 +657,7 @@ QString DatabaseInfo::sqlLiteralText(const QString& value) const
     QString text = value;
     text.replace(QLatin1Char('\''), QStringLiteral("''"));
     // MySQL and MariaDB also take the backslash as an escape in literals.
-    if (versionInfo.dbmsType == DBT_MYSQL || versionInfo.dbmsType == DBT_MARIADB)
+    if (traits.mySqlFamily)
         text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
     return text;
 }
@@ -1065,16 +676,15 @@ QMap<QString, QString> DatabaseInfo::catalogueQueryParameters(int kindIndex) con
         {QStringLiteral("useNextvalForSequence"), QStringLiteral("false")},
         {QStringLiteral("PrecacheMode"), QStringLiteral("true")},
     };
-    if (versionInfo.dbmsType == DBT_ORACLE)
+    if (traits.systemViewPrefix)
         params.insert(QStringLiteral("Access"), oracleSystemView);
-    if (versionInfo.dbmsType == DBT_FIREBIRD && kindIndex == 0 && firebirdDialect == QLatin1String("1"))
+    if (traits.firebirdDialects && kindIndex == KindTables && firebirdDialect == QLatin1String("1"))
         params.insert(QStringLiteral("QueryName"), QStringLiteral("YVDB_QUERY_TABLELIST_LOW_DIALECT"));
     for (auto it = queryParameters.cbegin(); it != queryParameters.cend(); ++it)
         params.insert(it.key(), it.value());
     // DB2 and Oracle queries keep their system schemas out with a NOT IN list,
     // which must not be empty even when no list was set.
-    if ((versionInfo.dbmsType == DBT_DB2 || versionInfo.dbmsType == DBT_ORACLE)
-        && params.value(QStringLiteral("SystemSchemas")).isEmpty())
+    if (traits.systemSchemaList && params.value(QStringLiteral("SystemSchemas")).isEmpty())
         params.insert(QStringLiteral("SystemSchemas"),
                       defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType,
                                               versionInfo.majorVersion, true));
@@ -1093,10 +703,10 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
 
     if (lastQuery.isEmpty()) {
         // Without a query, tables and views come from the ODBC catalogue.
-        if (kindIndex == 0 || kindIndex == 1) {
+        if (kindIndex == KindTables || kindIndex == KindViews) {
             found = true;
             checkUnicode();
-            return getSqlTables(entry, kindIndex == 0 ? Tables : Views);
+            return getSqlTables(entry, kindIndex == KindTables ? Tables : Views);
         }
         return true;
     }
@@ -1119,17 +729,16 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     }
 
     const YvQtApp::Hollisk::ObjectQueryColumns columns = YvQtApp::Hollisk::kDbObjectQueryIndex[size_t(kindIndex)];
-    const bool iSeries = versionInfo.dbmsType == DBT_DB2 && versionInfo.dbmsSubType == DBST_DB2_ISERIES;
-    const bool temporalTables = kindIndex == 0 && versionInfo.dbmsType == DBT_TERADATA
-        && (versionInfo.majorVersion > 13 || (versionInfo.majorVersion == 13 && versionInfo.minorVersion > 9));
+    const bool iSeries = traits.iSeriesObjects;
+    const bool temporalTables = kindIndex == KindTables && traits.temporalTables;
     // A result without the columns the list reads is refused here: some
     // drivers (MariaDB's) crash when asked for a column that is not there.
     int neededColumns = std::max(columns.schema, columns.name) + 1;
     if (temporalTables)
         neededColumns = std::max(neededColumns, 4);
-    if (iSeries && (kindIndex == 0 || kindIndex == 1))
+    if (iSeries && (kindIndex == KindTables || kindIndex == KindViews))
         neededColumns = std::max(neededColumns, columns.further + 1);
-    if (iSeries && kindIndex == 5)
+    if (iSeries && kindIndex == KindStoredProcedures)
         neededColumns = std::max(neededColumns, 3);
     SQLSMALLINT resultColumns = 0;
     if (!succeeded(SQLNumResultCols(hstmt.get(), &resultColumns)) || resultColumns < neededColumns) {
@@ -1140,7 +749,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         writeLog(QStringLiteral("\n%1\n").arg(entry.first));
         DbInfoMessage box;
         box.kind = DbInfoMessage::Kind::DriverWarning;
-        box.icon = QMessageBox::Warning;
+        box.icon = DbInfoMessage::Icon::Warning;
         box.title = kBoxTitle;
         box.text = entry.first;
         box.format = Qt::PlainText;
@@ -1151,7 +760,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     }
 
     QStringList db2SystemSchemas;
-    if (versionInfo.dbmsType == DBT_DB2) {
+    if (traits.db2SystemSchemas) {
         for (QString part : systemSchemaText.split(QLatin1Char(' '))) {
             part.remove(QLatin1Char(','));
             part.remove(QLatin1Char('\''));
@@ -1182,15 +791,15 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         QString name = read(columns.name + 1).trimmed();
         if (temporalTables)
             name += formTemporalLabel(read(4));
-        if (iSeries && (kindIndex == 0 || kindIndex == 1)) {
+        if (iSeries && (kindIndex == KindTables || kindIndex == KindViews)) {
             const QString kind = read(columns.further + 1);
             if (kind == QLatin1String("0"))
-                name += kindIndex == 0 ? QStringLiteral("\\Table") : QStringLiteral("\\View");
+                name += kindIndex == KindTables ? QStringLiteral("\\Table") : QStringLiteral("\\View");
             else if (kind == QLatin1String("1"))
-                name += kindIndex == 0 ? QStringLiteral("\\Physical File") : QStringLiteral("\\Logical File");
+                name += kindIndex == KindTables ? QStringLiteral("\\Physical File") : QStringLiteral("\\Logical File");
         }
         QString plainName;
-        if (iSeries && kindIndex == 5) {
+        if (iSeries && kindIndex == KindStoredProcedures) {
             // Overloads share a name: the specific name tells them apart,
             // and a running number keeps them distinct in the list.
             plainName = schema + QChar(0) + name;
@@ -1201,7 +810,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         }
         if (readFailed)
             break;
-        if (versionInfo.dbmsType == DBT_DB2 && db2SystemSchemas.contains(schema))
+        if (traits.db2SystemSchemas && db2SystemSchemas.contains(schema))
             continue;
         entry.second.insert(schema, name);
         if (!plainName.isEmpty())
@@ -1310,8 +919,7 @@ void DatabaseInfo::checkUnicode()
     }
 
     // What the driver makes of a literal, narrow and wide: for dbinfo.log only.
-    const QByteArray probe = versionInfo.dbmsType == DBT_DB2 ? QByteArray("select 'test' from sysibm.sysdummy1")
-                                                             : QByteArray("select 'test'");
+    const QByteArray probe = traits.literalProbe;
     for (const bool wide : {false, true}) {
         hstmt.allocate(hdbc.get());
         if (!hstmt)
@@ -1352,4 +960,16 @@ void DatabaseInfo::checkUnicode()
     }
     hstmt.reset();
     unicodeChecked = true;
+}
+
+QStringList DatabaseInfo::defaultSystemSchemas() const
+{
+    // Signed values widened with their sign: an unknown subtype of -1 stays -1.
+    const auto widen = [](int32_t value) { return static_cast<uint64_t>(static_cast<int64_t>(value)); };
+    const CDatabaseInfoHelper::SchemaList defaults = DatabaseInfoHelper::GetDefaultSystemSchemas(
+        widen(versionInfo.dbmsType), widen(versionInfo.dbmsSubType), widen(versionInfo.majorVersion), false);
+    QStringList names;
+    for (const auto& name : defaults)
+        names << QString::fromUtf8(name.c_str());
+    return names;
 }

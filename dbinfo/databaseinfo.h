@@ -8,19 +8,21 @@
 
 #include "dbinfo/databasetype.h"
 #include "dbinfo/dbinfomessage.h"
+#include "dbinfo/dbmstraits.h"
 #include "dbinfo/odbchandle.h"
 #include "dbinfo/xmlqueryreader.h"
-#include "execution/common.h"
+#include "dbinfo/dbinfoheader.h"
+#include "dbinfo/objectkinds.h"
 
 #include <QFile>
 #include <QMap>
 #include <QString>
 #include <QTextStream>
 
+#include <functional>
 #include <memory>
 #include <utility>
 
-class QWidget;
 
 // Reads the whole text of column `column` (from 0) of the current row. Null
 // for SQL NULL or a failed read. `wideText` true: the bytes are UTF-8,
@@ -38,14 +40,20 @@ public:
     static constexpr int kMaxDataSourceLength = 4096;
     static constexpr int kMaxConnectionStringLength = 16384;
 
-    explicit DatabaseInfo(QWidget* parent);
+    // Boxes go through `handler` (see setMessageHandler); the data sources are
+    // listed at once.
+    explicit DatabaseInfo(DbInfoMessageHandler handler = {});
     ~DatabaseInfo();
 
     DatabaseInfo(const DatabaseInfo&) = delete;
     DatabaseInfo& operator=(const DatabaseInfo&) = delete;
 
-    // Boxes go through this handler; the default shows QMessageBoxes.
+    // Boxes go through this handler. Without one nothing is shown: the box
+    // is traced, and a question counts as answered with its rejecting button.
     void setMessageHandler(DbInfoMessageHandler handler);
+    // Where the project directory is read when a box names it (the wizard's
+    // field); without a reader it is the directory of dbinfo.log.
+    void setProjectDirectoryReader(std::function<QString()> reader) { projectDirectoryReader = std::move(reader); }
     // The address named in the privilege dialog.
     void setSupportContact(const QString& address) { supportContact = address; }
 
@@ -77,9 +85,15 @@ public:
 
     YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() const { return dbInfoHeader; }
     DbmsVersionInfo getVersionInfo() const { return versionInfo; }
+    // The core library's default system-schema list for the connected DBMS.
+    QStringList defaultSystemSchemas() const;
     // Replaces the identification read from the server (for a source whose
     // kind and version are known better than the server reports them).
-    void setVersionInfo(const DbmsVersionInfo& info) { versionInfo = info; }
+    void setVersionInfo(const DbmsVersionInfo& info)
+    {
+        versionInfo = info;
+        traits = DbmsTraits::forVersion(info);
+    }
     QString getQueryFileName() const { return queryFileName; }
     QString getDbmsName() const { return dbmsName; }
     QString getDbmsVersion() const { return dbmsVersion; }
@@ -185,7 +199,7 @@ private:
     // text (shown like a failed query); false when the user chose Cancel.
     bool listFailed(ObjectsEntry& entry, int kindIndex);
 
-    QWidget* parentWidget;
+    std::function<QString()> projectDirectoryReader;
     OdbcHandle henv{SQL_HANDLE_ENV};
     OdbcHandle hdbc{SQL_HANDLE_DBC};
     // Allocated and freed by the catalogue reading; read by the diagnostics.
@@ -194,6 +208,8 @@ private:
     QString dbmsName;
     QString dbmsVersion;
     DbmsVersionInfo versionInfo;
+    // What differs for the identified DBMS; follows versionInfo.
+    DbmsTraits traits = DbmsTraits::forVersion(DbmsVersionInfo{});
     bool isWideText = false;
     // checkUnicode has run on the current connection.
     bool unicodeChecked = false;

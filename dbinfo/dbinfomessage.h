@@ -1,10 +1,11 @@
 #pragma once
 // A message box the source reader wants shown. The reader hands it to a
-// replaceable handler, so tests can answer boxes without a modal loop.
+// replaceable handler: the window shows it, tests answer it, and the reader
+// itself needs no widgets.
 
-#include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include <functional>
 
@@ -18,9 +19,13 @@ struct DbInfoMessage
         NoDatabase,        // a MySQL-family data source that names no database, plain text, OK
     };
 
+    // The box's icon; the numbers are those of QMessageBox::Icon.
+    enum class Icon { NoIcon = 0, Information = 1, Warning = 2, Critical = 3, Question = 4 };
+
     Kind kind = Kind::DriverWarning;
-    QMessageBox::Icon icon = QMessageBox::Warning;
-    QWidget* parent = nullptr;
+    Icon icon = Icon::Warning;
+    // Shown as a window of its own rather than over the wizard.
+    bool ownWindow = true;
     QString title;
     QString text; // outside text in it is already escaped when `format` is rich text
     Qt::TextFormat format = Qt::PlainText;
@@ -30,8 +35,5 @@ struct DbInfoMessage
 
 // Shows the box; true when the user chose the accepting button of a question
 // (Escape and closing the box count as rejecting). Boxes with one button
-// return true.
+// return true. The window supplies the handler that shows real boxes.
 using DbInfoMessageHandler = std::function<bool(const DbInfoMessage&)>;
-
-// The default handler: a modal QMessageBox.
-bool showDbInfoMessageBox(const DbInfoMessage& message);

@@ -3,7 +3,7 @@
 // query asked of the query file and the result columns that hold the schema,
 // the name and a further value (-1: none), counted from 0.
 
-#include "execution/common.h"
+#include "dbinfo/objectkinds.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,8 @@
 #pragma once
 // Context of an assessment run: it writes the project file the engine reads.
 
-#include "execution/common.h"
+#include "dbinfo/dbinfoheader.h"
+#include "dbinfo/objectkinds.h"
 #include "execution/databaseconversioncontextconfiguration.h"
 
 #include <QString>

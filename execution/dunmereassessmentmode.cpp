@@ -1,6 +1,6 @@
 #include "execution/dunmereassessmentmode.h"
 
-#include "app/iyvwizard.h"
+#include "execution/iyvwizard.h"
 #include "execution/assessmentcontextconfiguration.h"
 #include "execution/dunmerecommandbuilder.h"
 #include "execution/progressproviderbuilder.h"

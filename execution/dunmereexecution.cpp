@@ -1,6 +1,7 @@
 #include "execution/dunmereexecution.h"
 
-#include "app/iyvwizard.h"
+#include "execution/iyvwizard.h"
+#include "execution/common.h"
 #include "execution/dunmerecommandbuilder.h"
 #include "execution/executioncontextconfiguration.h"
 #include "execution/iexecutionwatcher.h"

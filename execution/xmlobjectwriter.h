@@ -2,7 +2,8 @@
 // Writer of the project file: the source database header and the selected
 // objects by kind, as the engine reads them.
 
-#include "execution/common.h"
+#include "dbinfo/dbinfoheader.h"
+#include "dbinfo/objectkinds.h"
 
 #include <QBuffer>
 #include <QString>

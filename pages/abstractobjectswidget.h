@@ -1,7 +1,7 @@
 #pragma once
 // A pair of object trees with the four buttons that move objects between them.
 
-#include "execution/common.h"
+#include "dbinfo/objectkinds.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #include "pages/dbobjectspage.h"
 
 #include "app/helpurls.h"
-#include "app/hollisk.h"
+#include "app/wizardhost.h"
 #include "pages/dbobjectswidget.h"
 #include "pages/treemodel.h"
 
@@ -24,7 +24,7 @@ DbObjectsPage::DbObjectsPage(int id, QWidget* wizard)
 
 void DbObjectsPage::setupModel()
 {
-    m_widget->setupModel(hollisk() ? hollisk()->getDbInformer() : nullptr);
+    m_widget->setupModel(host() ? host()->getDbInformer() : nullptr);
 }
 
 const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& DbObjectsPage::getObjectsMap() const
@@ -47,7 +47,7 @@ bool DbObjectsPage::isComplete() const
 bool DbObjectsPage::validatePage()
 {
     // The next pages and the engine read the project file: without it the step has not worked.
-    const bool written = !hollisk() || hollisk()->writeProjectFile();
+    const bool written = !host() || host()->writeProjectFile();
     setValidationResult(written);
     return written;
 }

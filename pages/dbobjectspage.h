@@ -3,7 +3,7 @@
 // The target tree's objects are the selection the rest of the wizard reads.
 
 #include "app/basepage.h"
-#include "execution/common.h"
+#include "dbinfo/objectkinds.h"
 
 #include <QMap>
 

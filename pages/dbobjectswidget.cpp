@@ -3,6 +3,7 @@
 #include "app/modaldialogs.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectsview.h"
+#include "pages/filterdialog.h"
 #include "pages/treemodel.h"
 
 #include <QBoxLayout>

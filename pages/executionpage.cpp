@@ -1,11 +1,12 @@
 #include "pages/executionpage.h"
 
 #include "app/helpurls.h"
-#include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
+#include "app/wizardhost.h"
 #include "execution/dunmereassessmentmode.h"
 #include "execution/executionwatcherqobject.h"
+#include "execution/iyvwizard.h"
 #include "execution/progressbaranimated.h"
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QWizard>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
@@ -56,8 +58,10 @@ void ExecutionPage::initControls()
 
     backButton = new QPushButton(tr("< Back"), this);
     backButton->setEnabled(false);
-    if (hollisk())
-        connect(backButton, &QPushButton::clicked, hollisk(), &QWizard::back);
+    // The window is the page's parent while it builds its pages.
+    auto* window = qobject_cast<QWizard*>(parentWidget());
+    if (host() && window)
+        connect(backButton, &QPushButton::clicked, window, &QWizard::back);
 
     terminateButton = new QPushButton(tr("Terminate"), this);
     terminateButton->setObjectName(QStringLiteral("main_term"));
@@ -90,11 +94,11 @@ void ExecutionPage::retranslateUiImp()
 
 void ExecutionPage::setWizardButtonLayoutForPage()
 {
-    if (!hollisk())
+    if (!host())
         return;
-    hollisk()->setWizardCustomButtons(nullptr, backButton, terminateButton);
-    hollisk()->setWizardCustomButtonHiddenStatus(false, false, false);
-    hollisk()->setWizardButtonLayout(Hollisk::ExecutionLayout);
+    host()->setWizardCustomButtons(nullptr, backButton, terminateButton);
+    host()->setWizardCustomButtonHiddenStatus(false, false, false);
+    host()->setWizardButtonLayout(WizardHost::ExecutionLayout);
 }
 
 void ExecutionPage::onInitializePage()
@@ -105,13 +109,13 @@ void ExecutionPage::onInitializePage()
     m_runRefused = false;
     logWindow->clear();
     watcher->setText(tr("Assessment process"));
-    if (!hollisk())
+    if (!host())
         return;
 
-    if (!hollisk()->writeIniFile()) {
+    if (!host()->choices().writeIniFile()) {
         QString reason = tr("The engine INI file could not be written in the project directory %1.")
                              .arg(QDir::toNativeSeparators(field(QStringLiteral("projectDir")).toString()));
-        const QString cause = hollisk()->getOptionManager() ? hollisk()->getOptionManager()->errorString() : QString();
+        const QString cause = host()->getOptionManager() ? host()->getOptionManager()->errorString() : QString();
         if (!cause.isEmpty())
             reason += QLatin1Char('\n') + cause;
         refuseRun(reason);
@@ -119,12 +123,12 @@ void ExecutionPage::onInitializePage()
     }
 
     appendParagraph(QStringLiteral("<b>%1</b>").arg(tr("Command line:")));
-    appendPlainParagraph(hollisk()->getAssessmentCommandLineString());
+    appendPlainParagraph(host()->getAssessmentCommandLineString());
 
-    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* runner = hollisk()->getAssessmentRunner();
+    YvQtInterlayers::ToolExecution::DunmereAssessmentMode* runner = host()->getAssessmentRunner();
     runner->run(watcher);
 
-    const auto statuses = hollisk()->getTaskStatusList();
+    const auto statuses = host()->getTaskStatusList();
     const bool notStarted = statuses.isEmpty() || statuses.first().state == YvQtTasks::TaskState::Terminated
                             || statuses.first().state == YvQtTasks::TaskState::FailedToStart;
     if (notStarted) {
@@ -144,8 +148,8 @@ void ExecutionPage::refuseRun(const QString& reason)
     m_stateStr = kStateNotStarted;
     appendParagraph(QStringLiteral("<b>%1</b>").arg(reason.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), reason);
-    hollisk()->setWizardButtonLayout(Hollisk::DefaultLayout);
-    hollisk()->setWizardCustomButtonHiddenStatus(true, false, false);
+    host()->setWizardButtonLayout(WizardHost::DefaultLayout);
+    host()->setWizardCustomButtonHiddenStatus(true, false, false);
     Q_EMIT completeChanged();
 }
 
@@ -229,37 +233,37 @@ void ExecutionPage::onExecutionFinished()
     // Only a run that succeeded looks complete on the bar.
     if (m_stateStr == kStateTerminated) {
         watcher->showUnfinished(tr("Assessment process terminated"));
-    } else if (hollisk()) {
-        const auto statuses = hollisk()->getTaskStatusList();
+    } else if (host()) {
+        const auto statuses = host()->getTaskStatusList();
         if (statuses.isEmpty() || !statuses.first().succeeded())
             watcher->showUnfinished(tr("Assessment process failed"));
     }
-    if (hollisk()) {
-        hollisk()->setWizardButtonLayout(Hollisk::DefaultLayout);
-        hollisk()->setWizardCustomButtonHiddenStatus(true, false, false);
+    if (host()) {
+        host()->setWizardButtonLayout(WizardHost::DefaultLayout);
+        host()->setWizardCustomButtonHiddenStatus(true, false, false);
     }
     Q_EMIT completeChanged();
 }
 
 void ExecutionPage::terminateAssesmentTool()
 {
-    if (m_stateStr != kStateStarted || !hollisk())
+    if (m_stateStr != kStateStarted || !host())
         return;
     // Set before the runner reports the end, so the run is never taken for
     // one that finished by itself.
     m_stateStr = kStateTerminated;
-    hollisk()->getAssessmentRunner()->terminate();
+    host()->getAssessmentRunner()->terminate();
     appendParagraph(tr("<br><b>Process terminated by user.</b>"));
     scrollLogToBottom();
-    hollisk()->setWizardButtonLayout(Hollisk::DefaultLayout);
-    hollisk()->setWizardCustomButtonHiddenStatus(true, false, false);
+    host()->setWizardButtonLayout(WizardHost::DefaultLayout);
+    host()->setWizardCustomButtonHiddenStatus(true, false, false);
 }
 
 bool ExecutionPage::isComplete() const
 {
-    if (!hollisk())
+    if (!host())
         return false;
-    const auto statuses = hollisk()->getTaskStatusList();
+    const auto statuses = host()->getTaskStatusList();
     if (statuses.isEmpty()) {
         if (!m_runRefused)
             return false;

@@ -1,6 +1,6 @@
 #include "pages/filterdialog.h"
 
-#include "execution/common.h"
+#include "dbinfo/objectkinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>

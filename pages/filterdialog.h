@@ -2,6 +2,8 @@
 // The object filter dialog: a table of filter rows (object type, schema
 // pattern, object-name pattern, case sensitivity) that narrow the source tree.
 
+#include "pages/dbfilter.h"
+
 #include <QDialog>
 #include <QItemDelegate>
 #include <QMultiMap>
@@ -12,27 +14,6 @@
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
-
-// One filter row. `type` is an object kind name or "All"; "*" in a pattern
-// stands for any run of characters.
-struct DbFilter
-{
-    QString type;
-    QString schema;
-    QString name;
-    bool caseSensitive = false;
-};
-
-inline bool operator==(const DbFilter& a, const DbFilter& b)
-{
-    return a.type == b.type && a.schema == b.schema && a.name == b.name
-        && a.caseSensitive == b.caseSensitive;
-}
-inline bool operator!=(const DbFilter& a, const DbFilter& b) { return !(a == b); }
-
-// Filter rows keyed by their `type`; the values of one key come out in the
-// order in which they are tried.
-using DbFilterMap = QMultiMap<QString, DbFilter>;
 
 // Editor of column 0: a fixed list of object types.
 class FilterTypeDelegate : public QItemDelegate

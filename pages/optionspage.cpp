@@ -2,6 +2,7 @@
 
 #include "app/helpurls.h"
 #include "app/modaldialogs.h"
+#include "app/wizardsettings.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -108,4 +109,18 @@ bool OptionsPage::validatePage()
 QUrl OptionsPage::helpUrl() const
 {
     return QUrl(QString::fromUtf8(kUrlHelpOptions), QUrl::TolerantMode);
+}
+
+void OptionsPage::restoreSettings(const WizardSettings& settings)
+{
+    if (settings.flag(QStringLiteral("COLLECT_DATA_SIZE"), false))
+        collectDataSizeRadio->setChecked(true);
+    else
+        dataSizeRadio->setChecked(true);
+    changeControlsState();
+    dataSizeEdit->setText(settings.text(QStringLiteral("DATA_SIZE"), QStringLiteral("0")));
+    traceModeCheckBox->setChecked(settings.flag(QStringLiteral("traceModeCheck"), false));
+    // The group box is not checkable, so this has no effect; kept for files that hold the key.
+    dataSizeGroupBox->setChecked(settings.flag(QStringLiteral("DATA_ASSESSMENT"), false));
+    showObjectNamesCheckBox->setChecked(settings.flag(QStringLiteral("SHOW_OBJECT_NAMES"), true));
 }

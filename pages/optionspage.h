@@ -8,6 +8,7 @@ class QCheckBox;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
+class WizardSettings;
 
 class OptionsPage : public BasePage
 {
@@ -18,6 +19,8 @@ public:
 
     bool validatePage() override;
     QUrl helpUrl() const override;
+    // Puts the stored choices of the settings file into the controls.
+    void restoreSettings(const WizardSettings& settings);
 
     QGroupBox* dataSizeGroupBox = nullptr;
     QLineEdit* dataSizeEdit = nullptr;

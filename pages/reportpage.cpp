@@ -1,10 +1,10 @@
 #include "pages/reportpage.h"
 
 #include "app/helpurls.h"
-#include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
 #include "app/supportcontact.h"
+#include "app/wizardhost.h"
 #include "dbinfo/databaseinfo.h"
 #include "execution/qclickablelabel.h"
 #include "pages/executionpage.h"
@@ -130,8 +130,8 @@ QUrl ReportPage::helpUrl() const
 void ReportPage::setWizardButtonLayoutForPage()
 {
     // The last page offers Finish in place of Cancel.
-    if (hollisk())
-        hollisk()->setWizardButtonLayout(Hollisk::FinishLayout);
+    if (host())
+        host()->setWizardButtonLayout(WizardHost::FinishLayout);
 }
 
 void ReportPage::retranslateUiImp()
@@ -167,7 +167,7 @@ void ReportPage::onInitializePage()
         tableReportLink->setText(reportLinkText());
     } else {
         // No dead link to a file that is not there: say so instead.
-        const ExecutionPage* execution = hollisk() ? hollisk()->getExecutionPage() : nullptr;
+        const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
         const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
         // Plain text across the page: the path is long and must not wrap into the link's column.
         introLabel->setTextFormat(Qt::PlainText);
@@ -185,7 +185,7 @@ void ReportPage::onInitializePage()
     QString dsn;
     QString target;
     QString totals;
-    if (Hollisk* window = hollisk()) {
+    if (WizardHost* window = host()) {
         if (const DatabaseInfo* informer = window->getDbInformer()) {
             source = informer->getDbmsName() + QLatin1Char(' ') + informer->getDbmsVersion();
             dsn = informer->getConnectionDSN();
@@ -220,7 +220,7 @@ void ReportPage::openWithDesktop(const QString& path)
 {
     if (!QFileInfo::exists(path)) {
         // Nothing to open: the desktop would fail without a word.
-        const ExecutionPage* execution = hollisk() ? hollisk()->getExecutionPage() : nullptr;
+        const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
         ModalDialogs::information(this, tr("Warning"),
                                   notGeneratedText(execution ? execution->getStateStr() : QString()));
         return;

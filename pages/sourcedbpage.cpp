@@ -2,9 +2,9 @@
 
 #include "app/accessories.h"
 #include "app/helpurls.h"
-#include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
+#include "app/wizardhost.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/sourceadvanceddialog.h"
 #include "pages/sourceoracleadvanceddialog.h"
@@ -57,21 +57,16 @@ SourceDbPage::SourceDbPage(int id, QWidget* wizard)
     registerFields();
 }
 
-SourceDbPage::~SourceDbPage()
-{
-    // Neither has a parent.
-    delete newDsnButton;
-    delete sysDsnCheckBox;
-}
+SourceDbPage::~SourceDbPage() = default;
 
 DatabaseInfo* SourceDbPage::informer() const
 {
-    return hollisk() ? hollisk()->getDbInformer() : nullptr;
+    return host() ? host()->getDbInformer() : nullptr;
 }
 
 OptionManager* SourceDbPage::optionManager() const
 {
-    return hollisk() ? hollisk()->getOptionManager() : nullptr;
+    return host() ? host()->getOptionManager() : nullptr;
 }
 
 void SourceDbPage::initControls()
@@ -112,6 +107,7 @@ void SourceDbPage::initControls()
     browseDsnFileButton = new QPushButton(QIcon(QStringLiteral(":/images/YV_explorer.png")), QString());
     browseDsnFileButton->setMaximumSize(25, 25);
     newDsnButton = new QPushButton(QIcon(QStringLiteral(":/images/filenew.png")), QString());
+    m_newDsnButtonOwner.reset(newDsnButton);
     newDsnButton->setMaximumSize(25, 25);
 
     m_userNameLabel = new QLabel;
@@ -131,6 +127,8 @@ void SourceDbPage::initControls()
     advancedButton->setMaximumSize(100, 25);
 
     sysDsnCheckBox = new QCheckBox;
+
+    m_sysDsnCheckBoxOwner.reset(sysDsnCheckBox);
     sysDsnCheckBox->setChecked(true);
 
     setTexts();
@@ -492,7 +490,7 @@ bool SourceDbPage::readSource(const QString& dsn, const QString& user, const QSt
     // A broken project file is moved aside (the user is told) before the
     // reading goes on without it.
     QPair<bool, QString> systemSchemas;
-    hollisk()->readProjectFileForUpdate(projectDir + QStringLiteral("/dunmere.xml"), systemSchemas);
+    host()->readProjectFileForUpdate(projectDir + QStringLiteral("/dunmere.xml"), systemSchemas);
     info->SetSystemSchemas(systemSchemas.first, systemSchemas.second);
     if (options)
         info->setOracleSystemView(options->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")));
@@ -504,7 +502,7 @@ bool SourceDbPage::readSource(const QString& dsn, const QString& user, const QSt
     }
 
     step(5, tr("Building object trees..."));
-    hollisk()->buildTrees();
+    host()->buildTrees();
     step(7, tr("Disconnecting..."));
     info->disconnect();
     progress.setValue(8);
@@ -519,4 +517,23 @@ QString SourceDbPage::readingSettings(const QString& projectDir) const
     const OptionManager* options = optionManager();
     const QString view = options ? options->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")) : QString();
     return QStringList{projectDir, view, field(QStringLiteral("FB_DIALECT")).toString()}.join(QChar(0));
+}
+
+void SourceDbPage::applySettings(const SourcePageSettings& settings)
+{
+    // A click, so the page's own reactions run.
+    (settings.systemDsn ? sysDsnRadio : fileDsnRadio)->click();
+    // A stored data source that is no longer configured leaves the list as it is.
+    selectExact(sysDsnComboBox, settings.dsn);
+    fileDsnEdit->setText(settings.dsnFile);
+    userNameEdit->setText(settings.user);
+    fbDialectEdit->setText(settings.fbDialect);
+    logicalFilesPath = settings.logicalFilesPath;
+    savePasswordCheckBox->setChecked(settings.savePassword);
+    passwordEdit->setText(settings.password);
+}
+
+QString SourceDbPage::password() const
+{
+    return passwordEdit->text();
 }

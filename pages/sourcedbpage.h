@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QString>
 
+#include <memory>
+
 class DatabaseInfo;
 class OptionManager;
 class QCheckBox;
@@ -17,6 +19,19 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+// The page's choices as the settings file keeps them.
+struct SourcePageSettings
+{
+    bool systemDsn = true;
+    QString dsn;
+    QString dsnFile;
+    QString user;
+    QString fbDialect = QStringLiteral("3");
+    QString logicalFilesPath;
+    bool savePassword = true;
+    QString password;
+};
 
 class SourceDbPage : public BasePage
 {
@@ -40,7 +55,13 @@ public:
     // empty for a missing or unreadable file or one without such a line.
     static QString getDriverFromDsnFile(const QString& path);
 
-    // Controls; the window's settings code fills and reads them.
+    // Puts stored choices into the controls, the data-source kind by a click
+    // so the page's own reactions run.
+    void applySettings(const SourcePageSettings& settings);
+    // The password as typed (it is no wizard field).
+    QString password() const;
+
+    // Controls, for the page's own code and for tests.
     QComboBox* sysDsnComboBox = nullptr;
     QLineEdit* fileDsnEdit = nullptr;
     QLineEdit* userNameEdit = nullptr;
@@ -99,4 +120,8 @@ private:
     // same values keeps that reading (and its dbinfo.log).
     bool m_sourceRead = false;
     QString m_readSettings;
+
+    // Built but never placed on the page, so no Qt parent owns them.
+    std::unique_ptr<QPushButton> m_newDsnButtonOwner;
+    std::unique_ptr<QCheckBox> m_sysDsnCheckBoxOwner;
 };

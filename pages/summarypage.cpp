@@ -3,10 +3,11 @@
 #include "app/accessories.h"
 #include "app/flowlayout.h"
 #include "app/helpurls.h"
-#include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
+#include "app/wizardhost.h"
 #include "execution/dunmereassessmentmode.h"
+#include "execution/iyvwizard.h"
 #include "pages/treemodel.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -242,15 +243,15 @@ QString SummaryPage::fieldText(const char* name) const
 
 QString SummaryPage::sourceDsn() const
 {
-    const Hollisk* window = hollisk();
-    if (!window)
+    if (!host())
         return QString();
-    return window->isOdbcDsnSelected() ? window->getOdbcDsn() : window->getFileDsn();
+    const YvQtApp::IYvWizard& choices = host()->choices();
+    return choices.isOdbcDsnSelected() ? choices.getOdbcDsn() : choices.getFileDsn();
 }
 
 QString SummaryPage::targetName() const
 {
-    const Hollisk* window = hollisk();
+    const WizardHost* window = host();
     return window && window->getOptionManager() ? window->getOptionManager()->m_targetName : QString();
 }
 
@@ -270,7 +271,7 @@ void SummaryPage::onInitializePage()
     if (!version.isEmpty())
         versionField->setText(version);
 
-    const QMap<QString, int> counts = hollisk() ? TreeModel::getObjectsWithSizes(hollisk()->getDbObjectTypeNameToObjectsMap())
+    const QMap<QString, int> counts = host() ? TreeModel::getObjectsWithSizes(host()->choices().getDbObjectTypeNameToObjectsMap())
                                                 : QMap<QString, int>();
     int total = 0;
     for (int count : counts)
@@ -299,16 +300,16 @@ void SummaryPage::onInitializePage()
 
     setButtonText(QWizard::NextButton, tr("Execute"));
 
-    if (!hollisk())
+    if (!host())
         return;
-    const bool prepared = hollisk()->initAssessmentExecution();
-    commandLineBox->setPlainText(hollisk()->getAssessmentCommandLineString());
+    const bool prepared = host()->initAssessmentExecution();
+    commandLineBox->setPlainText(host()->getAssessmentCommandLineString());
     if (prepared != m_prepared) {
         m_prepared = prepared;
         Q_EMIT completeChanged();
     }
     if (!prepared)
-        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), hollisk()->getAssessmentRunner()->errorString());
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), host()->getAssessmentRunner()->errorString());
 }
 
 bool SummaryPage::isComplete() const
@@ -378,7 +379,7 @@ QString SummaryPage::getSummaryInfo() const
     }
     lines << QString();
     lines << QStringLiteral("Selected objects info:");
-    const QMap<QString, int> counts = hollisk() ? TreeModel::getObjectsWithSizes(hollisk()->getDbObjectTypeNameToObjectsMap())
+    const QMap<QString, int> counts = host() ? TreeModel::getObjectsWithSizes(host()->choices().getDbObjectTypeNameToObjectsMap())
                                                 : QMap<QString, int>();
     if (!counts.isEmpty()) {
         int total = 0;

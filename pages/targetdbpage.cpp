@@ -1,9 +1,12 @@
 #include "pages/targetdbpage.h"
 
+#include "app/accessories.h"
 #include "app/helpurls.h"
-#include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
+#include "app/wizardsettings.h"
+#include "app/wizardhost.h"
+#include "app/xmltargetreader.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetproxymodel.h"
 
@@ -57,12 +60,7 @@ TargetDbPage::TargetDbPage(int id, QWidget* wizard)
     registerFields();
 }
 
-TargetDbPage::~TargetDbPage()
-{
-    // Never placed on the page, so not owned through a layout.
-    delete connectionGroup;
-    delete importScriptsCheckBox;
-}
+TargetDbPage::~TargetDbPage() = default;
 
 QString TargetDbPage::pleaseSelectText()
 {
@@ -74,6 +72,8 @@ void TargetDbPage::initControls()
     setHeaderLabelText(tr("<b>Choose a Target Database</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Specify a target database for the assessment process.<br>"));
 
     connectionGroup = new QGroupBox;
+
+    m_connectionGroupOwner.reset(connectionGroup);
 
     technologyComboBox = new SortableComboBox;
     technologyComboBox->addPinnedItem(pleaseSelectText());
@@ -88,8 +88,8 @@ void TargetDbPage::initControls()
     dbmsComboBox->setToolTip(tr("target DBMS"));
     dbmsComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    dbmsComboBox->addItems(Hollisk::getDbmsDirections(m_directions));
-    technologyComboBox->addItems(Hollisk::getTargetDirections(m_directions));
+    dbmsComboBox->addItems(XmlTargetReader::readDbmsDirections(m_directions));
+    technologyComboBox->addItems(XmlTargetReader::readTargetDirections(m_directions));
 
     dbmsComboBox->setObjectName(QStringLiteral("trg_main_dropdown"));
     connect(dbmsComboBox, qOverload<int>(&QComboBox::activated), this, &TargetDbPage::setTargetFields);
@@ -141,6 +141,8 @@ void TargetDbPage::initControls()
     trustedConnectionCheckBox->setEnabled(true);
 
     importScriptsCheckBox = new QCheckBox(tr("Generate import scripts"));
+
+    m_importScriptsCheckBoxOwner.reset(importScriptsCheckBox);
     importScriptsCheckBox->setEnabled(true);
     importScriptsCheckBox->setTristate(false);
     connect(importScriptsCheckBox, &QCheckBox::toggled, connectionGroup, &QWidget::setEnabled);
@@ -369,7 +371,7 @@ bool TargetDbPage::validatePage()
         return false;
     }
 
-    OptionManager* options = hollisk()->getOptionManager();
+    OptionManager* options = host()->getOptionManager();
     options->m_targetName = direction->iniDbmsName;
     options->setOptionValue(QStringLiteral("TARGETDATABASE_TYPE"), options->m_targetName);
     options->setOptionValue(QStringLiteral("TARGET"), technology);
@@ -402,4 +404,30 @@ bool TargetDbPage::validatePage()
 
     setValidationResult(true);
     return true;
+}
+
+void TargetDbPage::restoreSettings(WizardSettings& settings, const QString& passwordKey)
+{
+    const QString technology = settings.text(QStringLiteral("TARGETDATABASE_TYPE"));
+    if (technologyComboBox->currentText() != QLatin1String("Java")) {
+        if (selectExact(technologyComboBox, technology))
+            setTargetFields();
+    } else if (selectExact(dbmsComboBox, technology)) {
+        updateDbms();
+    }
+    if (selectExact(productComboBox, settings.text(QStringLiteral("TARGETDATABASE_SUB_TYPE"))))
+        setProductFields();
+    selectExact(versionComboBox, settings.text(QStringLiteral("TARGET_VERSION")));
+    const bool importScripts = settings.flag(QStringLiteral("GENERATEIMPORTSCRIPTS"), true);
+    importScriptsCheckBox->setChecked(importScripts);
+    connectionGroup->setEnabled(importScripts);
+    serviceEdit->setText(settings.text(QStringLiteral("SERVICE_NAME")));
+    serverEdit->setText(settings.text(QStringLiteral("SERVER_NAME")));
+    databaseEdit->setText(settings.text(QStringLiteral("DATABASE")));
+    hostEdit->setText(settings.text(QStringLiteral("HOST")));
+    portEdit->setText(settings.text(QStringLiteral("PORT")));
+    userEdit->setText(settings.text(QStringLiteral("USER")));
+    if (settings.existed())
+        passwordEdit->setText(settings.password(passwordKey));
+    trustedConnectionCheckBox->setChecked(settings.flag(QStringLiteral("TRUSTED_CONNECTION"), false));
 }

@@ -18,6 +18,7 @@ class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
 class SortableComboBox;
+class WizardSettings;
 
 class TargetDbPage : public BasePage
 {
@@ -31,6 +32,9 @@ public:
     ~TargetDbPage() override;
 
     void initControls();
+    // Puts the stored choices of the settings file into the controls; the
+    // password is read from the secret store under `passwordKey`.
+    void restoreSettings(WizardSettings& settings, const QString& passwordKey);
     void registerFields();
 
     void initializePage() override;
@@ -82,4 +86,8 @@ private:
 
     QVBoxLayout* m_directionRows = nullptr;
     QList<TargetDirection> m_directions;
+
+    // Built but never placed on the page, so no Qt parent owns them.
+    std::unique_ptr<QGroupBox> m_connectionGroupOwner;
+    std::unique_ptr<QCheckBox> m_importScriptsCheckBoxOwner;
 };

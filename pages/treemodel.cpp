@@ -1,5 +1,8 @@
 #include "pages/treemodel.h"
 
+#include "pages/objectfilter.h"
+#include "pages/objectrecordcodec.h"
+
 #include <QColor>
 #include <QDataStream>
 #include <QIODevice>
@@ -17,13 +20,11 @@
 using YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap;
 using YvQtApp::Hollisk::SchemaToObjectMap;
 
-const QString kMimeType = QStringLiteral("application/vnd.text.list");
 
 namespace {
 Q_LOGGING_CATEGORY(lcTrees, "hollisk.trees", QtInfoMsg)
 
 const QChar kNameSeparator = QLatin1Char('\\');
-const QString kAllKinds = QStringLiteral("All");
 const QString kStoredProcedures = QStringLiteral("Stored Procedures");
 const QString kJava = QStringLiteral("Java");
 const QString kSystemMarker = QStringLiteral("system");
@@ -54,7 +55,12 @@ const int g_ObjectIconIndex[YvQtApp::Hollisk::kDbObjectTypeCount * 2] = {
 };
 
 // Kinds in the order the trees show them (indexes into kDbObjectType).
-const int kShownKindOrder[YvQtApp::Hollisk::kDbObjectTypeCount] = {0, 1, 5, 6, 7, 8, 3, 9, 4, 2, 10, 11, 12, 13};
+namespace Kinds = YvQtApp::Hollisk;
+const int kShownKindOrder[Kinds::kDbObjectTypeCount] = {
+    Kinds::KindTables,       Kinds::KindViews,          Kinds::KindStoredProcedures, Kinds::KindFunctions,
+    Kinds::KindTriggers,     Kinds::KindPackages,       Kinds::KindUserAccounts,     Kinds::KindUserDefinedTypes,
+    Kinds::KindSequences,    Kinds::KindSynonyms,       Kinds::KindMacros,           Kinds::KindExceptions,
+    Kinds::KindEvents,       Kinds::KindJava};
 
 QString countText(qsizetype count)
 {
@@ -114,72 +120,6 @@ QList<QVariant> splitValues(const QString& text, const QString& last)
     return values;
 }
 
-void writeRecord(QDataStream& stream, int level, const QString& type, const QString& schema,
-                 const QString& name, const QString& summary, int row)
-{
-    stream << QString::number(level) << type << schema << name << summary << qint32(row);
-}
-
-// A filter pattern turned into an anchored regular expression.
-class CompiledPattern
-{
-public:
-    CompiledPattern(const QString& pattern, bool caseSensitive)
-        : m_caseSensitive(caseSensitive)
-    {
-        QString expression = caseSensitive ? pattern : pattern.toLower();
-        expression.replace(QLatin1Char('.'), QLatin1String("\\."));
-        expression.replace(QLatin1Char('*'), QLatin1String(".*"));
-        m_expression.setPattern(QLatin1Char('^') + expression + QLatin1Char('$'));
-        m_valid = m_expression.isValid();
-        if (m_valid)
-            m_expression.optimize();
-    }
-
-    // `lowered` is `value` in lower case, given by the caller so a value is
-    // lowered once however many patterns it meets.
-    bool matches(const QString& value, const QString& lowered) const
-    {
-        if (!m_valid)
-            return false;
-        return m_expression.match(m_caseSensitive ? value : lowered).hasMatch();
-    }
-
-private:
-    QRegularExpression m_expression;
-    bool m_caseSensitive;
-    bool m_valid = false;
-};
-
-struct CompiledFilter
-{
-    QString schemaText;
-    CompiledPattern schema;
-    CompiledPattern name;
-};
-
-// A (schema, name) pair is decided by the filters that share the schema
-// pattern of the first filter whose schema pattern fits.
-bool keepsPair(const std::vector<CompiledFilter>& filters, const QString& schema, const QString& name)
-{
-    const QString lowerSchema = schema.toLower();
-    const CompiledFilter* first = nullptr;
-    for (const CompiledFilter& filter : filters) {
-        if (filter.schema.matches(schema, lowerSchema)) {
-            first = &filter;
-            break;
-        }
-    }
-    if (!first)
-        return false;
-
-    const QString lowerName = name.toLower();
-    for (const CompiledFilter& filter : filters) {
-        if (filter.schemaText == first->schemaText && filter.name.matches(name, lowerName))
-            return true;
-    }
-    return false;
-}
 } // namespace
 
 TreeModel::TreeModel(QTreeView* view, bool source, QObject* parent)
@@ -575,24 +515,27 @@ QStringList TreeModel::mimeTypes() const
 QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const
 {
     auto* mime = new QMimeData;
-    QByteArray payload;
+    QList<MimeFormat> records;
     if (m_source) {
-        QDataStream stream(&payload, QIODevice::WriteOnly);
+        auto writeRecord = [&records](int level, const QString& type, const QString& schema,
+                                      const QString& name, const QString& summary, int row) {
+            records.append(MimeFormat{level, type, schema, name, summary, row});
+        };
 
         // Every object record carries the object's full name, however the
         // object was reached, so a procedure keeps its specific name.
-        auto writeSchema = [&stream](const TreeItem* schema, int row) {
+        auto writeSchema = [&writeRecord](const TreeItem* schema, int row) {
             const QString kind = firstValue(schema->parent());
             const QString name = firstValue(schema);
-            writeRecord(stream, 3, kind, name, QString(), schema->getData(1).toString(), row);
+            writeRecord(3, kind, name, QString(), schema->getData(1).toString(), row);
             for (int i = 0; i < schema->childCount(); ++i)
-                writeRecord(stream, 4, kind, name, fullName(schema->child(i)), QString(), i);
+                writeRecord(4, kind, name, fullName(schema->child(i)), QString(), i);
         };
         auto writeType = [&](const TreeItem* type, int row) {
             if (type->childCount() == 0)
                 return;
             const QString kind = firstValue(type);
-            writeRecord(stream, 2, kind, QStringLiteral(""), kind, type->getData(1).toString(), row);
+            writeRecord(2, kind, QStringLiteral(""), kind, type->getData(1).toString(), row);
             // Each child by its own level: a kind may hold objects without a
             // schema next to schemas.
             for (int i = 0; i < type->childCount(); ++i) {
@@ -600,7 +543,7 @@ QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const
                 if (child->getLevel() == TreeLevel::Schema)
                     writeSchema(child, i);
                 else
-                    writeRecord(stream, 4, kind, QStringLiteral(""), fullName(child), QString(), i);
+                    writeRecord(4, kind, QStringLiteral(""), fullName(child), QString(), i);
             }
         };
 
@@ -611,7 +554,7 @@ QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const
             qCDebug(lcTrees) << "text:" << firstValue(node) << ", level:" << int(node->getLevel());
             switch (node->getLevel()) {
             case TreeLevel::Database:
-                writeRecord(stream, 1, kDatabase, QStringLiteral(""), firstValue(node),
+                writeRecord(1, kDatabase, QStringLiteral(""), firstValue(node),
                             node->getData(1).toString(), index.row());
                 for (int i = 0; i < node->childCount(); ++i)
                     writeType(node->child(i), i);
@@ -627,7 +570,7 @@ QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const
                 const bool underType = parent->getLevel() == TreeLevel::Type;
                 const QString kind = firstValue(underType ? parent : parent->parent());
                 const QString schema = underType ? QStringLiteral("") : firstValue(parent);
-                writeRecord(stream, 4, kind, schema, fullName(node), QString(), index.row());
+                writeRecord(4, kind, schema, fullName(node), QString(), index.row());
                 break;
             }
             default:
@@ -635,30 +578,13 @@ QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const
             }
         }
     }
-    mime->setData(kMimeType, payload);
+    mime->setData(kMimeType, ObjectRecordCodec::encode(records));
     return mime;
 }
 
 QList<MimeFormat> TreeModel::decodeRecords(const QByteArray& payload)
 {
-    QList<MimeFormat> records;
-    QDataStream stream(payload);
-    while (!stream.atEnd()) {
-        MimeFormat record;
-        QString level;
-        qint32 row = 0;
-        stream >> level >> record.type >> record.schema >> record.name >> record.summary >> row;
-        bool ok = false;
-        record.level = level.toInt(&ok);
-        if (!ok)
-            record.level = 0;
-        record.row = row;
-        records.append(record);
-        // A record cut short is still taken; a damaged stream ends the list.
-        if (stream.status() != QDataStream::Ok)
-            break;
-    }
-    return records;
+    return ObjectRecordCodec::decode(payload);
 }
 
 // ---- Moving objects -----------------------------------------------------------
@@ -1072,7 +998,7 @@ void TreeModel::freeRetired()
 
 bool TreeModel::patternMatches(const QString& pattern, const QString& value, bool caseSensitive)
 {
-    return CompiledPattern(pattern, caseSensitive).matches(value, value.toLower());
+    return ObjectFilter::patternMatches(pattern, value, caseSensitive);
 }
 
 DbObjectTypeNameToObjectsMap TreeModel::filter(const QMultiMap<QString, DbFilter>& filters,
@@ -1082,37 +1008,5 @@ DbObjectTypeNameToObjectsMap TreeModel::filter(const QMultiMap<QString, DbFilter
     retire(m_root->removeAll());
     endResetModel();
     Q_EMIT itemsCountChanged();
-
-    const QList<QString> keys = filters.uniqueKeys();
-    if (keys.isEmpty())
-        return allObjectsMap;
-    const bool allKinds = keys.contains(kAllKinds);
-
-    auto compile = [&filters](const QString& key, std::vector<CompiledFilter>& out) {
-        for (auto it = filters.constFind(key); it != filters.cend() && it.key() == key; ++it)
-            out.push_back({it->schema, CompiledPattern(it->schema, it->caseSensitive),
-                           CompiledPattern(it->name, it->caseSensitive)});
-    };
-
-    DbObjectTypeNameToObjectsMap result;
-    for (auto entry = allObjectsMap.cbegin(); entry != allObjectsMap.cend(); ++entry) {
-        const QString& kind = entry.key();
-        if (!allKinds && !keys.contains(kind)) {
-            result.insert(kind, {QString(), SchemaToObjectMap()});
-            continue;
-        }
-        std::vector<CompiledFilter> applicable;
-        compile(kAllKinds, applicable);
-        if (kind != kAllKinds)
-            compile(kind, applicable);
-
-        SchemaToObjectMap kept;
-        const SchemaToObjectMap& list = entry->second;
-        for (auto pair = list.cbegin(); pair != list.cend(); ++pair) {
-            if (keepsPair(applicable, pair.key(), pair.value()))
-                kept.insert(kept.cend(), pair.key(), pair.value()); // keeps the list's order
-        }
-        result.insert(kind, {QString(), kept});
-    }
-    return result;
+    return ObjectFilter::apply(filters, allObjectsMap);
 }

@@ -1,9 +1,10 @@
 #pragma once
-// Item model of the source and target object trees, with the drag-and-drop
-// record stream that moves objects between them and the source-tree filter.
+// Item model of the source and target object trees. The drag-and-drop records
+// that move objects between them and the source-tree filter have files of their own.
 
-#include "execution/common.h"
-#include "pages/filterdialog.h"
+#include "dbinfo/objectkinds.h"
+#include "pages/dbfilter.h"
+#include "pages/objectrecordcodec.h"
 #include "pages/treeitem.h"
 
 #include <QAbstractItemModel>
@@ -19,20 +20,6 @@
 
 class QMimeData;
 class QTreeView;
-
-// The MIME type of the object records.
-extern const QString kMimeType;
-
-// One decoded object record.
-struct MimeFormat
-{
-    int32_t level = 0;
-    QString type;
-    QString schema;
-    QString name;
-    QString summary;
-    int32_t row = 0;
-};
 
 class TreeModel : public QAbstractItemModel
 {
@@ -95,11 +82,9 @@ public:
     // An object's name as the objects map holds it: its values but the last,
     // joined by backslashes.
     static QString fullName(const TreeItem* node);
-    // The records of a payload of kMimeType, in stream order.
+    // The records of a payload of kMimeType, in stream order (ObjectRecordCodec::decode).
     static QList<MimeFormat> decodeRecords(const QByteArray& payload);
-    // Pattern matching of the filter: "*" is any run of characters, "." is a
-    // literal dot, other regular-expression syntax keeps its meaning; an
-    // invalid expression matches nothing.
+    // Pattern matching of the filter (ObjectFilter::patternMatches).
     static bool patternMatches(const QString& pattern, const QString& value, bool caseSensitive);
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 #include "app/accessories.h"
 #include "app/modaldialogs.h"
 #include "app/osdescription.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,19 +14,9 @@
 
 namespace {
 
-// Answers file choosers with a fixed path and records what was asked.
-class RecordingChooser : public ModalHandler
-{
-public:
-    QString answer;
-    QList<FileDialogRequest> requests;
-
-    QString chooseFile(const FileDialogRequest& request) override
-    {
-        requests.append(request);
-        return answer;
-    }
-};
+// The shared scripted answers: every box Ok, every dialog rejected, every
+// chooser `chosenPath`; what was asked is kept.
+using RecordingChooser = ScriptedAnswers;
 
 } // namespace
 
@@ -125,7 +116,7 @@ void AccessoriesTest::chooserFillsEditOrLeavesIt()
     QFETCH(QString, answer);
     QFETCH(QString, expected);
     RecordingChooser chooser;
-    chooser.answer = answer;
+    chooser.chosenPath = answer;
     ModalDialogs::setHandler(&chooser);
 
     QLineEdit edit(QStringLiteral("/start/here"));
@@ -135,8 +126,8 @@ void AccessoriesTest::chooserFillsEditOrLeavesIt()
         setExistingFile(&edit, &edit, QStringLiteral("Pick"), QStringLiteral("DSN files (*.dsn)"));
 
     QCOMPARE(edit.text(), QDir::toNativeSeparators(expected));
-    QCOMPARE(chooser.requests.size(), 1);
-    const FileDialogRequest& request = chooser.requests.first();
+    QCOMPARE(chooser.fileRequests.size(), 1);
+    const FileDialogRequest& request = chooser.fileRequests.first();
     QCOMPARE(request.parent, &edit);
     QCOMPARE(request.caption, QStringLiteral("Pick"));
     QCOMPARE(request.directory, QStringLiteral("/start/here"));

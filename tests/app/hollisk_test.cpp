@@ -17,6 +17,7 @@
 #include "pages/sourcedbpage.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -41,20 +42,9 @@ Q_DECLARE_METATYPE(QWizard::WizardButton)
 
 namespace {
 
-// Answers every message box with Ok and keeps what was shown.
-class AnsweringHandler : public ModalHandler
-{
-public:
-    QList<MessageBoxRequest> messages;
-
-    QMessageBox::StandardButton showMessage(const MessageBoxRequest& request) override
-    {
-        messages.append(request);
-        return QMessageBox::Ok;
-    }
-    int execDialog(QDialog&) override { return QDialog::Rejected; }
-    QString chooseFile(const FileDialogRequest&) override { return QString(); }
-};
+// The shared scripted answers: every box Ok, every dialog rejected, every
+// chooser `chosenPath`; what was asked is kept.
+using AnsweringHandler = ScriptedAnswers;
 
 // A page whose completeness the test switches; it offers no help.
 class SwitchablePage : public BasePage
@@ -241,7 +231,7 @@ void HolliskTest::constructionAndLifetime()
         auto* page = qobject_cast<BasePage*>(w.page(id));
         QVERIFY(page);
         QCOMPARE(page->pageId(), id);
-        QCOMPARE(page->hollisk(), &w);
+        QCOMPARE(page->host(), static_cast<WizardHost*>(&w));
         QVERIFY(!page->headerLabel()->text().isEmpty());
         QCOMPARE(page->stepList()->count(), 8);
         QCOMPARE(page->stepList()->currentRow(), id);

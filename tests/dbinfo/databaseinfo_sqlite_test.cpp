@@ -206,7 +206,7 @@ private Q_SLOTS:
         const DbInfoMessage& error = recorder.shown.last();
         QCOMPARE(error.kind, DbInfoMessage::Kind::ConnectionError);
         QCOMPARE(error.title, QStringLiteral("Connection Error"));
-        QCOMPARE(error.icon, QMessageBox::Critical);
+        QCOMPARE(error.icon, DbInfoMessage::Icon::Critical);
         QCOMPARE(error.format, Qt::RichText);
         QVERIFY(error.text.startsWith(QStringLiteral("<b>Connection error!</b><br>")));
         QVERIFY2(error.text.contains(expected.toHtmlEscaped()), qPrintable(error.text));

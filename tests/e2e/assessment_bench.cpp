@@ -4,7 +4,7 @@
 // step timed, with the wizard's peak memory.
 
 #include "app/hollisk.h"
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 #include "pages/executionpage.h"

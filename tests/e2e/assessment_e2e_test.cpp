@@ -8,7 +8,7 @@
 // every page is kept in the build tree for review.
 
 #include "app/hollisk.h"
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 #include "app/wizardsettings.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The wizard's choices as plain values, for driving the engine layer in tests.
 
-#include "app/iyvwizard.h"
+#include "execution/iyvwizard.h"
 
 class TestWizard : public YvQtApp::IYvWizard
 {

@@ -3,7 +3,7 @@
 // project file written on Next.
 
 #include "app/hollisk.h"
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectsview.h"
@@ -11,7 +11,7 @@
 #include "pages/filterdialog.h"
 #include "pages/treemodel.h"
 #include "pages/welcomepage.h"
-#include "scriptedanswers.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "pages/optionspage.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -17,16 +18,9 @@
 
 namespace {
 
-class AnsweringHandler : public ModalHandler
-{
-public:
-    QList<MessageBoxRequest> messages;
-    QMessageBox::StandardButton showMessage(const MessageBoxRequest& request) override
-    {
-        messages.append(request);
-        return QMessageBox::Ok;
-    }
-};
+// The shared scripted answers: every box Ok, every dialog rejected, every
+// chooser `chosenPath`; what was asked is kept.
+using AnsweringHandler = ScriptedAnswers;
 
 } // namespace
 

@@ -3,7 +3,7 @@
 // target name, and what the interface reports from the real pages.
 
 #include "app/hollisk.h"
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 #include "app/optionmanager.h"
 #include "app/projectfilereader.h"
 #include "dbinfo/databaseinfo.h"
@@ -12,7 +12,7 @@
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
-#include "scriptedanswers.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,14 +4,14 @@
 // Every case runs in a home directory of its own.
 
 #include "app/hollisk.h"
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 #include "app/optionmanager.h"
 #include "app/wizardsettings.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
-#include "scriptedanswers.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,14 +5,14 @@
 // ODBCINI file.
 
 #include "app/hollisk.h"
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectsview.h"
 #include "pages/dbobjectswidget.h"
 #include "pages/treemodel.h"
 #include "pages/welcomepage.h"
-#include "scriptedanswers.h"
+#include "tests/support/scriptedanswers.h"
 #include "testdatabases.h"
 
 #include <QApplication>

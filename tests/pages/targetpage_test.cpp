@@ -3,12 +3,12 @@
 // connection controls per direction and product, and the refused Next.
 
 #include "app/hollisk.h"
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 #include "app/optionmanager.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/targetproxymodel.h"
-#include "scriptedanswers.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,6 +4,7 @@
 #include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "pages/welcomepage.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,24 +23,9 @@
 
 namespace {
 
-class AnsweringHandler : public ModalHandler
-{
-public:
-    QList<MessageBoxRequest> messages;
-    QList<FileDialogRequest> choosers;
-    QString chosenPath;
-
-    QMessageBox::StandardButton showMessage(const MessageBoxRequest& request) override
-    {
-        messages.append(request);
-        return QMessageBox::Ok;
-    }
-    QString chooseFile(const FileDialogRequest& request) override
-    {
-        choosers.append(request);
-        return chosenPath;
-    }
-};
+// The shared scripted answers: every box Ok, every dialog rejected, every
+// chooser `chosenPath`; what was asked is kept.
+using AnsweringHandler = ScriptedAnswers;
 
 QStringList entriesOf(const QString& path)
 {
@@ -225,10 +211,10 @@ void WelcomePageTest::chooserSetsField()
     m_answers.chosenPath = QStringLiteral("/chosen/dir with space");
     browse->click();
     QCOMPARE(m_wizard->field(QStringLiteral("projectDir")).toString(), QStringLiteral("/chosen/dir with space"));
-    QCOMPARE(m_answers.choosers.size(), 2);
-    QCOMPARE(m_answers.choosers.first().caption, QStringLiteral("Project Directory Dialog"));
-    QCOMPARE(m_answers.choosers.first().directory, QStringLiteral("/start"));
-    QCOMPARE(m_answers.choosers.first().kind, FileDialogRequest::Kind::ExistingDirectory);
+    QCOMPARE(m_answers.fileRequests.size(), 2);
+    QCOMPARE(m_answers.fileRequests.first().caption, QStringLiteral("Project Directory Dialog"));
+    QCOMPARE(m_answers.fileRequests.first().directory, QStringLiteral("/start"));
+    QCOMPARE(m_answers.fileRequests.first().kind, FileDialogRequest::Kind::ExistingDirectory);
 }
 
 void WelcomePageTest::pictureFollowsContentArea()

@@ -3,7 +3,7 @@
 // a forwarder the test stops), and a project file whose schema list holds SQL.
 
 #include "app/hollisk.h"
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"

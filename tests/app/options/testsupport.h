@@ -19,7 +19,7 @@ inline QString sourceDir()
 
 inline QString dataPath(const QString& name)
 {
-    return sourceDir() + QStringLiteral("/tests/options/data/") + name;
+    return sourceDir() + QStringLiteral("/tests/app/options/data/") + name;
 }
 
 inline QByteArray readAll(const QString& path)

@@ -1,4 +1,4 @@
-#include "app/memorysecretstore.h"
+#include "tests/support/memorysecretstore.h"
 
 SecretStore::Result MemorySecretStore::read(const QString& key, QString& secret)
 {

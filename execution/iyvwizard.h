@@ -1,7 +1,8 @@
 #pragma once
 // The choices the engine runner reads from the wizard, without knowing its pages.
 
-#include "execution/common.h"
+#include "dbinfo/dbinfoheader.h"
+#include "dbinfo/objectkinds.h"
 
 #include <QString>
 #include <QStringList>

@@ -54,9 +54,9 @@ void SummaryPageTest::cleanup()
 
 QString SummaryPageTest::saveAndRead()
 {
-    m_fixture->answers.chosenFile = m_fixture->projectFile(QStringLiteral("summary.txt"));
+    m_fixture->answers.chosenPath = m_fixture->projectFile(QStringLiteral("summary.txt"));
     QTest::mouseClick(page()->saveButton, Qt::LeftButton);
-    return readAll(m_fixture->answers.chosenFile);
+    return readAll(m_fixture->answers.chosenPath);
 }
 
 void SummaryPageTest::windowRunner()
@@ -230,18 +230,18 @@ void SummaryPageTest::saveCancelledOrRefused()
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
     const QStringList before = QDir(m_fixture->project.path()).entryList(QDir::Files);
 
-    m_fixture->answers.chosenFile.clear();
+    m_fixture->answers.chosenPath.clear();
     page()->browseSaveSummary();
     QVERIFY(m_fixture->answers.messages.isEmpty());
     QCOMPARE(QDir(m_fixture->project.path()).entryList(QDir::Files), before);
 
     // A name in a folder that does not exist.
-    m_fixture->answers.chosenFile = m_fixture->projectFile(QStringLiteral("missing/summary.txt"));
+    m_fixture->answers.chosenPath = m_fixture->projectFile(QStringLiteral("missing/summary.txt"));
     page()->browseSaveSummary();
     QCOMPARE(m_fixture->answers.messages.size(), 1);
     QCOMPARE(m_fixture->answers.messages.first().icon, QMessageBox::Critical);
     QCOMPARE(m_fixture->answers.messages.first().text, QStringLiteral("Could not open file for writing."));
-    QVERIFY(!QFile::exists(m_fixture->answers.chosenFile));
+    QVERIFY(!QFile::exists(m_fixture->answers.chosenPath));
     QCOMPARE(QDir(m_fixture->project.path()).entryList(QDir::Files), before);
 }
 

@@ -15,6 +15,7 @@
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,27 +27,9 @@
 
 #include <memory>
 
-// Answers every message box with Ok and every file chooser with `chosenFile`,
-// keeping what was asked.
-class AnsweringHandler : public ModalHandler
-{
-public:
-    QList<MessageBoxRequest> messages;
-    QList<FileDialogRequest> fileRequests;
-    QString chosenFile;
-
-    QMessageBox::StandardButton showMessage(const MessageBoxRequest& request) override
-    {
-        messages.append(request);
-        return QMessageBox::Ok;
-    }
-    int execDialog(QDialog&) override { return 0; }
-    QString chooseFile(const FileDialogRequest& request) override
-    {
-        fileRequests.append(request);
-        return chosenFile;
-    }
-};
+// The shared scripted answers: every box Ok, every dialog rejected, every
+// chooser `chosenPath`; what was asked is kept.
+using AnsweringHandler = ScriptedAnswers;
 
 // The window with the selection and password that the objects and source
 // pages would supply.

@@ -1,0 +1,32 @@
+#pragma once
+// What the source reader does differently for one DBMS kind: chosen once when
+// the DBMS is identified, read wherever the difference matters.
+
+#include "dbinfo/databasetype.h"
+
+#include <QByteArray>
+
+struct DbmsTraits
+{
+    // MySQL and MariaDB: the data source must name a database, and string
+    // literals take the backslash as an escape too.
+    bool mySqlFamily = false;
+    // Oracle: the catalogue queries take the system-view prefix ("Access").
+    bool systemViewPrefix = false;
+    // Firebird: tables of dialect 1 come from a query of their own.
+    bool firebirdDialects = false;
+    // DB2 and Oracle: the queries keep system schemas out with a NOT IN list,
+    // which must not be empty.
+    bool systemSchemaList = false;
+    // DB2: its own system schemas are marked in the object lists.
+    bool db2SystemSchemas = false;
+    // DB2 for i: tables and views carry their file kind, procedures their
+    // specific name.
+    bool iSeriesObjects = false;
+    // Teradata from 13.10 on: tables carry their temporal kind.
+    bool temporalTables = false;
+    // The statement whose literal shows how the driver passes text (dbinfo.log).
+    QByteArray literalProbe = "select 'test'";
+
+    static DbmsTraits forVersion(const DbmsVersionInfo& info);
+};
