@@ -17,6 +17,7 @@
 #include "YVEUTF8.h"
 
 #include <cctype>
+#include <clocale>
 #include <cstring>
 
 namespace {
@@ -389,11 +390,26 @@ Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
     return name;
 }
 
+bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema)
+{
+    const char* collation = std::setlocale(LC_COLLATE, nullptr);
+    SchemaNameAnswer& last = m_LastSchemaNameAnswer;
+    if (last.known && std::memcmp(&last.version, &version, sizeof(DB_VERSION_INFO)) == 0 &&
+        last.name == schema.bytes() && collation && last.collation == collation)
+        return last.valid;
+    last.valid = YVDBIsValidSchemaName(version, schema);
+    last.known = collation != nullptr;
+    std::memcpy(&last.version, &version, sizeof(DB_VERSION_INFO));
+    last.name = schema.bytes();
+    last.collation = collation ? collation : "";
+    return last.valid;
+}
+
 bool CNormalizeName::OmitSchemaOption(Yve::U8CString schema)
 {
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const Yve::U8CString tested = m_TargetSchema.IsEmpty() ? schema : m_TargetSchema;
-    if (!YVDBIsValidSchemaName(sourceVersion, tested)) return true;
+    if (!IsValidSchemaName(sourceVersion, tested)) return true;
     const int emptySchema = SourceInt("EMPTY_SCHEMA");
     if (!m_TargetSchema.IsEmpty()) return false;
     if (emptySchema == 1) return true;

@@ -123,8 +123,19 @@ Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
 
 void AppendLevelMarker(std::string& key, int kind)
 {
+    // Written digit by digit: a key is built for every lookup, and a
+    // temporary text per level costs more than the lookup itself.
+    char digits[16];
+    char* end = digits + sizeof(digits);
+    char* first = end;
+    unsigned magnitude = kind < 0 ? 0u - static_cast<unsigned>(kind) : static_cast<unsigned>(kind);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (kind < 0) *--first = '-';
     key += "_/";
-    key += std::to_string(kind);
+    key.append(first, static_cast<size_t>(end - first));
     key += "/_";
 }
 
