@@ -18,6 +18,7 @@
 #include "naming/NotAllowedCharacterCache.h"
 #include "naming/Repositary2.h"
 #include "naming/ReservedWordAnswers.h"
+#include "naming/SourceOptionCache.h"
 #include "registry/DBVersionInfo.h"
 
 #include "YVECStringHash.h"
@@ -32,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+class IYVDBDatabaseInfo;
 class IYVDBDatabaseInfo2;
 
 class CNormalizeName
@@ -253,6 +255,9 @@ private:
     NotAllowedCharacterCache m_CharacterRules;
     ComparisonKeyCache m_ComparisonKeys;
     ReservedWordAnswers m_ReservedWords;
+    SourceOptionCache m_SourceOptions;
+    SourceOptionCache m_SessionOptions;
+    std::weak_ptr<IYVDBDatabaseInfo> m_LocaleSession;
     bool m_UniqueNameFailed = false;
     struct SchemaNameAnswer
     {
