@@ -36,12 +36,6 @@ bool StartsWith(const Yve::U8CString& text, const Yve::U8CString& prefix)
     return text.bytes().compare(0, prefix.bytes().size(), prefix.bytes()) == 0;
 }
 
-bool HasDynamicMarkers(const Yve::U8CString& name)
-{
-    return (name.Find("* SDynId") >= 0 && name.Find("* EDynId") >= 0) ||
-           (name.Find("* SDynExp") >= 0 && name.Find("* EDynExp") >= 0);
-}
-
 bool IsAsciiDigits(const Yve::U8CString& text)
 {
     for (unsigned char byte : text.bytes())
@@ -164,7 +158,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, 
     }
 
     // Dynamic identifiers of SQL Server sources are never shortened.
-    if (source == YVDB_DB_MSSQL && HasDynamicMarkers(name)) limit = static_cast<uint16_t>(name.GetLength());
+    if (source == YVDB_DB_MSSQL && YVDBNaming::HasDynamicMarkers(name)) limit = static_cast<uint16_t>(name.GetLength());
 
     if (kind == 17) {
         if (m_ColumnNameCase == 1) name.MakeUpper();
