@@ -39,4 +39,11 @@ Yve::U8CString UpperCased(const Yve::U8CString& text)
     return Yve::U8CString(bytes);
 }
 
+bool HasDynamicMarkers(const Yve::U8CString& name)
+{
+    const std::string& bytes = name.bytes();
+    auto has = [&bytes](const char* marker) { return bytes.find(marker) != std::string::npos; };
+    return (has("* SDynId") && has("* EDynId")) || (has("* SDynExp") && has("* EDynExp"));
+}
+
 } // namespace YVDBNaming

@@ -13,4 +13,9 @@ bool EqualsIgnoringCase(const Yve::U8CString& text, const char* word);
 // The text upper-cased as MakeUpper does it.
 Yve::U8CString UpperCased(const Yve::U8CString& text);
 
+// Whether a SQL Server name holds a start and an end marker of a dynamic
+// identifier or expression. The markers are ASCII, so a byte search finds
+// exactly what a code-point search finds, without counting code points.
+bool HasDynamicMarkers(const Yve::U8CString& name);
+
 } // namespace YVDBNaming

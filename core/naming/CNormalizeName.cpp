@@ -3,8 +3,11 @@
 #include "naming/NamingDescriptionAccess.h"
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
+#include "options/OptionValueTraits.h"
 #include "registry/DbInfoQueries.h"
 #include "registry/IdentifierEnclosing.h"
+
+#include <cstring>
 
 CNormalizeName::CNormalizeName() = default;
 
@@ -20,24 +23,41 @@ DB_VERSION_INFO CNormalizeName::TargetVersion() const
     return YVDBNaming::IdentityOf(m_Target);
 }
 
+// The source's options are read for every name: their texts come from the
+// converter's cache, converted as the wrapper converts them.
 bool CNormalizeName::SourceBool(const char* option)
 {
     bool value = false;
-    CYVDBOptionWrapper::GetStrParam<bool>(m_Source, option, value);
-    return value;
+    if (!m_Source) {
+        CYVDBOptionWrapper::GetStrParam<bool>(m_Source, option, value);
+        return value;
+    }
+    Yve::U8CString text;
+    if (!m_SourceOptions.Text(m_Source.get(), option, text)) return value;
+    bool converted{};
+    OptionValueTraits<bool>::FromText(text, converted);
+    return converted;
 }
 
 int CNormalizeName::SourceInt(const char* option)
 {
     int value = 0;
-    CYVDBOptionWrapper::GetStrParam<int>(m_Source, option, value);
-    return value;
+    if (!m_Source) {
+        CYVDBOptionWrapper::GetStrParam<int>(m_Source, option, value);
+        return value;
+    }
+    Yve::U8CString text;
+    if (!m_SourceOptions.Text(m_Source.get(), option, text)) return value;
+    int converted{};
+    OptionValueTraits<int>::FromText(text, converted);
+    return converted;
 }
 
 Yve::U8CString CNormalizeName::SourceText(const char* option)
 {
     Yve::U8CString value;
-    CYVDBOptionWrapper::GetParam(m_Source, option, value);
+    if (!m_Source || std::strcmp(option, "BodyXML") == 0) CYVDBOptionWrapper::GetParam(m_Source, option, value);
+    else m_SourceOptions.Text(m_Source.get(), option, value);
     return value;
 }
 
@@ -58,6 +78,7 @@ void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::share
 void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 {
     m_ComparisonKeys.Clear();
+    m_SourceOptions.Clear();
     m_Source = std::move(source);
     m_SourceIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Source);
     m_SourceQuotedIdentifierCase = YVDBNaming::QuotedIdentifierCaseOf(m_Source);
@@ -90,8 +111,16 @@ void CNormalizeName::ReadLocaleOption(std::shared_ptr<IYVDBDatabaseInfo2> info)
     if (!info) return;
     const std::shared_ptr<IYVDBDatabaseInfo> session = YVDBNaming::SessionOf(info);
     if (!session) return;
+    // Read for every prepared name: remembered per session. The weak
+    // handle keeps a later session at the same address from passing for it.
+    const bool sameSession = !m_LocaleSession.owner_before(session) && !session.owner_before(m_LocaleSession) &&
+                             !m_LocaleSession.expired();
+    if (!sameSession) {
+        m_SessionOptions.Clear();
+        m_LocaleSession = session;
+    }
     Yve::U8CString locale;
-    CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(session.get(), "DATABASE_LOCALE", locale);
+    m_SessionOptions.Text(session.get(), "DATABASE_LOCALE", locale);
     m_DatabaseLocale = locale.c_str();
 }
 

@@ -18,6 +18,7 @@
 #include "naming/NotAllowedCharacterCache.h"
 #include "naming/Repositary2.h"
 #include "naming/ReservedWordAnswers.h"
+#include "naming/SourceOptionCache.h"
 #include "registry/DBVersionInfo.h"
 
 #include "YVECStringHash.h"
@@ -32,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+class IYVDBDatabaseInfo;
 class IYVDBDatabaseInfo2;
 
 class CNormalizeName
@@ -214,6 +216,9 @@ private:
     // The form under which the target compares a level of a name.
     Yve::U8CString ComparisonKey(const Yve::U8CString& part, int code);
     static void RenameKey(CObjects& key, const Identifiers& parts);
+    // YVDBIsValidSchemaName, remembered for the last name asked: it collates
+    // under the process locale, and every name of a schema asks it again.
+    bool IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema);
 
 public:
     // The settings, in declaration order; callers and tests read them directly.
@@ -250,7 +255,18 @@ private:
     NotAllowedCharacterCache m_CharacterRules;
     ComparisonKeyCache m_ComparisonKeys;
     ReservedWordAnswers m_ReservedWords;
+    SourceOptionCache m_SourceOptions;
+    SourceOptionCache m_SessionOptions;
+    std::weak_ptr<IYVDBDatabaseInfo> m_LocaleSession;
     bool m_UniqueNameFailed = false;
+    struct SchemaNameAnswer
+    {
+        bool known = false;
+        DB_VERSION_INFO version{};
+        std::string name;
+        std::string collation; // the collation locale it was asked under
+        bool valid = false;
+    } m_LastSchemaNameAnswer;
     // The object paths being normalised, innermost last: a path met again
     // while it is in progress ends the recursion.
     std::vector<std::pair<const KindPath*, const Identifiers*>> m_PathsInProgress;

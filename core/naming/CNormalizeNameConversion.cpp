@@ -17,6 +17,7 @@
 #include "YVEUTF8.h"
 
 #include <cctype>
+#include <clocale>
 #include <cstring>
 
 namespace {
@@ -33,12 +34,6 @@ bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 bool StartsWith(const Yve::U8CString& text, const Yve::U8CString& prefix)
 {
     return text.bytes().compare(0, prefix.bytes().size(), prefix.bytes()) == 0;
-}
-
-bool HasDynamicMarkers(const Yve::U8CString& name)
-{
-    return (name.Find("* SDynId") >= 0 && name.Find("* EDynId") >= 0) ||
-           (name.Find("* SDynExp") >= 0 && name.Find("* EDynExp") >= 0);
 }
 
 bool IsAsciiDigits(const Yve::U8CString& text)
@@ -163,7 +158,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, 
     }
 
     // Dynamic identifiers of SQL Server sources are never shortened.
-    if (source == YVDB_DB_MSSQL && HasDynamicMarkers(name)) limit = static_cast<uint16_t>(name.GetLength());
+    if (source == YVDB_DB_MSSQL && YVDBNaming::HasDynamicMarkers(name)) limit = static_cast<uint16_t>(name.GetLength());
 
     if (kind == 17) {
         if (m_ColumnNameCase == 1) name.MakeUpper();
@@ -389,11 +384,26 @@ Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
     return name;
 }
 
+bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema)
+{
+    const char* collation = std::setlocale(LC_COLLATE, nullptr);
+    SchemaNameAnswer& last = m_LastSchemaNameAnswer;
+    if (last.known && std::memcmp(&last.version, &version, sizeof(DB_VERSION_INFO)) == 0 &&
+        last.name == schema.bytes() && collation && last.collation == collation)
+        return last.valid;
+    last.valid = YVDBIsValidSchemaName(version, schema);
+    last.known = collation != nullptr;
+    std::memcpy(&last.version, &version, sizeof(DB_VERSION_INFO));
+    last.name = schema.bytes();
+    last.collation = collation ? collation : "";
+    return last.valid;
+}
+
 bool CNormalizeName::OmitSchemaOption(Yve::U8CString schema)
 {
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const Yve::U8CString tested = m_TargetSchema.IsEmpty() ? schema : m_TargetSchema;
-    if (!YVDBIsValidSchemaName(sourceVersion, tested)) return true;
+    if (!IsValidSchemaName(sourceVersion, tested)) return true;
     const int emptySchema = SourceInt("EMPTY_SCHEMA");
     if (!m_TargetSchema.IsEmpty()) return false;
     if (emptySchema == 1) return true;

@@ -4,6 +4,7 @@
 
 #include "naming/CNormalizeName.h"
 
+#include "naming/AsciiText.h"
 #include "naming/NamingDescriptionAccess.h"
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
@@ -12,12 +13,6 @@
 namespace {
 
 constexpr const char* kEmptyLevel = "dunmereempty";
-
-bool HasDynamicMarkers(const Yve::U8CString& name)
-{
-    return (name.Find("* SDynId") >= 0 && name.Find("* EDynId") >= 0) ||
-           (name.Find("* SDynExp") >= 0 && name.Find("* EDynExp") >= 0);
-}
 
 // Restores the list of paths in progress however the call ends.
 class PathInProgress
@@ -54,7 +49,7 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
 
     if (source == YVDB_DB_MSSQL) {
         for (Yve::U8CString& text : names) {
-            if (HasDynamicMarkers(text)) text.TrimLeft();
+            if (YVDBNaming::HasDynamicMarkers(text)) text.TrimLeft();
             else text.Trim();
         }
     }

@@ -40,12 +40,6 @@ Yve::U8CString CodepointText(uint32_t codepoint)
     return buffer;
 }
 
-bool HasDynamicMarkers(const Yve::U8CString& name)
-{
-    return (name.Find("* SDynId") >= 0 && name.Find("* EDynId") >= 0) ||
-           (name.Find("* SDynExp") >= 0 && name.Find("* EDynExp") >= 0);
-}
-
 } // namespace
 
 Yve::U8CString CNormalizeName::PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
@@ -178,7 +172,7 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
         if (dataTypeText && dataTypeWord) return working;
     }
 
-    if (YVDBNaming::IdentityOf(m_Source).dbType == YVDB_DB_MSSQL && m_Source && HasDynamicMarkers(working))
+    if (YVDBNaming::IdentityOf(m_Source).dbType == YVDB_DB_MSSQL && m_Source && YVDBNaming::HasDynamicMarkers(working))
         return working;
     Yve::U8CString result = open + working + close;
     if (record && open == "\"" && kind == 17) {

@@ -121,7 +121,8 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
     // 8: bound identifiers; a longer substitution than the three parts has no place.
     CObjects key;
     key.type = kind;
-    {
+    // Without bound identifiers the substitution gives the parts back as they are.
+    if (!m_BoundIdentifiers.empty()) {
         const Identifiers path{schema, object, member};
         const Identifiers bound = GetIdentifiers(path.begin(), path.end());
         Yve::U8CString* parts[] = {&schema, &object, &member};

@@ -13,22 +13,17 @@ void ComparisonKeyCache::Validate(const void* source, const void* target, const 
     m_Locale = locale.bytes();
 }
 
-std::string ComparisonKeyCache::MakeKey(int code, const Yve::U8CString& part)
-{
-    std::string key(reinterpret_cast<const char*>(&code), sizeof(code));
-    key += part.bytes();
-    return key;
-}
-
 const Yve::U8CString* ComparisonKeyCache::Find(int code, const Yve::U8CString& part) const
 {
-    const auto found = m_Keys.find(MakeKey(code, part));
-    return found == m_Keys.end() ? nullptr : &found->second;
+    const auto level = m_Keys.find(code);
+    if (level == m_Keys.end()) return nullptr;
+    const auto found = level->second.find(part.bytes());
+    return found == level->second.end() ? nullptr : &found->second;
 }
 
 void ComparisonKeyCache::Store(int code, const Yve::U8CString& part, const Yve::U8CString& key)
 {
-    m_Keys[MakeKey(code, part)] = key;
+    m_Keys[code][part.bytes()] = key;
 }
 
 void ComparisonKeyCache::Clear()

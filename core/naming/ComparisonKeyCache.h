@@ -21,9 +21,9 @@ public:
     void Clear();
 
 private:
-    static std::string MakeKey(int code, const Yve::U8CString& part);
-
-    std::unordered_map<std::string, Yve::U8CString> m_Keys;
+    // Per level code, the keys by part text: a lookup hashes the part as it
+    // is instead of building a key text.
+    std::unordered_map<int, std::unordered_map<std::string, Yve::U8CString>> m_Keys;
     const void* m_Source = nullptr;
     const void* m_Target = nullptr;
     std::string m_ReservedWordTemplate;

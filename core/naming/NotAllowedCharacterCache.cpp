@@ -2,6 +2,8 @@
 
 #include "registry/IdentifierCharactersAndLengths.h"
 
+#include <cstring>
+
 namespace {
 
 bool Ask(NotAllowedCharacterCache::Test test, const DB_VERSION_INFO& version, uint64_t kind, uint32_t codepoint,
@@ -38,19 +40,27 @@ bool NotAllowedCharacterCache::Walk::IsNotAllowed(uint32_t codepoint)
     return answer == 1;
 }
 
+bool NotAllowedCharacterCache::Table::Matches(Test wantedTest, const DB_VERSION_INFO& wantedVersion,
+                                              uint64_t wantedKind, const std::string& wantedLocale) const
+{
+    // The raw fields compare: every field of the version counts.
+    return test == wantedTest && kind == wantedKind &&
+           std::memcmp(&version, &wantedVersion, sizeof(DB_VERSION_INFO)) == 0 && locale == wantedLocale;
+}
+
 NotAllowedCharacterCache::Walk NotAllowedCharacterCache::For(Test test, const DB_VERSION_INFO& version, uint64_t kind,
                                                              const Yve::U8CString& locale)
 {
-    // The raw fields make the key: every field of the version counts.
-    std::string key(reinterpret_cast<const char*>(&version), sizeof(version));
-    key.append(reinterpret_cast<const char*>(&kind), sizeof(kind));
-    key += static_cast<char>(test);
-    key += locale.bytes();
-    if (!m_LastTable || key != m_LastKey) {
-        auto inserted = m_Tables.emplace(key, std::array<int8_t, 128>{});
-        if (inserted.second) inserted.first->second.fill(-1);
-        m_LastTable = &inserted.first->second;
-        m_LastKey = std::move(key);
-    }
-    return Walk(*m_LastTable, test, version, kind, locale);
+    // The latest tables are the likeliest: search from the end.
+    for (auto table = m_Tables.rbegin(); table != m_Tables.rend(); ++table)
+        if ((*table)->Matches(test, version, kind, locale.bytes()))
+            return Walk((*table)->answers, test, version, kind, locale);
+    auto added = std::make_unique<Table>();
+    std::memcpy(&added->version, &version, sizeof(DB_VERSION_INFO));
+    added->kind = kind;
+    added->test = test;
+    added->locale = locale.bytes();
+    added->answers.fill(-1);
+    m_Tables.push_back(std::move(added));
+    return Walk(m_Tables.back()->answers, test, version, kind, locale);
 }

@@ -10,8 +10,9 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 class NotAllowedCharacterCache
 {
@@ -39,14 +40,24 @@ public:
 
     // The locale text must outlive the walk.
     Walk For(Test test, const DB_VERSION_INFO& version, uint64_t kind, const Yve::U8CString& locale);
-    void Clear()
-    {
-        m_Tables.clear();
-        m_LastTable = nullptr;
-    }
+    void Clear() { m_Tables.clear(); }
 
 private:
-    std::map<std::string, std::array<int8_t, 128>> m_Tables;
-    std::string m_LastKey;
-    std::array<int8_t, 128>* m_LastTable = nullptr;
+    struct Table
+    {
+        DB_VERSION_INFO version;
+        uint64_t kind;
+        Test test;
+        std::string locale;
+        std::array<int8_t, 128> answers;
+
+        bool Matches(Test wantedTest, const DB_VERSION_INFO& wantedVersion, uint64_t wantedKind,
+                     const std::string& wantedLocale) const;
+    };
+
+    // Few tables exist (the kinds a run meets, times the tests), and a name
+    // alternates between them, so a short search beats building a map key
+    // for every lookup. Each table is held by pointer: a walk keeps its
+    // answers while further tables are added.
+    std::vector<std::unique_ptr<Table>> m_Tables;
 };

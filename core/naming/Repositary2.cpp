@@ -123,8 +123,19 @@ Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
 
 void AppendLevelMarker(std::string& key, int kind)
 {
+    // Written digit by digit: a key is built for every lookup, and a
+    // temporary text per level costs more than the lookup itself.
+    char digits[16];
+    char* end = digits + sizeof(digits);
+    char* first = end;
+    unsigned magnitude = kind < 0 ? 0u - static_cast<unsigned>(kind) : static_cast<unsigned>(kind);
+    do {
+        *--first = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (kind < 0) *--first = '-';
     key += "_/";
-    key += std::to_string(kind);
+    key.append(first, static_cast<size_t>(end - first));
     key += "/_";
 }
 
@@ -134,8 +145,8 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
 {
     m_Structure.Reset();
     m_Groups.clear();
-    m_ConvertedNames.clear();
-    m_KindsByPath.clear();
+    m_Buckets.clear();
+    m_RecordCount = 0;
     m_QuotedIdentifierCase = quotedCase;
     m_IdentifierCase = 3;
 
@@ -193,7 +204,10 @@ void Repositary2::AppendKeyName(std::string& key, const Yve::U8CString& name) co
         key += YVDBNaming::UpperCased(name).bytes();
         return;
     }
-    for (char byte : name.bytes()) key += byte >= 'a' && byte <= 'z' ? static_cast<char>(byte - 'a' + 'A') : byte;
+    const size_t start = key.size();
+    key += name.bytes();
+    for (size_t index = start; index < key.size(); ++index)
+        if (key[index] >= 'a' && key[index] <= 'z') key[index] = static_cast<char>(key[index] - 'a' + 'A');
 }
 
 bool Repositary2::HasGroup(int kind) const
@@ -210,20 +224,34 @@ std::set<int> Repositary2::GetGroup(int kind) const
     return {};
 }
 
-std::string Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types,
-                                                const std::vector<Yve::U8CString>& names,
-                                                std::string_view qualifier) const
+void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                                         std::string_view qualifier, std::string& pathKey, size_t* outerEnd,
+                                         size_t* lastNameEnd) const
 {
-    std::string pathKey;
+    pathKey.clear();
     for (size_t level = 0; level + 1 < types.size(); ++level) {
         AppendLevelMarker(pathKey, types[level]);
         AppendKeyName(pathKey, names[level]);
     }
+    if (outerEnd) *outerEnd = pathKey.size();
     pathKey += '\x1f';
     AppendKeyName(pathKey, names.back());
+    if (lastNameEnd) *lastNameEnd = pathKey.size();
     pathKey += '\x1f';
     pathKey.append(qualifier.data(), qualifier.size());
-    return pathKey;
+}
+
+std::string Repositary2::FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind)
+{
+    // The same text FullKey gives for the record's path.
+    std::string key(pathKey, 0, bucket.outerEnd);
+    AppendLevelMarker(key, kind);
+    key.append(pathKey, bucket.outerEnd + 1, bucket.lastNameEnd - bucket.outerEnd - 1);
+    if (bucket.lastNameEnd + 1 < pathKey.size()) {
+        key += '|';
+        key.append(pathKey, bucket.lastNameEnd + 1, std::string::npos);
+    }
+    return key;
 }
 
 int Repositary2::Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
@@ -239,24 +267,19 @@ int Repositary2::Search(const std::vector<int>& types, const std::vector<Yve::U8
     }
     if (!group) return -1;
 
-    const auto recorded = m_KindsByPath.find(PathKeyWithoutLastKind(types, names, qualifier));
-    if (recorded == m_KindsByPath.end()) return -1;
-    std::vector<int> probe;
+    PathKeyWithoutLastKind(types, names, qualifier, m_KeyScratch);
+    const auto bucket = m_Buckets.find(m_KeyScratch);
+    if (bucket == m_Buckets.end()) return -1;
     for (int kind : *group) {
         bool onOuterLevel = false;
         for (size_t level = 0; level + 1 < types.size(); ++level)
             if (types[level] == kind) onOuterLevel = true;
         if (onOuterLevel) continue;
-        bool wasRecorded = false;
-        for (int recordedKind : recorded->second)
-            if (recordedKind == kind) wasRecorded = true;
-        if (!wasRecorded) continue;
-        if (probe.empty()) probe = types;
-        probe.back() = kind;
-        const auto hit = m_ConvertedNames.find(FullKey(probe, names, qualifier));
-        if (hit != m_ConvertedNames.end()) {
-            found = hit->second.value;
-            return kind;
+        for (const auto& record : bucket->second.records) {
+            if (record.first == kind) {
+                found = record.second;
+                return kind;
+            }
         }
     }
     return -1;
@@ -279,13 +302,22 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
 {
     if (types.size() != names.size()) return false;
     if (types.empty()) return true;
-    Record& record = m_ConvertedNames[FullKey(types, names, qualifier)];
-    record.value = value;
-    if (record.pathKey.empty()) {
-        record.pathKey = PathKeyWithoutLastKind(types, names, qualifier);
-        record.kind = types.back();
-        m_KindsByPath[record.pathKey].push_back(record.kind);
+    size_t outerEnd = 0;
+    size_t lastNameEnd = 0;
+    PathKeyWithoutLastKind(types, names, qualifier, m_KeyScratch, &outerEnd, &lastNameEnd);
+    auto found = m_Buckets.find(m_KeyScratch);
+    if (found == m_Buckets.end()) found = m_Buckets.emplace(m_KeyScratch, Bucket()).first;
+    Bucket& bucket = found->second;
+    bucket.outerEnd = outerEnd;
+    bucket.lastNameEnd = lastNameEnd;
+    for (auto& record : bucket.records) {
+        if (record.first == types.back()) {
+            record.second = value;
+            return true;
+        }
     }
+    bucket.records.emplace_back(types.back(), value);
+    ++m_RecordCount;
     return true;
 }
 
@@ -293,23 +325,18 @@ void Repositary2::RemoveRecords(int kind)
 {
     std::string marker;
     AppendLevelMarker(marker, kind);
-    for (auto entry = m_ConvertedNames.begin(); entry != m_ConvertedNames.end();) {
-        if (entry->first.find(marker) == std::string::npos) {
-            ++entry;
-            continue;
-        }
-        const auto kinds = m_KindsByPath.find(entry->second.pathKey);
-        if (kinds != m_KindsByPath.end()) {
-            auto& list = kinds->second;
-            for (auto kind = list.begin(); kind != list.end(); ++kind) {
-                if (*kind == entry->second.kind) {
-                    list.erase(kind);
-                    break;
-                }
+    for (auto bucket = m_Buckets.begin(); bucket != m_Buckets.end();) {
+        auto& records = bucket->second.records;
+        for (auto record = records.begin(); record != records.end();) {
+            if (FullKeyOf(bucket->first, bucket->second, record->first).find(marker) == std::string::npos) {
+                ++record;
+                continue;
             }
-            if (list.empty()) m_KindsByPath.erase(kinds);
+            record = records.erase(record);
+            --m_RecordCount;
         }
-        entry = m_ConvertedNames.erase(entry);
+        if (records.empty()) bucket = m_Buckets.erase(bucket);
+        else ++bucket;
     }
 }
 

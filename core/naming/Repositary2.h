@@ -46,33 +46,39 @@ public:
     int GetIdentifierCase() const { return m_IdentifierCase; }
     int GetQuotedIdentifierCase() const { return m_QuotedIdentifierCase; }
     const CDatabaseStructure& GetStructure() const { return m_Structure; }
-    size_t GetRecordCount() const { return m_ConvertedNames.size(); }
+    size_t GetRecordCount() const { return m_RecordCount; }
 
 private:
-    struct Record
+    // The records of one path key (a path without its last level's kind):
+    // the kinds recorded under it, in the order they were recorded, with
+    // their names. Paths that differ only in that kind share one bucket, so
+    // a lookup builds one key and asks one table.
+    struct Bucket
     {
-        CConvertedName value;
-        std::string pathKey; // the key of the path without its last level's kind
-        int kind = 0;
+        size_t outerEnd = 0;     // where the outer levels end in the path key
+        size_t lastNameEnd = 0;  // where the last level's name ends
+        std::vector<std::pair<int, CConvertedName>> records;
     };
 
     void AppendKeyName(std::string& key, const Yve::U8CString& name) const;
     std::string FullKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                         std::string_view qualifier) const;
     // The key of the path without the last level's kind: outer levels, last
-    // name and qualifier. Paths that differ only in that kind share it.
-    std::string PathKeyWithoutLastKind(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
-                                       std::string_view qualifier) const;
+    // name and qualifier; outerEnd and lastNameEnd tell where its parts end.
+    void PathKeyWithoutLastKind(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                                std::string_view qualifier, std::string& pathKey, size_t* outerEnd = nullptr,
+                                size_t* lastNameEnd = nullptr) const;
+    // The full key of one record of a bucket, rebuilt from its path key.
+    static std::string FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind);
     int Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, CConvertedName& found,
                std::string_view qualifier) const;
 
     CDatabaseStructure m_Structure;
     std::vector<std::set<int>> m_Groups;
-    // Keys ordered byte-wise.
-    std::map<std::string, Record> m_ConvertedNames;
-    // The kinds recorded under each path key, so a lookup asks only for the
-    // kinds that were recorded instead of every kind of the name space.
-    std::unordered_map<std::string, std::vector<int>> m_KindsByPath;
+    std::unordered_map<std::string, Bucket> m_Buckets;
+    size_t m_RecordCount = 0;
+    // The key of the latest lookup: reused so a lookup allocates nothing.
+    mutable std::string m_KeyScratch;
     int m_QuotedIdentifierCase = 3;
     int m_IdentifierCase = 3;
 };

@@ -2,13 +2,26 @@
 
 #include "registry/ReservedWords.h"
 
+#include <cstring>
+
 bool ReservedWordAnswers::IsReserved(const DB_VERSION_INFO& version, const Yve::U8CString& word)
 {
-    std::string key(reinterpret_cast<const char*>(&version), sizeof(version));
-    key += word.bytes();
-    const auto known = m_Answers.find(key);
-    if (known != m_Answers.end()) return known->second;
+    Answers* answers = nullptr;
+    // The raw fields compare: every field of the version counts.
+    for (auto& table : m_Answers) {
+        if (std::memcmp(&table.first, &version, sizeof(DB_VERSION_INFO)) == 0) {
+            answers = &table.second;
+            break;
+        }
+    }
+    if (!answers) {
+        m_Answers.emplace_back();
+        std::memcpy(&m_Answers.back().first, &version, sizeof(DB_VERSION_INFO));
+        answers = &m_Answers.back().second;
+    }
+    const auto known = answers->find(word.bytes());
+    if (known != answers->end()) return known->second;
     const bool reserved = IsReservedWord(version, word.c_str());
-    m_Answers.emplace(std::move(key), reserved);
+    answers->emplace(word.bytes(), reserved);
     return reserved;
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class ReservedWordAnswers
 {
@@ -16,5 +18,8 @@ public:
     void Clear() { m_Answers.clear(); }
 
 private:
-    std::unordered_map<std::string, bool> m_Answers;
+    using Answers = std::unordered_map<std::string, bool>;
+    // One table per version (a run asks about one or two), so a lookup
+    // hashes the word as it is instead of building a key text.
+    std::vector<std::pair<DB_VERSION_INFO, Answers>> m_Answers;
 };

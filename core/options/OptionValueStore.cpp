@@ -1,5 +1,6 @@
 #include "options/OptionValueStore.h"
 
+#include "options/OptionChangeCount.h"
 #include "options/OptionResultCodes.h"
 #include "options/OptionValueTypeRegistry.h"
 
@@ -29,12 +30,14 @@ int32_t OptionValueStore::Store(const char* name, const char* type, const void* 
         Value& stored = found->second;
         if (!stored.type->HasTag(type)) return YVDB::OPTION_TYPE_CLASH;
         if (stored.owned.get() != value) stored.type->assign(stored.owned.get(), value);
+        YVDB::NoteOptionChange();
         return YVDB::OPTION_OK;
     }
     const OptionValueType* valueType = OptionValueTypeRegistry::Find(type);
     if (!valueType) return YVDB::OPTION_UNKNOWN_TYPE;
     Value created{valueType, {valueType->create(value), valueType->destroy}};
     m_values.emplace(key, std::move(created));
+    YVDB::NoteOptionChange();
     return YVDB::OPTION_OK;
 }
 

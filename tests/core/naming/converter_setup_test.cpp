@@ -3,6 +3,7 @@
 
 #include "NamingTestKit.h"
 
+#include "options/OptionChangeCount.h"
 #include "registry/IdentifierEnclosing.h"
 
 #include <gtest/gtest.h>
@@ -166,4 +167,27 @@ TEST(ConverterSetup, TheLocaleComesFromTheSessionOfTheDescription)
     SetOption(withSession->session, "DATABASE_LOCALE", "de_DE");
     converter.ReadLocaleOption(withSession);
     EXPECT_EQ(converter.m_DatabaseLocale, "de_DE");
+}
+
+// The converter remembers the options it read; a store anywhere must make it
+// read them again, whatever it read before.
+TEST(ConverterSetup, OptionsStoredAfterAReadApplyToTheNextRead)
+{
+    BoundConverter bound(YVDB_DB_POSTGRESQL, YVDB_DB_ORA);
+    EXPECT_FALSE(bound.converter.OmitSchemaOption("sales"));
+    const uint64_t storesBefore = YVDB::OptionChangeCount();
+    SetOption(bound.source, "EMPTY_SCHEMA", "1");
+    EXPECT_GT(YVDB::OptionChangeCount(), storesBefore);
+    EXPECT_TRUE(bound.converter.OmitSchemaOption("sales"));
+    EXPECT_TRUE(bound.converter.OmitSchemaOption("sales"));
+    SetOption(bound.source, "EMPTY_SCHEMA", "0");
+    EXPECT_FALSE(bound.converter.OmitSchemaOption("sales"));
+
+    // Another description's options are its own, though read by the same converter.
+    Description other = MakeDescription(YVDB_DB_POSTGRESQL);
+    SetOption(other, "EMPTY_SCHEMA", "1");
+    bound.converter.SetSource(other);
+    EXPECT_TRUE(bound.converter.OmitSchemaOption("sales"));
+    bound.converter.SetSource(bound.source);
+    EXPECT_FALSE(bound.converter.OmitSchemaOption("sales"));
 }

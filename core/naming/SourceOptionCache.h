@@ -1,0 +1,41 @@
+#pragma once
+// The text answers of one option set's options, remembered while no option
+// anywhere is stored again: a converter reads the same dozen options for
+// every name it converts, and each read is a search through the set and
+// the defaults. Only answers whose reading traced nothing are remembered,
+// so a faulty option traces on every read as before.
+
+#include "YVEUnicodeString.h"
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class IYVDBOptionSet;
+
+class SourceOptionCache
+{
+public:
+    // What CYVDBOptionWrapper::GetText answers for the option of the set:
+    // false when it was not read, else true with its text. The set is
+    // never null.
+    bool Text(IYVDBOptionSet* set, const char* name, Yve::U8CString& value);
+    void Clear();
+
+private:
+    struct Answer
+    {
+        bool read = false;
+        Yve::U8CString text;
+    };
+
+    // Whether reading the option again would answer the same without a trace.
+    static bool IsQuietRead(IYVDBOptionSet* set, const char* name);
+
+    IYVDBOptionSet* m_Set = nullptr;
+    uint64_t m_ChangeCount = 0;
+    std::deque<std::string> m_Names; // the texts the keys below view
+    std::unordered_map<std::string_view, Answer> m_Answers;
+};
