@@ -7,20 +7,33 @@
 #include "registry/DbInfoQueries.h"
 #include "registry/IdentifierEnclosing.h"
 
+#include "YVEUTF8.h"
+
 #include <cstring>
 
 CNormalizeName::CNormalizeName() = default;
 
 CNormalizeName::~CNormalizeName() = default;
 
-DB_VERSION_INFO CNormalizeName::SourceVersion() const
+namespace {
+
+Yve::U8CString CodepointText(uint32_t codepoint)
 {
-    return YVDBNaming::IdentityOf(m_Source);
+    if (codepoint == 0) return "";
+    char buffer[5] = {0};
+    Yve::utf8_from_codepoint(codepoint, buffer);
+    return buffer;
 }
 
-DB_VERSION_INFO CNormalizeName::TargetVersion() const
+} // namespace
+
+void CNormalizeName::ReadFacts(const std::shared_ptr<IYVDBDatabaseInfo2>& info, DescriptionFacts& facts)
 {
-    return YVDBNaming::IdentityOf(m_Target);
+    facts.info = info.get();
+    facts.version = YVDBNaming::IdentityOf(info);
+    facts.session = YVDBNaming::SessionOf(info);
+    facts.open = CodepointText(GetDBMSEncloseCharOpen(facts.version));
+    facts.close = CodepointText(GetDBMSEncloseCharClose(facts.version));
 }
 
 // The source's options are read for every name: their texts come from the
@@ -80,6 +93,7 @@ void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
     m_ComparisonKeys.Clear();
     m_SourceOptions.Clear();
     m_Source = std::move(source);
+    ReadFacts(m_Source, m_SourceFacts);
     m_SourceIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Source);
     m_SourceQuotedIdentifierCase = YVDBNaming::QuotedIdentifierCaseOf(m_Source);
     if (SourceBool("CASE_SENSITIVE_COLLATION")) {
@@ -96,6 +110,7 @@ void CNormalizeName::SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target)
 {
     m_ComparisonKeys.Clear();
     m_Target = std::move(target);
+    ReadFacts(m_Target, m_TargetFacts);
     m_TargetIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Target);
     m_TargetQuotedIdentifierCase = YVDBNaming::QuotedIdentifierCaseOf(m_Target);
     if (SourceBool("CASE_SENSITIVE_COLLATION")) {
@@ -109,7 +124,11 @@ void CNormalizeName::SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target)
 void CNormalizeName::ReadLocaleOption(std::shared_ptr<IYVDBDatabaseInfo2> info)
 {
     if (!info) return;
-    const std::shared_ptr<IYVDBDatabaseInfo> session = YVDBNaming::SessionOf(info);
+    ReadLocaleOptionOf(YVDBNaming::SessionOf(info));
+}
+
+void CNormalizeName::ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>& session)
+{
     if (!session) return;
     // Read for every prepared name: remembered per session. The weak
     // handle keeps a later session at the same address from passing for it.

@@ -210,8 +210,20 @@ private:
     bool SourceBool(const char* option);
     int SourceInt(const char* option);
     Yve::U8CString SourceText(const char* option);
-    DB_VERSION_INFO SourceVersion() const;
-    DB_VERSION_INFO TargetVersion() const;
+    DB_VERSION_INFO SourceVersion() const { return m_SourceFacts.version; }
+    DB_VERSION_INFO TargetVersion() const { return m_TargetFacts.version; }
+    // What preparing a name asks of a description, read once per binding for
+    // the bound source and target: every prepared name asked it again.
+    struct DescriptionFacts
+    {
+        const IYVDBDatabaseInfo2* info = nullptr;
+        DB_VERSION_INFO version{};
+        std::shared_ptr<IYVDBDatabaseInfo> session;
+        Yve::U8CString open;  // enclosing characters
+        Yve::U8CString close;
+    };
+    static void ReadFacts(const std::shared_ptr<IYVDBDatabaseInfo2>& info, DescriptionFacts& facts);
+    void ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>& session);
     void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
     // The form under which the target compares a level of a name.
     Yve::U8CString ComparisonKey(const Yve::U8CString& part, int code);
@@ -258,6 +270,8 @@ private:
     SourceOptionCache m_SourceOptions;
     SourceOptionCache m_SessionOptions;
     std::weak_ptr<IYVDBDatabaseInfo> m_LocaleSession;
+    DescriptionFacts m_SourceFacts;
+    DescriptionFacts m_TargetFacts;
     bool m_UniqueNameFailed = false;
     struct SchemaNameAnswer
     {

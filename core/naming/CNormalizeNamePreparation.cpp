@@ -32,14 +32,6 @@ bool IsInvalidParamName(const Yve::U8CString& name)
     return false;
 }
 
-Yve::U8CString CodepointText(uint32_t codepoint)
-{
-    if (codepoint == 0) return "";
-    char buffer[5] = {0};
-    Yve::utf8_from_codepoint(codepoint, buffer);
-    return buffer;
-}
-
 } // namespace
 
 Yve::U8CString CNormalizeName::PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
@@ -52,11 +44,18 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
                                        const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo, uint64_t flags, bool record)
 {
     if (name.IsEmpty()) return name;
-    ReadLocaleOption(dbInfo);
-    const DB_VERSION_INFO version = YVDBNaming::IdentityOf(dbInfo);
+    // The bound descriptions' facts were read when they were bound; another
+    // description is asked now.
+    DescriptionFacts asked;
+    const DescriptionFacts* facts = &asked;
+    if (dbInfo && dbInfo.get() == m_TargetFacts.info) facts = &m_TargetFacts;
+    else if (dbInfo && dbInfo.get() == m_SourceFacts.info) facts = &m_SourceFacts;
+    else ReadFacts(dbInfo, asked);
+    if (dbInfo) ReadLocaleOptionOf(facts->session);
+    const DB_VERSION_INFO version = facts->version;
     const int64_t dbms = version.dbType;
-    Yve::U8CString open = CodepointText(GetDBMSEncloseCharOpen(version));
-    Yve::U8CString close = CodepointText(GetDBMSEncloseCharClose(version));
+    Yve::U8CString open = facts->open;
+    Yve::U8CString close = facts->close;
 
     Yve::U8CString working = DeleteNotValidChar(EscIdentifier(version, TrimDelimited(name)), kind, version);
 
@@ -150,8 +149,7 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
             reserved = IsInvalidParamName(name);
         }
     } else {
-        const bool sameKinds = m_Source && m_Target && YVDBNaming::IdentityOf(m_Source).dbType ==
-                                                           YVDBNaming::IdentityOf(m_Target).dbType;
+        const bool sameKinds = m_Source && m_Target && SourceVersion().dbType == TargetVersion().dbType;
         if (!sameKinds) {
             reserved = IsReservedWord(working, version);
             if (dataTypeText && working == "Rowid") working = "ROWID";
@@ -160,7 +158,7 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
 
     if (reserved) {
         const int marker = m_ReservedWordTemplate.Find("%RWORD%");
-        if (dbms == YVDBNaming::IdentityOf(m_Target).dbType && marker >= 0 && m_ReservedWordTemplate != "%RWORD%") {
+        if (dbms == TargetVersion().dbType && marker >= 0 && m_ReservedWordTemplate != "%RWORD%") {
             open = m_ReservedWordTemplate.Left(marker);
             close = m_ReservedWordTemplate.Mid(marker + 7);
         }
@@ -172,7 +170,7 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
         if (dataTypeText && dataTypeWord) return working;
     }
 
-    if (YVDBNaming::IdentityOf(m_Source).dbType == YVDB_DB_MSSQL && m_Source && YVDBNaming::HasDynamicMarkers(working))
+    if (SourceVersion().dbType == YVDB_DB_MSSQL && m_Source && YVDBNaming::HasDynamicMarkers(working))
         return working;
     Yve::U8CString result = open + working + close;
     if (record && open == "\"" && kind == 17) {
