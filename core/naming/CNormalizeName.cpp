@@ -109,6 +109,8 @@ void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 void CNormalizeName::SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target)
 {
     m_ComparisonKeys.Clear();
+    m_LastSplitParent.Empty();
+    m_LastSplitParentParts.clear();
     m_Target = std::move(target);
     ReadFacts(m_Target, m_TargetFacts);
     m_TargetIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Target);

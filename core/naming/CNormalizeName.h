@@ -203,6 +203,12 @@ public:
 
 private:
     static Yve::U8CString PathKey(const Identifiers& parts);
+    // MakeUniqueName with the name already split into its parts.
+    CConvertedName MakeUniqueParts(KindPath path, Identifiers parts, const Yve::U8CString& name,
+                                   std::string_view qualifier, uint64_t flags);
+    // The parts SplitIdentifier finds in parent + "." + last, without joining
+    // and splitting again where nothing is enclosed; false where something is.
+    bool SplitJoined(const Yve::U8CString& parent, const Yve::U8CString& last, Identifiers& parts);
     // The preparation; record false keeps it from writing report entries
     // (the report prepares names while it reads the map).
     Yve::U8CString Prepare(Yve::U8CString name, uint64_t kind, const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
@@ -270,6 +276,10 @@ private:
     SourceOptionCache m_SourceOptions;
     SourceOptionCache m_SessionOptions;
     std::weak_ptr<IYVDBDatabaseInfo> m_LocaleSession;
+    // The parts of the last parent name split: the members of one object
+    // come one after another and share it.
+    Yve::U8CString m_LastSplitParent;
+    Identifiers m_LastSplitParentParts;
     DescriptionFacts m_SourceFacts;
     DescriptionFacts m_TargetFacts;
     bool m_UniqueNameFailed = false;

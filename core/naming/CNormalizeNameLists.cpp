@@ -10,6 +10,8 @@
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
 
+#include <iterator>
+
 namespace {
 
 constexpr const char* kIdentifierDelimiter = "__DUNMERE_IDENTIFIER_DELIM__";
@@ -48,6 +50,35 @@ CNormalizeName::Identifiers CNormalizeName::SplitIdentifier(Yve::U8CString text,
         text = rest;
     }
     return parts;
+}
+
+bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, const Yve::U8CString& last, Identifiers& parts)
+{
+    // Without enclosing characters the parts of the joined name are the
+    // non-empty pieces between dots, those of the parent then those of the last.
+    const DB_VERSION_INFO version = TargetVersion();
+    const uint32_t open = GetDBMSEncloseCharOpen(version);
+    const uint32_t close = GetDBMSEncloseCharClose(version);
+    if (open == 0 || open >= 128 || close == 0 || close >= 128) return false;
+    for (const Yve::U8CString* text : {&parent, &last}) {
+        const std::string& bytes = text->bytes();
+        if (bytes.find(static_cast<char>(open)) != std::string::npos ||
+            bytes.find(static_cast<char>(close)) != std::string::npos)
+            return false;
+    }
+    if (m_LastSplitParentParts.empty() || m_LastSplitParent.bytes() != parent.bytes()) {
+        m_LastSplitParentParts = SplitIdentifier(parent, version);
+        m_LastSplitParent = parent;
+    }
+    parts.reserve(m_LastSplitParentParts.size() + 1);
+    parts = m_LastSplitParentParts;
+    if (last.bytes().find('.') == std::string::npos) {
+        if (!last.IsEmpty()) parts.push_back(last);
+        return true;
+    }
+    Identifiers lastParts = SplitIdentifier(last, version);
+    parts.insert(parts.end(), std::make_move_iterator(lastParts.begin()), std::make_move_iterator(lastParts.end()));
+    return true;
 }
 
 std::pair<CNormalizeName::Identifiers, CNormalizeName::KindPath>

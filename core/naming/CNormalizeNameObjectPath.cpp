@@ -97,6 +97,9 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
     const bool quoteTargetSchema = target == YVDB_DB_POSTGRESQL && m_TargetSchema.Find("\"") >= 0 &&
                                    result.name.Collate(m_TargetSchema.c_str()) == 0;
 
+    // The parts of the dotted name, when known without splitting it again.
+    Identifiers parts;
+    bool joinedParts = false;
     if (types.size() > 1) {
         const CConvertedName parent =
             NormalizeObject(kind, KindPath(types.begin(), types.end() - 1), Identifiers(names.begin(), names.end() - 1),
@@ -109,9 +112,10 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
         Yve::U8CString parentName = parent.name;
         if (parentName.IsEmpty()) parentName = kEmptyLevel;
         else if (quoteTargetSchema && parentName.Collate(kEmptyLevel) == 0) flags = kPrepareAlwaysEnclose;
-        result.name = parentName + "." +
-                      PrepareSingleObjectName(result.name, static_cast<uint64_t>(static_cast<int64_t>(last)), m_Target,
-                                              flags);
+        const Yve::U8CString prepared = PrepareSingleObjectName(
+            result.name, static_cast<uint64_t>(static_cast<int64_t>(last)), m_Target, flags);
+        result.name = parentName + "." + prepared;
+        joinedParts = SplitJoined(parentName, prepared, parts);
     }
 
     // The table level of a DB2 index name is neither made unique nor recorded.
@@ -122,7 +126,8 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
     if (!placeholderOnly) {
         const uint64_t flags =
             quoteTargetSchema && types.size() == 2 && result.name.Find(kEmptyLevel) >= 0 ? kPrepareAlwaysEnclose : 0;
-        const CConvertedName unique = MakeUniqueName(types, result.name, qualifier, flags);
+        const CConvertedName unique = joinedParts ? MakeUniqueParts(types, std::move(parts), result.name, qualifier, flags)
+                                                  : MakeUniqueName(types, result.name, qualifier, flags);
         if (m_UniqueNameFailed) return unique;
         result.name = unique.name;
         if (unique.reasons != 0) result.reasons = unique.reasons;

@@ -63,6 +63,15 @@ CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name
 {
     m_UniqueNameFailed = false;
     if (path.empty()) return {name, 0};
+    Identifiers parts = SplitIdentifier(name, TargetVersion());
+    return MakeUniqueParts(std::move(path), std::move(parts), name, qualifier, flags);
+}
+
+CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts, const Yve::U8CString& name,
+                                               std::string_view qualifier, uint64_t flags)
+{
+    m_UniqueNameFailed = false;
+    if (path.empty()) return {name, 0};
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const DB_VERSION_INFO targetVersion = TargetVersion();
     const int64_t source = sourceVersion.dbType;
@@ -70,7 +79,6 @@ CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name
 
     const uint16_t limit = static_cast<uint16_t>(GetDBMSMaxIdentifierSize(
         static_cast<uint64_t>(static_cast<int64_t>(path.back())), targetVersion, ""));
-    Identifiers parts = SplitIdentifier(name, targetVersion);
 
     if (parts.size() < path.size() && (path[0] == 36 || path[0] == 38)) {
         parts.insert(parts.begin(), kEmptyLevel);
