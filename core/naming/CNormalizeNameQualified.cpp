@@ -14,6 +14,7 @@
 #include "YVEUTF8.h"
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -48,13 +49,16 @@ int CNormalizeName::NormalizeName(uint64_t kind, Yve::U8CString& database, Yve::
                                   Yve::U8CString& object, Yve::U8CString& member, Yve::U8CString objectTarget,
                                   Yve::U8CString memberTarget, Yve::U8CString context, bool record, double level)
 {
-    const Yve::U8CString entryDatabase = database;
-    const Yve::U8CString entrySchema = schema;
-    const Yve::U8CString entryObject = object;
-    const Yve::U8CString entryMember = member;
-    return NormalizeQualifiedIdentifier(kind, database, schema, object, member, objectTarget, memberTarget, context,
-                                        record, level, !database.IsEmpty(), !schema.IsEmpty(), entryDatabase,
-                                        entrySchema, entryObject, entryMember);
+    Yve::U8CString entryDatabase = database;
+    Yve::U8CString entrySchema = schema;
+    Yve::U8CString entryObject = object;
+    Yve::U8CString entryMember = member;
+    const bool databaseSupplied = !database.IsEmpty();
+    const bool schemaSupplied = !schema.IsEmpty();
+    return NormalizeQualifiedIdentifier(kind, database, schema, object, member, std::move(objectTarget),
+                                        std::move(memberTarget), std::move(context), record, level, databaseSupplied,
+                                        schemaSupplied, std::move(entryDatabase), std::move(entrySchema),
+                                        std::move(entryObject), std::move(entryMember));
 }
 
 int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema,
@@ -226,7 +230,9 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
     if (objectCode == 0 && context == "temp" && objectLevelAdded) names[2] = Yve::U8CString("tmptbl") + names[2];
 
     // 16-17: the conversion, split back into the parts.
-    const CConvertedName converted = NormalizeObject(types.back(), types, names, fixedTarget, context);
+    const int lastCode = types.back();
+    const CConvertedName converted =
+        NormalizeObject(lastCode, std::move(types), std::move(names), std::move(fixedTarget), context);
     if (m_UniqueNameFailed) return kNoFreeName;
     const Identifiers parts = SplitIdentifier(converted.name, targetVersion);
     if (parts.size() == 4) {
