@@ -200,14 +200,19 @@ void Repositary2::AppendKeyName(std::string& key, const Yve::U8CString& name) co
         key += name.bytes();
         return;
     }
-    if (!YVDBNaming::IsAscii(name)) {
-        key += YVDBNaming::UpperCased(name).bytes();
-        return;
-    }
+    // ASCII names are folded byte by byte as they are appended, in one pass;
+    // a name with any other byte is folded as a whole.
     const size_t start = key.size();
     key += name.bytes();
-    for (size_t index = start; index < key.size(); ++index)
-        if (key[index] >= 'a' && key[index] <= 'z') key[index] = static_cast<char>(key[index] - 'a' + 'A');
+    for (size_t index = start; index < key.size(); ++index) {
+        const unsigned char byte = static_cast<unsigned char>(key[index]);
+        if (byte >= 0x80) {
+            key.resize(start);
+            key += YVDBNaming::UpperCased(name).bytes();
+            return;
+        }
+        if (byte >= 'a' && byte <= 'z') key[index] = static_cast<char>(byte - 'a' + 'A');
+    }
 }
 
 bool Repositary2::HasGroup(int kind) const
