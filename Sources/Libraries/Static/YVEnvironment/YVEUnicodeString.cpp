@@ -236,8 +236,8 @@ bool U8CString::Lookup(int index, size_t& offset) const
 // ---------------------------------------------------------------- construction
 
 U8CString::U8CString(const U8CString& other)
+    : m_data(other.c_str(), std::strlen(other.c_str())) // constructed, not assigned: copies are frequent
 {
-    m_data.bytes.assign(other.c_str());
 }
 
 U8CString::U8CString(U8CString&& other) noexcept
