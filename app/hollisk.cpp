@@ -609,7 +609,7 @@ Hollisk::SourceSettings Hollisk::collectSourceSettings() const
     settings.dsnFile = field(QStringLiteral("SOURCEDATABASE_DSN_FILE")).toString();
     settings.user = field(QStringLiteral("SOURCEDATABASE_USERNAME")).toString();
     settings.fbDialect = field(QStringLiteral("FB_DIALECT")).toString();
-    settings.logicalFilesPath = source->logicalFilesPath;
+    settings.logicalFilesPath = source->logicalFilesPath();
     settings.savePassword = field(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD")).toBool();
     settings.password = source->password();
     return settings;
@@ -620,7 +620,7 @@ void Hollisk::readSettings()
     WizardSettings settings;
 
     settings.enterPage(QStringLiteral("welcome"));
-    m_welcomePage->projectDirEdit()->setText(settings.text(
+    m_welcomePage->setProjectDirectory(settings.text(
         QStringLiteral("projectDir"),
         QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10"))));
 

@@ -28,8 +28,8 @@ TerminationWatcher::TerminationWatcher(QObject* parent)
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalSockets) != 0)
         return; // the default signal actions stay
-    m_notifier = new QSocketNotifier(g_signalSockets[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationWatcher::onSignal);
+    m_notifier = std::make_unique<QSocketNotifier>(g_signalSockets[1], QSocketNotifier::Read);
+    connect(m_notifier.get(), &QSocketNotifier::activated, this, &TerminationWatcher::onSignal);
 
     struct sigaction action = {};
     action.sa_handler = onStopSignal;
@@ -45,7 +45,7 @@ TerminationWatcher::~TerminationWatcher()
         return;
     for (int signalNumber : kStopSignals)
         std::signal(signalNumber, SIG_DFL);
-    delete m_notifier;
+    m_notifier.reset();
     ::close(g_signalSockets[0]);
     ::close(g_signalSockets[1]);
     g_signalSockets[0] = g_signalSockets[1] = -1;

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class QSocketNotifier;
 
 class TerminationWatcher : public QObject
@@ -18,5 +20,6 @@ public:
 private:
     void onSignal();
 
-    QSocketNotifier* m_notifier = nullptr;
+    // Owned here, not by a parent: it must go before the sockets are closed.
+    std::unique_ptr<QSocketNotifier> m_notifier;
 };

@@ -459,7 +459,7 @@ QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proc
     if (!showIt)
         return text;
 
-    if (needsPrivilegeDialog(versionInfo.dbmsType, objectKindIndex, text)) {
+    if (needsPrivilegeDialog(traits, objectKindIndex, text)) {
         const bool goOn = showPrivilegeDialog(objectKindIndex, text);
         if (proceed)
             *proceed = goOn;
@@ -477,9 +477,9 @@ QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proc
     return text;
 }
 
-bool DatabaseInfo::needsPrivilegeDialog(int dbmsType, int objectKindIndex, const QString& diagnostic)
+bool DatabaseInfo::needsPrivilegeDialog(const DbmsTraits& dbms, int objectKindIndex, const QString& diagnostic)
 {
-    return dbmsType == DBT_ORACLE && (objectKindIndex == KindStoredProcedures || objectKindIndex == KindFunctions
+    return dbms.privilegeDialog && (objectKindIndex == KindStoredProcedures || objectKindIndex == KindFunctions
                                          || objectKindIndex == KindPackages)
         && diagnostic.contains(QStringLiteral("ORA-00942"));
 }

@@ -175,7 +175,7 @@ public:
     // The built-in list, quoted and joined the same way.
     static QString defaultSystemSchemaList(int32_t type, int32_t subType, int32_t major, bool minimal);
     // Whether a diagnostic of a catalogue query calls for the privilege dialog.
-    static bool needsPrivilegeDialog(int dbmsType, int objectKindIndex, const QString& diagnostic);
+    static bool needsPrivilegeDialog(const DbmsTraits& dbms, int objectKindIndex, const QString& diagnostic);
     // The rich text of the privilege dialog; every outside value is escaped.
     static QString privilegeDialogText(const QString& objectKind, const QString& diagnostic,
                                        const QString& user, const QString& lastQuery,

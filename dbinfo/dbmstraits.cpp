@@ -6,6 +6,7 @@ DbmsTraits DbmsTraits::forVersion(const DbmsVersionInfo& info)
     const int32_t type = info.dbmsType;
     traits.mySqlFamily = type == DBT_MYSQL || type == DBT_MARIADB;
     traits.systemViewPrefix = type == DBT_ORACLE;
+    traits.privilegeDialog = type == DBT_ORACLE;
     traits.firebirdDialects = type == DBT_FIREBIRD;
     traits.systemSchemaList = type == DBT_DB2 || type == DBT_ORACLE;
     traits.db2SystemSchemas = type == DBT_DB2;

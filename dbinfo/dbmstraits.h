@@ -25,6 +25,9 @@ struct DbmsTraits
     bool iSeriesObjects = false;
     // Teradata from 13.10 on: tables carry their temporal kind.
     bool temporalTables = false;
+    // Oracle: a catalogue query of program units that fails with ORA-00942
+    // asks the user about the missing privileges.
+    bool privilegeDialog = false;
     // The statement whose literal shows how the driver passes text (dbinfo.log).
     QByteArray literalProbe = "select 'test'";
 

@@ -22,9 +22,8 @@ DunmereExecution::DunmereExecution(YvQtApp::IYvWizard* wizardInterface, QObject*
 {
 }
 
-// Members go in reverse order: the provider builder, the task manager, the
-// command builder, the configuration, then the task list; the connector goes
-// with the QObject children.
+// Members go in reverse order: the connector, the provider builder, the task
+// manager, the command builder, the configuration, then the task list.
 DunmereExecution::~DunmereExecution() = default;
 
 void DunmereExecution::setWorkingDirectory(const QString& directory)
@@ -99,11 +98,11 @@ void DunmereExecution::run(YvQtWidgets::IExecutionWatcher* watcher)
 
     // The manager forgets the old connector before it goes.
     taskManager.useTaskConnector(nullptr);
-    delete taskConnector;
+    taskConnector.reset();
     YvQtTasks::Progress::ProgressProviderVariant* provider =
         progressProviderBuilder ? progressProviderBuilder->getProvider().get() : nullptr;
-    taskConnector = YvQtTasks::createTaskConnector(progressImplementation, taskManager, provider, this);
-    taskManager.useTaskConnector(taskConnector);
+    taskConnector.reset(YvQtTasks::createTaskConnector(progressImplementation, taskManager, provider, nullptr));
+    taskManager.useTaskConnector(taskConnector.get());
     taskManager.useProgressProvider(provider);
 
     if (lastWatcher && lastWatcher != watcher)

@@ -99,7 +99,8 @@ protected:
     std::unique_ptr<LegacyCombinedToolCommandBuilder> commandBuilder;
     YvQtTasks::TaskManager taskManager;
     std::unique_ptr<YvQtTasks::Progress::ProgressProviderBuilder> progressProviderBuilder;
-    YvQtTasks::ITaskConnector* taskConnector = nullptr;
+    // Goes first of the members: it refers to the task manager and the provider.
+    std::unique_ptr<YvQtTasks::ITaskConnector> taskConnector;
     YvQtTasks::Progress::ProgressProvidingImplemetation progressImplementation =
         YvQtTasks::Progress::Default;
 

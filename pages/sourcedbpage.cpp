@@ -353,10 +353,10 @@ void SourceDbPage::advancedDialog()
     const QString driver = driverEdit->text();
     if (containsAnyOf(driver, {"DB2", "iSeries"})) {
         SourceAdvancedDialog dialog(this);
-        dialog.setLogicalFilesPath(logicalFilesPath);
+        dialog.setLogicalFilesPath(m_logicalFilesPath);
         dialog.setFixedSize(500, 80);
         if (ModalDialogs::exec(dialog) == QDialog::Accepted)
-            logicalFilesPath = dialog.logicalFilesPath();
+            m_logicalFilesPath = dialog.logicalFilesPath();
     } else if (driver.contains(QLatin1String("Oracle"), Qt::CaseInsensitive)) {
         runOracleDialog();
     }
@@ -428,7 +428,7 @@ bool SourceDbPage::validatePage()
     const QString projectDir = field(QStringLiteral("projectDir")).toString();
     OptionManager* options = optionManager();
     if (options)
-        options->setOptionValue(QStringLiteral("LOGICAL_FILES_PATH"), logicalFilesPath);
+        options->setOptionValue(QStringLiteral("LOGICAL_FILES_PATH"), m_logicalFilesPath);
 
     DatabaseInfo* info = informer();
     if (!info || dsn.isEmpty()) {
@@ -528,7 +528,7 @@ void SourceDbPage::applySettings(const SourcePageSettings& settings)
     fileDsnEdit->setText(settings.dsnFile);
     userNameEdit->setText(settings.user);
     fbDialectEdit->setText(settings.fbDialect);
-    logicalFilesPath = settings.logicalFilesPath;
+    m_logicalFilesPath = settings.logicalFilesPath;
     savePasswordCheckBox->setChecked(settings.savePassword);
     passwordEdit->setText(settings.password);
 }
@@ -536,4 +536,14 @@ void SourceDbPage::applySettings(const SourcePageSettings& settings)
 QString SourceDbPage::password() const
 {
     return passwordEdit->text();
+}
+
+QString SourceDbPage::logicalFilesPath() const
+{
+    return m_logicalFilesPath;
+}
+
+void SourceDbPage::setLogicalFilesPath(const QString& path)
+{
+    m_logicalFilesPath = path;
 }

@@ -60,6 +60,9 @@ public:
     void applySettings(const SourcePageSettings& settings);
     // The password as typed (it is no wizard field).
     QString password() const;
+    // The DB2 logical-files directory (no wizard field either).
+    QString logicalFilesPath() const;
+    void setLogicalFilesPath(const QString& path);
 
     // Controls, for the page's own code and for tests.
     QComboBox* sysDsnComboBox = nullptr;
@@ -81,8 +84,6 @@ public:
     QLabel* fbDialectLabel = nullptr;
     QLabel* bitnessLabel = nullptr;
     QMap<QString, QString> dsnDescriptions;
-    // The DB2 logical-files directory (settings and the DB2 advanced dialog).
-    QString logicalFilesPath;
 
 public Q_SLOTS:
     void createNewDSN();
@@ -124,4 +125,6 @@ private:
     // Built but never placed on the page, so no Qt parent owns them.
     std::unique_ptr<QPushButton> m_newDsnButtonOwner;
     std::unique_ptr<QCheckBox> m_sysDsnCheckBoxOwner;
+    // The DB2 logical-files directory (settings and the DB2 advanced dialog).
+    QString m_logicalFilesPath;
 };

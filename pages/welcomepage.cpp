@@ -54,6 +54,16 @@ void WelcomePage::initControls()
     contentWidget()->setLayout(layout);
 }
 
+QString WelcomePage::projectDirectory() const
+{
+    return m_projectDirEdit->text();
+}
+
+void WelcomePage::setProjectDirectory(const QString& path)
+{
+    m_projectDirEdit->setText(path);
+}
+
 void WelcomePage::setProjectDir()
 {
     setExistingDir(this, m_projectDirEdit, tr("Project Directory Dialog"));

@@ -22,6 +22,11 @@ public:
     QUrl helpUrl() const override;
     void retranslateUiImp() override;
 
+    // The project directory as shown (the field "projectDir").
+    QString projectDirectory() const;
+    void setProjectDirectory(const QString& path);
+
+    // Controls, for tests.
     QLineEdit* projectDirEdit() const { return m_projectDirEdit; }
     QSvgWidget* welcomePicture() const { return m_welcomePicture; }
 

@@ -52,12 +52,14 @@ TEST(ConnectionString, DsnOrFileDsn)
 TEST(PrivilegeDialog, OnlyForOracleProgramUnitsWithOra00942)
 {
     const QString error = QStringLiteral("ORA-00942: table or view does not exist");
-    EXPECT_TRUE(DatabaseInfo::needsPrivilegeDialog(DBT_ORACLE, 5, error));
-    EXPECT_TRUE(DatabaseInfo::needsPrivilegeDialog(DBT_ORACLE, 6, error));
-    EXPECT_TRUE(DatabaseInfo::needsPrivilegeDialog(DBT_ORACLE, 8, error));
-    EXPECT_FALSE(DatabaseInfo::needsPrivilegeDialog(DBT_ORACLE, 1, error)); // Views
-    EXPECT_FALSE(DatabaseInfo::needsPrivilegeDialog(DBT_DB2, 6, error));
-    EXPECT_FALSE(DatabaseInfo::needsPrivilegeDialog(DBT_ORACLE, 6, QStringLiteral("ora-00942")));
+    const DbmsTraits oracle = DbmsTraits::forVersion(DbmsVersionInfo{DBT_ORACLE});
+    const DbmsTraits db2 = DbmsTraits::forVersion(DbmsVersionInfo{DBT_DB2});
+    EXPECT_TRUE(DatabaseInfo::needsPrivilegeDialog(oracle, 5, error));
+    EXPECT_TRUE(DatabaseInfo::needsPrivilegeDialog(oracle, 6, error));
+    EXPECT_TRUE(DatabaseInfo::needsPrivilegeDialog(oracle, 8, error));
+    EXPECT_FALSE(DatabaseInfo::needsPrivilegeDialog(oracle, 1, error)); // Views
+    EXPECT_FALSE(DatabaseInfo::needsPrivilegeDialog(db2, 6, error));
+    EXPECT_FALSE(DatabaseInfo::needsPrivilegeDialog(oracle, 6, QStringLiteral("ora-00942")));
 }
 
 TEST(PrivilegeDialog, NamesTheSystemViewsAndEscapesOutsideText)

@@ -5,6 +5,7 @@
 
 #include "app/hollisk.h"
 #include "tests/support/memorysecretstore.h"
+#include "tests/support/recordinganswers.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 #include "pages/executionpage.h"
@@ -41,23 +42,6 @@ long peakRssKb()
     return usage.ru_maxrss;
 }
 
-class RecordingAnswers : public ModalHandler
-{
-public:
-    QStringList shown;
-    QMessageBox::StandardButton showMessage(const MessageBoxRequest& request) override
-    {
-        shown << request.title + QStringLiteral(": ") + request.text;
-        return QMessageBox::Ok;
-    }
-    int execDialog(QDialog& dialog) override
-    {
-        shown << dialog.windowTitle();
-        return QDialog::Rejected;
-    }
-    QString chooseFile(const FileDialogRequest&) override { return QString(); }
-};
-
 } // namespace
 
 class AssessmentBench : public QObject
@@ -83,6 +67,8 @@ void AssessmentBench::initTestCase()
     qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home/.config"))));
     m_previousStore = SecretStore::setCurrent(&m_secrets);
+    // The bench walks no path that asks for a file.
+    m_answers.cancelChoosers = true;
     ModalDialogs::setHandler(&m_answers);
     m_server = HolliskTest::PgServer::fromFixture();
     QVERIFY2(m_server.available, qPrintable(m_server.error));
@@ -141,7 +127,7 @@ void AssessmentBench::wholeAssessment()
     step.start();
 
     QTest::mouseClick(next, Qt::LeftButton); // reads the catalogue
-    QVERIFY2(wizard.currentId() == 2, qPrintable(m_answers.shown.join(QLatin1Char('\n'))));
+    QVERIFY2(wizard.currentId() == 2, qPrintable(m_answers.describe()));
     lap("source read and trees built");
 
     TargetDbPage* target = wizard.getTargetPage();
@@ -159,7 +145,7 @@ void AssessmentBench::wholeAssessment()
 
     wizard.getOptionsPage()->dataSizeEdit->setText(QStringLiteral("100"));
     QTest::mouseClick(next, Qt::LeftButton);
-    QVERIFY2(wizard.currentId() == 5, qPrintable(m_answers.shown.join(QLatin1Char('\n'))));
+    QVERIFY2(wizard.currentId() == 5, qPrintable(m_answers.describe()));
     lap("summary prepared");
 
     QTest::mouseClick(next, Qt::LeftButton); // Execute
@@ -176,7 +162,7 @@ void AssessmentBench::wholeAssessment()
 
     QCOMPARE(execution->getTotalSummary(), QStringLiteral("20000 table(s), 5000 view(s), 2000 function(s)"));
     QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("project/Export/reports/MigrationAssessment_Report.html"))));
-    QVERIFY2(m_answers.shown.isEmpty(), qPrintable(m_answers.shown.join(QLatin1Char('\n'))));
+    QVERIFY2(m_answers.messages.isEmpty(), qPrintable(m_answers.describe()));
 
     for (const QString& figure : std::as_const(figures))
         qInfo("%s", qPrintable(figure));

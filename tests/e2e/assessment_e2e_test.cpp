@@ -9,6 +9,7 @@
 
 #include "app/hollisk.h"
 #include "tests/support/memorysecretstore.h"
+#include "tests/support/recordinganswers.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 #include "app/wizardsettings.h"
@@ -97,39 +98,6 @@ QByteArray readAll(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
-
-// Answers every box with Ok, every save dialog with the proposed path, and keeps what was asked.
-class RecordingAnswers : public ModalHandler
-{
-public:
-    QList<MessageBoxRequest> messages;
-    QList<FileDialogRequest> fileRequests;
-
-    QMessageBox::StandardButton showMessage(const MessageBoxRequest& request) override
-    {
-        messages.append(request);
-        return QMessageBox::Ok;
-    }
-    int execDialog(QDialog& dialog) override
-    {
-        auto* box = qobject_cast<QMessageBox*>(&dialog);
-        messages.append({nullptr, box ? box->icon() : QMessageBox::NoIcon, dialog.windowTitle(),
-                         box ? box->text() : QString()});
-        return QDialog::Rejected;
-    }
-    QString chooseFile(const FileDialogRequest& request) override
-    {
-        fileRequests.append(request);
-        return request.directory;
-    }
-    QString describe() const
-    {
-        QStringList texts;
-        for (const MessageBoxRequest& message : messages)
-            texts << message.title + QStringLiteral(": ") + message.text;
-        return texts.join(QLatin1Char('\n'));
-    }
-};
 
 // What one assessment needs that differs between the two sources.
 struct Variant

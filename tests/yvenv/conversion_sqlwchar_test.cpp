@@ -36,10 +36,10 @@ std::vector<unsigned short> ToSqlWchar(const std::string& utf8, long* result = n
   unsigned short* out = nullptr;
   long units = 0;
   const long r = Yve::UTF8StringToSqlWchar(utf8.data(), static_cast<long>(utf8.size()), &out, &units);
+  const std::unique_ptr<unsigned short[]> owned(out);
   if (result) *result = r;
   std::vector<unsigned short> v;
   for (long i = 0; out && i < units && out[i]; ++i) v.push_back(out[i]);
-  delete[] out;
   return v;
 }
 
@@ -81,12 +81,12 @@ TEST(SqlWcharBridge, FromUtf8) {
   unsigned short* out = nullptr;
   long units = 0;
   EXPECT_EQ(Yve::UTF8StringToSqlWchar("abc", 3, &out, &units), 6);
+  const std::unique_ptr<unsigned short[]> owned(out);
   ASSERT_NE(out, nullptr);
   EXPECT_EQ(units, 13);
   EXPECT_EQ(out[0], 'a');
   EXPECT_EQ(out[2], 'c');
   for (long i = 3; i < units; ++i) EXPECT_EQ(out[i], 0) << i;
-  delete[] out;
 
   // Nothing to convert: nothing allocated, values untouched.
   unsigned short sentinel = 7;
@@ -114,17 +114,17 @@ TEST(SqlWcharBridge, FromU8CString) {
   unsigned short* out = nullptr;
   long units = 0;
   EXPECT_EQ(Yve::UTF8StringToSqlWchar(U8CString("h\xC3\xA9"), &out, &units), 4);
+  std::unique_ptr<unsigned short[]> owned(out);
   EXPECT_EQ(units, 9);  // 4 per code point + 1
   EXPECT_EQ(out[0], 'h');
   EXPECT_EQ(out[1], 0xE9);
   EXPECT_EQ(out[2], 0);
-  delete[] out;
   // Bytes that the lead-byte table counts as one long code point still fit.
   const U8CString odd("\xFC\x80\x80\x80\x80\x80");
   EXPECT_EQ(Yve::UTF8StringToSqlWchar(odd, &out, &units), 12);
+  owned.reset(out);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(out[i], 0xFFFD);
   EXPECT_EQ(out[6], 0);
-  delete[] out;
 }
 
 TEST(SqlWcharBridge, RoundTripAcrossScripts) {
@@ -136,9 +136,9 @@ TEST(SqlWcharBridge, RoundTripAcrossScripts) {
     unsigned short* out = nullptr;
     long units = 0;
     const long bytes = Yve::UTF8StringToSqlWchar(U8CString(t.c_str()), &out, &units);
+    const std::unique_ptr<unsigned short[]> owned(out);
     ASSERT_GT(bytes, 0);
     EXPECT_EQ(Yve::SqlWcharToUTF8String(out, bytes).bytes(), t);
-    delete[] out;
   }
 }
 
@@ -154,10 +154,10 @@ TEST(SqlWcharBridge, RandomInputStaysInside) {
     unsigned short* out = nullptr;
     long units = 0;
     const long r = Yve::UTF8StringToSqlWchar(utf8.get(), n, &out, &units);
+    const std::unique_ptr<unsigned short[]> owned(out);
     ASSERT_GE(r, 0);
     ASSERT_LT(r / 2, units);
     EXPECT_EQ(out[r / 2], 0);
-    delete[] out;
 
     std::vector<unsigned short> w(static_cast<std::size_t>(n));
     for (auto& u : w) u = static_cast<unsigned short>(unit(rng));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "YVETextConversions.h"
@@ -66,10 +67,10 @@ TEST(WideText, NarrowAndWideHelpers) {
   char* out = nullptr;
   int outLength = -7;
   YVDB::WideToMultibyteUTF8(L"ñu", -1, &out, outLength);
+  const std::unique_ptr<char[]> owned(out);
   ASSERT_NE(out, nullptr);
   EXPECT_STREQ(out, "\xC3\xB1u");
   EXPECT_EQ(outLength, 3);
-  delete[] out;
 }
 
 TEST(Latin1, TranscodesBothWays) {

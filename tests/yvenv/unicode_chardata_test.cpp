@@ -327,7 +327,7 @@ TEST(UnicodeCharData, RandomBytesNeverLeaveTheText) {
     utf8_buffer_free(utf8_casefold(text.get(), n));
     for (int mode = 0; mode < 4; ++mode) {
       utf8_buffer_free(utf8_normalize(text.get(), n, static_cast<NormalizeMode>(mode)));
-      delete[] utf8_normalize_wc(text.get(), n, static_cast<NormalizeMode>(mode));
+      const std::unique_ptr<std::uint32_t[]> wide(utf8_normalize_wc(text.get(), n, static_cast<NormalizeMode>(mode)));
     }
     utf8_collate(text.get(), n, text.get(), n);
   }

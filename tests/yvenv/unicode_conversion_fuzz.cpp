@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   unsigned short* units = nullptr;
   long unitCount = 0;
   const long written = Yve::UTF8StringToSqlWchar(bytes.data(), static_cast<long>(bytes.size()), &units, &unitCount);
+  const std::unique_ptr<unsigned short[]> owned(units);
   if (written > 0) {
     check(written / 2 < unitCount && units[written / 2] == 0);
     const Yve::U8CString back = Yve::SqlWcharToUTF8String(units, written);
     check(back.bytes() == repaired.substr(0, repaired.find('\0')));
   }
-  delete[] units;
 
   // Resumable conversion in small pieces gives the same units as one call
   // (up to the cut tail, which only a final call replaces).

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 #include <string>
@@ -48,10 +49,9 @@ std::string Normalize(const std::string& s, NormalizeMode mode) {
 }
 
 std::vector<std::uint32_t> NormalizeWc(const std::string& s, NormalizeMode mode) {
-  std::uint32_t* wc = utf8_normalize_wc(s.data(), static_cast<std::ptrdiff_t>(s.size()), mode);
+  const std::unique_ptr<std::uint32_t[]> wc(utf8_normalize_wc(s.data(), static_cast<std::ptrdiff_t>(s.size()), mode));
   std::vector<std::uint32_t> out;
-  for (std::uint32_t* p = wc; *p; ++p) out.push_back(*p);
-  delete[] wc;
+  for (const std::uint32_t* p = wc.get(); *p; ++p) out.push_back(*p);
   return out;
 }
 
@@ -166,9 +166,8 @@ TEST(UnicodeNormalization, EdgeCases) {
   EXPECT_EQ(Normalize("", NORMALIZE_NFC), "");
   EXPECT_EQ(Normalize("plain ASCII", NORMALIZE_NFKC), "plain ASCII");
   EXPECT_EQ(utf8_normalize(nullptr, -1, NORMALIZE_NFC), nullptr);
-  std::uint32_t* empty = utf8_normalize_wc(nullptr, -1, NORMALIZE_NFD);
+  const std::unique_ptr<std::uint32_t[]> empty(utf8_normalize_wc(nullptr, -1, NORMALIZE_NFD));
   EXPECT_EQ(empty[0], 0u);
-  delete[] empty;
 }
 
 TEST(UnicodeNormalization, IllFormedInput) {

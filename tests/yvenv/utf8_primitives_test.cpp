@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -102,21 +103,19 @@ TEST(Utf8Strlen, CountsWholeSequencesOnly)
 TEST(Utf8ToUcs4Fast, DecodesWithoutValidation)
 {
     long count = -1;
-    uint32_t* out = Yve::utf8_to_ucs4_fast("a\xE2\x82\xAC\x80", SIZE_MAX, &count);
+    std::unique_ptr<uint32_t[]> out(Yve::utf8_to_ucs4_fast("a\xE2\x82\xAC\x80", SIZE_MAX, &count));
     ASSERT_EQ(count, 3);
     EXPECT_EQ(out[0], 0x61u);
     EXPECT_EQ(out[1], 0x20ACu);
     EXPECT_EQ(out[2], 0x80u); // a stray byte is taken as its own value
     EXPECT_EQ(out[3], 0u);
-    delete[] out;
 
     // A byte length that cuts a sequence stops at the cut.
     const char bytes[] = {'x', '\xE2', '\x82'};
-    out = Yve::utf8_to_ucs4_fast(bytes, sizeof bytes, &count);
+    out.reset(Yve::utf8_to_ucs4_fast(bytes, sizeof bytes, &count));
     EXPECT_EQ(count, 2);
     EXPECT_EQ(out[0], 0x78u);
     EXPECT_EQ(out[2], 0u);
-    delete[] out;
 }
 
 TEST(Ucs4ToUtf8, EncodesOrRefusesTopBitValues)

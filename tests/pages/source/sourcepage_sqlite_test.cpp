@@ -340,25 +340,25 @@ private Q_SLOTS:
     void db2AdvancedDialogAndLogicalFilesPath()
     {
         selectSource(QStringLiteral("Db2 Source"));
-        page()->logicalFilesPath = QStringLiteral("/old/lib");
+        page()->setLogicalFilesPath(QStringLiteral("/old/lib"));
         m_user->db2Path = QStringLiteral("/new/lib files");
         page()->advancedButton->click();
         QCOMPARE(m_user->shown.size(), 1);
         QCOMPARE(m_user->shown.first().kind, QStringLiteral("db2"));
         QCOMPARE(m_user->shown.first().text, QStringLiteral("/old/lib"));
-        QCOMPARE(page()->logicalFilesPath, QStringLiteral("/new/lib files"));
+        QCOMPARE(page()->logicalFilesPath(), QStringLiteral("/new/lib files"));
 
         m_user->acceptDialogs = false;
         m_user->db2Path = QStringLiteral("/ignored");
         page()->advancedButton->click();
-        QCOMPARE(page()->logicalFilesPath, QStringLiteral("/new/lib files"));
+        QCOMPARE(page()->logicalFilesPath(), QStringLiteral("/new/lib files"));
 
         // Next hands the path to the catalogue, also when nothing is read again.
         m_wizard->next();
         QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
         QCOMPARE(option("LOGICAL_FILES_PATH"), QStringLiteral("/new/lib files"));
         m_wizard->back();
-        page()->logicalFilesPath = QStringLiteral("/third");
+        page()->setLogicalFilesPath(QStringLiteral("/third"));
         m_wizard->next();
         QCOMPARE(option("LOGICAL_FILES_PATH"), QStringLiteral("/third"));
     }
