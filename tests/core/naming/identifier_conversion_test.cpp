@@ -274,7 +274,7 @@ TEST(IdentifierConversion, ColumnCaseAndTrailingBlanksForMySql)
     EXPECT_EQ(Convert(bound.converter, 0, "Name", reasons), "Name");
 }
 
-#include "TraceCapture.h"
+#include "core/TraceCapture.h"
 
 using IdentifierConversionTrace = TraceCaptureTest;
 

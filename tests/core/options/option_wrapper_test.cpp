@@ -1,4 +1,4 @@
-#include "TraceCapture.h"
+#include "core/TraceCapture.h"
 
 #include "options/CYVDBOptionWrapper.h"
 #include "options/INIOptionTable.h"

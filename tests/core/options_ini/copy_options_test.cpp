@@ -1,5 +1,5 @@
 // Copying the INI table's options from one database description to another.
-#include "TraceCapture.h"
+#include "core/TraceCapture.h"
 #include "objects/CYVDBDatabaseInfo.h"
 #include "options/CYVDBOptionWrapper.h"
 #include "options/INIOptionRows.h"

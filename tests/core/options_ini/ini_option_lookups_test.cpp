@@ -1,6 +1,6 @@
 // Option keys and section names of INI files, target choices and the read of
 // one option.
-#include "TraceCapture.h"
+#include "core/TraceCapture.h"
 #include "options/INIOptionLookups.h"
 #include "options/INIOptionTable.h"
 #include "registry/YVDBDatabaseType.h"
