@@ -4,7 +4,9 @@
 
 #include "registry/YVDBDatabaseType.h"
 
+#include <algorithm>
 #include <cctype>
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -123,21 +125,36 @@ Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
 
 void AppendLevelMarker(std::string& key, int kind)
 {
-    // Written digit by digit: a key is built for every lookup, and a
-    // temporary text per level costs more than the lookup itself.
-    char digits[16];
-    char* end = digits + sizeof(digits);
+    // Written into a buffer back to front and appended once: a key is built
+    // for every lookup, and text appended piece by piece costs more than the
+    // lookup itself.
+    char buffer[24];
+    char* const end = buffer + sizeof(buffer);
     char* first = end;
+    *--first = '_';
+    *--first = '/';
     unsigned magnitude = kind < 0 ? 0u - static_cast<unsigned>(kind) : static_cast<unsigned>(kind);
     do {
         *--first = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (kind < 0) *--first = '-';
-    key += "_/";
+    *--first = '/';
+    *--first = '_';
     key.append(first, static_cast<size_t>(end - first));
-    key += "/_";
 }
+
+size_t HashOf(const std::string& key)
+{
+    return std::hash<std::string_view>()(std::string_view(key));
+}
+
+uint32_t TagOf(size_t hash)
+{
+    return static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32) | 1u;
+}
+
+constexpr int kKindsIndexed = 64;
 
 } // namespace
 
@@ -145,7 +162,9 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
 {
     m_Structure.Reset();
     m_Groups.clear();
+    m_GroupOfKind.assign(kKindsIndexed, -1);
     m_Buckets.clear();
+    m_Slots.clear();
     m_RecordCount = 0;
     m_QuotedIdentifierCase = quotedCase;
     m_IdentifierCase = 3;
@@ -166,7 +185,61 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
     if (layout == Layout::Oracle || layout == Layout::DB2 || layout == Layout::PostgreSQL)
         m_Structure.AddRelation(12, 17);
 
-    for (const auto& group : table.groups) m_Groups.emplace_back(group.begin(), group.end());
+    for (const auto& group : table.groups) {
+        for (int kind : group)
+            if (kind >= 0 && kind < kKindsIndexed && m_GroupOfKind[kind] < 0)
+                m_GroupOfKind[kind] = static_cast<int>(m_Groups.size());
+        m_Groups.emplace_back(group.begin(), group.end());
+    }
+}
+
+const std::set<int>* Repositary2::GroupOf(int kind) const
+{
+    if (kind >= 0 && kind < static_cast<int>(m_GroupOfKind.size()))
+        return m_GroupOfKind[kind] < 0 ? nullptr : &m_Groups[m_GroupOfKind[kind]];
+    for (const auto& group : m_Groups)
+        if (group.count(kind)) return &group;
+    return nullptr;
+}
+
+const Repositary2::Bucket* Repositary2::FindBucket(const std::string& pathKey, size_t hash) const
+{
+    if (m_Slots.empty()) return nullptr;
+    const size_t mask = m_Slots.size() - 1;
+    const uint32_t tag = TagOf(hash);
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const Slot& probed = m_Slots[slot];
+        if (probed.bucket == 0) return nullptr;
+        if (probed.hashTag != tag) continue;
+        const Bucket& bucket = m_Buckets[probed.bucket - 1];
+        if (bucket.hash == hash && bucket.pathKey == pathKey) return &bucket;
+    }
+}
+
+Repositary2::Bucket& Repositary2::FindOrAddBucket(const std::string& pathKey, size_t hash)
+{
+    if (const Bucket* found = FindBucket(pathKey, hash)) return const_cast<Bucket&>(*found);
+    if ((m_Buckets.size() + 1) * 2 > m_Slots.size()) RebuildIndex(m_Slots.empty() ? 64 : m_Slots.size() * 2);
+    Bucket added;
+    added.pathKey = pathKey;
+    added.hash = hash;
+    m_Buckets.push_back(std::move(added));
+    const size_t mask = m_Slots.size() - 1;
+    size_t slot = hash & mask;
+    while (m_Slots[slot].bucket != 0) slot = (slot + 1) & mask;
+    m_Slots[slot] = {static_cast<uint32_t>(m_Buckets.size()), TagOf(hash)};
+    return m_Buckets.back();
+}
+
+void Repositary2::RebuildIndex(size_t slotCount)
+{
+    m_Slots.assign(slotCount, Slot());
+    const size_t mask = slotCount - 1;
+    for (size_t index = 0; index < m_Buckets.size(); ++index) {
+        size_t slot = m_Buckets[index].hash & mask;
+        while (m_Slots[slot].bucket != 0) slot = (slot + 1) & mask;
+        m_Slots[slot] = {static_cast<uint32_t>(index + 1), TagOf(m_Buckets[index].hash)};
+    }
 }
 
 bool Repositary2::GetValidKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
@@ -217,16 +290,13 @@ void Repositary2::AppendKeyName(std::string& key, const Yve::U8CString& name) co
 
 bool Repositary2::HasGroup(int kind) const
 {
-    for (const auto& group : m_Groups)
-        if (group.count(kind)) return true;
-    return false;
+    return GroupOf(kind) != nullptr;
 }
 
 std::set<int> Repositary2::GetGroup(int kind) const
 {
-    for (const auto& group : m_Groups)
-        if (group.count(kind)) return group;
-    return {};
+    const std::set<int>* group = GroupOf(kind);
+    return group ? *group : std::set<int>();
 }
 
 void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
@@ -263,24 +333,18 @@ int Repositary2::Search(const std::vector<int>& types, const std::vector<Yve::U8
                         CConvertedName& found, std::string_view qualifier) const
 {
     if (types.size() != names.size() || types.empty()) return -1;
-    const std::set<int>* group = nullptr;
-    for (const auto& candidate : m_Groups) {
-        if (candidate.count(types.back())) {
-            group = &candidate;
-            break;
-        }
-    }
+    const std::set<int>* group = GroupOf(types.back());
     if (!group) return -1;
 
     PathKeyWithoutLastKind(types, names, qualifier, m_KeyScratch);
-    const auto bucket = m_Buckets.find(m_KeyScratch);
-    if (bucket == m_Buckets.end()) return -1;
+    const Bucket* bucket = FindBucket(m_KeyScratch, HashOf(m_KeyScratch));
+    if (!bucket) return -1;
     for (int kind : *group) {
         bool onOuterLevel = false;
         for (size_t level = 0; level + 1 < types.size(); ++level)
             if (types[level] == kind) onOuterLevel = true;
         if (onOuterLevel) continue;
-        for (const auto& record : bucket->second.records) {
+        for (const auto& record : bucket->records) {
             if (record.first == kind) {
                 found = record.second;
                 return kind;
@@ -310,9 +374,7 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
     size_t outerEnd = 0;
     size_t lastNameEnd = 0;
     PathKeyWithoutLastKind(types, names, qualifier, m_KeyScratch, &outerEnd, &lastNameEnd);
-    auto found = m_Buckets.find(m_KeyScratch);
-    if (found == m_Buckets.end()) found = m_Buckets.emplace(m_KeyScratch, Bucket()).first;
-    Bucket& bucket = found->second;
+    Bucket& bucket = FindOrAddBucket(m_KeyScratch, HashOf(m_KeyScratch));
     bucket.outerEnd = outerEnd;
     bucket.lastNameEnd = lastNameEnd;
     for (auto& record : bucket.records) {
@@ -330,19 +392,23 @@ void Repositary2::RemoveRecords(int kind)
 {
     std::string marker;
     AppendLevelMarker(marker, kind);
-    for (auto bucket = m_Buckets.begin(); bucket != m_Buckets.end();) {
-        auto& records = bucket->second.records;
+    for (Bucket& bucket : m_Buckets) {
+        auto& records = bucket.records;
         for (auto record = records.begin(); record != records.end();) {
-            if (FullKeyOf(bucket->first, bucket->second, record->first).find(marker) == std::string::npos) {
+            if (FullKeyOf(bucket.pathKey, bucket, record->first).find(marker) == std::string::npos) {
                 ++record;
                 continue;
             }
             record = records.erase(record);
             --m_RecordCount;
         }
-        if (records.empty()) bucket = m_Buckets.erase(bucket);
-        else ++bucket;
     }
+    // Emptied buckets go and the index is laid out again over those left.
+    const size_t before = m_Buckets.size();
+    m_Buckets.erase(std::remove_if(m_Buckets.begin(), m_Buckets.end(),
+                                   [](const Bucket& bucket) { return bucket.records.empty(); }),
+                    m_Buckets.end());
+    if (m_Buckets.size() != before) RebuildIndex(m_Slots.size());
 }
 
 Yve::U8CString MakeKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names)

@@ -11,6 +11,7 @@
 #include "YVEUnicodeString.h"
 
 #include <map>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -55,9 +56,20 @@ private:
     // a lookup builds one key and asks one table.
     struct Bucket
     {
+        std::string pathKey;
+        size_t hash = 0;
         size_t outerEnd = 0;     // where the outer levels end in the path key
         size_t lastNameEnd = 0;  // where the last level's name ends
         std::vector<std::pair<int, CConvertedName>> records;
+    };
+    // An open-addressing index over the buckets: each slot holds a bucket's
+    // position plus one and the upper half of its hash, so a probe touches
+    // a bucket only when its hash matches. A map node per path key cost a
+    // cache miss per probe and a rehash through every node as it grew.
+    struct Slot
+    {
+        uint32_t bucket = 0; // 0: empty
+        uint32_t hashTag = 0;
     };
 
     void AppendKeyName(std::string& key, const Yve::U8CString& name) const;
@@ -72,10 +84,19 @@ private:
     static std::string FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind);
     int Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, CConvertedName& found,
                std::string_view qualifier) const;
+    // The bucket of a path key, or null.
+    const Bucket* FindBucket(const std::string& pathKey, size_t hash) const;
+    Bucket& FindOrAddBucket(const std::string& pathKey, size_t hash);
+    void RebuildIndex(size_t slotCount);
+    // The name-space group of a kind, or null when no group holds it.
+    const std::set<int>* GroupOf(int kind) const;
 
     CDatabaseStructure m_Structure;
     std::vector<std::set<int>> m_Groups;
-    std::unordered_map<std::string, Bucket> m_Buckets;
+    // The first group of each small kind code, -1 for none.
+    std::vector<int> m_GroupOfKind;
+    std::vector<Bucket> m_Buckets;
+    std::vector<Slot> m_Slots; // a power of two in size, at most half full
     size_t m_RecordCount = 0;
     // The key of the latest lookup: reused so a lookup allocates nothing.
     mutable std::string m_KeyScratch;
