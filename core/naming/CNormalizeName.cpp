@@ -91,6 +91,8 @@ void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::share
 void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 {
     m_ComparisonKeys.Clear();
+    m_PreparedNames.Clear();
+    m_ConvertedIdentifiers.Clear();
     m_SourceOptions.Clear();
     m_Source = std::move(source);
     ReadFacts(m_Source, m_SourceFacts);
@@ -109,6 +111,8 @@ void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 void CNormalizeName::SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target)
 {
     m_ComparisonKeys.Clear();
+    m_PreparedNames.Clear();
+    m_ConvertedIdentifiers.Clear();
     m_LastSplitParent.Empty();
     m_LastSplitParentParts.clear();
     m_Target = std::move(target);

@@ -15,7 +15,9 @@
 #include "naming/CConvertedName.h"
 #include "naming/CObjects.h"
 #include "naming/ComparisonKeyCache.h"
+#include "naming/ConvertedIdentifierCache.h"
 #include "naming/NotAllowedCharacterCache.h"
+#include "naming/PreparedNameCache.h"
 #include "naming/Repositary2.h"
 #include "naming/ReservedWordAnswers.h"
 #include "naming/SourceOptionCache.h"
@@ -229,6 +231,12 @@ private:
         Yve::U8CString close;
     };
     static void ReadFacts(const std::shared_ptr<IYVDBDatabaseInfo2>& info, DescriptionFacts& facts);
+    PreparedNameCache::Entry PrepareAnew(const Yve::U8CString& name, uint64_t kind,
+                                         const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
+                                         const DescriptionFacts& facts, uint64_t flags);
+    Yve::U8CString ConvertIdentifierAnew(uint64_t kind, Yve::U8CString name, uint64_t& reasons,
+                                         const Yve::U8CString& context, bool convertPackageToSchema, int emptySchema);
+    void RecordQuotedColumn(const Yve::U8CString& unenclosed, const Yve::U8CString& enclosed);
     void ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>& session);
     void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
     // The form under which the target compares a level of a name.
@@ -272,6 +280,9 @@ public:
 private:
     NotAllowedCharacterCache m_CharacterRules;
     ComparisonKeyCache m_ComparisonKeys;
+    PreparedNameCache m_PreparedNames;
+    ConvertedIdentifierCache m_ConvertedIdentifiers;
+    bool m_ConversionTraced = false;
     ReservedWordAnswers m_ReservedWords;
     SourceOptionCache m_SourceOptions;
     SourceOptionCache m_SessionOptions;

@@ -103,6 +103,47 @@ Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, 
 {
     const bool convertPackageToSchema = SourceBool("CONVERT_PACKAGE_TO_SCHEMA");
     const int emptySchema = SourceInt("EMPTY_SCHEMA");
+    // Schemas also read further options and the collation; a run has few of them.
+    if (kind == 36) return ConvertIdentifierAnew(kind, std::move(name), reasons, context, convertPackageToSchema, emptySchema);
+
+    const char* characterLocale = std::setlocale(LC_CTYPE, nullptr);
+    ConvertedIdentifierCache::Settings settings;
+    settings.notAllowedReplacement = m_NotAllowedCharReplacement.bytes();
+    settings.firstCharReplacement = m_FirstCharReplacement.bytes();
+    settings.targetSchema = m_TargetSchema.bytes();
+    settings.variablePrefix = m_VariablePrefix.bytes();
+    settings.databaseLocale = m_DatabaseLocale.bytes();
+    settings.characterLocale = characterLocale ? characterLocale : "";
+    settings.removeNotAllowed = m_RemoveNotAllowedChars;
+    settings.removeNotAllowedFirst = m_RemoveNotAllowedFirstChars;
+    settings.truncate = m_TruncateToMaxLength;
+    settings.removeNonAlnum = m_RemoveNonAlnumIfTooLong;
+    settings.removeVowels = m_RemoveVowelsIfTooLong;
+    settings.keepNameEnd = m_KeepNameEnd;
+    settings.stopNonAlnumAtLimit = m_StopNonAlnumRemovalAtLimit;
+    settings.stopVowelsAtLimit = m_StopVowelRemovalAtLimit;
+    settings.nonZeroLevel = m_NonZeroLevel;
+    settings.convertPackageToSchema = convertPackageToSchema;
+    settings.emptySchema = emptySchema;
+    settings.columnNameCase = m_ColumnNameCase;
+    m_ConvertedIdentifiers.Validate(settings);
+    if (const ConvertedIdentifierCache::Entry* known = m_ConvertedIdentifiers.Find(kind, context.bytes(), name)) {
+        reasons |= known->reasons;
+        return known->text;
+    }
+    uint64_t added = 0;
+    m_ConversionTraced = false;
+    Yve::U8CString text = ConvertIdentifierAnew(kind, name, added, context, convertPackageToSchema, emptySchema);
+    reasons |= added;
+    // A conversion that traced traces again the next time.
+    if (!m_ConversionTraced) m_ConvertedIdentifiers.Store(kind, context.bytes(), name, {text, added});
+    return text;
+}
+
+Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CString name, uint64_t& reasons,
+                                                     const Yve::U8CString& context, bool convertPackageToSchema,
+                                                     int emptySchema)
+{
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const DB_VERSION_INFO targetVersion = TargetVersion();
     const int64_t source = sourceVersion.dbType;
@@ -215,6 +256,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, 
         removeWhile([](unsigned char byte) { return std::isalnum(byte) != 0; }, m_StopNonAlnumRemovalAtLimit);
         if (working.IsEmpty()) {
             CLogWrapper::WriteTraceF("\nConvertIdentifier: incorrect identifier.\n");
+            m_ConversionTraced = true;
             working = remembered;
         }
     }

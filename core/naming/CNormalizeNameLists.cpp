@@ -97,17 +97,20 @@ CNormalizeName::SplitIdentifier(int kind, Yve::U8CString text, std::shared_ptr<I
 
 Yve::U8CString CNormalizeName::GetIdentidierName(const Identifiers& parts)
 {
+    size_t room = 0;
+    for (const Yve::U8CString& part : parts) room += part.bytes().size() + 1;
     std::string name;
+    name.reserve(room);
     for (const Yve::U8CString& part : parts) {
         if (part.IsEmpty()) continue;
-        name += '.';
+        if (!name.empty()) name += '.';
         name += part.bytes();
     }
     // Every dot at either end goes ("." is never part of a longer character).
     const size_t first = name.find_first_not_of('.');
     if (first == std::string::npos) return "";
     const size_t last = name.find_last_not_of('.');
-    return Yve::U8CString(name.substr(first, last - first + 1));
+    return Yve::U8CString(name.data() + first, last - first + 1);
 }
 
 Yve::U8CString CNormalizeName::PathKey(const Identifiers& parts)

@@ -32,6 +32,13 @@ bool IsInvalidParamName(const Yve::U8CString& name)
     return false;
 }
 
+PreparedNameCache::Entry Plain(Yve::U8CString text)
+{
+    PreparedNameCache::Entry prepared;
+    prepared.result = std::move(text);
+    return prepared;
+}
+
 } // namespace
 
 Yve::U8CString CNormalizeName::PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
@@ -52,10 +59,43 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
     else if (dbInfo && dbInfo.get() == m_SourceFacts.info) facts = &m_SourceFacts;
     else ReadFacts(dbInfo, asked);
     if (dbInfo) ReadLocaleOptionOf(facts->session);
-    const DB_VERSION_INFO version = facts->version;
+
+    // Parameter names and the case test read settings the cache does not watch.
+    const bool cached = facts != &asked && (flags & (kPrepareParameterNames | kPrepareCaseTest)) == 0;
+    const bool target = facts == &m_TargetFacts;
+    if (cached) {
+        m_PreparedNames.Validate(m_ReservedWordTemplate, m_DatabaseLocale);
+        if (const PreparedNameCache::Entry* known = m_PreparedNames.Find(target, kind, flags, name)) {
+            if (record && known->quotedColumn) RecordQuotedColumn(known->unenclosed, known->result);
+            return known->result;
+        }
+    }
+    PreparedNameCache::Entry prepared = PrepareAnew(name, kind, dbInfo, *facts, flags);
+    if (record && prepared.quotedColumn) RecordQuotedColumn(prepared.unenclosed, prepared.result);
+    if (!cached) return prepared.result;
+    Yve::U8CString result = prepared.result;
+    m_PreparedNames.Store(target, kind, flags, name, std::move(prepared));
+    return result;
+}
+
+void CNormalizeName::RecordQuotedColumn(const Yve::U8CString& unenclosed, const Yve::U8CString& enclosed)
+{
+    CObjects key;
+    key.name = unenclosed;
+    key.type = 17;
+    updateHashValue(key);
+    m_ReportMap[key] = CConvertedName{enclosed, kReasonQuoted};
+}
+
+PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name, uint64_t kind,
+                                                     const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
+                                                     const DescriptionFacts& facts, uint64_t flags)
+{
+    PreparedNameCache::Entry prepared;
+    const DB_VERSION_INFO version = facts.version;
     const int64_t dbms = version.dbType;
-    Yve::U8CString open = facts->open;
-    Yve::U8CString close = facts->close;
+    Yve::U8CString open = facts.open;
+    Yve::U8CString close = facts.close;
 
     Yve::U8CString working = DeleteNotValidChar(EscIdentifier(version, TrimDelimited(name)), kind, version);
 
@@ -162,25 +202,22 @@ Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
             open = m_ReservedWordTemplate.Left(marker);
             close = m_ReservedWordTemplate.Mid(marker + 7);
         }
-        if (dataTypeText && dataTypeWord) return working;
+        if (dataTypeText && dataTypeWord) return Plain(std::move(working));
         enclose = true;
     } else {
         if (dataTypeText && working == "Rowid") working = "ROWID";
-        if (!enclose) return working;
-        if (dataTypeText && dataTypeWord) return working;
+        if (!enclose) return Plain(std::move(working));
+        if (dataTypeText && dataTypeWord) return Plain(std::move(working));
     }
 
     if (SourceVersion().dbType == YVDB_DB_MSSQL && m_Source && YVDBNaming::HasDynamicMarkers(working))
-        return working;
-    Yve::U8CString result = open + working + close;
-    if (record && open == "\"" && kind == 17) {
-        CObjects key;
-        key.name = working;
-        key.type = 17;
-        updateHashValue(key);
-        m_ReportMap[key] = CConvertedName{result, kReasonQuoted};
+        return Plain(std::move(working));
+    prepared.result = open + working + close;
+    if (open == "\"" && kind == 17) {
+        prepared.quotedColumn = true;
+        prepared.unenclosed = std::move(working);
     }
-    return result;
+    return prepared;
 }
 
 Yve::U8CString CNormalizeName::PrepareSingleObjectNameSource(Yve::U8CString name, uint64_t kind,

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -123,25 +124,34 @@ Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
     }
 }
 
-void AppendLevelMarker(std::string& key, int kind)
+// "_/", the kind in decimal, "/_": at most this long.
+constexpr size_t kLongestLevelMarker = 2 + 11 + 2;
+
+char* WriteLevelMarker(char* out, int kind)
 {
-    // Written into a buffer back to front and appended once: a key is built
-    // for every lookup, and text appended piece by piece costs more than the
-    // lookup itself.
-    char buffer[24];
-    char* const end = buffer + sizeof(buffer);
+    char digits[12];
+    char* const end = digits + sizeof(digits);
     char* first = end;
-    *--first = '_';
-    *--first = '/';
     unsigned magnitude = kind < 0 ? 0u - static_cast<unsigned>(kind) : static_cast<unsigned>(kind);
     do {
         *--first = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
     if (kind < 0) *--first = '-';
-    *--first = '/';
-    *--first = '_';
-    key.append(first, static_cast<size_t>(end - first));
+    *out++ = '_';
+    *out++ = '/';
+    const size_t length = static_cast<size_t>(end - first);
+    std::memcpy(out, first, length);
+    out += length;
+    *out++ = '/';
+    *out++ = '_';
+    return out;
+}
+
+void AppendLevelMarker(std::string& key, int kind)
+{
+    char buffer[kLongestLevelMarker];
+    key.append(buffer, static_cast<size_t>(WriteLevelMarker(buffer, kind) - buffer));
 }
 
 size_t HashOf(const std::string& key)
@@ -303,17 +313,55 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, const st
                                          std::string_view qualifier, std::string& pathKey, size_t* outerEnd,
                                          size_t* lastNameEnd) const
 {
-    pathKey.clear();
+    // Written in place into room made once: every lookup builds a key.
+    const bool fold = m_QuotedIdentifierCase == 4 || m_IdentifierCase == 4;
+    size_t room = 2 + qualifier.size();
+    for (size_t level = 0; level < types.size(); ++level) room += kLongestLevelMarker + names[level].bytes().size();
+    pathKey.resize(room);
+    char* const start = &pathKey[0];
+    char* out = start;
+    bool asciiOnly = true;
+    auto writeName = [&](const Yve::U8CString& name) {
+        const std::string& bytes = name.bytes();
+        std::memcpy(out, bytes.data(), bytes.size());
+        if (fold) {
+            for (size_t index = 0; index < bytes.size(); ++index) {
+                const unsigned char byte = static_cast<unsigned char>(out[index]);
+                if (byte >= 0x80) asciiOnly = false;
+                else if (byte >= 'a' && byte <= 'z') out[index] = static_cast<char>(byte - 'a' + 'A');
+            }
+        }
+        out += bytes.size();
+    };
     for (size_t level = 0; level + 1 < types.size(); ++level) {
-        AppendLevelMarker(pathKey, types[level]);
-        AppendKeyName(pathKey, names[level]);
+        out = WriteLevelMarker(out, types[level]);
+        writeName(names[level]);
     }
-    if (outerEnd) *outerEnd = pathKey.size();
-    pathKey += '\x1f';
-    AppendKeyName(pathKey, names.back());
-    if (lastNameEnd) *lastNameEnd = pathKey.size();
-    pathKey += '\x1f';
-    pathKey.append(qualifier.data(), qualifier.size());
+    const size_t outer = static_cast<size_t>(out - start);
+    *out++ = '\x1f';
+    writeName(names.back());
+    const size_t lastName = static_cast<size_t>(out - start);
+    *out++ = '\x1f';
+    std::memcpy(out, qualifier.data(), qualifier.size());
+    out += qualifier.size();
+    pathKey.resize(static_cast<size_t>(out - start));
+    if (!asciiOnly) {
+        // Other characters are folded name by name, as a whole.
+        pathKey.clear();
+        for (size_t level = 0; level + 1 < types.size(); ++level) {
+            AppendLevelMarker(pathKey, types[level]);
+            AppendKeyName(pathKey, names[level]);
+        }
+        if (outerEnd) *outerEnd = pathKey.size();
+        pathKey += '\x1f';
+        AppendKeyName(pathKey, names.back());
+        if (lastNameEnd) *lastNameEnd = pathKey.size();
+        pathKey += '\x1f';
+        pathKey.append(qualifier.data(), qualifier.size());
+        return;
+    }
+    if (outerEnd) *outerEnd = outer;
+    if (lastNameEnd) *lastNameEnd = lastName;
 }
 
 std::string Repositary2::FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind)

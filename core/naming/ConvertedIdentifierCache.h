@@ -1,0 +1,76 @@
+#pragma once
+// Converted name parts (the text and the reasons it differs), remembered
+// while every setting the conversion reads stays the same: the column names
+// of one table recur in the next, and a conversion walks the name several
+// times. The caller describes its settings with a view; any difference from
+// the settings of the entries held forgets them all.
+
+#include "YVEUnicodeString.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class ConvertedIdentifierCache
+{
+public:
+    // Everything a conversion reads besides the name, its kind, its context
+    // and the bound descriptions (binding another description clears the cache).
+    struct Settings
+    {
+        std::string_view notAllowedReplacement;
+        std::string_view firstCharReplacement;
+        std::string_view targetSchema;
+        std::string_view variablePrefix;
+        std::string_view databaseLocale;
+        std::string_view characterLocale;
+        bool removeNotAllowed = false;
+        bool removeNotAllowedFirst = false;
+        bool truncate = false;
+        bool removeNonAlnum = false;
+        bool removeVowels = false;
+        bool keepNameEnd = false;
+        bool stopNonAlnumAtLimit = false;
+        bool stopVowelsAtLimit = false;
+        bool nonZeroLevel = false;
+        bool convertPackageToSchema = false;
+        int emptySchema = 0;
+        uint64_t columnNameCase = 0;
+    };
+    struct Entry
+    {
+        Yve::U8CString text;
+        uint64_t reasons = 0;
+    };
+
+    void Validate(const Settings& settings);
+    const Entry* Find(uint64_t kind, std::string_view context, const Yve::U8CString& name) const;
+    void Store(uint64_t kind, std::string_view context, const Yve::U8CString& name, Entry entry);
+    void Clear();
+
+private:
+    struct OwnedSettings
+    {
+        std::string notAllowedReplacement;
+        std::string firstCharReplacement;
+        std::string targetSchema;
+        std::string variablePrefix;
+        std::string databaseLocale;
+        std::string characterLocale;
+        Settings flags; // its views are unused
+    };
+    static bool SameFlags(const Settings& left, const Settings& right);
+
+    struct Table
+    {
+        uint64_t kind;
+        std::string context;
+        std::unordered_map<std::string, Entry> entries;
+    };
+    bool m_Valid = false;
+    OwnedSettings m_Settings;
+    std::vector<std::unique_ptr<Table>> m_Tables;
+};

@@ -1,0 +1,52 @@
+#include "naming/PreparedNameCache.h"
+
+#include <clocale>
+
+void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, const Yve::U8CString& locale)
+{
+    // The allowed-character tests classify letters under the process's character locale.
+    const char* characterLocale = std::setlocale(LC_CTYPE, nullptr);
+    if (!characterLocale) characterLocale = "";
+    if (reservedWordTemplate.bytes() == m_ReservedWordTemplate && locale.bytes() == m_Locale &&
+        m_CharacterLocale == characterLocale)
+        return;
+    m_Tables.clear();
+    m_ReservedWordTemplate = reservedWordTemplate.bytes();
+    m_Locale = locale.bytes();
+    m_CharacterLocale = characterLocale;
+}
+
+const PreparedNameCache::Entry* PreparedNameCache::Find(bool target, uint64_t kind, uint64_t flags,
+                                                        const Yve::U8CString& name) const
+{
+    for (const auto& table : m_Tables) {
+        if (table->target != target || table->kind != kind || table->flags != flags) continue;
+        const auto found = table->entries.find(name.bytes());
+        return found == table->entries.end() ? nullptr : &found->second;
+    }
+    return nullptr;
+}
+
+void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, Entry entry)
+{
+    Table* table = nullptr;
+    for (const auto& candidate : m_Tables) {
+        if (candidate->target == target && candidate->kind == kind && candidate->flags == flags) {
+            table = candidate.get();
+            break;
+        }
+    }
+    if (!table) {
+        m_Tables.push_back(std::make_unique<Table>(Table{target, kind, flags, {}}));
+        table = m_Tables.back().get();
+    }
+    table->entries[name.bytes()] = std::move(entry);
+}
+
+void PreparedNameCache::Clear()
+{
+    m_Tables.clear();
+    m_ReservedWordTemplate.clear();
+    m_Locale.clear();
+    m_CharacterLocale.clear();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// Name parts as the bound source or target writes them, remembered while
+// the settings they were prepared under stay the same: the same schema,
+// table and column names are prepared again for every name of a run, and a
+// preparation walks the name character by character several times.
+//
+// The converter clears the cache whenever it binds a description; the
+// settings the cache checks itself are those a caller may change between
+// two names (reserved-word template, database locale, character locale).
+
+#include "YVEUnicodeString.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class PreparedNameCache
+{
+public:
+    struct Entry
+    {
+        Yve::U8CString result;
+        // A column enclosed in double quotes: the report lists it (under the
+        // unenclosed name) each time it is prepared for the report.
+        bool quotedColumn = false;
+        Yve::U8CString unenclosed;
+    };
+
+    // Forgets every entry when a setting differs from those of the entries held.
+    void Validate(const Yve::U8CString& reservedWordTemplate, const Yve::U8CString& locale);
+    const Entry* Find(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name) const;
+    void Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, Entry entry);
+    void Clear();
+
+private:
+    struct Table
+    {
+        bool target;
+        uint64_t kind;
+        uint64_t flags;
+        std::unordered_map<std::string, Entry> entries;
+    };
+    // A run prepares names of a handful of kinds, so the tables are searched
+    // in turn; each is held by pointer so an entry stays put as tables are added.
+    std::vector<std::unique_ptr<Table>> m_Tables;
+    std::string m_ReservedWordTemplate;
+    std::string m_Locale;
+    std::string m_CharacterLocale;
+};
