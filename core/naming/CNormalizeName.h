@@ -206,8 +206,9 @@ public:
 private:
     static Yve::U8CString PathKey(const Identifiers& parts);
     // MakeUniqueName with the name already split into its parts.
+    // finalParts (when given) receives the parts of the unique name.
     CConvertedName MakeUniqueParts(KindPath path, Identifiers parts, const Yve::U8CString& name,
-                                   std::string_view qualifier, uint64_t flags);
+                                   std::string_view qualifier, uint64_t flags, Identifiers* finalParts);
     // The parts SplitIdentifier finds in parent + "." + last, without joining
     // and splitting again where nothing is enclosed; false where something is.
     bool SplitJoined(const Yve::U8CString& parent, const Yve::U8CString& last, Identifiers& parts);
@@ -236,6 +237,27 @@ private:
                                          const DescriptionFacts& facts, uint64_t flags);
     Yve::U8CString ConvertIdentifierAnew(uint64_t kind, Yve::U8CString name, uint64_t& reasons,
                                          const Yve::U8CString& context, bool convertPackageToSchema, int emptySchema);
+    // The body of NormalizeQualifiedIdentifier, without copies of the texts.
+    int NormalizeQualified(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema, Yve::U8CString& object,
+                           Yve::U8CString& member, const Yve::U8CString& objectTarget,
+                           const Yve::U8CString& memberTarget, const Yve::U8CString& context, bool record,
+                           double level, bool databaseSupplied, bool schemaSupplied,
+                           const Yve::U8CString& entrySchema);
+    // NormalizeObject; fromRepository (when given) is set when the name was
+    // found in the source repository, convertedParts (when given) receives
+    // the parts of a name made unique here (and stays empty otherwise).
+    CConvertedName NormalizeObjectAt(int kind, KindPath types, Identifiers names, const Yve::U8CString& fixedTarget,
+                                     const Yve::U8CString& context, bool* fromRepository,
+                                     Identifiers* convertedParts);
+    // The parts SplitIdentifier finds in the dotted join of the parts, when
+    // they are known without joining and splitting; false otherwise.
+    bool PartsOfJoined(const Identifiers& parts, Identifiers& split) const;
+    bool ParentFromLastAnswer(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
+                              CConvertedName& parent) const;
+    void RememberParent(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
+                        const CConvertedName& parent);
+    // OmitSchemaOption without copying the name.
+    bool OmitsSchema(const Yve::U8CString& schema);
     void RecordQuotedColumn(const Yve::U8CString& unenclosed, const Yve::U8CString& enclosed);
     void ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>& session);
     void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
@@ -302,6 +324,19 @@ private:
         std::string collation; // the collation locale it was asked under
         bool valid = false;
     } m_LastSchemaNameAnswer;
+    // The parent path of the last member converted and the name the source
+    // repository gave for it, while the repository has not changed since.
+    struct ParentAnswer
+    {
+        bool known = false;
+        uint64_t generation = 0;
+        const IYVDBDatabaseInfo2* source = nullptr;
+        KindPath types;
+        Identifiers names;
+        Yve::U8CString context;
+        Yve::U8CString targetSchema;
+        CConvertedName result;
+    } m_LastParent;
     // The object paths being normalised, innermost last: a path met again
     // while it is in progress ends the recursion.
     std::vector<std::pair<const KindPath*, const Identifiers*>> m_PathsInProgress;

@@ -155,7 +155,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
         // The caller's "tmptbl" prefix; a name without it loses nothing.
         if (StartsWith(name, "tmptbl")) name.Delete(0, 6);
     } else if (kind == 36) {
-        if (OmitSchemaOption(name) && !convertPackageToSchema) {
+        if (OmitsSchema(name) && !convertPackageToSchema) {
             reasons |= kReasonSchemaOmitted;
             return kEmptyLevel;
         }
@@ -443,8 +443,13 @@ bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve
 
 bool CNormalizeName::OmitSchemaOption(Yve::U8CString schema)
 {
+    return OmitsSchema(schema);
+}
+
+bool CNormalizeName::OmitsSchema(const Yve::U8CString& schema)
+{
     const DB_VERSION_INFO sourceVersion = SourceVersion();
-    const Yve::U8CString tested = m_TargetSchema.IsEmpty() ? schema : m_TargetSchema;
+    const Yve::U8CString& tested = m_TargetSchema.IsEmpty() ? schema : m_TargetSchema;
     if (!IsValidSchemaName(sourceVersion, tested)) return true;
     const int emptySchema = SourceInt("EMPTY_SCHEMA");
     if (!m_TargetSchema.IsEmpty()) return false;

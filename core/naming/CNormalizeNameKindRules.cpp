@@ -127,7 +127,7 @@ uint64_t CNormalizeName::NormalizePrimaryKeyBefore(Text& schema, Text& object, T
 
 uint64_t CNormalizeName::NormalizeFunctAfter(Text& schema, Text&, Text context, CObjects&)
 {
-    if (TargetVersion().dbType == YVDB_DB_MSSQL && OmitSchemaOption(schema) && !context.IsEmpty()) schema = "dbo";
+    if (TargetVersion().dbType == YVDB_DB_MSSQL && OmitsSchema(schema) && !context.IsEmpty()) schema = "dbo";
     return 0;
 }
 

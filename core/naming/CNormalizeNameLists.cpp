@@ -81,6 +81,24 @@ bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, const Yve::U8CStr
     return true;
 }
 
+bool CNormalizeName::PartsOfJoined(const Identifiers& parts, Identifiers& split) const
+{
+    // With ASCII enclosing characters, none of them and no dot in any part,
+    // splitting the join gives back the non-empty parts.
+    const DB_VERSION_INFO version = TargetVersion();
+    const uint32_t open = GetDBMSEncloseCharOpen(version);
+    const uint32_t close = GetDBMSEncloseCharClose(version);
+    if (parts.empty() || open == 0 || open >= 128 || close == 0 || close >= 128) return false;
+    for (const Yve::U8CString& part : parts) {
+        for (char byte : part.bytes())
+            if (byte == '.' || byte == static_cast<char>(open) || byte == static_cast<char>(close)) return false;
+    }
+    split.clear();
+    for (const Yve::U8CString& part : parts)
+        if (!part.IsEmpty()) split.push_back(part);
+    return true;
+}
+
 std::pair<CNormalizeName::Identifiers, CNormalizeName::KindPath>
 CNormalizeName::SplitIdentifier(int kind, Yve::U8CString text, std::shared_ptr<IYVDBDatabaseInfo2> database)
 {

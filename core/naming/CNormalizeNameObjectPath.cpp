@@ -14,6 +14,12 @@ namespace {
 
 constexpr const char* kEmptyLevel = "dunmereempty";
 
+bool IsPlainEnd(char character)
+{
+    const unsigned char byte = static_cast<unsigned char>(character);
+    return byte > ' ' && byte < 0x7F;
+}
+
 // Restores the list of paths in progress however the call ends.
 class PathInProgress
 {
@@ -37,6 +43,44 @@ private:
 CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identifiers names, Yve::U8CString fixedTarget,
                                                Yve::U8CString context)
 {
+    return NormalizeObjectAt(kind, std::move(types), std::move(names), fixedTarget, context, nullptr, nullptr);
+}
+
+bool CNormalizeName::ParentFromLastAnswer(const KindPath& types, const Identifiers& names,
+                                          const Yve::U8CString& context, CConvertedName& parent) const
+{
+    const ParentAnswer& last = m_LastParent;
+    if (!last.known || last.generation != m_SourceRepository.GetGeneration() || last.source != m_Source.get() ||
+        last.types.size() + 1 != types.size() || last.context.bytes() != context.bytes() ||
+        last.targetSchema.bytes() != m_TargetSchema.bytes())
+        return false;
+    for (size_t level = 0; level < last.types.size(); ++level)
+        if (last.types[level] != types[level] || last.names[level].bytes() != names[level].bytes()) return false;
+    // A parent being normalised itself answers as a path met again does.
+    for (const auto& inProgress : m_PathsInProgress)
+        if (*inProgress.first == last.types && *inProgress.second == last.names) return false;
+    parent = last.result;
+    return true;
+}
+
+void CNormalizeName::RememberParent(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
+                                    const CConvertedName& parent)
+{
+    ParentAnswer& last = m_LastParent;
+    last.known = true;
+    last.generation = m_SourceRepository.GetGeneration();
+    last.source = m_Source.get();
+    last.types.assign(types.begin(), types.end() - 1);
+    last.names.assign(names.begin(), names.end() - 1);
+    last.context = context;
+    last.targetSchema = m_TargetSchema;
+    last.result = parent;
+}
+
+CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Identifiers names,
+                                                 const Yve::U8CString& fixedTarget, const Yve::U8CString& context,
+                                                 bool* fromRepository, Identifiers* convertedParts)
+{
     CConvertedName result;
     if (m_PathsInProgress.empty()) m_UniqueNameFailed = false;
     if (types.empty() || types.size() != names.size()) return result;
@@ -49,6 +93,10 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
 
     if (source == YVDB_DB_MSSQL) {
         for (Yve::U8CString& text : names) {
+            // Most names have nothing to trim: a name between two ASCII
+            // characters other than spaces is left alone.
+            const std::string& bytes = text.bytes();
+            if (bytes.empty() || (IsPlainEnd(bytes.front()) && IsPlainEnd(bytes.back()))) continue;
             if (YVDBNaming::HasDynamicMarkers(text)) text.TrimLeft();
             else text.Trim();
         }
@@ -63,11 +111,17 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
     const std::string_view qualifier = qualified ? std::string_view(context.bytes()) : std::string_view();
 
     const KindPath translated = TranslatePath(types);
-    if (m_SourceRepository.GetObjectStr(translated, names, result, qualifier)) return result;
+    if (m_SourceRepository.GetObjectStr(translated, names, result, qualifier)) {
+        if (fromRepository) *fromRepository = true;
+        return result;
+    }
     if (!m_TargetSchema.IsEmpty() && names.size() > 2) {
         Identifiers withTargetSchema = names;
         withTargetSchema[1] = m_TargetSchema;
-        if (m_SourceRepository.GetObjectStr(translated, withTargetSchema, result, qualifier)) return result;
+        if (m_SourceRepository.GetObjectStr(translated, withTargetSchema, result, qualifier)) {
+            if (fromRepository) *fromRepository = true;
+            return result;
+        }
     }
 
     if (!fixedTarget.IsEmpty()) {
@@ -101,10 +155,19 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
     Identifiers parts;
     bool joinedParts = false;
     if (types.size() > 1) {
-        const CConvertedName parent =
-            NormalizeObject(kind, KindPath(types.begin(), types.end() - 1), Identifiers(names.begin(), names.end() - 1),
-                            "", context);
-        if (m_UniqueNameFailed) return parent;
+        // Members of one object come one after another: their parent was
+        // found in the repository a moment ago, unless it has changed since.
+        // Sources that rewrite the path's first level read an option first.
+        const bool rewritesFirstLevel = source == YVDB_DB_ORA && target == YVDB_DB_MSSQL;
+        CConvertedName parent;
+        if (rewritesFirstLevel || !ParentFromLastAnswer(types, names, context, parent)) {
+            bool parentFromRepository = false;
+            parent = NormalizeObjectAt(kind, KindPath(types.begin(), types.end() - 1),
+                                       Identifiers(names.begin(), names.end() - 1), Yve::U8CString(), context,
+                                       &parentFromRepository, nullptr);
+            if (m_UniqueNameFailed) return parent;
+            if (parentFromRepository && !rewritesFirstLevel) RememberParent(types, names, context, parent);
+        }
         if ((source == YVDB_DB_MSSQL || (source == YVDB_DB_SYBASE && sourceVersion.subType == 1)) &&
             (target == YVDB_DB_MySQL || target == YVDB_DB_SingleStoreDB || target == YVDB_DB_INGRES))
             result.reasons |= parent.reasons;
@@ -114,7 +177,12 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
         else if (quoteTargetSchema && parentName.Collate(kEmptyLevel) == 0) flags = kPrepareAlwaysEnclose;
         const Yve::U8CString prepared = PrepareSingleObjectName(
             result.name, static_cast<uint64_t>(static_cast<int64_t>(last)), m_Target, flags);
-        result.name = parentName + "." + prepared;
+        std::string joined;
+        joined.reserve(parentName.bytes().size() + 1 + prepared.bytes().size());
+        joined += parentName.bytes();
+        joined += '.';
+        joined += prepared.bytes();
+        result.name = Yve::U8CString(joined.data(), joined.size());
         joinedParts = SplitJoined(parentName, prepared, parts);
     }
 
@@ -126,8 +194,9 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
     if (!placeholderOnly) {
         const uint64_t flags =
             quoteTargetSchema && types.size() == 2 && result.name.Find(kEmptyLevel) >= 0 ? kPrepareAlwaysEnclose : 0;
-        const CConvertedName unique = joinedParts ? MakeUniqueParts(types, std::move(parts), result.name, qualifier, flags)
-                                                  : MakeUniqueName(types, result.name, qualifier, flags);
+        const CConvertedName unique =
+            joinedParts ? MakeUniqueParts(types, std::move(parts), result.name, qualifier, flags, convertedParts)
+                        : MakeUniqueName(types, result.name, qualifier, flags);
         if (m_UniqueNameFailed) return unique;
         result.name = unique.name;
         if (unique.reasons != 0) result.reasons = unique.reasons;

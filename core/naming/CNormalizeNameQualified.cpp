@@ -49,16 +49,11 @@ int CNormalizeName::NormalizeName(uint64_t kind, Yve::U8CString& database, Yve::
                                   Yve::U8CString& object, Yve::U8CString& member, Yve::U8CString objectTarget,
                                   Yve::U8CString memberTarget, Yve::U8CString context, bool record, double level)
 {
-    Yve::U8CString entryDatabase = database;
-    Yve::U8CString entrySchema = schema;
-    Yve::U8CString entryObject = object;
-    Yve::U8CString entryMember = member;
+    const Yve::U8CString entrySchema = schema;
     const bool databaseSupplied = !database.IsEmpty();
     const bool schemaSupplied = !schema.IsEmpty();
-    return NormalizeQualifiedIdentifier(kind, database, schema, object, member, std::move(objectTarget),
-                                        std::move(memberTarget), std::move(context), record, level, databaseSupplied,
-                                        schemaSupplied, std::move(entryDatabase), std::move(entrySchema),
-                                        std::move(entryObject), std::move(entryMember));
+    return NormalizeQualified(kind, database, schema, object, member, objectTarget, memberTarget, context, record,
+                              level, databaseSupplied, schemaSupplied, entrySchema);
 }
 
 int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema,
@@ -68,6 +63,16 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
                                                  bool databaseSupplied, bool schemaSupplied,
                                                  Yve::U8CString /*entryDatabase*/, Yve::U8CString entrySchema,
                                                  Yve::U8CString /*entryObject*/, Yve::U8CString /*entryMember*/)
+{
+    return NormalizeQualified(kind, database, schema, object, member, objectTarget, memberTarget, context, record,
+                              level, databaseSupplied, schemaSupplied, entrySchema);
+}
+
+int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema,
+                                       Yve::U8CString& object, Yve::U8CString& member,
+                                       const Yve::U8CString& objectTarget, const Yve::U8CString& memberTarget,
+                                       const Yve::U8CString& context, bool record, double level,
+                                       bool databaseSupplied, bool schemaSupplied, const Yve::U8CString& entrySchema)
 {
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const DB_VERSION_INFO targetVersion = TargetVersion();
@@ -133,7 +138,6 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
         for (size_t index = 0; index < bound.size() && index < 3; ++index) *parts[index] = bound[index];
     }
     key.name = GetIdentidierName({schema, object, member});
-    updateHashValue(key);
 
     m_NonZeroLevel = level != 0.0;
     if (kind == kNoKind && !object.IsEmpty() && member.IsEmpty()) kind = 0;
@@ -202,9 +206,13 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
     }
 
     // 14-15: the name path.
-    KindPath types{38};
-    Identifiers names{!database.IsEmpty() && databaseSupplied && source == YVDB_DB_INFORMIX ? database
-                                                                                            : Yve::U8CString(kEmptyLevel)};
+    KindPath types;
+    Identifiers names;
+    types.reserve(4);
+    names.reserve(4);
+    types.push_back(38);
+    names.push_back(!database.IsEmpty() && databaseSupplied && source == YVDB_DB_INFORMIX ? database
+                                                                                          : Yve::U8CString(kEmptyLevel));
     types.push_back(schemaCode);
     names.push_back(schema.IsEmpty() ? Yve::U8CString(kEmptyLevel) : schema);
     Yve::U8CString fixedTarget;
@@ -231,10 +239,12 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
 
     // 16-17: the conversion, split back into the parts.
     const int lastCode = types.back();
-    const CConvertedName converted =
-        NormalizeObject(lastCode, std::move(types), std::move(names), std::move(fixedTarget), context);
+    Identifiers convertedParts;
+    const CConvertedName converted = NormalizeObjectAt(lastCode, std::move(types), std::move(names), fixedTarget,
+                                                       context, nullptr, &convertedParts);
     if (m_UniqueNameFailed) return kNoFreeName;
-    const Identifiers parts = SplitIdentifier(converted.name, targetVersion);
+    Identifiers parts;
+    if (!PartsOfJoined(convertedParts, parts)) parts = SplitIdentifier(converted.name, targetVersion);
     if (parts.size() == 4) {
         schema = parts[1];
         object = parts[2];
@@ -255,16 +265,16 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
     for (Yve::U8CString* part : {&schema, &object, &member}) part->Replace(kEmptyLevel, "");
 
     // 18-24: schema and database options.
-    if ((!schemaSupplied && !convertDatabaseToSchema && OmitSchemaOption(schema)) ||
+    if ((!schemaSupplied && !convertDatabaseToSchema && OmitsSchema(schema)) ||
         (source == YVDB_DB_INFORMIX && convertDatabaseToSchema && !linkConverted) ||
-        (source == YVDB_DB_ORA && convertPackageToSchema && OmitSchemaOption(schema)) || kind == 40)
+        (source == YVDB_DB_ORA && convertPackageToSchema && OmitsSchema(schema)) || kind == 40)
         schema.Empty();
     if (source == YVDB_DB_ORA && target == YVDB_DB_HPNonStop && !member.IsEmpty() && SourceBool("EMPTY_SCHEMA")) {
         schema.Empty();
         object.Empty();
     }
     bool schemaMerged = false;
-    if (kind != 40 && SourceBool("SCHEMA_TO_OBJ_NAME") && !OmitSchemaOption(schema)) {
+    if (kind != 40 && SourceBool("SCHEMA_TO_OBJ_NAME") && !OmitsSchema(schema)) {
         if ((source == YVDB_DB_MSSQL || aseSource) && mySqlFamilyTarget && (converted.reasons & kReasonSchemaOmitted))
             schema = entrySchema;
         if (!schema.IsEmpty()) {
@@ -276,13 +286,13 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
     }
     bool temporarySchemaSet = false;
     const Yve::U8CString temporarySchema = SourceText("TEMP_TAB_SCHEMA");
-    if (aseSource && target == YVDB_DB_ORA && !temporarySchema.IsEmpty() && !OmitSchemaOption(schema) &&
+    if (aseSource && target == YVDB_DB_ORA && !temporarySchema.IsEmpty() && !OmitsSchema(schema) &&
         objectCode == 0 && YVDBNaming::EqualsIgnoringCase(context, "temp")) {
         schema = temporarySchema;
         temporarySchemaSet = true;
     }
     if (!temporarySchemaSet && kind != 40 && convertDatabaseToSchema && !linkConverted &&
-        (!OmitSchemaOption(schema) || schemaMerged)) {
+        (!OmitsSchema(schema) || schemaMerged)) {
         const Yve::U8CString outSchema = SourceText("OUTSCHEMA");
         schema = outSchema.IsEmpty() ? database : outSchema;
         database.Empty();
@@ -293,9 +303,9 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
     } else {
         const bool keepsDatabase = target == YVDB_DB_MSSQL || (target == YVDB_DB_SYBASE && targetVersion.subType == 1) ||
                                    (target == YVDB_DB_DB2 && targetVersion.subType == 1);
-        if (!(!OmitSchemaOption(schema) && databaseSupplied && keepsDatabase)) database.Empty();
+        if (!(!OmitsSchema(schema) && databaseSupplied && keepsDatabase)) database.Empty();
     }
-    if (OmitSchemaOption(schema)) schema.Empty();
+    if (OmitsSchema(schema)) schema.Empty();
 
     // 25: rules after the conversion.
     switch (kind) {
@@ -334,6 +344,6 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
 
     // 28: the report entry.
     reasons |= converted.reasons;
-    if (record) m_ReportMap[key] = CConvertedName{GetIdentidierName({schema, object, member}), reasons};
+    if (record) m_ReportMap[std::move(key)] = CConvertedName{GetIdentidierName({schema, object, member}), reasons};
     return 0;
 }

@@ -64,11 +64,11 @@ CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name
     m_UniqueNameFailed = false;
     if (path.empty()) return {name, 0};
     Identifiers parts = SplitIdentifier(name, TargetVersion());
-    return MakeUniqueParts(std::move(path), std::move(parts), name, qualifier, flags);
+    return MakeUniqueParts(std::move(path), std::move(parts), name, qualifier, flags, nullptr);
 }
 
 CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts, const Yve::U8CString& name,
-                                               std::string_view qualifier, uint64_t flags)
+                                               std::string_view qualifier, uint64_t flags, Identifiers* finalParts)
 {
     m_UniqueNameFailed = false;
     if (path.empty()) return {name, 0};
@@ -162,5 +162,7 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts,
     m_TargetRepository.SetObject(path, keys, working, qualifier);
     parts.back() = PrepareSingleObjectName(parts.back(), static_cast<uint64_t>(static_cast<int64_t>(path.back())),
                                            m_Target, quoteIdentifiers ? kPrepareAlwaysEnclose : flags);
-    return {GetIdentidierName(parts), working.reasons};
+    CConvertedName unique{GetIdentidierName(parts), working.reasons};
+    if (finalParts) *finalParts = std::move(parts);
+    return unique;
 }

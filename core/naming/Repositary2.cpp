@@ -175,6 +175,7 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
     m_GroupOfKind.assign(kKindsIndexed, -1);
     m_Buckets.clear();
     m_Slots.clear();
+    ++m_Generation;
     m_RecordCount = 0;
     m_QuotedIdentifierCase = quotedCase;
     m_IdentifierCase = 3;
@@ -423,6 +424,9 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
     size_t lastNameEnd = 0;
     PathKeyWithoutLastKind(types, names, qualifier, m_KeyScratch, &outerEnd, &lastNameEnd);
     Bucket& bucket = FindOrAddBucket(m_KeyScratch, HashOf(m_KeyScratch));
+    // A new bucket answers only lookups that found nothing before; a
+    // changed one may answer differently.
+    if (!bucket.records.empty()) ++m_Generation;
     bucket.outerEnd = outerEnd;
     bucket.lastNameEnd = lastNameEnd;
     for (auto& record : bucket.records) {
@@ -438,6 +442,7 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
 
 void Repositary2::RemoveRecords(int kind)
 {
+    ++m_Generation;
     std::string marker;
     AppendLevelMarker(marker, kind);
     for (Bucket& bucket : m_Buckets) {

@@ -48,6 +48,9 @@ public:
     int GetQuotedIdentifierCase() const { return m_QuotedIdentifierCase; }
     const CDatabaseStructure& GetStructure() const { return m_Structure; }
     size_t GetRecordCount() const { return m_RecordCount; }
+    // Changes whenever a name found before may be found differently (or not
+    // at all); adding the first record of a path does not change it.
+    uint64_t GetGeneration() const { return m_Generation; }
 
 private:
     // The records of one path key (a path without its last level's kind):
@@ -98,6 +101,7 @@ private:
     std::vector<Bucket> m_Buckets;
     std::vector<Slot> m_Slots; // a power of two in size, at most half full
     size_t m_RecordCount = 0;
+    uint64_t m_Generation = 0;
     // The key of the latest lookup: reused so a lookup allocates nothing.
     mutable std::string m_KeyScratch;
     int m_QuotedIdentifierCase = 3;
