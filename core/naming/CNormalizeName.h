@@ -249,9 +249,11 @@ private:
     CConvertedName NormalizeObjectAt(int kind, KindPath types, Identifiers names, const Yve::U8CString& fixedTarget,
                                      const Yve::U8CString& context, bool* fromRepository,
                                      Identifiers* convertedParts);
-    // The parts SplitIdentifier finds in the dotted join of the parts, when
-    // they are known without joining and splitting; false otherwise.
-    bool PartsOfJoined(const Identifiers& parts, Identifiers& split) const;
+    // Leaves the parts SplitIdentifier would find in their dotted join, when
+    // that is known without joining and splitting; false (parts untouched) otherwise.
+    bool KeepPartsOfJoined(Identifiers& parts) const;
+    static Yve::U8CString JoinParts(const Yve::U8CString& first, const Yve::U8CString& second,
+                                    const Yve::U8CString& third);
     bool ParentFromLastAnswer(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
                               CConvertedName& parent) const;
     void RememberParent(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,

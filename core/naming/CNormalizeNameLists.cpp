@@ -10,6 +10,7 @@
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
 
+#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -81,7 +82,7 @@ bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, const Yve::U8CStr
     return true;
 }
 
-bool CNormalizeName::PartsOfJoined(const Identifiers& parts, Identifiers& split) const
+bool CNormalizeName::KeepPartsOfJoined(Identifiers& parts) const
 {
     // With ASCII enclosing characters, none of them and no dot in any part,
     // splitting the join gives back the non-empty parts.
@@ -93,10 +94,26 @@ bool CNormalizeName::PartsOfJoined(const Identifiers& parts, Identifiers& split)
         for (char byte : part.bytes())
             if (byte == '.' || byte == static_cast<char>(open) || byte == static_cast<char>(close)) return false;
     }
-    split.clear();
-    for (const Yve::U8CString& part : parts)
-        if (!part.IsEmpty()) split.push_back(part);
+    parts.erase(std::remove_if(parts.begin(), parts.end(), [](const Yve::U8CString& part) { return part.IsEmpty(); }),
+                parts.end());
     return true;
+}
+
+Yve::U8CString CNormalizeName::JoinParts(const Yve::U8CString& first, const Yve::U8CString& second,
+                                         const Yve::U8CString& third)
+{
+    // GetIdentidierName of the three, without copying them into a list.
+    std::string name;
+    name.reserve(first.bytes().size() + second.bytes().size() + third.bytes().size() + 2);
+    for (const Yve::U8CString* part : {&first, &second, &third}) {
+        if (part->IsEmpty()) continue;
+        if (!name.empty()) name += '.';
+        name += part->bytes();
+    }
+    const size_t begin = name.find_first_not_of('.');
+    if (begin == std::string::npos) return "";
+    const size_t end = name.find_last_not_of('.');
+    return Yve::U8CString(name.data() + begin, end - begin + 1);
 }
 
 std::pair<CNormalizeName::Identifiers, CNormalizeName::KindPath>

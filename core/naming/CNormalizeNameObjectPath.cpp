@@ -111,7 +111,10 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
     const std::string_view qualifier = qualified ? std::string_view(context.bytes()) : std::string_view();
 
     const KindPath translated = TranslatePath(types);
-    if (m_SourceRepository.GetObjectStr(translated, names, result, qualifier)) {
+    // The key serves the lookup here and the record at the end.
+    Repositary2::Key sourceKey;
+    m_SourceRepository.BuildKey(translated, names, qualifier, sourceKey);
+    if (m_SourceRepository.GetObjectStr(translated, sourceKey, result)) {
         if (fromRepository) *fromRepository = true;
         return result;
     }
@@ -142,7 +145,7 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
             if (m_UniqueNameFailed) return result;
         }
         result.reasons |= kReasonChangedByUser;
-        m_SourceRepository.SetObject(translated, names, result, qualifier);
+        m_SourceRepository.SetObject(translated, sourceKey, result);
         return result;
     }
 
@@ -201,6 +204,6 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
         result.name = unique.name;
         if (unique.reasons != 0) result.reasons = unique.reasons;
     }
-    m_SourceRepository.SetObject(translated, names, result, qualifier);
+    m_SourceRepository.SetObject(translated, sourceKey, result);
     return result;
 }

@@ -137,7 +137,7 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         Yve::U8CString* parts[] = {&schema, &object, &member};
         for (size_t index = 0; index < bound.size() && index < 3; ++index) *parts[index] = bound[index];
     }
-    key.name = GetIdentidierName({schema, object, member});
+    key.name = JoinParts(schema, object, member);
 
     m_NonZeroLevel = level != 0.0;
     if (kind == kNoKind && !object.IsEmpty() && member.IsEmpty()) kind = 0;
@@ -243,8 +243,8 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     const CConvertedName converted = NormalizeObjectAt(lastCode, std::move(types), std::move(names), fixedTarget,
                                                        context, nullptr, &convertedParts);
     if (m_UniqueNameFailed) return kNoFreeName;
-    Identifiers parts;
-    if (!PartsOfJoined(convertedParts, parts)) parts = SplitIdentifier(converted.name, targetVersion);
+    const Identifiers parts = KeepPartsOfJoined(convertedParts) ? std::move(convertedParts)
+                                                                 : SplitIdentifier(converted.name, targetVersion);
     if (parts.size() == 4) {
         schema = parts[1];
         object = parts[2];
@@ -344,6 +344,6 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
 
     // 28: the report entry.
     reasons |= converted.reasons;
-    if (record) m_ReportMap[std::move(key)] = CConvertedName{GetIdentidierName({schema, object, member}), reasons};
+    if (record) m_ReportMap[std::move(key)] = CConvertedName{JoinParts(schema, object, member), reasons};
     return 0;
 }

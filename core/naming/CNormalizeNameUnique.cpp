@@ -123,9 +123,12 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts,
         (target == YVDB_DB_MSSQL || target == YVDB_DB_MySQL || target == YVDB_DB_POSTGRESQL))
         keys[1] = "";
 
+    // The key of the latest candidate serves its lookup and its record.
+    Repositary2::Key candidateKey;
     for (int counter = 1;; ++counter) {
         const int last = path.back();
-        bool taken = m_TargetRepository.GetObjectStr(path, keys, working, qualifier);
+        m_TargetRepository.BuildKey(path, keys, qualifier, candidateKey);
+        bool taken = m_TargetRepository.GetObjectStr(path, candidateKey, working);
         if (taken && !m_SourceRepository.HasGroup(last)) taken = false;
         if (taken && !m_TargetSchema.IsEmpty()) taken = last != 36;
         if (!taken) break;
@@ -159,7 +162,7 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts,
     }
 
     if (sqlServerTarget && keyOrIndex) path.back() = restoreCode;
-    m_TargetRepository.SetObject(path, keys, working, qualifier);
+    m_TargetRepository.SetObject(path, candidateKey, working);
     parts.back() = PrepareSingleObjectName(parts.back(), static_cast<uint64_t>(static_cast<int64_t>(path.back())),
                                            m_Target, quoteIdentifiers ? kPrepareAlwaysEnclose : flags);
     CConvertedName unique{GetIdentidierName(parts), working.reasons};

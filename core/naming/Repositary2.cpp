@@ -378,15 +378,30 @@ std::string Repositary2::FullKeyOf(const std::string& pathKey, const Bucket& buc
     return key;
 }
 
+void Repositary2::BuildKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                           std::string_view qualifier, Key& key) const
+{
+    key.valid = types.size() == names.size() && !types.empty();
+    if (!key.valid) return;
+    PathKeyWithoutLastKind(types, names, qualifier, key.text, &key.outerEnd, &key.lastNameEnd);
+    key.hash = HashOf(key.text);
+}
+
 int Repositary2::Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                         CConvertedName& found, std::string_view qualifier) const
 {
     if (types.size() != names.size() || types.empty()) return -1;
+    if (!GroupOf(types.back())) return -1;
+    BuildKey(types, names, qualifier, m_KeyScratch);
+    return Search(types, m_KeyScratch, found);
+}
+
+int Repositary2::Search(const std::vector<int>& types, const Key& key, CConvertedName& found) const
+{
+    if (!key.valid || types.empty()) return -1;
     const std::set<int>* group = GroupOf(types.back());
     if (!group) return -1;
-
-    PathKeyWithoutLastKind(types, names, qualifier, m_KeyScratch);
-    const Bucket* bucket = FindBucket(m_KeyScratch, HashOf(m_KeyScratch));
+    const Bucket* bucket = FindBucket(key.text, key.hash);
     if (!bucket) return -1;
     for (int kind : *group) {
         bool onOuterLevel = false;
@@ -401,6 +416,11 @@ int Repositary2::Search(const std::vector<int>& types, const std::vector<Yve::U8
         }
     }
     return -1;
+}
+
+bool Repositary2::GetObjectStr(const std::vector<int>& types, const Key& key, CConvertedName& found) const
+{
+    return Search(types, key, found) != -1;
 }
 
 bool Repositary2::GetObjectStr(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
@@ -420,15 +440,19 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
 {
     if (types.size() != names.size()) return false;
     if (types.empty()) return true;
-    size_t outerEnd = 0;
-    size_t lastNameEnd = 0;
-    PathKeyWithoutLastKind(types, names, qualifier, m_KeyScratch, &outerEnd, &lastNameEnd);
-    Bucket& bucket = FindOrAddBucket(m_KeyScratch, HashOf(m_KeyScratch));
+    BuildKey(types, names, qualifier, m_KeyScratch);
+    return SetObject(types, m_KeyScratch, value);
+}
+
+bool Repositary2::SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value)
+{
+    if (!key.valid || types.empty()) return false;
+    Bucket& bucket = FindOrAddBucket(key.text, key.hash);
     // A new bucket answers only lookups that found nothing before; a
     // changed one may answer differently.
     if (!bucket.records.empty()) ++m_Generation;
-    bucket.outerEnd = outerEnd;
-    bucket.lastNameEnd = lastNameEnd;
+    bucket.outerEnd = key.outerEnd;
+    bucket.lastNameEnd = key.lastNameEnd;
     for (auto& record : bucket.records) {
         if (record.first == types.back()) {
             record.second = value;

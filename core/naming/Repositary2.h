@@ -40,6 +40,21 @@ public:
     // Records (or replaces) the name of the path under its own kinds.
     bool SetObject(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                    const CConvertedName& value, std::string_view qualifier);
+    // A path's lookup key, built once for a lookup and the record that
+    // follows it; it does not depend on the last level's kind.
+    struct Key
+    {
+        std::string text;
+        size_t hash = 0;
+        size_t outerEnd = 0;
+        size_t lastNameEnd = 0;
+        bool valid = false; // false for lists of different or no length
+    };
+    void BuildKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
+                  std::string_view qualifier, Key& key) const;
+    // GetObjectStr and SetObject with the key built for the path's names.
+    bool GetObjectStr(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
+    bool SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value);
     // Forgets every name recorded for a path that passes through the kind.
     void RemoveRecords(int kind);
 
@@ -87,6 +102,7 @@ private:
     static std::string FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind);
     int Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, CConvertedName& found,
                std::string_view qualifier) const;
+    int Search(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
     // The bucket of a path key, or null.
     const Bucket* FindBucket(const std::string& pathKey, size_t hash) const;
     Bucket& FindOrAddBucket(const std::string& pathKey, size_t hash);
@@ -103,7 +119,7 @@ private:
     size_t m_RecordCount = 0;
     uint64_t m_Generation = 0;
     // The key of the latest lookup: reused so a lookup allocates nothing.
-    mutable std::string m_KeyScratch;
+    mutable Key m_KeyScratch;
     int m_QuotedIdentifierCase = 3;
     int m_IdentifierCase = 3;
 };

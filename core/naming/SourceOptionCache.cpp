@@ -22,13 +22,19 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
 {
     const uint64_t changeCount = YVDB::OptionChangeCount();
     if (set != m_Set || changeCount != m_ChangeCount) {
+        m_Recent.clear();
         m_Answers.clear();
         m_Names.clear();
         m_Set = set;
         m_ChangeCount = changeCount;
     }
+    if (const Answer* recent = FindRecent(name)) {
+        if (recent->read) value = recent->text;
+        return recent->read;
+    }
     const auto known = m_Answers.find(std::string_view(name));
     if (known != m_Answers.end()) {
+        Remember(name, known->first, &known->second);
         if (known->second.read) value = known->second.text;
         return known->second.read;
     }
@@ -44,8 +50,33 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
     return answer.read;
 }
 
+const SourceOptionCache::Answer* SourceOptionCache::FindRecent(const char* name) const
+{
+    for (const Recent& recent : m_Recent) {
+        if (recent.address != name) continue;
+        if (std::strncmp(name, recent.name.data(), recent.name.size()) == 0 && name[recent.name.size()] == '\0')
+            return recent.answer;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void SourceOptionCache::Remember(const char* address, std::string_view name, const Answer* answer)
+{
+    // A run asks a few dozen options; the list stays short.
+    constexpr size_t kMostRecent = 32;
+    for (Recent& recent : m_Recent) {
+        if (recent.address == address) {
+            recent = {address, name, answer};
+            return;
+        }
+    }
+    if (m_Recent.size() < kMostRecent) m_Recent.push_back({address, name, answer});
+}
+
 void SourceOptionCache::Clear()
 {
+    m_Recent.clear();
     m_Answers.clear();
     m_Names.clear();
     m_Set = nullptr;

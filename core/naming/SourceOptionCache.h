@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 class IYVDBOptionSet;
 
@@ -34,7 +35,20 @@ private:
     // Whether reading the option again would answer the same without a trace.
     static bool IsQuietRead(IYVDBOptionSet* set, const char* name);
 
+    // The answers found lately by the address of the name asked (the
+    // callers pass literals): a hit is confirmed by comparing the text,
+    // which costs less than hashing it.
+    struct Recent
+    {
+        const char* address;
+        std::string_view name;
+        const Answer* answer;
+    };
+    const Answer* FindRecent(const char* name) const;
+    void Remember(const char* address, std::string_view name, const Answer* answer);
+
     IYVDBOptionSet* m_Set = nullptr;
+    std::vector<Recent> m_Recent;
     uint64_t m_ChangeCount = 0;
     std::deque<std::string> m_Names; // the texts the keys below view
     std::unordered_map<std::string_view, Answer> m_Answers;
