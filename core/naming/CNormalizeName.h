@@ -263,11 +263,12 @@ private:
     void RecordQuotedColumn(const Yve::U8CString& unenclosed, const Yve::U8CString& enclosed);
     void ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>& session);
     void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
-    // The form under which the target compares a level of a name.
-    Yve::U8CString ComparisonKey(const Yve::U8CString& part, int code);
+    // The form under which the target compares a level of a name; valid
+    // until the next call.
+    const Yve::U8CString& ComparisonKey(const Yve::U8CString& part, int code);
     static void RenameKey(CObjects& key, const Identifiers& parts);
-    // YVDBIsValidSchemaName, remembered for the last name asked: it collates
-    // under the process locale, and every name of a schema asks it again.
+    // YVDBIsValidSchemaName, remembered per name: it collates under the
+    // process locale, and every name of a schema asks it again.
     bool IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema);
 
 public:
@@ -318,14 +319,14 @@ private:
     DescriptionFacts m_SourceFacts;
     DescriptionFacts m_TargetFacts;
     bool m_UniqueNameFailed = false;
-    struct SchemaNameAnswer
+    // YVDBIsValidSchemaName's answers by schema name, for one version and
+    // the collation locale they were asked under.
+    struct SchemaNameAnswers
     {
-        bool known = false;
         DB_VERSION_INFO version{};
-        std::string name;
-        std::string collation; // the collation locale it was asked under
-        bool valid = false;
-    } m_LastSchemaNameAnswer;
+        std::string collation;
+        std::unordered_map<std::string, bool> valid;
+    } m_SchemaNameAnswers;
     // The parent path of the last member converted and the name the source
     // repository gave for it, while the repository has not changed since.
     struct ParentAnswer

@@ -429,16 +429,19 @@ Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
 bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema)
 {
     const char* collation = std::setlocale(LC_COLLATE, nullptr);
-    SchemaNameAnswer& last = m_LastSchemaNameAnswer;
-    if (last.known && std::memcmp(&last.version, &version, sizeof(DB_VERSION_INFO)) == 0 &&
-        last.name == schema.bytes() && collation && last.collation == collation)
-        return last.valid;
-    last.valid = YVDBIsValidSchemaName(version, schema);
-    last.known = collation != nullptr;
-    std::memcpy(&last.version, &version, sizeof(DB_VERSION_INFO));
-    last.name = schema.bytes();
-    last.collation = collation ? collation : "";
-    return last.valid;
+    SchemaNameAnswers& answers = m_SchemaNameAnswers;
+    if (!collation || std::memcmp(&answers.version, &version, sizeof(DB_VERSION_INFO)) != 0 ||
+        answers.collation != collation) {
+        answers.valid.clear();
+        std::memcpy(&answers.version, &version, sizeof(DB_VERSION_INFO));
+        answers.collation = collation ? collation : "";
+    }
+    const auto known = answers.valid.find(schema.bytes());
+    if (known != answers.valid.end()) return known->second;
+    const bool valid = YVDBIsValidSchemaName(version, schema);
+    // Without a collation name nothing tells a later answer apart.
+    if (collation) answers.valid.emplace(schema.bytes(), valid);
+    return valid;
 }
 
 bool CNormalizeName::OmitSchemaOption(Yve::U8CString schema)

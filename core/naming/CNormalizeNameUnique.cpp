@@ -22,7 +22,7 @@ bool IsMySqlFamily(int64_t dbms)
 
 } // namespace
 
-Yve::U8CString CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code)
+const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code)
 {
     m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     if (const Yve::U8CString* known = m_ComparisonKeys.Find(code, part)) return *known;
@@ -30,8 +30,7 @@ Yve::U8CString CNormalizeName::ComparisonKey(const Yve::U8CString& part, int cod
         PrepareSingleObjectName(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0), m_Target);
     // Preparing may refresh the locale; keys are remembered under the settings they were made with.
     m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
-    m_ComparisonKeys.Store(code, part, key);
-    return key;
+    return m_ComparisonKeys.Store(code, part, key);
 }
 
 bool CNormalizeName::NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,

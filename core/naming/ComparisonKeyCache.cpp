@@ -15,15 +15,20 @@ void ComparisonKeyCache::Validate(const void* source, const void* target, const 
 
 const Yve::U8CString* ComparisonKeyCache::Find(int code, const Yve::U8CString& part) const
 {
-    const auto level = m_Keys.find(code);
-    if (level == m_Keys.end()) return nullptr;
-    const auto found = level->second.find(part.bytes());
-    return found == level->second.end() ? nullptr : &found->second;
+    for (const auto& level : m_Keys) {
+        if (level.first != code) continue;
+        const auto found = level.second.find(part.bytes());
+        return found == level.second.end() ? nullptr : &found->second;
+    }
+    return nullptr;
 }
 
-void ComparisonKeyCache::Store(int code, const Yve::U8CString& part, const Yve::U8CString& key)
+const Yve::U8CString& ComparisonKeyCache::Store(int code, const Yve::U8CString& part, const Yve::U8CString& key)
 {
-    m_Keys[code][part.bytes()] = key;
+    for (auto& level : m_Keys)
+        if (level.first == code) return level.second[part.bytes()] = key;
+    m_Keys.emplace_back(code, Keys());
+    return m_Keys.back().second[part.bytes()] = key;
 }
 
 void ComparisonKeyCache::Clear()

@@ -8,6 +8,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 class ComparisonKeyCache
 {
@@ -16,14 +18,16 @@ public:
     // the locale differ from those of the keys held.
     void Validate(const void* source, const void* target, const Yve::U8CString& reservedWordTemplate,
                   const Yve::U8CString& locale);
+    // The key held for the part, valid until the next Store, Validate or Clear.
     const Yve::U8CString* Find(int code, const Yve::U8CString& part) const;
-    void Store(int code, const Yve::U8CString& part, const Yve::U8CString& key);
+    const Yve::U8CString& Store(int code, const Yve::U8CString& part, const Yve::U8CString& key);
     void Clear();
 
 private:
-    // Per level code, the keys by part text: a lookup hashes the part as it
-    // is instead of building a key text.
-    std::unordered_map<int, std::unordered_map<std::string, Yve::U8CString>> m_Keys;
+    using Keys = std::unordered_map<std::string, Yve::U8CString>;
+    // Per level code (a run meets a handful), the keys by part text: a
+    // lookup hashes the part as it is instead of building a key text.
+    std::vector<std::pair<int, Keys>> m_Keys;
     const void* m_Source = nullptr;
     const void* m_Target = nullptr;
     std::string m_ReservedWordTemplate;
