@@ -146,7 +146,9 @@ void CNormalizeName::ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>
     }
     Yve::U8CString locale;
     m_SessionOptions.Text(session.get(), "DATABASE_LOCALE", locale);
-    m_DatabaseLocale = locale.c_str();
+    if (std::strcmp(m_DatabaseLocale.c_str(), locale.c_str()) != 0 ||
+        m_DatabaseLocale.GetByteLength() != std::strlen(locale.c_str()))
+        m_DatabaseLocale = locale.c_str();
 }
 
 void CNormalizeName::SetTranslateRules(bool removeNotAllowed, const char* notAllowedReplacement,

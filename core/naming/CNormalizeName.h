@@ -214,8 +214,8 @@ private:
     bool SplitJoined(const Yve::U8CString& parent, const Yve::U8CString& last, Identifiers& parts);
     // The preparation; record false keeps it from writing report entries
     // (the report prepares names while it reads the map).
-    Yve::U8CString Prepare(Yve::U8CString name, uint64_t kind, const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
-                           uint64_t flags, bool record);
+    Yve::U8CString Prepare(const Yve::U8CString& name, uint64_t kind,
+                           const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo, uint64_t flags, bool record);
     bool SourceBool(const char* option);
     int SourceInt(const char* option);
     Yve::U8CString SourceText(const char* option);
@@ -235,6 +235,9 @@ private:
     PreparedNameCache::Entry PrepareAnew(const Yve::U8CString& name, uint64_t kind,
                                          const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
                                          const DescriptionFacts& facts, uint64_t flags);
+    // ConvertIdentifier without copying its texts.
+    Yve::U8CString ConvertPart(uint64_t kind, const Yve::U8CString& name, uint64_t& reasons,
+                               const Yve::U8CString& context);
     Yve::U8CString ConvertIdentifierAnew(uint64_t kind, Yve::U8CString name, uint64_t& reasons,
                                          const Yve::U8CString& context, bool convertPackageToSchema, int emptySchema);
     // The body of NormalizeQualifiedIdentifier, without copies of the texts.

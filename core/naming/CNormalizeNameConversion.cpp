@@ -101,10 +101,16 @@ void CNormalizeName::Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& re
 Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, Yve::U8CString name,
                                                  uint64_t& reasons, Yve::U8CString context)
 {
+    return ConvertPart(kind, name, reasons, context);
+}
+
+Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& name, uint64_t& reasons,
+                                           const Yve::U8CString& context)
+{
     const bool convertPackageToSchema = SourceBool("CONVERT_PACKAGE_TO_SCHEMA");
     const int emptySchema = SourceInt("EMPTY_SCHEMA");
     // Schemas also read further options and the collation; a run has few of them.
-    if (kind == 36) return ConvertIdentifierAnew(kind, std::move(name), reasons, context, convertPackageToSchema, emptySchema);
+    if (kind == 36) return ConvertIdentifierAnew(kind, name, reasons, context, convertPackageToSchema, emptySchema);
 
     const char* characterLocale = std::setlocale(LC_CTYPE, nullptr);
     ConvertedIdentifierCache::Settings settings;

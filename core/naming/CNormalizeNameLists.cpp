@@ -11,6 +11,7 @@
 #include "registry/YVDBObjectKinds.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -91,8 +92,9 @@ bool CNormalizeName::KeepPartsOfJoined(Identifiers& parts) const
     const uint32_t close = GetDBMSEncloseCharClose(version);
     if (parts.empty() || open == 0 || open >= 128 || close == 0 || close >= 128) return false;
     for (const Yve::U8CString& part : parts) {
-        for (char byte : part.bytes())
-            if (byte == '.' || byte == static_cast<char>(open) || byte == static_cast<char>(close)) return false;
+        const std::string& bytes = part.bytes();
+        for (const int wanted : {static_cast<int>('.'), static_cast<int>(open), static_cast<int>(close)})
+            if (std::memchr(bytes.data(), wanted, bytes.size())) return false;
     }
     parts.erase(std::remove_if(parts.begin(), parts.end(), [](const Yve::U8CString& part) { return part.IsEmpty(); }),
                 parts.end());
@@ -102,18 +104,26 @@ bool CNormalizeName::KeepPartsOfJoined(Identifiers& parts) const
 Yve::U8CString CNormalizeName::JoinParts(const Yve::U8CString& first, const Yve::U8CString& second,
                                          const Yve::U8CString& third)
 {
-    // GetIdentidierName of the three, without copying them into a list.
-    std::string name;
-    name.reserve(first.bytes().size() + second.bytes().size() + third.bytes().size() + 2);
+    // GetIdentidierName of the three, without copying them into a list;
+    // joined on the stack when that is long enough.
+    const size_t room = first.bytes().size() + second.bytes().size() + third.bytes().size() + 2;
+    char onStack[256];
+    std::string onHeap;
+    char* const start = room <= sizeof(onStack) ? onStack : (onHeap.resize(room), &onHeap[0]);
+    char* out = start;
     for (const Yve::U8CString* part : {&first, &second, &third}) {
-        if (part->IsEmpty()) continue;
-        if (!name.empty()) name += '.';
-        name += part->bytes();
+        const std::string& bytes = part->bytes();
+        if (bytes.empty()) continue;
+        if (out != start) *out++ = '.';
+        std::memcpy(out, bytes.data(), bytes.size());
+        out += bytes.size();
     }
-    const size_t begin = name.find_first_not_of('.');
-    if (begin == std::string::npos) return "";
-    const size_t end = name.find_last_not_of('.');
-    return Yve::U8CString(name.data() + begin, end - begin + 1);
+    // Every dot at either end goes.
+    const char* begin = start;
+    const char* end = out;
+    while (begin != end && *begin == '.') ++begin;
+    while (end != begin && end[-1] == '.') --end;
+    return Yve::U8CString(begin, static_cast<size_t>(end - begin));
 }
 
 std::pair<CNormalizeName::Identifiers, CNormalizeName::KindPath>

@@ -110,7 +110,13 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
     const bool qualified = last == 40 && ((source == YVDB_DB_SYBASE && sourceVersion.subType == 1) || source == YVDB_DB_DB2);
     const std::string_view qualifier = qualified ? std::string_view(context.bytes()) : std::string_view();
 
-    const KindPath translated = TranslatePath(types);
+    // Only some sources translate kinds; the others look the path up as it is.
+    KindPath translatedKinds;
+    const int64_t describedSource = YVDBNaming::IdentityOf(m_Source).dbType;
+    const bool translates = describedSource == YVDB_DB_4GL_INFORMIX || describedSource == YVDB_DB_4GL_PROGRESS ||
+                            describedSource == YVDB_DB_4GL_SEA;
+    if (translates) translatedKinds = TranslatePath(types);
+    const KindPath& translated = translates ? translatedKinds : types;
     // The key serves the lookup here and the record at the end.
     Repositary2::Key sourceKey;
     m_SourceRepository.BuildKey(translated, names, qualifier, sourceKey);
@@ -145,11 +151,11 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
             if (m_UniqueNameFailed) return result;
         }
         result.reasons |= kReasonChangedByUser;
-        m_SourceRepository.SetObject(translated, sourceKey, result);
+        m_SourceRepository.SetObject(translated, std::move(sourceKey), result);
         return result;
     }
 
-    result.name = ConvertIdentifier(kind, static_cast<uint64_t>(static_cast<int64_t>(last)), names.back(),
+    result.name = ConvertPart(static_cast<uint64_t>(static_cast<int64_t>(last)), names.back(),
                                     result.reasons, context);
     const bool quoteTargetSchema = target == YVDB_DB_POSTGRESQL && m_TargetSchema.Find("\"") >= 0 &&
                                    result.name.Collate(m_TargetSchema.c_str()) == 0;
@@ -178,8 +184,8 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
         Yve::U8CString parentName = parent.name;
         if (parentName.IsEmpty()) parentName = kEmptyLevel;
         else if (quoteTargetSchema && parentName.Collate(kEmptyLevel) == 0) flags = kPrepareAlwaysEnclose;
-        const Yve::U8CString prepared = PrepareSingleObjectName(
-            result.name, static_cast<uint64_t>(static_cast<int64_t>(last)), m_Target, flags);
+        const Yve::U8CString prepared =
+            Prepare(result.name, static_cast<uint64_t>(static_cast<int64_t>(last)), m_Target, flags, true);
         std::string joined;
         joined.reserve(parentName.bytes().size() + 1 + prepared.bytes().size());
         joined += parentName.bytes();
@@ -204,6 +210,6 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
         result.name = unique.name;
         if (unique.reasons != 0) result.reasons = unique.reasons;
     }
-    m_SourceRepository.SetObject(translated, sourceKey, result);
+    m_SourceRepository.SetObject(translated, std::move(sourceKey), result);
     return result;
 }

@@ -44,13 +44,13 @@ PreparedNameCache::Entry Plain(Yve::U8CString text)
 Yve::U8CString CNormalizeName::PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
                                                        std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags)
 {
-    return Prepare(std::move(name), kind, dbInfo, flags, true);
+    return Prepare(name, kind, dbInfo, flags, true);
 }
 
-Yve::U8CString CNormalizeName::Prepare(Yve::U8CString name, uint64_t kind,
+Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind,
                                        const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo, uint64_t flags, bool record)
 {
-    if (name.IsEmpty()) return name;
+    if (name.IsEmpty()) return Yve::U8CString();
     // The bound descriptions' facts were read when they were bound; another
     // description is asked now.
     DescriptionFacts asked;

@@ -262,7 +262,8 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         object.Empty();
         member = parts.empty() ? Yve::U8CString() : parts.back();
     }
-    for (Yve::U8CString* part : {&schema, &object, &member}) part->Replace(kEmptyLevel, "");
+    for (Yve::U8CString* part : {&schema, &object, &member})
+        if (part->bytes().find(kEmptyLevel) != std::string::npos) part->Replace(kEmptyLevel, "");
 
     // 18-24: schema and database options.
     if ((!schemaSupplied && !convertDatabaseToSchema && OmitsSchema(schema)) ||

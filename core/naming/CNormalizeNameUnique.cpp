@@ -27,7 +27,7 @@ const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, 
     m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     if (const Yve::U8CString* known = m_ComparisonKeys.Find(code, part)) return *known;
     const Yve::U8CString key = YVDBNaming::ComparisonForm(
-        PrepareSingleObjectName(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0), m_Target);
+        Prepare(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0, true), m_Target);
     // Preparing may refresh the locale; keys are remembered under the settings they were made with.
     m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     return m_ComparisonKeys.Store(code, part, key);
@@ -161,9 +161,9 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts,
     }
 
     if (sqlServerTarget && keyOrIndex) path.back() = restoreCode;
-    m_TargetRepository.SetObject(path, candidateKey, working);
-    parts.back() = PrepareSingleObjectName(parts.back(), static_cast<uint64_t>(static_cast<int64_t>(path.back())),
-                                           m_Target, quoteIdentifiers ? kPrepareAlwaysEnclose : flags);
+    m_TargetRepository.SetObject(path, std::move(candidateKey), working);
+    parts.back() = Prepare(parts.back(), static_cast<uint64_t>(static_cast<int64_t>(path.back())),
+                           m_Target, quoteIdentifiers ? kPrepareAlwaysEnclose : flags, true);
     CConvertedName unique{GetIdentidierName(parts), working.reasons};
     if (finalParts) *finalParts = std::move(parts);
     return unique;

@@ -227,12 +227,13 @@ const Repositary2::Bucket* Repositary2::FindBucket(const std::string& pathKey, s
     }
 }
 
-Repositary2::Bucket& Repositary2::FindOrAddBucket(const std::string& pathKey, size_t hash)
+Repositary2::Bucket& Repositary2::FindOrAddBucket(std::string& pathKey, size_t hash, bool takeKey)
 {
     if (const Bucket* found = FindBucket(pathKey, hash)) return const_cast<Bucket&>(*found);
     if ((m_Buckets.size() + 1) * 2 > m_Slots.size()) RebuildIndex(m_Slots.empty() ? 64 : m_Slots.size() * 2);
     Bucket added;
-    added.pathKey = pathKey;
+    if (takeKey) added.pathKey = std::move(pathKey);
+    else added.pathKey = pathKey;
     added.hash = hash;
     m_Buckets.push_back(std::move(added));
     const size_t mask = m_Slots.size() - 1;
@@ -441,27 +442,42 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
     if (types.size() != names.size()) return false;
     if (types.empty()) return true;
     BuildKey(types, names, qualifier, m_KeyScratch);
-    return SetObject(types, m_KeyScratch, value);
+    if (!m_KeyScratch.valid) return false;
+    Bucket& bucket = FindOrAddBucket(m_KeyScratch.text, m_KeyScratch.hash, false);
+    return Record(bucket, types.back(), m_KeyScratch, value);
 }
 
-bool Repositary2::SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value)
+bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, const CConvertedName& value)
 {
-    if (!key.valid || types.empty()) return false;
-    Bucket& bucket = FindOrAddBucket(key.text, key.hash);
     // A new bucket answers only lookups that found nothing before; a
     // changed one may answer differently.
     if (!bucket.records.empty()) ++m_Generation;
     bucket.outerEnd = key.outerEnd;
     bucket.lastNameEnd = key.lastNameEnd;
     for (auto& record : bucket.records) {
-        if (record.first == types.back()) {
+        if (record.first == kind) {
             record.second = value;
             return true;
         }
     }
-    bucket.records.emplace_back(types.back(), value);
+    bucket.records.emplace_back(kind, value);
     ++m_RecordCount;
     return true;
+}
+
+bool Repositary2::SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value)
+{
+    Key copy = key;
+    return SetObject(types, std::move(copy), value);
+}
+
+bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, const CConvertedName& value)
+{
+    if (!key.valid || types.empty()) return false;
+    // A new bucket takes the key's text; the key is spent either way.
+    Bucket& bucket = FindOrAddBucket(key.text, key.hash, true);
+    key.valid = false;
+    return Record(bucket, types.back(), key, value);
 }
 
 void Repositary2::RemoveRecords(int kind)

@@ -55,6 +55,8 @@ public:
     // GetObjectStr and SetObject with the key built for the path's names.
     bool GetObjectStr(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
     bool SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value);
+    // The same, handing the key's text to a new record (the key is spent).
+    bool SetObject(const std::vector<int>& types, Key&& key, const CConvertedName& value);
     // Forgets every name recorded for a path that passes through the kind.
     void RemoveRecords(int kind);
 
@@ -105,7 +107,9 @@ private:
     int Search(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
     // The bucket of a path key, or null.
     const Bucket* FindBucket(const std::string& pathKey, size_t hash) const;
-    Bucket& FindOrAddBucket(const std::string& pathKey, size_t hash);
+    // takeKey: a new bucket takes the text instead of copying it.
+    Bucket& FindOrAddBucket(std::string& pathKey, size_t hash, bool takeKey);
+    bool Record(Bucket& bucket, int kind, const Key& key, const CConvertedName& value);
     void RebuildIndex(size_t slotCount);
     // The name-space group of a kind, or null when no group holds it.
     const std::set<int>* GroupOf(int kind) const;
