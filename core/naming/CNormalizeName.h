@@ -270,6 +270,10 @@ private:
     // until the next call.
     const Yve::U8CString& ComparisonKey(const Yve::U8CString& part, int code);
     static void RenameKey(CObjects& key, const Identifiers& parts);
+    // ComparisonKey for a level of a name made unique, given again without
+    // a lookup when the level is the one the last name had there. The
+    // caller validates the key cache first.
+    const Yve::U8CString& LevelComparisonKey(size_t level, const Yve::U8CString& part, int code);
     // YVDBIsValidSchemaName, remembered per name: it collates under the
     // process locale, and every name of a schema asks it again.
     bool IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema);
@@ -308,6 +312,14 @@ public:
 private:
     NotAllowedCharacterCache m_CharacterRules;
     ComparisonKeyCache m_ComparisonKeys;
+    struct LevelKey
+    {
+        uint64_t epoch = ~uint64_t(0); // none held
+        int code = 0;
+        Yve::U8CString part;
+        Yve::U8CString key;
+    };
+    std::vector<LevelKey> m_LevelKeys;
     PreparedNameCache m_PreparedNames;
     ConvertedIdentifierCache m_ConvertedIdentifiers;
     bool m_ConversionTraced = false;

@@ -33,6 +33,20 @@ const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, 
     return m_ComparisonKeys.Store(code, part, key);
 }
 
+const Yve::U8CString& CNormalizeName::LevelComparisonKey(size_t level, const Yve::U8CString& part, int code)
+{
+    if (m_LevelKeys.size() <= level) m_LevelKeys.resize(level + 1);
+    LevelKey& held = m_LevelKeys[level];
+    if (held.epoch == m_ComparisonKeys.GetEpoch() && held.code == code && held.part.bytes() == part.bytes())
+        return held.key;
+    const Yve::U8CString& key = ComparisonKey(part, code);
+    held.key = key;
+    held.part = part;
+    held.code = code;
+    held.epoch = m_ComparisonKeys.GetEpoch();
+    return held.key;
+}
+
 bool CNormalizeName::NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,
                                        Yve::U8CString& candidate) const
 {
@@ -92,8 +106,10 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts,
 
     Identifiers keys;
     keys.reserve(parts.size());
+    if (!quoteIdentifiers)
+        m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     for (size_t level = 0; level < parts.size(); ++level)
-        keys.push_back(quoteIdentifiers ? parts[level] : ComparisonKey(parts[level], path[level]));
+        keys.push_back(quoteIdentifiers ? parts[level] : LevelComparisonKey(level, parts[level], path[level]));
 
     if (IsMySqlFamily(target) && !m_TargetRepository.GetObjectStr(path, keys, working, qualifier)) {
         if (path.back() == 33) path.back() = 21;

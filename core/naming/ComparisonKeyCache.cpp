@@ -6,6 +6,7 @@ void ComparisonKeyCache::Validate(const void* source, const void* target, const 
     if (source == m_Source && target == m_Target && reservedWordTemplate.bytes() == m_ReservedWordTemplate &&
         locale.bytes() == m_Locale)
         return;
+    ++m_Epoch;
     m_Keys.clear();
     m_Source = source;
     m_Target = target;
@@ -33,6 +34,7 @@ const Yve::U8CString& ComparisonKeyCache::Store(int code, const Yve::U8CString& 
 
 void ComparisonKeyCache::Clear()
 {
+    ++m_Epoch;
     m_Keys.clear();
     m_Source = nullptr;
     m_Target = nullptr;

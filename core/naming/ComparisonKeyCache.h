@@ -6,6 +6,7 @@
 
 #include "YVEUnicodeString.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,8 @@ public:
     const Yve::U8CString* Find(int code, const Yve::U8CString& part) const;
     const Yve::U8CString& Store(int code, const Yve::U8CString& part, const Yve::U8CString& key);
     void Clear();
+    // Changes whenever keys are forgotten.
+    uint64_t GetEpoch() const { return m_Epoch; }
 
 private:
     using Keys = std::unordered_map<std::string, Yve::U8CString>;
@@ -32,4 +35,5 @@ private:
     const void* m_Target = nullptr;
     std::string m_ReservedWordTemplate;
     std::string m_Locale;
+    uint64_t m_Epoch = 0;
 };

@@ -127,7 +127,7 @@ Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
 // "_/", the kind in decimal, "/_": at most this long.
 constexpr size_t kLongestLevelMarker = 2 + 11 + 2;
 
-char* WriteLevelMarker(char* out, int kind)
+char* WriteMarkerDigits(char* out, int kind)
 {
     char digits[12];
     char* const end = digits + sizeof(digits);
@@ -148,10 +148,68 @@ char* WriteLevelMarker(char* out, int kind)
     return out;
 }
 
+// The markers of the kinds in use, written once.
+struct MarkerText
+{
+    char text[8];
+    size_t length;
+};
+constexpr int kMarkedKinds = 64;
+
+const MarkerText* SmallKindMarkers()
+{
+    static const std::vector<MarkerText> markers = [] {
+        std::vector<MarkerText> written(kMarkedKinds);
+        for (int kind = 0; kind < kMarkedKinds; ++kind) {
+            char buffer[kLongestLevelMarker];
+            written[kind].length = static_cast<size_t>(WriteMarkerDigits(buffer, kind) - buffer);
+            std::memcpy(written[kind].text, buffer, written[kind].length);
+        }
+        return written;
+    }();
+    return markers.data();
+}
+
+char* WriteLevelMarker(char* out, int kind)
+{
+    if (kind < 0 || kind >= kMarkedKinds) return WriteMarkerDigits(out, kind);
+    const MarkerText& marker = SmallKindMarkers()[kind];
+    std::memcpy(out, marker.text, marker.length);
+    return out + marker.length;
+}
+
 void AppendLevelMarker(std::string& key, int kind)
 {
     char buffer[kLongestLevelMarker];
     key.append(buffer, static_cast<size_t>(WriteLevelMarker(buffer, kind) - buffer));
+}
+
+// Upper-cases the ASCII letters of the bytes in place, eight at a time;
+// false when some byte is not ASCII.
+bool UpperCaseAscii(char* bytes, size_t size)
+{
+    constexpr uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+    uint64_t seen = 0;
+    size_t index = 0;
+    for (; index + 8 <= size; index += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + index, 8);
+        seen |= word;
+        // A byte's high bit is set in lower when it lies in 'a'..'z'.
+        const uint64_t sevenBits = word & ~kHighBits;
+        const uint64_t fromA = sevenBits + (0x80 - 'a') * kOnes;
+        const uint64_t pastZ = sevenBits + (0x80 - 'z' - 1) * kOnes;
+        const uint64_t lower = (fromA ^ pastZ) & ~word & kHighBits;
+        word ^= lower >> 2;
+        std::memcpy(bytes + index, &word, 8);
+    }
+    for (; index < size; ++index) {
+        const unsigned char byte = static_cast<unsigned char>(bytes[index]);
+        seen |= byte;
+        if (byte >= 'a' && byte <= 'z') bytes[index] = static_cast<char>(byte - ('a' - 'A'));
+    }
+    return (seen & kHighBits) == 0;
 }
 
 size_t HashOf(const std::string& key)
@@ -326,13 +384,7 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, const st
     auto writeName = [&](const Yve::U8CString& name) {
         const std::string& bytes = name.bytes();
         std::memcpy(out, bytes.data(), bytes.size());
-        if (fold) {
-            for (size_t index = 0; index < bytes.size(); ++index) {
-                const unsigned char byte = static_cast<unsigned char>(out[index]);
-                if (byte >= 0x80) asciiOnly = false;
-                else if (byte >= 'a' && byte <= 'z') out[index] = static_cast<char>(byte - 'a' + 'A');
-            }
-        }
+        if (fold && !UpperCaseAscii(out, bytes.size())) asciiOnly = false;
         out += bytes.size();
     };
     for (size_t level = 0; level + 1 < types.size(); ++level) {

@@ -22,7 +22,7 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
 {
     const uint64_t changeCount = YVDB::OptionChangeCount();
     if (set != m_Set || changeCount != m_ChangeCount) {
-        m_Recent.clear();
+        m_Recent.fill(Recent());
         m_Answers.clear();
         m_Names.clear();
         m_Set = set;
@@ -50,33 +50,29 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
     return answer.read;
 }
 
+size_t SourceOptionCache::SlotOf(const char* address)
+{
+    return (reinterpret_cast<uintptr_t>(address) >> 3) % kRecentSlots;
+}
+
 const SourceOptionCache::Answer* SourceOptionCache::FindRecent(const char* name) const
 {
-    for (const Recent& recent : m_Recent) {
-        if (recent.address != name) continue;
-        if (std::strncmp(name, recent.name.data(), recent.name.size()) == 0 && name[recent.name.size()] == '\0')
-            return recent.answer;
+    const Recent& recent = m_Recent[SlotOf(name)];
+    if (recent.address != name || !recent.answer) return nullptr;
+    // The same address may hold another text by now.
+    if (std::strncmp(name, recent.name.data(), recent.name.size()) != 0 || name[recent.name.size()] != '\0')
         return nullptr;
-    }
-    return nullptr;
+    return recent.answer;
 }
 
 void SourceOptionCache::Remember(const char* address, std::string_view name, const Answer* answer)
 {
-    // A run asks a few dozen options; the list stays short.
-    constexpr size_t kMostRecent = 32;
-    for (Recent& recent : m_Recent) {
-        if (recent.address == address) {
-            recent = {address, name, answer};
-            return;
-        }
-    }
-    if (m_Recent.size() < kMostRecent) m_Recent.push_back({address, name, answer});
+    m_Recent[SlotOf(address)] = {address, name, answer};
 }
 
 void SourceOptionCache::Clear()
 {
-    m_Recent.clear();
+    m_Recent.fill(Recent());
     m_Answers.clear();
     m_Names.clear();
     m_Set = nullptr;

@@ -7,6 +7,7 @@
 
 #include "YVEUnicodeString.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -35,20 +36,22 @@ private:
     // Whether reading the option again would answer the same without a trace.
     static bool IsQuietRead(IYVDBOptionSet* set, const char* name);
 
-    // The answers found lately by the address of the name asked (the
-    // callers pass literals): a hit is confirmed by comparing the text,
-    // which costs less than hashing it.
+    // The answers found lately, by the address of the name asked (the
+    // callers pass literals), one per slot: a hit is confirmed by comparing
+    // the text, which costs less than hashing it.
     struct Recent
     {
-        const char* address;
+        const char* address = nullptr;
         std::string_view name;
-        const Answer* answer;
+        const Answer* answer = nullptr;
     };
+    static constexpr size_t kRecentSlots = 64;
+    static size_t SlotOf(const char* address);
     const Answer* FindRecent(const char* name) const;
     void Remember(const char* address, std::string_view name, const Answer* answer);
 
     IYVDBOptionSet* m_Set = nullptr;
-    std::vector<Recent> m_Recent;
+    std::array<Recent, kRecentSlots> m_Recent{};
     uint64_t m_ChangeCount = 0;
     std::deque<std::string> m_Names; // the texts the keys below view
     std::unordered_map<std::string_view, Answer> m_Answers;
