@@ -206,9 +206,9 @@ public:
 private:
     static Yve::U8CString PathKey(const Identifiers& parts);
     // MakeUniqueName with the name already split into its parts.
-    // finalParts (when given) receives the parts of the unique name.
-    CConvertedName MakeUniqueParts(KindPath path, Identifiers parts, const Yve::U8CString& name,
-                                   std::string_view qualifier, uint64_t flags, Identifiers* finalParts);
+    // The parts are rewritten to those of the unique name.
+    CConvertedName MakeUniqueParts(KindPath path, Identifiers& parts, const Yve::U8CString& name,
+                                   std::string_view qualifier, uint64_t flags);
     // The parts SplitIdentifier finds in parent + "." + last, without joining
     // and splitting again where nothing is enclosed; false where something is.
     bool SplitJoined(const Yve::U8CString& parent, const Yve::U8CString& last, Identifiers& parts);
@@ -246,10 +246,11 @@ private:
                            const Yve::U8CString& memberTarget, const Yve::U8CString& context, bool record,
                            double level, bool databaseSupplied, bool schemaSupplied,
                            const Yve::U8CString& entrySchema);
-    // NormalizeObject; fromRepository (when given) is set when the name was
-    // found in the source repository, convertedParts (when given) receives
-    // the parts of a name made unique here (and stays empty otherwise).
-    CConvertedName NormalizeObjectAt(int kind, KindPath types, Identifiers names, const Yve::U8CString& fixedTarget,
+    // NormalizeObject on the caller's lists (the names may be trimmed);
+    // fromRepository (when given) is set when the name was found in the
+    // source repository, convertedParts (when given) receives the parts of a
+    // name made unique here and is emptied otherwise.
+    CConvertedName NormalizeObjectAt(int kind, KindPath& types, Identifiers& names, const Yve::U8CString& fixedTarget,
                                      const Yve::U8CString& context, bool* fromRepository,
                                      Identifiers* convertedParts);
     // Leaves the parts SplitIdentifier would find in their dotted join, when
@@ -320,6 +321,11 @@ private:
         Yve::U8CString key;
     };
     std::vector<LevelKey> m_LevelKeys;
+    // The name path and converted parts of the qualified name being
+    // normalised, kept so their room is reused from name to name.
+    KindPath m_PathTypes;
+    Identifiers m_PathNames;
+    Identifiers m_ConvertedParts;
     PreparedNameCache m_PreparedNames;
     ConvertedIdentifierCache m_ConvertedIdentifiers;
     bool m_ConversionTraced = false;

@@ -43,7 +43,7 @@ private:
 CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identifiers names, Yve::U8CString fixedTarget,
                                                Yve::U8CString context)
 {
-    return NormalizeObjectAt(kind, std::move(types), std::move(names), fixedTarget, context, nullptr, nullptr);
+    return NormalizeObjectAt(kind, types, names, fixedTarget, context, nullptr, nullptr);
 }
 
 bool CNormalizeName::ParentFromLastAnswer(const KindPath& types, const Identifiers& names,
@@ -77,11 +77,15 @@ void CNormalizeName::RememberParent(const KindPath& types, const Identifiers& na
     last.result = parent;
 }
 
-CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Identifiers names,
+CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Identifiers& names,
                                                  const Yve::U8CString& fixedTarget, const Yve::U8CString& context,
                                                  bool* fromRepository, Identifiers* convertedParts)
 {
     CConvertedName result;
+    // The parts are known only once a joined name has been made unique here.
+    Identifiers localParts;
+    Identifiers& parts = convertedParts ? *convertedParts : localParts;
+    parts.clear();
     if (m_PathsInProgress.empty()) m_UniqueNameFailed = false;
     if (types.empty() || types.size() != names.size()) return result;
     for (const auto& inProgress : m_PathsInProgress)
@@ -161,7 +165,6 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
                                    result.name.Collate(m_TargetSchema.c_str()) == 0;
 
     // The parts of the dotted name, when known without splitting it again.
-    Identifiers parts;
     bool joinedParts = false;
     if (types.size() > 1) {
         // Members of one object come one after another: their parent was
@@ -171,8 +174,9 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
         CConvertedName parent;
         if (rewritesFirstLevel || !ParentFromLastAnswer(types, names, context, parent)) {
             bool parentFromRepository = false;
-            parent = NormalizeObjectAt(kind, KindPath(types.begin(), types.end() - 1),
-                                       Identifiers(names.begin(), names.end() - 1), Yve::U8CString(), context,
+            KindPath parentTypes(types.begin(), types.end() - 1);
+            Identifiers parentNames(names.begin(), names.end() - 1);
+            parent = NormalizeObjectAt(kind, parentTypes, parentNames, Yve::U8CString(), context,
                                        &parentFromRepository, nullptr);
             if (m_UniqueNameFailed) return parent;
             if (parentFromRepository && !rewritesFirstLevel) RememberParent(types, names, context, parent);
@@ -196,17 +200,23 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath types, Ident
     }
 
     // The table level of a DB2 index name is neither made unique nor recorded.
-    if (source == YVDB_DB_DB2 && kind == 33 && last == 0) return result;
+    if (source == YVDB_DB_DB2 && kind == 33 && last == 0) {
+        parts.clear();
+        return result;
+    }
 
     const bool placeholderOnly = types.size() <= 2 && (result.name == kEmptyLevel ||
                                                        result.name == "dunmereempty.dunmereempty");
+    if (placeholderOnly || !joinedParts) parts.clear();
     if (!placeholderOnly) {
         const uint64_t flags =
             quoteTargetSchema && types.size() == 2 && result.name.Find(kEmptyLevel) >= 0 ? kPrepareAlwaysEnclose : 0;
-        const CConvertedName unique =
-            joinedParts ? MakeUniqueParts(types, std::move(parts), result.name, qualifier, flags, convertedParts)
-                        : MakeUniqueName(types, result.name, qualifier, flags);
-        if (m_UniqueNameFailed) return unique;
+        const CConvertedName unique = joinedParts ? MakeUniqueParts(types, parts, result.name, qualifier, flags)
+                                                  : MakeUniqueName(types, result.name, qualifier, flags);
+        if (m_UniqueNameFailed) {
+            parts.clear();
+            return unique;
+        }
         result.name = unique.name;
         if (unique.reasons != 0) result.reasons = unique.reasons;
     }

@@ -206,10 +206,11 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     }
 
     // 14-15: the name path.
-    KindPath types;
-    Identifiers names;
-    types.reserve(4);
-    names.reserve(4);
+    // Lists of the converter, kept from name to name so their room is reused.
+    KindPath& types = m_PathTypes;
+    Identifiers& names = m_PathNames;
+    types.clear();
+    names.clear();
     types.push_back(38);
     names.push_back(!database.IsEmpty() && databaseSupplied && source == YVDB_DB_INFORMIX ? database
                                                                                           : Yve::U8CString(kEmptyLevel));
@@ -239,12 +240,14 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
 
     // 16-17: the conversion, split back into the parts.
     const int lastCode = types.back();
-    Identifiers convertedParts;
-    const CConvertedName converted = NormalizeObjectAt(lastCode, std::move(types), std::move(names), fixedTarget,
-                                                       context, nullptr, &convertedParts);
+    Identifiers& convertedParts = m_ConvertedParts;
+    const CConvertedName converted =
+        NormalizeObjectAt(lastCode, types, names, fixedTarget, context, nullptr, &convertedParts);
     if (m_UniqueNameFailed) return kNoFreeName;
-    const Identifiers parts = KeepPartsOfJoined(convertedParts) ? std::move(convertedParts)
-                                                                 : SplitIdentifier(converted.name, targetVersion);
+    Identifiers splitParts;
+    const Identifiers& parts = KeepPartsOfJoined(convertedParts)
+                                   ? convertedParts
+                                   : (splitParts = SplitIdentifier(converted.name, targetVersion));
     if (parts.size() == 4) {
         schema = parts[1];
         object = parts[2];

@@ -77,11 +77,11 @@ CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name
     m_UniqueNameFailed = false;
     if (path.empty()) return {name, 0};
     Identifiers parts = SplitIdentifier(name, TargetVersion());
-    return MakeUniqueParts(std::move(path), std::move(parts), name, qualifier, flags, nullptr);
+    return MakeUniqueParts(std::move(path), parts, name, qualifier, flags);
 }
 
-CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts, const Yve::U8CString& name,
-                                               std::string_view qualifier, uint64_t flags, Identifiers* finalParts)
+CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts, const Yve::U8CString& name,
+                                               std::string_view qualifier, uint64_t flags)
 {
     m_UniqueNameFailed = false;
     if (path.empty()) return {name, 0};
@@ -180,7 +180,5 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers parts,
     m_TargetRepository.SetObject(path, std::move(candidateKey), working);
     parts.back() = Prepare(parts.back(), static_cast<uint64_t>(static_cast<int64_t>(path.back())),
                            m_Target, quoteIdentifiers ? kPrepareAlwaysEnclose : flags, true);
-    CConvertedName unique{GetIdentidierName(parts), working.reasons};
-    if (finalParts) *finalParts = std::move(parts);
-    return unique;
+    return {GetIdentidierName(parts), working.reasons};
 }
