@@ -107,12 +107,10 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     // 4-7: databases, links and packages as schemas.
     const bool convertDatabaseToSchema = SourceBool("CONVERT_DATABASE_TO_SCHEMA");
     const bool convertPackageToSchema = SourceBool("CONVERT_PACKAGE_TO_SCHEMA");
-    const Yve::U8CString schemaSuffix = SourceText("SCHEMA_SUFFIX");
     const int convertDblinkToSchema = SourceInt("CONVERT_DBLINK_TO_SCHEMA");
-    const Yve::U8CString databaseName = SourceText("DATABASE_NAME");
-
+    // Text options are read where they are used: reading one never traces.
     bool linkConverted = false;
-    if (convertDblinkToSchema == 1 && !database.IsEmpty() && database != databaseName) {
+    if (convertDblinkToSchema == 1 && !database.IsEmpty() && database != SourceText("DATABASE_NAME")) {
         YVDB::TextToTextMap linkTargets;
         CYVDBOptionWrapper::GetOptSetParam<YVDB::TextToTextMap>(m_Source.get(), "DBLINK_TARGET_NAME", linkTargets);
         const auto linked = linkTargets.find(database);
@@ -289,18 +287,20 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         }
     }
     bool temporarySchemaSet = false;
-    const Yve::U8CString temporarySchema = SourceText("TEMP_TAB_SCHEMA");
-    if (aseSource && target == YVDB_DB_ORA && !temporarySchema.IsEmpty() && !OmitsSchema(schema) &&
-        objectCode == 0 && YVDBNaming::EqualsIgnoringCase(context, "temp")) {
-        schema = temporarySchema;
-        temporarySchemaSet = true;
+    if (aseSource && target == YVDB_DB_ORA) {
+        const Yve::U8CString temporarySchema = SourceText("TEMP_TAB_SCHEMA");
+        if (!temporarySchema.IsEmpty() && !OmitsSchema(schema) && objectCode == 0 &&
+            YVDBNaming::EqualsIgnoringCase(context, "temp")) {
+            schema = temporarySchema;
+            temporarySchemaSet = true;
+        }
     }
     if (!temporarySchemaSet && kind != 40 && convertDatabaseToSchema && !linkConverted &&
         (!OmitsSchema(schema) || schemaMerged)) {
         const Yve::U8CString outSchema = SourceText("OUTSCHEMA");
         schema = outSchema.IsEmpty() ? database : outSchema;
         database.Empty();
-        if (!schema.IsEmpty() && !schemaSuffix.IsEmpty()) schema += schemaSuffix;
+        if (!schema.IsEmpty()) schema += SourceText("SCHEMA_SUFFIX");
     }
     if (kind == 40) {
         database.Empty();
