@@ -10,6 +10,7 @@
 
 #include "YVEUnicodeString.h"
 
+#include <deque>
 #include <map>
 #include <cstdint>
 #include <set>
@@ -118,7 +119,8 @@ private:
     std::vector<std::set<int>> m_Groups;
     // The first group of each small kind code, -1 for none.
     std::vector<int> m_GroupOfKind;
-    std::vector<Bucket> m_Buckets;
+    // A deque: growing never moves the buckets already there.
+    std::deque<Bucket> m_Buckets;
     std::vector<Slot> m_Slots; // a power of two in size, at most half full
     size_t m_RecordCount = 0;
     uint64_t m_Generation = 0;
