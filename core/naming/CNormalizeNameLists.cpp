@@ -142,20 +142,26 @@ CNormalizeName::SplitIdentifier(int kind, Yve::U8CString text, std::shared_ptr<I
 
 Yve::U8CString CNormalizeName::GetIdentidierName(const Identifiers& parts)
 {
+    // Joined on the stack when that is long enough.
     size_t room = 0;
     for (const Yve::U8CString& part : parts) room += part.bytes().size() + 1;
-    std::string name;
-    name.reserve(room);
+    char onStack[256];
+    std::string onHeap;
+    char* const start = room <= sizeof(onStack) ? onStack : (onHeap.resize(room), &onHeap[0]);
+    char* out = start;
     for (const Yve::U8CString& part : parts) {
-        if (part.IsEmpty()) continue;
-        if (!name.empty()) name += '.';
-        name += part.bytes();
+        const std::string& bytes = part.bytes();
+        if (bytes.empty()) continue;
+        if (out != start) *out++ = '.';
+        std::memcpy(out, bytes.data(), bytes.size());
+        out += bytes.size();
     }
     // Every dot at either end goes ("." is never part of a longer character).
-    const size_t first = name.find_first_not_of('.');
-    if (first == std::string::npos) return "";
-    const size_t last = name.find_last_not_of('.');
-    return Yve::U8CString(name.data() + first, last - first + 1);
+    const char* begin = start;
+    const char* end = out;
+    while (begin != end && *begin == '.') ++begin;
+    while (end != begin && end[-1] == '.') --end;
+    return Yve::U8CString(begin, static_cast<size_t>(end - begin));
 }
 
 Yve::U8CString CNormalizeName::PathKey(const Identifiers& parts)
