@@ -461,11 +461,9 @@ int Repositary2::Search(const std::vector<int>& types, const Key& key, CConverte
         for (size_t level = 0; level + 1 < types.size(); ++level)
             if (types[level] == kind) onOuterLevel = true;
         if (onOuterLevel) continue;
-        for (const auto& record : bucket->records) {
-            if (record.first == kind) {
-                found = record.second;
-                return kind;
-            }
+        if (const CConvertedName* record = bucket->Find(kind)) {
+            found = *record;
+            return kind;
         }
     }
     return -1;
@@ -503,18 +501,67 @@ bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, const CConver
 {
     // A new bucket answers only lookups that found nothing before; a
     // changed one may answer differently.
-    if (!bucket.records.empty()) ++m_Generation;
+    if (!bucket.Empty()) ++m_Generation;
     bucket.outerEnd = key.outerEnd;
     bucket.lastNameEnd = key.lastNameEnd;
-    for (auto& record : bucket.records) {
+    if (bucket.Set(kind, value)) ++m_RecordCount;
+    return true;
+}
+
+const CConvertedName* Repositary2::Bucket::Find(int kind) const
+{
+    if (firstKind == kind && kind != kNoRecord) return &first;
+    for (const auto& record : more)
+        if (record.first == kind) return &record.second;
+    return nullptr;
+}
+
+bool Repositary2::Bucket::Set(int kind, const CConvertedName& value)
+{
+    if (Empty()) {
+        firstKind = kind;
+        first = value;
+        return true;
+    }
+    if (firstKind == kind) {
+        first = value;
+        return false;
+    }
+    for (auto& record : more) {
         if (record.first == kind) {
             record.second = value;
-            return true;
+            return false;
         }
     }
-    bucket.records.emplace_back(kind, value);
-    ++m_RecordCount;
+    more.emplace_back(kind, value);
     return true;
+}
+
+template <class Remove>
+size_t Repositary2::Bucket::RemoveIf(Remove remove)
+{
+    size_t removed = 0;
+    for (auto record = more.begin(); record != more.end();) {
+        if (!remove(record->first)) {
+            ++record;
+            continue;
+        }
+        record = more.erase(record);
+        ++removed;
+    }
+    if (!Empty() && remove(firstKind)) {
+        ++removed;
+        // A further record, if any, takes the first's place.
+        if (more.empty()) {
+            firstKind = kNoRecord;
+            first = CConvertedName();
+        } else {
+            firstKind = more.back().first;
+            first = std::move(more.back().second);
+            more.pop_back();
+        }
+    }
+    return removed;
 }
 
 bool Repositary2::SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value)
@@ -538,20 +585,14 @@ void Repositary2::RemoveRecords(int kind)
     std::string marker;
     AppendLevelMarker(marker, kind);
     for (Bucket& bucket : m_Buckets) {
-        auto& records = bucket.records;
-        for (auto record = records.begin(); record != records.end();) {
-            if (FullKeyOf(bucket.pathKey, bucket, record->first).find(marker) == std::string::npos) {
-                ++record;
-                continue;
-            }
-            record = records.erase(record);
-            --m_RecordCount;
-        }
+        m_RecordCount -= bucket.RemoveIf([&](int recorded) {
+            return FullKeyOf(bucket.pathKey, bucket, recorded).find(marker) != std::string::npos;
+        });
     }
     // Emptied buckets go and the index is laid out again over those left.
     const size_t before = m_Buckets.size();
     m_Buckets.erase(std::remove_if(m_Buckets.begin(), m_Buckets.end(),
-                                   [](const Bucket& bucket) { return bucket.records.empty(); }),
+                                   [](const Bucket& bucket) { return bucket.Empty(); }),
                     m_Buckets.end());
     if (m_Buckets.size() != before) RebuildIndex(m_Slots.size());
 }

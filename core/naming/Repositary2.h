@@ -81,7 +81,22 @@ private:
         size_t hash = 0;
         size_t outerEnd = 0;     // where the outer levels end in the path key
         size_t lastNameEnd = 0;  // where the last level's name ends
-        std::vector<std::pair<int, CConvertedName>> records;
+        // Nearly every path has one kind recorded: its record lives in the
+        // bucket, and only further kinds take room of their own. Records
+        // have no order; a kind is recorded once.
+        static constexpr int kNoRecord = -2147483647 - 1;
+        int firstKind = kNoRecord;
+        CConvertedName first;
+        std::vector<std::pair<int, CConvertedName>> more;
+
+        bool Empty() const { return firstKind == kNoRecord; }
+        const CConvertedName* Find(int kind) const;
+        // Records the value under the kind; false when it replaced one.
+        bool Set(int kind, const CConvertedName& value);
+        // Removes the records of the kinds for which remove answers true;
+        // how many went.
+        template <class Remove>
+        size_t RemoveIf(Remove remove);
     };
     // An open-addressing index over the buckets: each slot holds a bucket's
     // position plus one and the upper half of its hash, so a probe touches
