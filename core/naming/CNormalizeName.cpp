@@ -45,11 +45,8 @@ bool CNormalizeName::SourceBool(const char* option)
         CYVDBOptionWrapper::GetStrParam<bool>(m_Source, option, value);
         return value;
     }
-    Yve::U8CString text;
-    if (!m_SourceOptions.Text(m_Source.get(), option, text)) return value;
-    bool converted{};
-    OptionValueTraits<bool>::FromText(text, converted);
-    return converted;
+    m_SourceOptions.Bool(m_Source.get(), option, value);
+    return value;
 }
 
 int CNormalizeName::SourceInt(const char* option)
@@ -59,11 +56,8 @@ int CNormalizeName::SourceInt(const char* option)
         CYVDBOptionWrapper::GetStrParam<int>(m_Source, option, value);
         return value;
     }
-    Yve::U8CString text;
-    if (!m_SourceOptions.Text(m_Source.get(), option, text)) return value;
-    int converted{};
-    OptionValueTraits<int>::FromText(text, converted);
-    return converted;
+    m_SourceOptions.Int(m_Source.get(), option, value);
+    return value;
 }
 
 Yve::U8CString CNormalizeName::SourceText(const char* option)

@@ -18,7 +18,8 @@ bool SourceOptionCache::IsQuietRead(IYVDBOptionSet* set, const char* name)
     return tag.bytes() == OptionValueTraits<Yve::U8CString>::kTag;
 }
 
-bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CString& value)
+const SourceOptionCache::Answer* SourceOptionCache::Find(IYVDBOptionSet* set, const char* name,
+                                                         Yve::U8CString& value, bool& read)
 {
     const uint64_t changeCount = YVDB::OptionChangeCount();
     if (set != m_Set || changeCount != m_ChangeCount) {
@@ -28,26 +29,80 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
         m_Set = set;
         m_ChangeCount = changeCount;
     }
-    if (const Answer* recent = FindRecent(name)) {
-        if (recent->read) value = recent->text;
-        return recent->read;
-    }
+    if (const Answer* recent = FindRecent(name)) return recent;
     const auto known = m_Answers.find(std::string_view(name));
     if (known != m_Answers.end()) {
         Remember(name, known->first, &known->second);
-        if (known->second.read) value = known->second.text;
-        return known->second.read;
+        return &known->second;
     }
     Answer answer;
     answer.read = CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(set, name, value);
     if (answer.read) answer.text = value;
+    read = answer.read;
     // Reading answers nothing new, but a conversion could have stored
     // something: remember only when nothing changed meanwhile.
     if (YVDB::OptionChangeCount() == m_ChangeCount && IsQuietRead(set, name)) {
         m_Names.emplace_back(name);
-        m_Answers.emplace(std::string_view(m_Names.back()), answer);
+        const auto held = m_Answers.emplace(std::string_view(m_Names.back()), answer).first;
+        Remember(name, held->first, &held->second);
+        return &held->second;
     }
-    return answer.read;
+    return nullptr;
+}
+
+bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CString& value)
+{
+    bool read = false;
+    const Answer* answer = Find(set, name, value, read);
+    if (!answer) return read;
+    if (answer->read) value = answer->text;
+    return answer->read;
+}
+
+bool SourceOptionCache::Bool(IYVDBOptionSet* set, const char* name, bool& value)
+{
+    Yve::U8CString text;
+    bool read = false;
+    const Answer* answer = Find(set, name, text, read);
+    if (!answer) {
+        if (!read) return false;
+        bool converted{};
+        OptionValueTraits<bool>::FromText(text, converted);
+        value = converted;
+        return true;
+    }
+    if (!answer->read) return false;
+    if (!answer->boolKnown) {
+        bool converted{};
+        OptionValueTraits<bool>::FromText(answer->text, converted);
+        answer->asBool = converted;
+        answer->boolKnown = true;
+    }
+    value = answer->asBool;
+    return true;
+}
+
+bool SourceOptionCache::Int(IYVDBOptionSet* set, const char* name, int& value)
+{
+    Yve::U8CString text;
+    bool read = false;
+    const Answer* answer = Find(set, name, text, read);
+    if (!answer) {
+        if (!read) return false;
+        int converted{};
+        OptionValueTraits<int>::FromText(text, converted);
+        value = converted;
+        return true;
+    }
+    if (!answer->read) return false;
+    if (!answer->intKnown) {
+        int converted{};
+        OptionValueTraits<int>::FromText(answer->text, converted);
+        answer->asInt = converted;
+        answer->intKnown = true;
+    }
+    value = answer->asInt;
+    return true;
 }
 
 size_t SourceOptionCache::SlotOf(const char* address)

@@ -24,6 +24,10 @@ public:
     // false when it was not read, else true with its text. The set is
     // never null.
     bool Text(IYVDBOptionSet* set, const char* name, Yve::U8CString& value);
+    // The text converted as the option wrapper converts it, the conversion
+    // remembered with the text; false (value untouched) when not read.
+    bool Bool(IYVDBOptionSet* set, const char* name, bool& value);
+    bool Int(IYVDBOptionSet* set, const char* name, int& value);
     void Clear();
 
 private:
@@ -31,7 +35,16 @@ private:
     {
         bool read = false;
         Yve::U8CString text;
+        mutable bool boolKnown = false;
+        mutable bool asBool = false;
+        mutable bool intKnown = false;
+        mutable int asInt = 0;
     };
+
+    // The answer held for the option, read now when not held yet; null
+    // when its reading may trace and so is not held: then read tells
+    // whether it was read and value holds its text.
+    const Answer* Find(IYVDBOptionSet* set, const char* name, Yve::U8CString& value, bool& read);
 
     // Whether reading the option again would answer the same without a trace.
     static bool IsQuietRead(IYVDBOptionSet* set, const char* name);
