@@ -254,7 +254,9 @@ private:
                                      const Yve::U8CString& context, bool* fromRepository,
                                      Identifiers* convertedParts);
     // Leaves the parts SplitIdentifier would find in their dotted join, when
-    // that is known without joining and splitting; false (parts untouched) otherwise.
+    // that is known without joining and splitting; false (parts untouched)
+    // otherwise. For the parts of a joined name made unique: all but the
+    // last came from a split.
     bool KeepPartsOfJoined(Identifiers& parts) const;
     static Yve::U8CString JoinParts(const Yve::U8CString& first, const Yve::U8CString& second,
                                     const Yve::U8CString& third);
@@ -347,6 +349,7 @@ private:
         DB_VERSION_INFO version{};
         std::string collation;
         std::unordered_map<std::string, bool> valid;
+        const std::pair<const std::string, bool>* last = nullptr; // the answer given last
     } m_SchemaNameAnswers;
     // The parent path of the last member converted and the name the source
     // repository gave for it, while the repository has not changed since.

@@ -439,14 +439,20 @@ bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve
     if (!collation || std::memcmp(&answers.version, &version, sizeof(DB_VERSION_INFO)) != 0 ||
         answers.collation != collation) {
         answers.valid.clear();
+        answers.last = nullptr;
         std::memcpy(&answers.version, &version, sizeof(DB_VERSION_INFO));
         answers.collation = collation ? collation : "";
     }
+    // The names of one schema come one after another.
+    if (answers.last && answers.last->first == schema.bytes()) return answers.last->second;
     const auto known = answers.valid.find(schema.bytes());
-    if (known != answers.valid.end()) return known->second;
+    if (known != answers.valid.end()) {
+        answers.last = &*known;
+        return known->second;
+    }
     const bool valid = YVDBIsValidSchemaName(version, schema);
     // Without a collation name nothing tells a later answer apart.
-    if (collation) answers.valid.emplace(schema.bytes(), valid);
+    if (collation) answers.last = &*answers.valid.emplace(schema.bytes(), valid).first;
     return valid;
 }
 

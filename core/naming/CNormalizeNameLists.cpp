@@ -86,16 +86,16 @@ bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, const Yve::U8CStr
 bool CNormalizeName::KeepPartsOfJoined(Identifiers& parts) const
 {
     // With ASCII enclosing characters, none of them and no dot in any part,
-    // splitting the join gives back the non-empty parts.
+    // splitting the join gives back the non-empty parts. The parts before
+    // the last came from such a split (or are the empty-level placeholder),
+    // so only the last one is looked at.
     const DB_VERSION_INFO version = TargetVersion();
     const uint32_t open = GetDBMSEncloseCharOpen(version);
     const uint32_t close = GetDBMSEncloseCharClose(version);
     if (parts.empty() || open == 0 || open >= 128 || close == 0 || close >= 128) return false;
-    for (const Yve::U8CString& part : parts) {
-        const std::string& bytes = part.bytes();
-        for (const int wanted : {static_cast<int>('.'), static_cast<int>(open), static_cast<int>(close)})
-            if (std::memchr(bytes.data(), wanted, bytes.size())) return false;
-    }
+    const std::string& last = parts.back().bytes();
+    for (const int wanted : {static_cast<int>('.'), static_cast<int>(open), static_cast<int>(close)})
+        if (std::memchr(last.data(), wanted, last.size())) return false;
     parts.erase(std::remove_if(parts.begin(), parts.end(), [](const Yve::U8CString& part) { return part.IsEmpty(); }),
                 parts.end());
     return true;
