@@ -154,3 +154,44 @@ TEST(NameRepository, MakeKeyAndContainsLower)
     EXPECT_FALSE(ContainsLower("é")); // multi-byte letters never count
     EXPECT_FALSE(ContainsLower(""));
 }
+
+TEST(NameRepository, KindsSharingAPathAreRemovedApart)
+{
+    // A table and a view of the same name share the path; removing views
+    // keeps the table, whichever was recorded first.
+    for (const bool tableFirst : {true, false}) {
+        Repositary2 repository = Repository(YVDB_DB_MSSQL);
+        const CConvertedName table{"T", 0};
+        const CConvertedName view{"V", 0};
+        if (tableFirst) repository.SetObject({36, 0}, {"s", "n"}, table, "");
+        repository.SetObject({36, 2}, {"s", "n"}, view, "");
+        if (!tableFirst) repository.SetObject({36, 0}, {"s", "n"}, table, "");
+        ASSERT_EQ(repository.GetRecordCount(), 2u);
+        repository.RemoveRecords(2);
+        EXPECT_EQ(repository.GetRecordCount(), 1u) << tableFirst;
+        CConvertedName found;
+        EXPECT_EQ(repository.GetObjectType({36, 0}, {"s", "n"}, found, ""), 0) << tableFirst;
+        EXPECT_EQ(found.name, "T");
+        repository.RemoveRecords(0);
+        EXPECT_EQ(repository.GetRecordCount(), 0u);
+        EXPECT_FALSE(repository.GetObjectStr({36, 0}, {"s", "n"}, found, ""));
+    }
+}
+
+TEST(NameRepository, TheGenerationMovesWhenAFoundNameMayChange)
+{
+    Repositary2 repository = Repository(YVDB_DB_ORA);
+    repository.SetObject({36, 0}, {"s", "t"}, {"T", 0}, "");
+    const uint64_t recorded = repository.GetGeneration();
+    // A new path answers only what found nothing before.
+    repository.SetObject({36, 0}, {"s", "u"}, {"U", 0}, "");
+    EXPECT_EQ(repository.GetGeneration(), recorded);
+    repository.SetObject({36, 0}, {"s", "t"}, {"T2", 0}, "");
+    EXPECT_NE(repository.GetGeneration(), recorded);
+    const uint64_t replaced = repository.GetGeneration();
+    repository.SetObject({36, 2}, {"s", "t"}, {"V", 0}, ""); // another kind on a known path
+    EXPECT_NE(repository.GetGeneration(), replaced);
+    const uint64_t added = repository.GetGeneration();
+    repository.RemoveRecords(17);
+    EXPECT_NE(repository.GetGeneration(), added);
+}

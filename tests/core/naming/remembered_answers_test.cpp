@@ -1,0 +1,199 @@
+// What the converter remembers from name to name (prepared and converted
+// parts, a member's parent, option answers) must answer as asking afresh
+// would: every setting a caller changes between two names counts.
+
+#include "NamingTestKit.h"
+#include "core/TraceCapture.h"
+#include "naming/SourceOptionCache.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using namespace namingtest;
+
+namespace {
+
+DB_VERSION_INFO Kind(int64_t kind)
+{
+    return YVDBMakeVersionInfo(kind, -1);
+}
+
+struct QualifiedName
+{
+    Yve::U8CString database;
+    Yve::U8CString schema;
+    Yve::U8CString object;
+    Yve::U8CString member;
+};
+
+QualifiedName Normalize(CNormalizeName& converter, uint64_t kind, const char* schema, const char* object,
+                        const char* member)
+{
+    QualifiedName name{"", schema, object, member};
+    EXPECT_EQ(converter.NormalizeName(kind, name.database, name.schema, name.object, name.member, "", "", "", true,
+                                      0.0),
+              0);
+    return name;
+}
+
+Yve::U8CString Convert(CNormalizeName& converter, uint64_t kind, const char* name, uint64_t& reasons)
+{
+    reasons = 0;
+    return converter.ConvertIdentifier(0, kind, name, reasons, "");
+}
+
+} // namespace
+
+TEST(RememberedAnswers, PreparedNamesFollowTheReservedWordTemplate)
+{
+    BoundConverter bound(Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL));
+    CNormalizeName& converter = bound.converter;
+    EXPECT_EQ(converter.PrepareSingleObjectName("select", 17, bound.target, 0), "\"select\"");
+    converter.m_ReservedWordTemplate = "[%RWORD%]";
+    EXPECT_EQ(converter.PrepareSingleObjectName("select", 17, bound.target, 0), "[select]");
+    converter.m_ReservedWordTemplate = "";
+    EXPECT_EQ(converter.PrepareSingleObjectName("select", 17, bound.target, 0), "\"select\"");
+}
+
+TEST(RememberedAnswers, AQuotedColumnIsReportedEachTimeItIsPrepared)
+{
+    BoundConverter bound(Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL));
+    CNormalizeName& converter = bound.converter;
+    const Yve::U8CString enclosed = converter.PrepareSingleObjectName("Order Date", 17, bound.target, 0);
+    ASSERT_EQ(enclosed, "\"Order Date\"");
+    ASSERT_EQ(converter.GetReportMap().size(), 1u);
+    converter.GetReportMap().clear();
+    // Prepared again from what the converter remembers: the report hears of it again.
+    EXPECT_EQ(converter.PrepareSingleObjectName("Order Date", 17, bound.target, 0), enclosed);
+    ASSERT_EQ(converter.GetReportMap().size(), 1u);
+    const auto& entry = *converter.GetReportMap().begin();
+    EXPECT_EQ(entry.first.name, "Order Date");
+    EXPECT_EQ(entry.first.type, 17u);
+    EXPECT_EQ(entry.second.name, enclosed);
+    EXPECT_EQ(entry.second.reasons, CNormalizeName::kReasonQuoted);
+}
+
+TEST(RememberedAnswers, ConvertedPartsFollowEverySettingChangedBetweenNames)
+{
+    static const std::string longName(40, 'n');
+    static const std::string cutName(30, 'n');
+    const struct
+    {
+        const char* what;
+        void (*change)(CNormalizeName&);
+        const char* name;
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"column case", [](CNormalizeName& c) { c.m_ColumnNameCase = 1; }, "Total", "Total", "TOTAL"},
+        {"replacement", [](CNormalizeName& c) { c.m_NotAllowedCharReplacement = "x"; }, "a b", "a_b", "axb"},
+        {"removal", [](CNormalizeName& c) { c.m_RemoveNotAllowedChars = false; c.m_NotAllowedCharReplacement = ""; },
+         "a b", "a_b", "a b"},
+        {"truncation", [](CNormalizeName& c) { c.m_TruncateToMaxLength = false; }, longName.c_str(), cutName.c_str(),
+         longName.c_str()},
+        {"name end", [](CNormalizeName& c) { c.m_KeepNameEnd = true; }, "abcdefghijklmnopqrstuvwxyz0123456789",
+         "abcdefghijklmnopqrstuvwxyz0123", "ghijklmnopqrstuvwxyz0123456789"},
+    };
+    for (const auto& item : cases) {
+        BoundConverter bound(Kind(YVDB_DB_MSSQL), YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 11, 2));
+        CNormalizeName& converter = bound.converter;
+        converter.SetTranslateRules(true, "_", false, nullptr, true, false, nullptr, false, nullptr, nullptr, 3, 0, 0,
+                                    nullptr);
+        uint64_t reasons = 0;
+        EXPECT_EQ(Convert(converter, 17, item.name, reasons), item.before) << item.what;
+        item.change(converter);
+        EXPECT_EQ(Convert(converter, 17, item.name, reasons), item.after) << item.what;
+    }
+}
+
+TEST(RememberedAnswers, AConvertedPartGivesItsReasonsEachTime)
+{
+    BoundConverter bound(Kind(YVDB_DB_MSSQL), YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 11, 2));
+    const char* name = "a very long column name that Oracle cuts";
+    uint64_t first = 0;
+    uint64_t second = 0;
+    const Yve::U8CString once = Convert(bound.converter, 17, name, first);
+    const Yve::U8CString again = Convert(bound.converter, 17, name, second);
+    EXPECT_EQ(once, again);
+    EXPECT_NE(first & CNormalizeName::kReasonTooLong, 0u);
+    EXPECT_EQ(first, second);
+    // Reasons are added to those the caller holds.
+    uint64_t held = CNormalizeName::kReasonQuoted;
+    bound.converter.ConvertIdentifier(0, 17, name, held, "");
+    EXPECT_EQ(held, first | CNormalizeName::kReasonQuoted);
+}
+
+using RememberedAnswersTrace = TraceCaptureTest;
+
+TEST_F(RememberedAnswersTrace, AConversionThatTracesTracesEachTime)
+{
+    BoundConverter bound(Kind(YVDB_DB_MSSQL), YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 11, 2));
+    bound.converter.m_RemoveNonAlnumIfTooLong = true;
+    uint64_t reasons = 0;
+    const char* underscores = "_______________________________";
+    traces().clear();
+    Convert(bound.converter, 17, underscores, reasons);
+    Convert(bound.converter, 17, underscores, reasons);
+    EXPECT_EQ(traces().size(), 2u);
+}
+
+TEST(RememberedAnswers, MembersFollowTheirParentWhenItIsRecordedAnew)
+{
+    BoundConverter bound(Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL));
+    CNormalizeName& converter = bound.converter;
+    const QualifiedName first = Normalize(converter, 17, "dbo", "Orders", "Total");
+    EXPECT_EQ(first.object, "Orders");
+    EXPECT_EQ(Normalize(converter, 17, "dbo", "Orders", "Count").object, "Orders");
+
+    // The table's recorded name changes: the next member follows it.
+    converter.m_SourceRepository.SetObject({38, 36, 0}, {"dunmereempty", "dbo", "Orders"},
+                                           {"dunmereempty.sales.orders_old", 0}, "");
+    const QualifiedName moved = Normalize(converter, 17, "dbo", "Orders", "Price");
+    EXPECT_EQ(moved.schema, "sales");
+    EXPECT_EQ(moved.object, "orders_old");
+    EXPECT_EQ(moved.member, "Price");
+}
+
+TEST(RememberedAnswers, OptionAnswersAreFoundByTheirTextNotOnlyTheirAddress)
+{
+    Description source = MakeDescription(YVDB_DB_MSSQL);
+    SetOption(source, "FIRST_OPTION", "one");
+    SetOption(source, "OTHER_OPTION", "two");
+    SourceOptionCache cache;
+    char name[32];
+    Yve::U8CString value;
+    std::strcpy(name, "FIRST_OPTION");
+    ASSERT_TRUE(cache.Text(source.get(), name, value));
+    EXPECT_EQ(value, "one");
+    // The same buffer now names another option.
+    std::strcpy(name, "OTHER_OPTION");
+    ASSERT_TRUE(cache.Text(source.get(), name, value));
+    EXPECT_EQ(value, "two");
+    std::strcpy(name, "FIRST_OPTION");
+    ASSERT_TRUE(cache.Text(source.get(), name, value));
+    EXPECT_EQ(value, "one");
+}
+
+TEST(RememberedAnswers, OptionConversionsFollowAStoredOption)
+{
+    Description source = MakeDescription(YVDB_DB_MSSQL);
+    SourceOptionCache cache;
+    bool flag = false;
+    int number = 0;
+    SetOption(source, "SOME_FLAG", "1");
+    SetOption(source, "SOME_NUMBER", "7");
+    ASSERT_TRUE(cache.Bool(source.get(), "SOME_FLAG", flag));
+    ASSERT_TRUE(cache.Int(source.get(), "SOME_NUMBER", number));
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(number, 7);
+    SetOption(source, "SOME_FLAG", "0");
+    SetOption(source, "SOME_NUMBER", "12");
+    ASSERT_TRUE(cache.Bool(source.get(), "SOME_FLAG", flag));
+    ASSERT_TRUE(cache.Int(source.get(), "SOME_NUMBER", number));
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(number, 12);
+    // An option never stored is not read and leaves the value as it was.
+    EXPECT_FALSE(cache.Int(source.get(), "NO_SUCH_OPTION_ANYWHERE", number));
+    EXPECT_EQ(number, 12);
+}
