@@ -22,6 +22,7 @@
 #include "naming/ReservedWordAnswers.h"
 #include "naming/SourceOptionCache.h"
 #include "registry/DBVersionInfo.h"
+#include "registry/IdentifierNormalisation.h"
 
 #include "YVECStringHash.h"
 #include "YVEUnicodeString.h"
@@ -323,6 +324,9 @@ private:
         Yve::U8CString key;
     };
     std::vector<LevelKey> m_LevelKeys;
+    // How the target compares names, asked once per generation of the keys.
+    NormalisationRules m_ComparisonRules;
+    uint64_t m_ComparisonRulesEpoch = ~uint64_t(0);
     // The name path and converted parts of the qualified name being
     // normalised, kept so their room is reused from name to name.
     KindPath m_PathTypes;

@@ -6,6 +6,7 @@
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "registry/IdentifierCharactersAndLengths.h"
 #include "registry/IdentifierEnclosing.h"
+#include "registry/IdentifierNormalisation.h"
 #include "registry/YVDBDatabaseType.h"
 
 #include <string>
@@ -26,8 +27,13 @@ const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, 
 {
     m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     if (const Yve::U8CString* known = m_ComparisonKeys.Find(code, part)) return *known;
-    const Yve::U8CString key = YVDBNaming::ComparisonForm(
-        Prepare(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0, true), m_Target);
+    // The target's rules are asked once for the keys made under the same settings.
+    if (m_ComparisonRulesEpoch != m_ComparisonKeys.GetEpoch()) {
+        m_ComparisonRules = ReadNormalisationRules(m_Target, std::shared_ptr<IYVDBDatabaseInfo2>());
+        m_ComparisonRulesEpoch = m_ComparisonKeys.GetEpoch();
+    }
+    const Yve::U8CString prepared = Prepare(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0, true);
+    const Yve::U8CString key = NormalizeIdentifier(prepared.c_str(), m_ComparisonRules);
     // Preparing may refresh the locale; keys are remembered under the settings they were made with.
     m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     return m_ComparisonKeys.Store(code, part, key);

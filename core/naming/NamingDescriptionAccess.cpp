@@ -33,11 +33,6 @@ std::shared_ptr<IYVDBDatabaseInfo> SessionOf(const std::shared_ptr<IYVDBDatabase
     return info->get_DatabaseSession();
 }
 
-Yve::U8CString ComparisonForm(const Yve::U8CString& name, const std::shared_ptr<IYVDBDatabaseInfo2>& info)
-{
-    return NormalizeIdentifier(name.c_str(), info, std::shared_ptr<IYVDBDatabaseInfo2>());
-}
-
 bool MapFromManyTables(const std::shared_ptr<IYVDBDatabaseInfo2>& info, const Yve::U8CString& table)
 {
     return info && info->MapFromManyTables(table.c_str()) != 0;

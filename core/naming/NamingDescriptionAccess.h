@@ -20,8 +20,6 @@ long IdentifierCaseOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info);
 long QuotedIdentifierCaseOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info);
 // The live session behind the description; empty for an offline one.
 std::shared_ptr<IYVDBDatabaseInfo> SessionOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info);
-// The form under which the description's DBMS compares the identifier.
-Yve::U8CString ComparisonForm(const Yve::U8CString& name, const std::shared_ptr<IYVDBDatabaseInfo2>& info);
 bool MapFromManyTables(const std::shared_ptr<IYVDBDatabaseInfo2>& info, const Yve::U8CString& table);
 
 } // namespace YVDBNaming

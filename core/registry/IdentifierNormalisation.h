@@ -45,47 +45,70 @@ const char* DefaultQuoteText(const DB_VERSION_INFO& source);
 
 } // namespace YVDBNormalisation
 
-// The same, with the identities and case rules asked of two database
-// descriptions. Description is any type with
+// What normalising asks of two database descriptions, asked once: a caller
+// normalising many names under one pair of descriptions reads it once.
+struct NormalisationRules
+{
+    bool usable = false; // false: the names are given back unchanged
+    DB_VERSION_INFO source{};
+    DB_VERSION_INFO target{};
+    long identifierCase = 0;
+    Yve::U8CString quote;
+    long quotedCase = 0;
+};
+
+// Normalises the name under rules read before.
+inline Yve::U8CString NormalizeIdentifier(const char* name, const NormalisationRules& rules)
+{
+    if (!rules.usable) return Yve::U8CString(name);
+    return NormalizeIdentifier(name, rules.source, rules.target, rules.identifierCase, rules.quote.c_str(),
+                               rules.quotedCase);
+}
+
+// The rules asked of two database descriptions. Description is any type with
 //   int get_DbmsVersion(DB_VERSION_INFO*);
 //   int get_IdentifierCase(long*);
 //   int get_QuotedIdentifierCase(long*);
 //   int get_IdentifierQuoteChar(char* buf, size_t size, size_t* length);
 // (the database description interface). A null source, or a source that cannot
-// answer (a negative code other than "not supported"), gives the name back.
+// answer (a negative code other than "not supported"), gives unusable rules.
 template <class Description>
-Yve::U8CString NormalizeIdentifier(const char* name, const std::shared_ptr<Description>& source,
-                                   const std::shared_ptr<Description>& target)
+NormalisationRules ReadNormalisationRules(const std::shared_ptr<Description>& source,
+                                          const std::shared_ptr<Description>& target)
 {
     using YVDBNormalisation::kNotSupported;
-    const Yve::U8CString unchanged(name);
-    if (!source) return unchanged;
+    NormalisationRules rules;
+    if (!source) return rules;
 
-    DB_VERSION_INFO sourceIdentity;
-    if (source->get_DbmsVersion(&sourceIdentity) < 0) return unchanged;
-    DB_VERSION_INFO targetIdentity;
-    if (target) target->get_DbmsVersion(&targetIdentity);
+    if (source->get_DbmsVersion(&rules.source) < 0) return rules;
+    if (target) target->get_DbmsVersion(&rules.target);
 
-    long identifierCase = 0;
-    const int caseResult = source->get_IdentifierCase(&identifierCase);
-    if (caseResult == kNotSupported) identifierCase = YVDBGetIdentifierCaseGuess(sourceIdentity);
-    else if (caseResult < 0) return unchanged;
+    const int caseResult = source->get_IdentifierCase(&rules.identifierCase);
+    if (caseResult == kNotSupported) rules.identifierCase = YVDBGetIdentifierCaseGuess(rules.source);
+    else if (caseResult < 0) return rules;
 
-    Yve::U8CString quote;
     size_t quoteLength = 0;
     int quoteResult = source->get_IdentifierQuoteChar(nullptr, 0, &quoteLength);
     if (quoteResult >= 0) {
         std::vector<char> buffer(quoteLength + 1, '\0');
         quoteResult = source->get_IdentifierQuoteChar(buffer.data(), buffer.size(), &quoteLength);
-        if (quoteResult >= 0) quote = buffer.data();
+        if (quoteResult >= 0) rules.quote = buffer.data();
     }
-    if (quoteResult == kNotSupported) quote = YVDBNormalisation::DefaultQuoteText(sourceIdentity);
-    else if (quoteResult < 0) return unchanged;
+    if (quoteResult == kNotSupported) rules.quote = YVDBNormalisation::DefaultQuoteText(rules.source);
+    else if (quoteResult < 0) return rules;
 
-    long quotedCase = 0;
-    const int quotedResult = source->get_QuotedIdentifierCase(&quotedCase);
-    if (quotedResult == kNotSupported) quotedCase = YVDBGetQuotedIdentifierCaseGuess(sourceIdentity);
-    else if (quotedResult < 0) return unchanged;
+    const int quotedResult = source->get_QuotedIdentifierCase(&rules.quotedCase);
+    if (quotedResult == kNotSupported) rules.quotedCase = YVDBGetQuotedIdentifierCaseGuess(rules.source);
+    else if (quotedResult < 0) return rules;
 
-    return NormalizeIdentifier(name, sourceIdentity, targetIdentity, identifierCase, quote.c_str(), quotedCase);
+    rules.usable = true;
+    return rules;
+}
+
+// The same in one call, with the rules asked of the two descriptions.
+template <class Description>
+Yve::U8CString NormalizeIdentifier(const char* name, const std::shared_ptr<Description>& source,
+                                   const std::shared_ptr<Description>& target)
+{
+    return NormalizeIdentifier(name, ReadNormalisationRules(source, target));
 }
