@@ -396,7 +396,7 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, const st
     writeName(names.back());
     const size_t lastName = static_cast<size_t>(out - start);
     *out++ = '\x1f';
-    std::memcpy(out, qualifier.data(), qualifier.size());
+    if (!qualifier.empty()) std::memcpy(out, qualifier.data(), qualifier.size());
     out += qualifier.size();
     pathKey.resize(static_cast<size_t>(out - start));
     if (!asciiOnly) {
