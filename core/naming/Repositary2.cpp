@@ -8,6 +8,7 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <initializer_list>
 #include <string>
 
@@ -373,12 +374,15 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, const st
                                          std::string_view qualifier, std::string& pathKey, size_t* outerEnd,
                                          size_t* lastNameEnd) const
 {
-    // Written in place into room made once: every lookup builds a key.
+    // Written once into room on the stack (or, for a long path, on the
+    // heap) and copied into the key: every lookup builds a key.
     const bool fold = m_QuotedIdentifierCase == 4 || m_IdentifierCase == 4;
     size_t room = 2 + qualifier.size();
     for (size_t level = 0; level < types.size(); ++level) room += kLongestLevelMarker + names[level].bytes().size();
-    pathKey.resize(room);
-    char* const start = &pathKey[0];
+    char onStack[512];
+    std::unique_ptr<char[]> onHeap;
+    if (room > sizeof(onStack)) onHeap.reset(new char[room]);
+    char* const start = onHeap ? onHeap.get() : onStack;
     char* out = start;
     bool asciiOnly = true;
     auto writeName = [&](const Yve::U8CString& name) {
@@ -398,7 +402,7 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, const st
     *out++ = '\x1f';
     if (!qualifier.empty()) std::memcpy(out, qualifier.data(), qualifier.size());
     out += qualifier.size();
-    pathKey.resize(static_cast<size_t>(out - start));
+    pathKey.assign(start, static_cast<size_t>(out - start));
     if (!asciiOnly) {
         // Other characters are folded name by name, as a whole.
         pathKey.clear();

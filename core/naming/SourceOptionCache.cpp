@@ -61,9 +61,10 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
 
 bool SourceOptionCache::Bool(IYVDBOptionSet* set, const char* name, bool& value)
 {
+    const Answer* answer = StillHeld(set, name);
     Yve::U8CString text;
     bool read = false;
-    const Answer* answer = Find(set, name, text, read);
+    if (!answer) answer = Find(set, name, text, read);
     if (!answer) {
         if (!read) return false;
         bool converted{};
@@ -84,9 +85,10 @@ bool SourceOptionCache::Bool(IYVDBOptionSet* set, const char* name, bool& value)
 
 bool SourceOptionCache::Int(IYVDBOptionSet* set, const char* name, int& value)
 {
+    const Answer* answer = StillHeld(set, name);
     Yve::U8CString text;
     bool read = false;
-    const Answer* answer = Find(set, name, text, read);
+    if (!answer) answer = Find(set, name, text, read);
     if (!answer) {
         if (!read) return false;
         int converted{};
@@ -103,6 +105,13 @@ bool SourceOptionCache::Int(IYVDBOptionSet* set, const char* name, int& value)
     }
     value = answer->asInt;
     return true;
+}
+
+const SourceOptionCache::Answer* SourceOptionCache::StillHeld(IYVDBOptionSet* set, const char* name) const
+{
+    // Only while nothing has changed since the answers were read.
+    if (set != m_Set || YVDB::OptionChangeCount() != m_ChangeCount) return nullptr;
+    return FindRecent(name);
 }
 
 size_t SourceOptionCache::SlotOf(const char* address)

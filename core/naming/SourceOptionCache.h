@@ -61,6 +61,8 @@ private:
     static constexpr size_t kRecentSlots = 64;
     static size_t SlotOf(const char* address);
     const Answer* FindRecent(const char* name) const;
+    // FindRecent for the set, when its answers are still those held.
+    const Answer* StillHeld(IYVDBOptionSet* set, const char* name) const;
     void Remember(const char* address, std::string_view name, const Answer* answer);
 
     IYVDBOptionSet* m_Set = nullptr;
