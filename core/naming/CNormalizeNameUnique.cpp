@@ -186,8 +186,10 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
     }
 
     if (sqlServerTarget && keyOrIndex) path.back() = restoreCode;
-    m_TargetRepository.SetObject(path, std::move(candidateKey), working);
+    // The record takes the name; only the reasons are wanted here on.
+    const uint64_t reasons = working.reasons;
+    m_TargetRepository.SetObject(path, std::move(candidateKey), std::move(working));
     parts.back() = Prepare(parts.back(), static_cast<uint64_t>(static_cast<int64_t>(path.back())),
                            m_Target, quoteIdentifiers ? kPrepareAlwaysEnclose : flags, true);
-    return {GetIdentidierName(parts), working.reasons};
+    return {GetIdentidierName(parts), reasons};
 }

@@ -501,14 +501,14 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
     return Record(bucket, types.back(), m_KeyScratch, value);
 }
 
-bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, const CConvertedName& value)
+bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, CConvertedName value)
 {
     // A new bucket answers only lookups that found nothing before; a
     // changed one may answer differently.
     if (!bucket.Empty()) ++m_Generation;
     bucket.outerEnd = key.outerEnd;
     bucket.lastNameEnd = key.lastNameEnd;
-    if (bucket.Set(kind, value)) ++m_RecordCount;
+    if (bucket.Set(kind, std::move(value))) ++m_RecordCount;
     return true;
 }
 
@@ -520,24 +520,24 @@ const CConvertedName* Repositary2::Bucket::Find(int kind) const
     return nullptr;
 }
 
-bool Repositary2::Bucket::Set(int kind, const CConvertedName& value)
+bool Repositary2::Bucket::Set(int kind, CConvertedName&& value)
 {
     if (Empty()) {
         firstKind = kind;
-        first = value;
+        first = std::move(value);
         return true;
     }
     if (firstKind == kind) {
-        first = value;
+        first = std::move(value);
         return false;
     }
     for (auto& record : more) {
         if (record.first == kind) {
-            record.second = value;
+            record.second = std::move(value);
             return false;
         }
     }
-    more.emplace_back(kind, value);
+    more.emplace_back(kind, std::move(value));
     return true;
 }
 
@@ -576,11 +576,16 @@ bool Repositary2::SetObject(const std::vector<int>& types, const Key& key, const
 
 bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, const CConvertedName& value)
 {
+    return SetObject(types, std::move(key), CConvertedName(value));
+}
+
+bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, CConvertedName&& value)
+{
     if (!key.valid || types.empty()) return false;
     // A new bucket takes the key's text; the key is spent either way.
     Bucket& bucket = FindOrAddBucket(key.text, key.hash, true);
     key.valid = false;
-    return Record(bucket, types.back(), key, value);
+    return Record(bucket, types.back(), key, std::move(value));
 }
 
 void Repositary2::RemoveRecords(int kind)

@@ -56,8 +56,10 @@ public:
     // GetObjectStr and SetObject with the key built for the path's names.
     bool GetObjectStr(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
     bool SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value);
-    // The same, handing the key's text to a new record (the key is spent).
+    // The same, handing the key's text to a new record (the key is spent),
+    // and the value when the caller has no more use for it.
     bool SetObject(const std::vector<int>& types, Key&& key, const CConvertedName& value);
+    bool SetObject(const std::vector<int>& types, Key&& key, CConvertedName&& value);
     // Forgets every name recorded for a path that passes through the kind.
     void RemoveRecords(int kind);
 
@@ -92,7 +94,7 @@ private:
         bool Empty() const { return firstKind == kNoRecord; }
         const CConvertedName* Find(int kind) const;
         // Records the value under the kind; false when it replaced one.
-        bool Set(int kind, const CConvertedName& value);
+        bool Set(int kind, CConvertedName&& value);
         // Removes the records of the kinds for which remove answers true;
         // how many went.
         template <class Remove>
@@ -125,7 +127,7 @@ private:
     const Bucket* FindBucket(const std::string& pathKey, size_t hash) const;
     // takeKey: a new bucket takes the text instead of copying it.
     Bucket& FindOrAddBucket(std::string& pathKey, size_t hash, bool takeKey);
-    bool Record(Bucket& bucket, int kind, const Key& key, const CConvertedName& value);
+    bool Record(Bucket& bucket, int kind, const Key& key, CConvertedName value);
     void RebuildIndex(size_t slotCount);
     // The name-space group of a kind, or null when no group holds it.
     const std::set<int>* GroupOf(int kind) const;
