@@ -19,6 +19,31 @@ namespace {
 constexpr const char* kIdentifierDelimiter = "__DUNMERE_IDENTIFIER_DELIM__";
 constexpr const char* kDotToken = "<T__DOT type=\"TOKEN\">.</T__DOT>";
 
+// The non-empty parts joined with dots, without dots at either end ("." is
+// never part of a longer character); joined on the stack when that is long
+// enough.
+Yve::U8CString JoinedWithDots(const Yve::U8CString* const* parts, size_t count)
+{
+    size_t room = 0;
+    for (size_t index = 0; index < count; ++index) room += parts[index]->bytes().size() + 1;
+    char onStack[256];
+    std::string onHeap;
+    char* const start = room <= sizeof(onStack) ? onStack : (onHeap.resize(room), &onHeap[0]);
+    char* out = start;
+    for (size_t index = 0; index < count; ++index) {
+        const std::string& bytes = parts[index]->bytes();
+        if (bytes.empty()) continue;
+        if (out != start) *out++ = '.';
+        std::memcpy(out, bytes.data(), bytes.size());
+        out += bytes.size();
+    }
+    const char* begin = start;
+    const char* end = out;
+    while (begin != end && *begin == '.') ++begin;
+    while (end != begin && end[-1] == '.') --end;
+    return Yve::U8CString(begin, static_cast<size_t>(end - begin));
+}
+
 } // namespace
 
 CNormalizeName::Identifiers CNormalizeName::SplitIdentifier(Yve::U8CString text, DB_VERSION_INFO version)
@@ -104,26 +129,9 @@ bool CNormalizeName::KeepPartsOfJoined(Identifiers& parts) const
 Yve::U8CString CNormalizeName::JoinParts(const Yve::U8CString& first, const Yve::U8CString& second,
                                          const Yve::U8CString& third)
 {
-    // GetIdentidierName of the three, without copying them into a list;
-    // joined on the stack when that is long enough.
-    const size_t room = first.bytes().size() + second.bytes().size() + third.bytes().size() + 2;
-    char onStack[256];
-    std::string onHeap;
-    char* const start = room <= sizeof(onStack) ? onStack : (onHeap.resize(room), &onHeap[0]);
-    char* out = start;
-    for (const Yve::U8CString* part : {&first, &second, &third}) {
-        const std::string& bytes = part->bytes();
-        if (bytes.empty()) continue;
-        if (out != start) *out++ = '.';
-        std::memcpy(out, bytes.data(), bytes.size());
-        out += bytes.size();
-    }
-    // Every dot at either end goes.
-    const char* begin = start;
-    const char* end = out;
-    while (begin != end && *begin == '.') ++begin;
-    while (end != begin && end[-1] == '.') --end;
-    return Yve::U8CString(begin, static_cast<size_t>(end - begin));
+    // GetIdentidierName of the three, without copying them into a list.
+    const Yve::U8CString* const parts[] = {&first, &second, &third};
+    return JoinedWithDots(parts, 3);
 }
 
 std::pair<CNormalizeName::Identifiers, CNormalizeName::KindPath>
@@ -142,26 +150,15 @@ CNormalizeName::SplitIdentifier(int kind, Yve::U8CString text, std::shared_ptr<I
 
 Yve::U8CString CNormalizeName::GetIdentidierName(const Identifiers& parts)
 {
-    // Joined on the stack when that is long enough.
-    size_t room = 0;
-    for (const Yve::U8CString& part : parts) room += part.bytes().size() + 1;
-    char onStack[256];
-    std::string onHeap;
-    char* const start = room <= sizeof(onStack) ? onStack : (onHeap.resize(room), &onHeap[0]);
-    char* out = start;
-    for (const Yve::U8CString& part : parts) {
-        const std::string& bytes = part.bytes();
-        if (bytes.empty()) continue;
-        if (out != start) *out++ = '.';
-        std::memcpy(out, bytes.data(), bytes.size());
-        out += bytes.size();
+    const Yve::U8CString* onStack[8];
+    std::vector<const Yve::U8CString*> onHeap;
+    const Yve::U8CString** listed = onStack;
+    if (parts.size() > 8) {
+        onHeap.resize(parts.size());
+        listed = onHeap.data();
     }
-    // Every dot at either end goes ("." is never part of a longer character).
-    const char* begin = start;
-    const char* end = out;
-    while (begin != end && *begin == '.') ++begin;
-    while (end != begin && end[-1] == '.') --end;
-    return Yve::U8CString(begin, static_cast<size_t>(end - begin));
+    for (size_t index = 0; index < parts.size(); ++index) listed[index] = &parts[index];
+    return JoinedWithDots(listed, parts.size());
 }
 
 Yve::U8CString CNormalizeName::PathKey(const Identifiers& parts)

@@ -59,7 +59,8 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
     return answer->read;
 }
 
-bool SourceOptionCache::Bool(IYVDBOptionSet* set, const char* name, bool& value)
+template <class T, class Memo>
+bool SourceOptionCache::Converted(IYVDBOptionSet* set, const char* name, T& value, Memo memo)
 {
     const Answer* answer = StillHeld(set, name);
     Yve::U8CString text;
@@ -67,44 +68,30 @@ bool SourceOptionCache::Bool(IYVDBOptionSet* set, const char* name, bool& value)
     if (!answer) answer = Find(set, name, text, read);
     if (!answer) {
         if (!read) return false;
-        bool converted{};
-        OptionValueTraits<bool>::FromText(text, converted);
+        T converted{};
+        OptionValueTraits<T>::FromText(text, converted);
         value = converted;
         return true;
     }
     if (!answer->read) return false;
-    if (!answer->boolKnown) {
-        bool converted{};
-        OptionValueTraits<bool>::FromText(answer->text, converted);
-        answer->asBool = converted;
-        answer->boolKnown = true;
+    std::optional<T>& held = memo(*answer);
+    if (!held) {
+        T converted{};
+        OptionValueTraits<T>::FromText(answer->text, converted);
+        held = converted;
     }
-    value = answer->asBool;
+    value = *held;
     return true;
+}
+
+bool SourceOptionCache::Bool(IYVDBOptionSet* set, const char* name, bool& value)
+{
+    return Converted(set, name, value, [](const Answer& answer) -> std::optional<bool>& { return answer.asBool; });
 }
 
 bool SourceOptionCache::Int(IYVDBOptionSet* set, const char* name, int& value)
 {
-    const Answer* answer = StillHeld(set, name);
-    Yve::U8CString text;
-    bool read = false;
-    if (!answer) answer = Find(set, name, text, read);
-    if (!answer) {
-        if (!read) return false;
-        int converted{};
-        OptionValueTraits<int>::FromText(text, converted);
-        value = converted;
-        return true;
-    }
-    if (!answer->read) return false;
-    if (!answer->intKnown) {
-        int converted{};
-        OptionValueTraits<int>::FromText(answer->text, converted);
-        answer->asInt = converted;
-        answer->intKnown = true;
-    }
-    value = answer->asInt;
-    return true;
+    return Converted(set, name, value, [](const Answer& answer) -> std::optional<int>& { return answer.asInt; });
 }
 
 const SourceOptionCache::Answer* SourceOptionCache::StillHeld(IYVDBOptionSet* set, const char* name) const

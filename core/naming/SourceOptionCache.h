@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -35,11 +36,13 @@ private:
     {
         bool read = false;
         Yve::U8CString text;
-        mutable bool boolKnown = false;
-        mutable bool asBool = false;
-        mutable bool intKnown = false;
-        mutable int asInt = 0;
+        // The text converted, once asked for.
+        mutable std::optional<bool> asBool;
+        mutable std::optional<int> asInt;
     };
+    // Bool and Int: the conversion held in the answer memo gives.
+    template <class T, class Memo>
+    bool Converted(IYVDBOptionSet* set, const char* name, T& value, Memo memo);
 
     // The answer held for the option, read now when not held yet; null
     // when its reading may trace and so is not held: then read tells
