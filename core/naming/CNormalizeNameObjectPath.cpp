@@ -159,8 +159,7 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
         return result;
     }
 
-    result.name = ConvertPart(static_cast<uint64_t>(static_cast<int64_t>(last)), names.back(),
-                                    result.reasons, context);
+    result.name = ConvertPart(static_cast<uint64_t>(static_cast<int64_t>(last)), names.back(), result.reasons, context);
     const bool quoteTargetSchema = target == YVDB_DB_POSTGRESQL && m_TargetSchema.Find("\"") >= 0 &&
                                    result.name.Collate(m_TargetSchema.c_str()) == 0;
 
