@@ -261,8 +261,9 @@ private:
     bool KeepPartsOfJoined(Identifiers& parts) const;
     static Yve::U8CString JoinParts(const Yve::U8CString& first, const Yve::U8CString& second,
                                     const Yve::U8CString& third);
-    bool ParentFromLastAnswer(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
-                              CConvertedName& parent) const;
+    // The parent's name remembered for the path, or null.
+    const CConvertedName* ParentFromLastAnswer(const KindPath& types, const Identifiers& names,
+                                               const Yve::U8CString& context) const;
     void RememberParent(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
                         const CConvertedName& parent);
     // OmitSchemaOption without copying the name.

@@ -10,9 +10,26 @@
 #include "options/CYVDBOptionWrapper.h"
 #include "registry/YVDBDatabaseType.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr const char* kEmptyLevel = "dunmereempty";
+
+// parent + "." + last, joined on the stack when that is long enough.
+Yve::U8CString JoinedPath(const Yve::U8CString& parent, const Yve::U8CString& last)
+{
+    const std::string& first = parent.bytes();
+    const std::string& second = last.bytes();
+    const size_t length = first.size() + 1 + second.size();
+    char onStack[256];
+    std::string onHeap;
+    char* const start = length <= sizeof(onStack) ? onStack : (onHeap.resize(length), &onHeap[0]);
+    std::memcpy(start, first.data(), first.size());
+    start[first.size()] = '.';
+    std::memcpy(start + first.size() + 1, second.data(), second.size());
+    return Yve::U8CString(start, length);
+}
 
 bool IsPlainEnd(char character)
 {
@@ -46,21 +63,20 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
     return NormalizeObjectAt(kind, types, names, fixedTarget, context, nullptr, nullptr);
 }
 
-bool CNormalizeName::ParentFromLastAnswer(const KindPath& types, const Identifiers& names,
-                                          const Yve::U8CString& context, CConvertedName& parent) const
+const CConvertedName* CNormalizeName::ParentFromLastAnswer(const KindPath& types, const Identifiers& names,
+                                                           const Yve::U8CString& context) const
 {
     const ParentAnswer& last = m_LastParent;
     if (!last.known || last.generation != m_SourceRepository.GetGeneration() || last.source != m_Source.get() ||
         last.types.size() + 1 != types.size() || last.context.bytes() != context.bytes() ||
         last.targetSchema.bytes() != m_TargetSchema.bytes())
-        return false;
+        return nullptr;
     for (size_t level = 0; level < last.types.size(); ++level)
-        if (last.types[level] != types[level] || last.names[level].bytes() != names[level].bytes()) return false;
+        if (last.types[level] != types[level] || last.names[level].bytes() != names[level].bytes()) return nullptr;
     // A parent being normalised itself answers as a path met again does.
     for (const auto& inProgress : m_PathsInProgress)
-        if (*inProgress.first == last.types && *inProgress.second == last.names) return false;
-    parent = last.result;
-    return true;
+        if (*inProgress.first == last.types && *inProgress.second == last.names) return nullptr;
+    return &last.result;
 }
 
 void CNormalizeName::RememberParent(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
@@ -170,31 +186,29 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
         // found in the repository a moment ago, unless it has changed since.
         // Sources that rewrite the path's first level read an option first.
         const bool rewritesFirstLevel = source == YVDB_DB_ORA && target == YVDB_DB_MSSQL;
-        CConvertedName parent;
-        if (rewritesFirstLevel || !ParentFromLastAnswer(types, names, context, parent)) {
+        CConvertedName normalisedParent;
+        const CConvertedName* parent = rewritesFirstLevel ? nullptr : ParentFromLastAnswer(types, names, context);
+        if (!parent) {
             bool parentFromRepository = false;
             KindPath parentTypes(types.begin(), types.end() - 1);
             Identifiers parentNames(names.begin(), names.end() - 1);
-            parent = NormalizeObjectAt(kind, parentTypes, parentNames, Yve::U8CString(), context,
-                                       &parentFromRepository, nullptr);
-            if (m_UniqueNameFailed) return parent;
-            if (parentFromRepository && !rewritesFirstLevel) RememberParent(types, names, context, parent);
+            normalisedParent = NormalizeObjectAt(kind, parentTypes, parentNames, Yve::U8CString(), context,
+                                                 &parentFromRepository, nullptr);
+            if (m_UniqueNameFailed) return normalisedParent;
+            if (parentFromRepository && !rewritesFirstLevel) RememberParent(types, names, context, normalisedParent);
+            parent = &normalisedParent;
         }
         if ((source == YVDB_DB_MSSQL || (source == YVDB_DB_SYBASE && sourceVersion.subType == 1)) &&
             (target == YVDB_DB_MySQL || target == YVDB_DB_SingleStoreDB || target == YVDB_DB_INGRES))
-            result.reasons |= parent.reasons;
+            result.reasons |= parent->reasons;
         uint64_t flags = 0;
-        Yve::U8CString parentName = parent.name;
-        if (parentName.IsEmpty()) parentName = kEmptyLevel;
-        else if (quoteTargetSchema && parentName.Collate(kEmptyLevel) == 0) flags = kPrepareAlwaysEnclose;
+        static const Yve::U8CString emptyLevel(kEmptyLevel);
+        const Yve::U8CString& parentName = parent->name.IsEmpty() ? emptyLevel : parent->name;
+        if (!parent->name.IsEmpty() && quoteTargetSchema && parentName.Collate(kEmptyLevel) == 0)
+            flags = kPrepareAlwaysEnclose;
         const Yve::U8CString prepared =
             Prepare(result.name, static_cast<uint64_t>(static_cast<int64_t>(last)), m_Target, flags, true);
-        std::string joined;
-        joined.reserve(parentName.bytes().size() + 1 + prepared.bytes().size());
-        joined += parentName.bytes();
-        joined += '.';
-        joined += prepared.bytes();
-        result.name = Yve::U8CString(joined.data(), joined.size());
+        result.name = JoinedPath(parentName, prepared);
         joinedParts = SplitJoined(parentName, prepared, parts);
     }
 
