@@ -333,6 +333,7 @@ private:
     KindPath m_PathTypes;
     Identifiers m_PathNames;
     Identifiers m_ConvertedParts;
+    Identifiers m_UniqueKeys; // the comparison keys of the name made unique
     PreparedNameCache m_PreparedNames;
     ConvertedIdentifierCache m_ConvertedIdentifiers;
     bool m_ConversionTraced = false;

@@ -110,15 +110,16 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
     CConvertedName working;
     const bool quoteIdentifiers = SourceInt("QUOTE_IDENTIFIERS") == 1;
 
-    Identifiers keys;
-    keys.reserve(parts.size());
+    // The converter's list, kept from name to name so its room is reused.
+    Identifiers& keys = m_UniqueKeys;
+    keys.resize(parts.size());
     if (!quoteIdentifiers)
         m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     // The last level differs from name to name: its key is looked up as it is.
     for (size_t level = 0; level < parts.size(); ++level)
-        keys.push_back(quoteIdentifiers              ? parts[level]
-                       : level + 1 == parts.size() ? ComparisonKey(parts[level], path[level])
-                                                   : LevelComparisonKey(level, parts[level], path[level]));
+        keys[level] = quoteIdentifiers              ? parts[level]
+                      : level + 1 == parts.size() ? ComparisonKey(parts[level], path[level])
+                                                  : LevelComparisonKey(level, parts[level], path[level]);
 
     if (IsMySqlFamily(target) && !m_TargetRepository.GetObjectStr(path, keys, working, qualifier)) {
         if (path.back() == 33) path.back() = 21;
