@@ -1,37 +1,30 @@
 #include "naming/ConvertedIdentifierCache.h"
 
-bool ConvertedIdentifierCache::SameFlags(const Settings& left, const Settings& right)
+bool ConvertedIdentifierCache::Flags::operator==(const Flags& other) const
 {
-    return left.removeNotAllowed == right.removeNotAllowed && left.removeNotAllowedFirst == right.removeNotAllowedFirst &&
-           left.truncate == right.truncate && left.removeNonAlnum == right.removeNonAlnum &&
-           left.removeVowels == right.removeVowels && left.keepNameEnd == right.keepNameEnd &&
-           left.stopNonAlnumAtLimit == right.stopNonAlnumAtLimit && left.stopVowelsAtLimit == right.stopVowelsAtLimit &&
-           left.nonZeroLevel == right.nonZeroLevel && left.convertPackageToSchema == right.convertPackageToSchema &&
-           left.emptySchema == right.emptySchema && left.columnNameCase == right.columnNameCase;
+    return removeNotAllowed == other.removeNotAllowed && removeNotAllowedFirst == other.removeNotAllowedFirst &&
+           truncate == other.truncate && removeNonAlnum == other.removeNonAlnum && removeVowels == other.removeVowels &&
+           keepNameEnd == other.keepNameEnd && stopNonAlnumAtLimit == other.stopNonAlnumAtLimit &&
+           stopVowelsAtLimit == other.stopVowelsAtLimit && nonZeroLevel == other.nonZeroLevel &&
+           convertPackageToSchema == other.convertPackageToSchema && emptySchema == other.emptySchema &&
+           columnNameCase == other.columnNameCase;
+}
+
+std::array<std::string_view, 6> ConvertedIdentifierCache::TextsOf(const Settings& settings)
+{
+    return {settings.notAllowedReplacement, settings.firstCharReplacement, settings.targetSchema,
+            settings.variablePrefix,        settings.databaseLocale,       settings.characterLocale};
 }
 
 void ConvertedIdentifierCache::Validate(const Settings& settings)
 {
-    const OwnedSettings& held = m_Settings;
-    if (m_Valid && SameFlags(held.flags, settings) && held.notAllowedReplacement == settings.notAllowedReplacement &&
-        held.firstCharReplacement == settings.firstCharReplacement && held.targetSchema == settings.targetSchema &&
-        held.variablePrefix == settings.variablePrefix && held.databaseLocale == settings.databaseLocale &&
-        held.characterLocale == settings.characterLocale)
-        return;
+    const std::array<std::string_view, 6> texts = TextsOf(settings);
+    bool same = m_Valid && m_Flags == settings.flags;
+    for (size_t index = 0; same && index < texts.size(); ++index) same = m_Texts[index] == texts[index];
+    if (same) return;
     m_Tables.clear();
-    m_Settings.notAllowedReplacement = settings.notAllowedReplacement;
-    m_Settings.firstCharReplacement = settings.firstCharReplacement;
-    m_Settings.targetSchema = settings.targetSchema;
-    m_Settings.variablePrefix = settings.variablePrefix;
-    m_Settings.databaseLocale = settings.databaseLocale;
-    m_Settings.characterLocale = settings.characterLocale;
-    m_Settings.flags = settings;
-    m_Settings.flags.notAllowedReplacement = {};
-    m_Settings.flags.firstCharReplacement = {};
-    m_Settings.flags.targetSchema = {};
-    m_Settings.flags.variablePrefix = {};
-    m_Settings.flags.databaseLocale = {};
-    m_Settings.flags.characterLocale = {};
+    for (size_t index = 0; index < texts.size(); ++index) m_Texts[index] = texts[index];
+    m_Flags = settings.flags;
     m_Valid = true;
 }
 

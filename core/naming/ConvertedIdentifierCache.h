@@ -7,6 +7,7 @@
 
 #include "YVEUnicodeString.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -19,14 +20,8 @@ class ConvertedIdentifierCache
 public:
     // Everything a conversion reads besides the name, its kind, its context
     // and the bound descriptions (binding another description clears the cache).
-    struct Settings
+    struct Flags
     {
-        std::string_view notAllowedReplacement;
-        std::string_view firstCharReplacement;
-        std::string_view targetSchema;
-        std::string_view variablePrefix;
-        std::string_view databaseLocale;
-        std::string_view characterLocale;
         bool removeNotAllowed = false;
         bool removeNotAllowedFirst = false;
         bool truncate = false;
@@ -39,6 +34,18 @@ public:
         bool convertPackageToSchema = false;
         int emptySchema = 0;
         uint64_t columnNameCase = 0;
+
+        bool operator==(const Flags& other) const;
+    };
+    struct Settings
+    {
+        std::string_view notAllowedReplacement;
+        std::string_view firstCharReplacement;
+        std::string_view targetSchema;
+        std::string_view variablePrefix;
+        std::string_view databaseLocale;
+        std::string_view characterLocale;
+        Flags flags;
     };
     struct Entry
     {
@@ -52,17 +59,8 @@ public:
     void Clear();
 
 private:
-    struct OwnedSettings
-    {
-        std::string notAllowedReplacement;
-        std::string firstCharReplacement;
-        std::string targetSchema;
-        std::string variablePrefix;
-        std::string databaseLocale;
-        std::string characterLocale;
-        Settings flags; // its views are unused
-    };
-    static bool SameFlags(const Settings& left, const Settings& right);
+    // The texts of a settings view, in the order the view declares them.
+    static std::array<std::string_view, 6> TextsOf(const Settings& settings);
 
     struct Table
     {
@@ -71,6 +69,7 @@ private:
         std::unordered_map<std::string, Entry> entries;
     };
     bool m_Valid = false;
-    OwnedSettings m_Settings;
+    std::array<std::string, 6> m_Texts;
+    Flags m_Flags;
     std::vector<std::unique_ptr<Table>> m_Tables;
 };

@@ -568,12 +568,6 @@ size_t Repositary2::Bucket::RemoveIf(Remove remove)
     return removed;
 }
 
-bool Repositary2::SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value)
-{
-    Key copy = key;
-    return SetObject(types, std::move(copy), value);
-}
-
 bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, const CConvertedName& value)
 {
     return SetObject(types, std::move(key), CConvertedName(value));

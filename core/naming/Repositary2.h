@@ -54,10 +54,9 @@ public:
     void BuildKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                   std::string_view qualifier, Key& key) const;
     // GetObjectStr and SetObject with the key built for the path's names.
+    // SetObject hands the key's text to a new record (the key is spent), and
+    // the value too when the caller has no more use for it.
     bool GetObjectStr(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
-    bool SetObject(const std::vector<int>& types, const Key& key, const CConvertedName& value);
-    // The same, handing the key's text to a new record (the key is spent),
-    // and the value when the caller has no more use for it.
     bool SetObject(const std::vector<int>& types, Key&& key, const CConvertedName& value);
     bool SetObject(const std::vector<int>& types, Key&& key, CConvertedName&& value);
     // Forgets every name recorded for a path that passes through the kind.
