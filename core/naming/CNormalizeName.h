@@ -333,7 +333,10 @@ private:
     KindPath m_PathTypes;
     Identifiers m_PathNames;
     Identifiers m_ConvertedParts;
-    Identifiers m_UniqueKeys; // the comparison keys of the name made unique
+    // The comparison keys of the name made unique, by address, and copies
+    // of them where a numbered candidate needs them held.
+    std::vector<const Yve::U8CString*> m_UniqueKeyRefs;
+    Identifiers m_UniqueKeys;
     PreparedNameCache m_PreparedNames;
     ConvertedIdentifierCache m_ConvertedIdentifiers;
     bool m_ConversionTraced = false;

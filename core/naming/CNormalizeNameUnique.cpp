@@ -110,18 +110,25 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
     CConvertedName working;
     const bool quoteIdentifiers = SourceInt("QUOTE_IDENTIFIERS") == 1;
 
-    // The converter's list, kept from name to name so its room is reused.
-    Identifiers& keys = m_UniqueKeys;
+    // The comparison key of each level, by address: the outer levels' keys
+    // are held per level, the last one in the key cache, so the first
+    // lookup copies none of them.
+    static const Yve::U8CString constraintTableKey(kConstraintTable);
+    static const Yve::U8CString noKey;
+    std::vector<const Yve::U8CString*>& keys = m_UniqueKeyRefs;
     keys.resize(parts.size());
-    if (!quoteIdentifiers)
+    if (!quoteIdentifiers) {
         m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+        // Held keys stay put while the keys of the levels are found.
+        if (m_LevelKeys.size() < parts.size()) m_LevelKeys.resize(parts.size());
+    }
     // The last level differs from name to name: its key is looked up as it is.
     for (size_t level = 0; level < parts.size(); ++level)
-        keys[level] = quoteIdentifiers              ? parts[level]
-                      : level + 1 == parts.size() ? ComparisonKey(parts[level], path[level])
-                                                  : LevelComparisonKey(level, parts[level], path[level]);
+        keys[level] = quoteIdentifiers              ? &parts[level]
+                      : level + 1 == parts.size() ? &ComparisonKey(parts[level], path[level])
+                                                  : &LevelComparisonKey(level, parts[level], path[level]);
 
-    if (IsMySqlFamily(target) && !m_TargetRepository.GetObjectStr(path, keys, working, qualifier)) {
+    if (IsMySqlFamily(target) && !m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) {
         if (path.back() == 33) path.back() = 21;
         else if (path.back() == 21) path.back() = 33;
     }
@@ -133,33 +140,33 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
     // SQL Server: keep the code under which the name is already taken, if any.
     auto exchangeKind = [&]() {
         if (!sqlServerTarget || (path.back() != 21 && path.back() != 33)) return;
-        if (m_TargetRepository.GetObjectStr(path, keys, working, qualifier)) return;
+        if (m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) return;
         const int previous = path.back();
         path.back() = previous == 21 ? 33 : 21;
-        if (!m_TargetRepository.GetObjectStr(path, keys, working, qualifier)) path.back() = previous;
+        if (!m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) path.back() = previous;
     };
     // SQL Server: constraint names collide within a schema, whatever their table.
     auto constraintTable = [&]() {
-        if (sqlServerTarget && keys.size() == 4 && path.back() >= 22 && path.back() <= 27) keys[2] = kConstraintTable;
+        if (sqlServerTarget && keys.size() == 4 && path.back() >= 22 && path.back() <= 27) keys[2] = &constraintTableKey;
     };
     exchangeKind();
     constraintTable();
     if (path.size() >= 2 && path[1] == 36 && path.back() == 33 && source == YVDB_DB_DB2 &&
         (target == YVDB_DB_MSSQL || target == YVDB_DB_MySQL || target == YVDB_DB_POSTGRESQL))
-        keys[1] = "";
+        keys[1] = &noKey;
 
     // The key of the latest candidate serves its lookup and its record.
     Repositary2::Key candidateKey;
     for (int counter = 1;; ++counter) {
         const int last = path.back();
-        m_TargetRepository.BuildKey(path, keys, qualifier, candidateKey);
+        m_TargetRepository.BuildKey(path, keys.data(), qualifier, candidateKey);
         bool taken = m_TargetRepository.GetObjectStr(path, candidateKey, working);
         if (taken && !m_SourceRepository.HasGroup(last)) taken = false;
         if (taken && !m_TargetSchema.IsEmpty()) taken = last != 36;
         if (!taken) break;
 
         base = TrimDelimited(base);
-        const int found = m_TargetRepository.GetObjectType(path, keys, working, qualifier);
+        const int found = m_TargetRepository.GetObjectType(path, keys.data(), working, qualifier);
         const bool accepted =
             (source == YVDB_DB_POSTGRESQL && target == YVDB_DB_ORA && last == 8 && found == 7) ||
             (target == YVDB_DB_ORA && last == 33 && found == 23) ||
@@ -168,7 +175,7 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
             (source == YVDB_DB_INFORMIX && last == 17 && found == 17) ||
             (source == YVDB_DB_INFORMIX && last == 3 && found == 0) ||
             (target == YVDB_DB_MSSQL && last == 36 &&
-             (!m_SourceRepository.GetObjectStr(path, keys, working, qualifier) ||
+             (!m_SourceRepository.GetObjectStr(path, keys.data(), working, qualifier) ||
               (source == YVDB_DB_SYBASE &&
                (sourceVersion.subType == 0 || sourceVersion.subType == 2 || sourceVersion.subType == 3))));
         if (accepted) break;
@@ -181,7 +188,13 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
         }
         working.reasons |= kReasonMadeUnique;
         parts.back() = candidate;
-        for (size_t level = 0; level < parts.size(); ++level) keys[level] = ComparisonKey(parts[level], path[level]);
+        // Each key is copied: the next one found may replace the last.
+        Identifiers& heldKeys = m_UniqueKeys;
+        heldKeys.resize(parts.size());
+        for (size_t level = 0; level < parts.size(); ++level) {
+            heldKeys[level] = ComparisonKey(parts[level], path[level]);
+            keys[level] = &heldKeys[level];
+        }
         exchangeKind();
         constraintTable();
     }

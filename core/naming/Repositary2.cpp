@@ -171,11 +171,14 @@ const MarkerText* SmallKindMarkers()
     return markers.data();
 }
 
+// Writes the kind's marker; out has room for the longest marker.
 char* WriteLevelMarker(char* out, int kind)
 {
     if (kind < 0 || kind >= kMarkedKinds) return WriteMarkerDigits(out, kind);
     const MarkerText& marker = SmallKindMarkers()[kind];
-    std::memcpy(out, marker.text, marker.length);
+    // All eight bytes: one move, and the room is there.
+    static_assert(sizeof(marker.text) == 8 && kLongestLevelMarker >= 8, "a marker is copied as one word");
+    std::memcpy(out, marker.text, sizeof(marker.text));
     return out + marker.length;
 }
 
@@ -224,6 +227,31 @@ uint32_t TagOf(size_t hash)
 }
 
 constexpr int kKindsIndexed = 64;
+
+// The addresses of a list's names, on the stack for the usual short paths.
+class NameAddresses
+{
+public:
+    explicit NameAddresses(const std::vector<Yve::U8CString>& names)
+    {
+        const Yve::U8CString** out = m_onStack;
+        if (names.size() > kOnStack) {
+            m_onHeap.resize(names.size());
+            out = m_onHeap.data();
+        }
+        for (size_t index = 0; index < names.size(); ++index) out[index] = &names[index];
+        m_list = out;
+    }
+    NameAddresses(const NameAddresses&) = delete;
+    NameAddresses& operator=(const NameAddresses&) = delete;
+    Repositary2::NameRefs Get() const { return m_list; }
+
+private:
+    static constexpr size_t kOnStack = 8;
+    const Yve::U8CString* m_onStack[kOnStack] = {};
+    std::vector<const Yve::U8CString*> m_onHeap;
+    const Yve::U8CString* const* m_list = nullptr;
+};
 
 } // namespace
 
@@ -370,56 +398,55 @@ std::set<int> Repositary2::GetGroup(int kind) const
     return group ? *group : std::set<int>();
 }
 
-void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
-                                         std::string_view qualifier, std::string& pathKey, size_t* outerEnd,
-                                         size_t* lastNameEnd) const
+void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs names, std::string_view qualifier,
+                                         std::string& pathKey, size_t* outerEnd, size_t* lastNameEnd) const
 {
     // Written once into room on the stack (or, for a long path, on the
     // heap) and copied into the key: every lookup builds a key.
     const bool fold = m_QuotedIdentifierCase == 4 || m_IdentifierCase == 4;
     size_t room = 2 + qualifier.size();
-    for (size_t level = 0; level < types.size(); ++level) room += kLongestLevelMarker + names[level].bytes().size();
+    for (size_t level = 0; level < types.size(); ++level) room += kLongestLevelMarker + names[level]->bytes().size();
     char onStack[512];
     std::unique_ptr<char[]> onHeap;
     if (room > sizeof(onStack)) onHeap.reset(new char[room]);
     char* const start = onHeap ? onHeap.get() : onStack;
     char* out = start;
-    bool asciiOnly = true;
     auto writeName = [&](const Yve::U8CString& name) {
         const std::string& bytes = name.bytes();
         std::memcpy(out, bytes.data(), bytes.size());
-        if (fold && !UpperCaseAscii(out, bytes.size())) asciiOnly = false;
         out += bytes.size();
     };
     for (size_t level = 0; level + 1 < types.size(); ++level) {
         out = WriteLevelMarker(out, types[level]);
-        writeName(names[level]);
+        writeName(*names[level]);
     }
     const size_t outer = static_cast<size_t>(out - start);
     *out++ = '\x1f';
-    writeName(names.back());
+    writeName(*names[types.size() - 1]);
     const size_t lastName = static_cast<size_t>(out - start);
+    // The markers and separators hold no letters: the names are folded in one pass.
+    const bool asciiOnly = !fold || UpperCaseAscii(start, lastName);
     *out++ = '\x1f';
     if (!qualifier.empty()) std::memcpy(out, qualifier.data(), qualifier.size());
     out += qualifier.size();
-    pathKey.assign(start, static_cast<size_t>(out - start));
     if (!asciiOnly) {
         // Other characters are folded name by name, as a whole.
         pathKey.clear();
         for (size_t level = 0; level + 1 < types.size(); ++level) {
             AppendLevelMarker(pathKey, types[level]);
-            AppendKeyName(pathKey, names[level]);
+            AppendKeyName(pathKey, *names[level]);
         }
-        if (outerEnd) *outerEnd = pathKey.size();
+        *outerEnd = pathKey.size();
         pathKey += '\x1f';
-        AppendKeyName(pathKey, names.back());
-        if (lastNameEnd) *lastNameEnd = pathKey.size();
+        AppendKeyName(pathKey, *names[types.size() - 1]);
+        *lastNameEnd = pathKey.size();
         pathKey += '\x1f';
         pathKey.append(qualifier.data(), qualifier.size());
         return;
     }
-    if (outerEnd) *outerEnd = outer;
-    if (lastNameEnd) *lastNameEnd = lastName;
+    pathKey.assign(start, static_cast<size_t>(out - start));
+    *outerEnd = outer;
+    *lastNameEnd = lastName;
 }
 
 std::string Repositary2::FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind)
@@ -440,14 +467,23 @@ void Repositary2::BuildKey(const std::vector<int>& types, const std::vector<Yve:
 {
     key.valid = types.size() == names.size() && !types.empty();
     if (!key.valid) return;
+    const NameAddresses addresses(names);
+    BuildKey(types, addresses.Get(), qualifier, key);
+}
+
+void Repositary2::BuildKey(const std::vector<int>& types, NameRefs names, std::string_view qualifier,
+                           Key& key) const
+{
+    key.valid = !types.empty();
+    if (!key.valid) return;
     PathKeyWithoutLastKind(types, names, qualifier, key.text, &key.outerEnd, &key.lastNameEnd);
     key.hash = HashOf(key.text);
 }
 
-int Repositary2::Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
-                        CConvertedName& found, std::string_view qualifier) const
+int Repositary2::Search(const std::vector<int>& types, NameRefs names, CConvertedName& found,
+                        std::string_view qualifier) const
 {
-    if (types.size() != names.size() || types.empty()) return -1;
+    if (types.empty()) return -1;
     if (!GroupOf(types.back())) return -1;
     BuildKey(types, names, qualifier, m_KeyScratch);
     return Search(types, m_KeyScratch, found);
@@ -481,11 +517,25 @@ bool Repositary2::GetObjectStr(const std::vector<int>& types, const Key& key, CC
 bool Repositary2::GetObjectStr(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                                CConvertedName& found, std::string_view qualifier) const
 {
-    return Search(types, names, found, qualifier) != -1;
+    return GetObjectType(types, names, found, qualifier) != -1;
 }
 
 int Repositary2::GetObjectType(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                                CConvertedName& found, std::string_view qualifier) const
+{
+    if (types.size() != names.size()) return -1;
+    const NameAddresses addresses(names);
+    return Search(types, addresses.Get(), found, qualifier);
+}
+
+bool Repositary2::GetObjectStr(const std::vector<int>& types, NameRefs names, CConvertedName& found,
+                               std::string_view qualifier) const
+{
+    return Search(types, names, found, qualifier) != -1;
+}
+
+int Repositary2::GetObjectType(const std::vector<int>& types, NameRefs names, CConvertedName& found,
+                               std::string_view qualifier) const
 {
     return Search(types, names, found, qualifier);
 }

@@ -53,6 +53,14 @@ public:
     };
     void BuildKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                   std::string_view qualifier, Key& key) const;
+    // The same with the names given by address, one per kind: callers that
+    // hold a path's names in several places need not copy them into a list.
+    using NameRefs = const Yve::U8CString* const*;
+    void BuildKey(const std::vector<int>& types, NameRefs names, std::string_view qualifier, Key& key) const;
+    bool GetObjectStr(const std::vector<int>& types, NameRefs names, CConvertedName& found,
+                      std::string_view qualifier) const;
+    int GetObjectType(const std::vector<int>& types, NameRefs names, CConvertedName& found,
+                      std::string_view qualifier) const;
     // GetObjectStr and SetObject with the key built for the path's names.
     // SetObject hands the key's text to a new record (the key is spent), and
     // the value too when the caller has no more use for it.
@@ -114,13 +122,11 @@ private:
                         std::string_view qualifier) const;
     // The key of the path without the last level's kind: outer levels, last
     // name and qualifier; outerEnd and lastNameEnd tell where its parts end.
-    void PathKeyWithoutLastKind(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
-                                std::string_view qualifier, std::string& pathKey, size_t* outerEnd = nullptr,
-                                size_t* lastNameEnd = nullptr) const;
+    void PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs names, std::string_view qualifier,
+                                std::string& pathKey, size_t* outerEnd, size_t* lastNameEnd) const;
     // The full key of one record of a bucket, rebuilt from its path key.
     static std::string FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind);
-    int Search(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, CConvertedName& found,
-               std::string_view qualifier) const;
+    int Search(const std::vector<int>& types, NameRefs names, CConvertedName& found, std::string_view qualifier) const;
     int Search(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
     // The bucket of a path key, or null.
     const Bucket* FindBucket(const std::string& pathKey, size_t hash) const;
