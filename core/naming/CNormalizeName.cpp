@@ -60,6 +60,28 @@ int CNormalizeName::SourceInt(const char* option)
     return value;
 }
 
+bool CNormalizeName::SourceBool(const OptionName& option)
+{
+    bool value = false;
+    if (!m_Source) {
+        CYVDBOptionWrapper::GetStrParam<bool>(m_Source, option.Text(), value);
+        return value;
+    }
+    m_SourceOptions.Bool(m_Source.get(), option, value);
+    return value;
+}
+
+int CNormalizeName::SourceInt(const OptionName& option)
+{
+    int value = 0;
+    if (!m_Source) {
+        CYVDBOptionWrapper::GetStrParam<int>(m_Source, option.Text(), value);
+        return value;
+    }
+    m_SourceOptions.Int(m_Source.get(), option, value);
+    return value;
+}
+
 Yve::U8CString CNormalizeName::SourceText(const char* option)
 {
     Yve::U8CString value;

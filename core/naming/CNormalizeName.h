@@ -219,6 +219,9 @@ private:
                            const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo, uint64_t flags, bool record);
     bool SourceBool(const char* option);
     int SourceInt(const char* option);
+    // The options read for every name, by their numbered names.
+    bool SourceBool(const OptionName& option);
+    int SourceInt(const OptionName& option);
     Yve::U8CString SourceText(const char* option);
     DB_VERSION_INFO SourceVersion() const { return m_SourceFacts.version; }
     DB_VERSION_INFO TargetVersion() const { return m_TargetFacts.version; }

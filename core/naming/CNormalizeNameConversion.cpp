@@ -24,6 +24,10 @@ namespace {
 
 constexpr const char* kEmptyLevel = "dunmereempty";
 
+const OptionName kConvertPackageToSchema("CONVERT_PACKAGE_TO_SCHEMA");
+const OptionName kEmptySchema("EMPTY_SCHEMA");
+const OptionName kSaphanaQuotedIdentifiers("SAPHANA_QUOTED_IDENTIFIERS");
+
 bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 {
     for (int64_t candidate : values)
@@ -107,8 +111,8 @@ Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, 
 Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& name, uint64_t& reasons,
                                            const Yve::U8CString& context)
 {
-    const bool convertPackageToSchema = SourceBool("CONVERT_PACKAGE_TO_SCHEMA");
-    const int emptySchema = SourceInt("EMPTY_SCHEMA");
+    const bool convertPackageToSchema = SourceBool(kConvertPackageToSchema);
+    const int emptySchema = SourceInt(kEmptySchema);
     // Schemas also read further options and the collation; a run has few of them.
     if (kind == 36) return ConvertIdentifierAnew(kind, name, reasons, context, convertPackageToSchema, emptySchema);
 
@@ -467,7 +471,7 @@ bool CNormalizeName::OmitsSchema(const Yve::U8CString& schema)
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const Yve::U8CString& tested = m_TargetSchema.IsEmpty() ? schema : m_TargetSchema;
     if (!IsValidSchemaName(sourceVersion, tested)) return true;
-    const int emptySchema = SourceInt("EMPTY_SCHEMA");
+    const int emptySchema = SourceInt(kEmptySchema);
     if (!m_TargetSchema.IsEmpty()) return false;
     if (emptySchema == 1) return true;
     if (emptySchema != 2) return false;
@@ -483,7 +487,7 @@ bool CNormalizeName::OmitsSchema(const Yve::U8CString& schema)
 
 void CNormalizeName::QuoteSaphanaIdentifier(Yve::U8CString& first, Yve::U8CString& second, Yve::U8CString& third)
 {
-    if (!SourceBool("SAPHANA_QUOTED_IDENTIFIERS") || TargetVersion().dbType != YVDB_DB_SAP_HANA) return;
+    if (!SourceBool(kSaphanaQuotedIdentifiers) || TargetVersion().dbType != YVDB_DB_SAP_HANA) return;
     for (Yve::U8CString* part : {&first, &second, &third})
         if (!part->IsEmpty() && ContainsLower(*part)) *part = Yve::U8CString("\"") + *part + "\"";
 }

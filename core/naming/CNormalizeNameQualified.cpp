@@ -21,6 +21,11 @@ namespace {
 constexpr const char* kEmptyLevel = "dunmereempty";
 constexpr uint64_t kNoKind = std::numeric_limits<uint64_t>::max();
 
+const OptionName kConvertDatabaseToSchema("CONVERT_DATABASE_TO_SCHEMA");
+const OptionName kConvertPackageToSchema("CONVERT_PACKAGE_TO_SCHEMA");
+const OptionName kConvertDblinkToSchema("CONVERT_DBLINK_TO_SCHEMA");
+const OptionName kSchemaToObjectName("SCHEMA_TO_OBJ_NAME");
+
 bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 {
     for (int64_t candidate : values)
@@ -105,9 +110,9 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     if (source == YVDB_DB_INFORMIX && target == YVDB_DB_MSSQL && context == "1" && schema.IsEmpty()) schema = "dbo";
 
     // 4-7: databases, links and packages as schemas.
-    const bool convertDatabaseToSchema = SourceBool("CONVERT_DATABASE_TO_SCHEMA");
-    const bool convertPackageToSchema = SourceBool("CONVERT_PACKAGE_TO_SCHEMA");
-    const int convertDblinkToSchema = SourceInt("CONVERT_DBLINK_TO_SCHEMA");
+    const bool convertDatabaseToSchema = SourceBool(kConvertDatabaseToSchema);
+    const bool convertPackageToSchema = SourceBool(kConvertPackageToSchema);
+    const int convertDblinkToSchema = SourceInt(kConvertDblinkToSchema);
     // Text options are read where they are used: reading one never traces.
     bool linkConverted = false;
     if (convertDblinkToSchema == 1 && !database.IsEmpty() && database != SourceText("DATABASE_NAME")) {
@@ -243,25 +248,26 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         NormalizeObjectAt(lastCode, types, names, fixedTarget, context, nullptr, &convertedParts);
     if (m_UniqueNameFailed) return kNoFreeName;
     Identifiers splitParts;
-    const Identifiers& parts = KeepPartsOfJoined(convertedParts)
-                                   ? convertedParts
-                                   : (splitParts = SplitIdentifier(converted.name, targetVersion));
+    Identifiers& parts = KeepPartsOfJoined(convertedParts)
+                             ? convertedParts
+                             : (splitParts = SplitIdentifier(converted.name, targetVersion));
+    // Both lists are scratch: their texts are moved out.
     if (parts.size() == 4) {
-        schema = parts[1];
-        object = parts[2];
-        member = parts[3];
+        schema = std::move(parts[1]);
+        object = std::move(parts[2]);
+        member = std::move(parts[3]);
     } else if (parts.size() == 3) {
-        schema = parts[1];
-        object = parts[2];
+        schema = std::move(parts[1]);
+        object = std::move(parts[2]);
         member.Empty();
     } else if (parts.size() == 2) {
         schema.Empty();
-        object = parts[1];
+        object = std::move(parts[1]);
         member.Empty();
     } else {
         schema.Empty();
         object.Empty();
-        member = parts.empty() ? Yve::U8CString() : parts.back();
+        member = parts.empty() ? Yve::U8CString() : std::move(parts.back());
     }
     for (Yve::U8CString* part : {&schema, &object, &member})
         if (part->bytes().find(kEmptyLevel) != std::string::npos) part->Replace(kEmptyLevel, "");
@@ -276,7 +282,7 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         object.Empty();
     }
     bool schemaMerged = false;
-    if (kind != 40 && SourceBool("SCHEMA_TO_OBJ_NAME") && !OmitsSchema(schema)) {
+    if (kind != 40 && SourceBool(kSchemaToObjectName) && !OmitsSchema(schema)) {
         if ((source == YVDB_DB_MSSQL || aseSource) && mySqlFamilyTarget && (converted.reasons & kReasonSchemaOmitted))
             schema = entrySchema;
         if (!schema.IsEmpty()) {

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* kEmptyLevel = "dunmereempty";
 constexpr const char* kConstraintTable = "1_CONSTRAINT_TABLE";
 
+const OptionName kQuoteIdentifiers("QUOTE_IDENTIFIERS");
+
 bool IsMySqlFamily(int64_t dbms)
 {
     return dbms == YVDB_DB_MySQL || dbms == YVDB_DB_SingleStoreDB || dbms == YVDB_DB_INGRES;
@@ -108,7 +110,7 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
 
     Yve::U8CString base = parts.back();
     CConvertedName working;
-    const bool quoteIdentifiers = SourceInt("QUOTE_IDENTIFIERS") == 1;
+    const bool quoteIdentifiers = SourceInt(kQuoteIdentifiers) == 1;
 
     // The comparison key of each level, by address: the outer levels' keys
     // are held per level, the last one in the key cache, so the first

@@ -23,9 +23,7 @@ const SourceOptionCache::Answer* SourceOptionCache::Find(IYVDBOptionSet* set, co
 {
     const uint64_t changeCount = YVDB::OptionChangeCount();
     if (set != m_Set || changeCount != m_ChangeCount) {
-        m_Recent.fill(Recent());
-        m_Answers.clear();
-        m_Names.clear();
+        Forget();
         m_Set = set;
         m_ChangeCount = changeCount;
     }
@@ -60,9 +58,9 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
 }
 
 template <class T, class Memo>
-bool SourceOptionCache::Converted(IYVDBOptionSet* set, const char* name, T& value, Memo memo)
+bool SourceOptionCache::Converted(IYVDBOptionSet* set, const char* name, const Answer* held, T& value, Memo memo)
 {
-    const Answer* answer = StillHeld(set, name);
+    const Answer* answer = held ? held : StillHeld(set, name);
     Yve::U8CString text;
     bool read = false;
     if (!answer) answer = Find(set, name, text, read);
@@ -74,24 +72,53 @@ bool SourceOptionCache::Converted(IYVDBOptionSet* set, const char* name, T& valu
         return true;
     }
     if (!answer->read) return false;
-    std::optional<T>& held = memo(*answer);
-    if (!held) {
+    std::optional<T>& memoized = memo(*answer);
+    if (!memoized) {
         T converted{};
         OptionValueTraits<T>::FromText(answer->text, converted);
-        held = converted;
+        memoized = converted;
     }
-    value = *held;
+    value = *memoized;
     return true;
 }
 
 bool SourceOptionCache::Bool(IYVDBOptionSet* set, const char* name, bool& value)
 {
-    return Converted(set, name, value, [](const Answer& answer) -> std::optional<bool>& { return answer.asBool; });
+    return Converted(set, name, nullptr, value, [](const Answer& answer) -> auto& { return answer.asBool; });
 }
 
 bool SourceOptionCache::Int(IYVDBOptionSet* set, const char* name, int& value)
 {
-    return Converted(set, name, value, [](const Answer& answer) -> std::optional<int>& { return answer.asInt; });
+    return Converted(set, name, nullptr, value, [](const Answer& answer) -> auto& { return answer.asInt; });
+}
+
+const SourceOptionCache::Answer* SourceOptionCache::HeldByNumber(IYVDBOptionSet* set, const OptionName& name) const
+{
+    if (set != m_Set || YVDB::OptionChangeCount() != m_ChangeCount) return nullptr;
+    return name.Number() < m_ByNumber.size() ? m_ByNumber[name.Number()] : nullptr;
+}
+
+template <class T, class Memo>
+bool SourceOptionCache::ConvertedByNumber(IYVDBOptionSet* set, const OptionName& name, T& value, Memo memo)
+{
+    if (const Answer* held = HeldByNumber(set, name)) return Converted(set, name.Text(), held, value, memo);
+    const bool read = Converted(set, name.Text(), nullptr, value, memo);
+    // Held now when its reading was quiet and nothing changed meanwhile.
+    if (const Answer* held = StillHeld(set, name.Text())) {
+        if (m_ByNumber.size() <= name.Number()) m_ByNumber.resize(name.Number() + 1, nullptr);
+        m_ByNumber[name.Number()] = held;
+    }
+    return read;
+}
+
+bool SourceOptionCache::Bool(IYVDBOptionSet* set, const OptionName& name, bool& value)
+{
+    return ConvertedByNumber(set, name, value, [](const Answer& answer) -> auto& { return answer.asBool; });
+}
+
+bool SourceOptionCache::Int(IYVDBOptionSet* set, const OptionName& name, int& value)
+{
+    return ConvertedByNumber(set, name, value, [](const Answer& answer) -> auto& { return answer.asInt; });
 }
 
 const SourceOptionCache::Answer* SourceOptionCache::StillHeld(IYVDBOptionSet* set, const char* name) const
@@ -121,11 +148,17 @@ void SourceOptionCache::Remember(const char* address, std::string_view name, con
     m_Recent[SlotOf(address)] = {address, name, answer};
 }
 
-void SourceOptionCache::Clear()
+void SourceOptionCache::Forget()
 {
     m_Recent.fill(Recent());
+    m_ByNumber.assign(m_ByNumber.size(), nullptr);
     m_Answers.clear();
     m_Names.clear();
+}
+
+void SourceOptionCache::Clear()
+{
+    Forget();
     m_Set = nullptr;
     m_ChangeCount = 0;
 }

@@ -5,6 +5,8 @@
 // the defaults. Only answers whose reading traced nothing are remembered,
 // so a faulty option traces on every read as before.
 
+#include "naming/OptionName.h"
+
 #include "YVEUnicodeString.h"
 
 #include <array>
@@ -29,6 +31,9 @@ public:
     // remembered with the text; false (value untouched) when not read.
     bool Bool(IYVDBOptionSet* set, const char* name, bool& value);
     bool Int(IYVDBOptionSet* set, const char* name, int& value);
+    // The same for a numbered name: a remembered answer is found by its number.
+    bool Bool(IYVDBOptionSet* set, const OptionName& name, bool& value);
+    bool Int(IYVDBOptionSet* set, const OptionName& name, int& value);
     void Clear();
 
 private:
@@ -41,8 +46,15 @@ private:
         mutable std::optional<int> asInt;
     };
     // Bool and Int: the conversion held in the answer memo gives.
+    // held: the answer already found for the name, or null.
     template <class T, class Memo>
-    bool Converted(IYVDBOptionSet* set, const char* name, T& value, Memo memo);
+    bool Converted(IYVDBOptionSet* set, const char* name, const Answer* held, T& value, Memo memo);
+    // The answer held for a numbered name while the set's answers are still
+    // those held; Converted then remembers it under the number.
+    const Answer* HeldByNumber(IYVDBOptionSet* set, const OptionName& name) const;
+    template <class T, class Memo>
+    bool ConvertedByNumber(IYVDBOptionSet* set, const OptionName& name, T& value, Memo memo);
+    void Forget();
 
     // The answer held for the option, read now when not held yet; null
     // when its reading may trace and so is not held: then read tells
@@ -73,4 +85,5 @@ private:
     uint64_t m_ChangeCount = 0;
     std::deque<std::string> m_Names; // the texts the keys below view
     std::unordered_map<std::string_view, Answer> m_Answers;
+    std::vector<const Answer*> m_ByNumber; // by OptionName number; null: not held
 };

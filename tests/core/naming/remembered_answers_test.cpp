@@ -197,3 +197,39 @@ TEST(RememberedAnswers, OptionConversionsFollowAStoredOption)
     EXPECT_FALSE(cache.Int(source.get(), "NO_SUCH_OPTION_ANYWHERE", number));
     EXPECT_EQ(number, 12);
 }
+
+TEST(RememberedAnswers, NumberedOptionNamesFollowAStoredOptionAndTheSetAsked)
+{
+    static const OptionName flagName("SOME_FLAG");
+    static const OptionName numberName("SOME_NUMBER");
+    Description first = MakeDescription(YVDB_DB_MSSQL);
+    Description second = MakeDescription(YVDB_DB_MSSQL);
+    SetOption(first, "SOME_FLAG", "1");
+    SetOption(first, "SOME_NUMBER", "7");
+    SetOption(second, "SOME_FLAG", "0");
+    SetOption(second, "SOME_NUMBER", "3");
+    SourceOptionCache cache;
+    bool flag = false;
+    int number = 0;
+    // Twice each: the second read is answered by the number.
+    for (int read = 0; read < 2; ++read) {
+        ASSERT_TRUE(cache.Bool(first.get(), flagName, flag));
+        ASSERT_TRUE(cache.Int(first.get(), numberName, number));
+        EXPECT_TRUE(flag);
+        EXPECT_EQ(number, 7);
+    }
+    ASSERT_TRUE(cache.Bool(second.get(), flagName, flag));
+    ASSERT_TRUE(cache.Int(second.get(), numberName, number));
+    EXPECT_FALSE(flag);
+    EXPECT_EQ(number, 3);
+    SetOption(second, "SOME_NUMBER", "12");
+    ASSERT_TRUE(cache.Int(second.get(), numberName, number));
+    EXPECT_EQ(number, 12);
+    // The text form and the numbered form give the same answers.
+    ASSERT_TRUE(cache.Int(second.get(), "SOME_NUMBER", number));
+    EXPECT_EQ(number, 12);
+    static const OptionName missing("NO_SUCH_OPTION_ANYWHERE");
+    EXPECT_FALSE(cache.Int(second.get(), missing, number));
+    EXPECT_FALSE(cache.Int(second.get(), missing, number));
+    EXPECT_EQ(number, 12);
+}
