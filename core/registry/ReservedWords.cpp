@@ -4,6 +4,10 @@
 
 #include <cstring>
 #include <locale>
+#include <memory>
+#include <mutex>
+#include <unordered_map>
+#include <vector>
 
 const char* const* GetReservedWords(DB_VERSION_INFO identity)
 {
@@ -59,6 +63,27 @@ bool equalIgnoringCase(const char* left, const char* right, size_t length, const
     return true;
 }
 
+// A list's words by their length: a word is compared only with the words
+// as long as it is. Built once per list, on first use, and never changed.
+using WordsByLength = std::vector<std::vector<const char*>>;
+
+const WordsByLength& WordsByLengthOf(const char* const* words)
+{
+    static std::mutex mutex;
+    static std::unordered_map<const char* const*, std::unique_ptr<WordsByLength>> indexes;
+    const std::lock_guard<std::mutex> lock(mutex);
+    std::unique_ptr<WordsByLength>& index = indexes[words];
+    if (!index) {
+        index = std::make_unique<WordsByLength>();
+        for (const char* const* word = words; *word != nullptr; ++word) {
+            const size_t length = std::strlen(*word);
+            if (index->size() <= length) index->resize(length + 1);
+            (*index)[length].push_back(*word);
+        }
+    }
+    return *index;
+}
+
 } // namespace
 
 bool IsReservedWord(DB_VERSION_INFO identity, const char* word)
@@ -66,9 +91,11 @@ bool IsReservedWord(DB_VERSION_INFO identity, const char* word)
     const char* const* words = GetReservedWords(identity);
     if (words == nullptr || word == nullptr || *word == '\0') return false;
     const size_t length = std::strlen(word);
+    const WordsByLength& byLength = WordsByLengthOf(words);
+    if (length >= byLength.size()) return false;
     const std::locale global;
     const auto& ctype = std::use_facet<std::ctype<char>>(global);
-    for (; *words != nullptr; ++words)
-        if (std::strlen(*words) == length && equalIgnoringCase(word, *words, length, ctype)) return true;
+    for (const char* listed : byLength[length])
+        if (equalIgnoringCase(word, listed, length, ctype)) return true;
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "registry/ReservedWords.h"
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -129,6 +130,19 @@ TEST_F(ReservedWordComparison, WholeWordsWithoutRegardToCase)
     EXPECT_TRUE(IsReservedWord(oracle, "SeLeCt"));
     EXPECT_FALSE(IsReservedWord(oracle, "SELECTS"));
     EXPECT_FALSE(IsReservedWord(oracle, "SELEC"));
+    // Longer than any listed word, and the list's shortest and longest words.
+    EXPECT_FALSE(IsReservedWord(oracle, std::string(300, 'A').c_str()));
+    for (const DB_VERSION_INFO kind : {oracle, identity(YVDB_DB_POSTGRESQL), identity(YVDB_DB_HIRDB)}) {
+        const char* const* words = GetReservedWords(kind);
+        const char* shortest = words[0];
+        const char* longest = words[0];
+        for (const char* const* word = words; *word; ++word) {
+            if (std::strlen(*word) < std::strlen(shortest)) shortest = *word;
+            if (std::strlen(*word) > std::strlen(longest)) longest = *word;
+        }
+        EXPECT_TRUE(IsReservedWord(kind, shortest)) << shortest;
+        EXPECT_TRUE(IsReservedWord(kind, longest)) << longest;
+    }
     EXPECT_FALSE(IsReservedWord(oracle, " SELECT"));
     EXPECT_FALSE(IsReservedWord(oracle, ""));
     EXPECT_FALSE(IsReservedWord(oracle, nullptr));
