@@ -442,7 +442,7 @@ bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve
     const char* collation = std::setlocale(LC_COLLATE, nullptr);
     SchemaNameAnswers& answers = m_SchemaNameAnswers;
     if (!collation || std::memcmp(&answers.version, &version, sizeof(DB_VERSION_INFO)) != 0 ||
-        answers.collation != collation) {
+        std::strcmp(answers.collation.c_str(), collation) != 0) {
         answers.valid.clear();
         answers.last = nullptr;
         std::memcpy(&answers.version, &version, sizeof(DB_VERSION_INFO));

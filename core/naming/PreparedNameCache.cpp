@@ -1,6 +1,7 @@
 #include "naming/PreparedNameCache.h"
 
 #include <clocale>
+#include <cstring>
 
 void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, const Yve::U8CString& locale)
 {
@@ -8,7 +9,7 @@ void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, con
     const char* characterLocale = std::setlocale(LC_CTYPE, nullptr);
     if (!characterLocale) characterLocale = "";
     if (reservedWordTemplate.bytes() == m_ReservedWordTemplate && locale.bytes() == m_Locale &&
-        m_CharacterLocale == characterLocale)
+        std::strcmp(m_CharacterLocale.c_str(), characterLocale) == 0)
         return;
     m_Tables.clear();
     m_ReservedWordTemplate = reservedWordTemplate.bytes();
