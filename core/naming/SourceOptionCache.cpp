@@ -61,15 +61,17 @@ template <class T, class Memo>
 bool SourceOptionCache::Converted(IYVDBOptionSet* set, const char* name, const Answer* held, T& value, Memo memo)
 {
     const Answer* answer = held ? held : StillHeld(set, name);
-    Yve::U8CString text;
-    bool read = false;
-    if (!answer) answer = Find(set, name, text, read);
     if (!answer) {
-        if (!read) return false;
-        T converted{};
-        OptionValueTraits<T>::FromText(text, converted);
-        value = converted;
-        return true;
+        Yve::U8CString text;
+        bool read = false;
+        answer = Find(set, name, text, read);
+        if (!answer) {
+            if (!read) return false;
+            T converted{};
+            OptionValueTraits<T>::FromText(text, converted);
+            value = converted;
+            return true;
+        }
     }
     if (!answer->read) return false;
     std::optional<T>& memoized = memo(*answer);
