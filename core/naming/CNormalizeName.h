@@ -28,6 +28,7 @@
 #include "YVEUnicodeString.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -340,6 +341,11 @@ private:
     // of them where a numbered candidate needs them held.
     std::vector<const Yve::U8CString*> m_UniqueKeyRefs;
     Identifiers m_UniqueKeys;
+    // Room for repository keys, reused from name to name: the source key
+    // of each depth of a path in progress (a deque: growing moves none),
+    // and the key of a unique name's candidate.
+    std::deque<Repositary2::Key> m_SourceKeys;
+    Repositary2::Key m_CandidateKey;
     PreparedNameCache m_PreparedNames;
     ConvertedIdentifierCache m_ConvertedIdentifiers;
     bool m_ConversionTraced = false;

@@ -137,8 +137,11 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
                             describedSource == YVDB_DB_4GL_SEA;
     if (translates) translatedKinds = TranslatePath(types);
     const KindPath& translated = translates ? translatedKinds : types;
-    // The key serves the lookup here and the record at the end.
-    Repositary2::Key sourceKey;
+    // The key serves the lookup here and the record at the end; each depth
+    // of the path's recursion builds its keys in room of its own.
+    const size_t depth = m_PathsInProgress.size();
+    if (m_SourceKeys.size() < depth) m_SourceKeys.resize(depth);
+    Repositary2::Key& sourceKey = m_SourceKeys[depth - 1];
     m_SourceRepository.BuildKey(translated, names, qualifier, sourceKey);
     if (m_SourceRepository.GetObjectStr(translated, sourceKey, result)) {
         if (fromRepository) *fromRepository = true;

@@ -158,7 +158,7 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
         keys[1] = &noKey;
 
     // The key of the latest candidate serves its lookup and its record.
-    Repositary2::Key candidateKey;
+    Repositary2::Key& candidateKey = m_CandidateKey;
     for (int counter = 1;; ++counter) {
         const int last = path.back();
         m_TargetRepository.BuildKey(path, keys.data(), qualifier, candidateKey);

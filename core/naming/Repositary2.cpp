@@ -261,6 +261,7 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
     m_Groups.clear();
     m_GroupOfKind.assign(kKindsIndexed, -1);
     m_Buckets.clear();
+    m_KeyTexts.Clear();
     m_Slots.clear();
     ++m_Generation;
     m_RecordCount = 0;
@@ -300,7 +301,7 @@ const std::set<int>* Repositary2::GroupOf(int kind) const
     return nullptr;
 }
 
-const Repositary2::Bucket* Repositary2::FindBucket(const std::string& pathKey, size_t hash) const
+const Repositary2::Bucket* Repositary2::FindBucket(std::string_view pathKey, size_t hash) const
 {
     if (m_Slots.empty()) return nullptr;
     const size_t mask = m_Slots.size() - 1;
@@ -314,13 +315,12 @@ const Repositary2::Bucket* Repositary2::FindBucket(const std::string& pathKey, s
     }
 }
 
-Repositary2::Bucket& Repositary2::FindOrAddBucket(std::string& pathKey, size_t hash, bool takeKey)
+Repositary2::Bucket& Repositary2::FindOrAddBucket(std::string_view pathKey, size_t hash)
 {
     if (const Bucket* found = FindBucket(pathKey, hash)) return const_cast<Bucket&>(*found);
     if ((m_Buckets.size() + 1) * 2 > m_Slots.size()) RebuildIndex(m_Slots.empty() ? 64 : m_Slots.size() * 2);
     Bucket added;
-    if (takeKey) added.pathKey = std::move(pathKey);
-    else added.pathKey = pathKey;
+    added.pathKey = m_KeyTexts.Keep(pathKey);
     added.hash = hash;
     m_Buckets.push_back(std::move(added));
     const size_t mask = m_Slots.size() - 1;
@@ -449,15 +449,15 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs
     *lastNameEnd = lastName;
 }
 
-std::string Repositary2::FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind)
+std::string Repositary2::FullKeyOf(std::string_view pathKey, const Bucket& bucket, int kind)
 {
     // The same text FullKey gives for the record's path.
-    std::string key(pathKey, 0, bucket.outerEnd);
+    std::string key(pathKey.substr(0, bucket.outerEnd));
     AppendLevelMarker(key, kind);
-    key.append(pathKey, bucket.outerEnd + 1, bucket.lastNameEnd - bucket.outerEnd - 1);
+    key.append(pathKey.substr(bucket.outerEnd + 1, bucket.lastNameEnd - bucket.outerEnd - 1));
     if (bucket.lastNameEnd + 1 < pathKey.size()) {
         key += '|';
-        key.append(pathKey, bucket.lastNameEnd + 1, std::string::npos);
+        key.append(pathKey.substr(bucket.lastNameEnd + 1));
     }
     return key;
 }
@@ -547,7 +547,7 @@ bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve
     if (types.empty()) return true;
     BuildKey(types, names, qualifier, m_KeyScratch);
     if (!m_KeyScratch.valid) return false;
-    Bucket& bucket = FindOrAddBucket(m_KeyScratch.text, m_KeyScratch.hash, false);
+    Bucket& bucket = FindOrAddBucket(m_KeyScratch.text, m_KeyScratch.hash);
     return Record(bucket, types.back(), m_KeyScratch, value);
 }
 
@@ -626,8 +626,7 @@ bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, const CCon
 bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, CConvertedName&& value)
 {
     if (!key.valid || types.empty()) return false;
-    // A new bucket takes the key's text; the key is spent either way.
-    Bucket& bucket = FindOrAddBucket(key.text, key.hash, true);
+    Bucket& bucket = FindOrAddBucket(key.text, key.hash);
     key.valid = false;
     return Record(bucket, types.back(), key, std::move(value));
 }

@@ -6,6 +6,7 @@
 
 #include "naming/CConvertedName.h"
 #include "naming/CDatabaseStructure.h"
+#include "naming/TextStore.h"
 #include "registry/DBVersionInfo.h"
 
 #include "YVEUnicodeString.h"
@@ -62,8 +63,9 @@ public:
     int GetObjectType(const std::vector<int>& types, NameRefs names, CConvertedName& found,
                       std::string_view qualifier) const;
     // GetObjectStr and SetObject with the key built for the path's names.
-    // SetObject hands the key's text to a new record (the key is spent), and
-    // the value too when the caller has no more use for it.
+    // SetObject spends the key (a new record keeps a copy of its text; the
+    // key's room serves the next key built in it), and takes the value too
+    // when the caller has no more use for it.
     bool GetObjectStr(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
     bool SetObject(const std::vector<int>& types, Key&& key, const CConvertedName& value);
     bool SetObject(const std::vector<int>& types, Key&& key, CConvertedName&& value);
@@ -86,7 +88,7 @@ private:
     // a lookup builds one key and asks one table.
     struct Bucket
     {
-        std::string pathKey;
+        std::string_view pathKey; // kept in m_KeyTexts
         size_t hash = 0;
         size_t outerEnd = 0;     // where the outer levels end in the path key
         size_t lastNameEnd = 0;  // where the last level's name ends
@@ -125,13 +127,12 @@ private:
     void PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs names, std::string_view qualifier,
                                 std::string& pathKey, size_t* outerEnd, size_t* lastNameEnd) const;
     // The full key of one record of a bucket, rebuilt from its path key.
-    static std::string FullKeyOf(const std::string& pathKey, const Bucket& bucket, int kind);
+    static std::string FullKeyOf(std::string_view pathKey, const Bucket& bucket, int kind);
     int Search(const std::vector<int>& types, NameRefs names, CConvertedName& found, std::string_view qualifier) const;
     int Search(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
     // The bucket of a path key, or null.
-    const Bucket* FindBucket(const std::string& pathKey, size_t hash) const;
-    // takeKey: a new bucket takes the text instead of copying it.
-    Bucket& FindOrAddBucket(std::string& pathKey, size_t hash, bool takeKey);
+    const Bucket* FindBucket(std::string_view pathKey, size_t hash) const;
+    Bucket& FindOrAddBucket(std::string_view pathKey, size_t hash);
     bool Record(Bucket& bucket, int kind, const Key& key, CConvertedName value);
     void RebuildIndex(size_t slotCount);
     // The name-space group of a kind, or null when no group holds it.
@@ -143,6 +144,7 @@ private:
     std::vector<int> m_GroupOfKind;
     // A deque: growing never moves the buckets already there.
     std::deque<Bucket> m_Buckets;
+    TextStore m_KeyTexts; // the buckets' path keys
     std::vector<Slot> m_Slots; // a power of two in size, at most half full
     size_t m_RecordCount = 0;
     uint64_t m_Generation = 0;

@@ -195,3 +195,23 @@ TEST(NameRepository, TheGenerationMovesWhenAFoundNameMayChange)
     repository.RemoveRecords(17);
     EXPECT_NE(repository.GetGeneration(), added);
 }
+
+TEST(NameRepository, ManyPathsAreFoundAfterTheRepositoryMovesAndForgottenAfterInit)
+{
+    Repositary2 repository = Repository(YVDB_DB_ORA);
+    const std::string longName(300, 'n');
+    auto nameOf = [&](int index) { return (index % 50 == 0 ? longName : "t") + std::to_string(index); };
+    for (int index = 0; index < 20000; ++index)
+        ASSERT_TRUE(repository.SetObject({36, 0}, {"s", nameOf(index).c_str()}, {nameOf(index).c_str(), 0}, ""));
+    Repositary2 moved = std::move(repository);
+    CConvertedName found;
+    for (int index = 0; index < 20000; ++index) {
+        ASSERT_TRUE(moved.GetObjectStr({36, 0}, {"s", nameOf(index).c_str()}, found, "")) << index;
+        EXPECT_EQ(found.name, nameOf(index).c_str());
+    }
+    moved.Init(YVDBMakeVersionInfo(YVDB_DB_ORA, -1), 3, false);
+    EXPECT_FALSE(moved.GetObjectStr({36, 0}, {"s", "t1"}, found, ""));
+    EXPECT_TRUE(moved.SetObject({36, 0}, {"s", "t1"}, {"again", 0}, ""));
+    EXPECT_TRUE(moved.GetObjectStr({36, 0}, {"s", "t1"}, found, ""));
+    EXPECT_EQ(found.name, "again");
+}
