@@ -56,6 +56,7 @@ CNormalizeName::Identifiers CNormalizeName::SplitIdentifier(Yve::U8CString text,
         text.bytes().find(static_cast<char>(close)) == std::string::npos) {
         // Nothing enclosed: the parts are the non-empty pieces between dots.
         const std::string& bytes = text.bytes();
+        parts.reserve(4); // a qualified name has at most four levels, mostly
         size_t start = 0;
         while (start <= bytes.size()) {
             size_t dot = bytes.find('.', start);

@@ -227,13 +227,13 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
     if (!placeholderOnly) {
         const uint64_t flags =
             quoteTargetSchema && types.size() == 2 && result.name.Find(kEmptyLevel) >= 0 ? kPrepareAlwaysEnclose : 0;
-        const CConvertedName unique = joinedParts ? MakeUniqueParts(types, parts, result.name, qualifier, flags)
+        CConvertedName unique = joinedParts ? MakeUniqueParts(types, parts, result.name, qualifier, flags)
                                                   : MakeUniqueName(types, result.name, qualifier, flags);
         if (m_UniqueNameFailed) {
             parts.clear();
             return unique;
         }
-        result.name = unique.name;
+        result.name = std::move(unique.name);
         if (unique.reasons != 0) result.reasons = unique.reasons;
     }
     m_SourceRepository.SetObject(translated, std::move(sourceKey), result);
