@@ -118,8 +118,13 @@ size_t U8CString::OffsetAfter(size_t offset, int count) const
 
 void U8CString::SetHint(int64_t index, size_t offset) const
 {
-    m_data.hintIndex = index;
-    m_data.hintOffset = offset;
+    // A position too far to remember leaves no hint.
+    if (index <= 0 || index > INT32_MAX || offset > UINT32_MAX) {
+        m_data.hintIndex = 0;
+        return;
+    }
+    m_data.hintIndex = static_cast<int32_t>(index);
+    m_data.hintOffset = static_cast<uint32_t>(offset);
 }
 
 void U8CString::StoreLength(size_t length) const

@@ -38,12 +38,33 @@ public:
             cachedLength.reset();
         }
 
+        // A count of code points known or not, in one word (no text has
+        // as many code points as all ones): strings are many, and small.
+        class KnownLength {
+        public:
+            explicit operator bool() const { return has_value(); }
+            bool has_value() const { return m_count != kUnknown; }
+            uint64_t& operator*() { return m_count; }
+            uint64_t operator*() const { return m_count; }
+            KnownLength& operator=(uint64_t count)
+            {
+                m_count = count;
+                return *this;
+            }
+            void reset() { m_count = kUnknown; }
+
+        private:
+            static constexpr uint64_t kUnknown = ~uint64_t(0);
+            uint64_t m_count = kUnknown;
+        };
+
         std::string bytes;
-        // Code-point index of a remembered position; 0 means no hint.
-        mutable int64_t hintIndex = 0;
+        // Code-point index of a remembered position; 0 means no hint. Only
+        // positions within the first 2^31 code points are remembered.
+        mutable int32_t hintIndex = 0;
         // Byte offset at which code point hintIndex starts.
-        mutable uint64_t hintOffset = 0;
-        mutable std::optional<uint64_t> cachedLength;
+        mutable uint32_t hintOffset = 0;
+        mutable KnownLength cachedLength;
     };
 
     // One code point of a character set given as text.
