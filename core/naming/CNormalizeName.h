@@ -212,8 +212,9 @@ private:
     CConvertedName MakeUniqueParts(KindPath path, Identifiers& parts, const Yve::U8CString& name,
                                    std::string_view qualifier, uint64_t flags);
     // The parts SplitIdentifier finds in parent + "." + last, without joining
-    // and splitting again where nothing is enclosed; false where something is.
-    bool SplitJoined(const Yve::U8CString& parent, const Yve::U8CString& last, Identifiers& parts);
+    // and splitting again where nothing is enclosed; false where something
+    // is. The last text may be moved into the parts.
+    bool SplitJoined(const Yve::U8CString& parent, Yve::U8CString&& last, Identifiers& parts);
     // The preparation; record false keeps it from writing report entries
     // (the report prepares names while it reads the map).
     Yve::U8CString Prepare(const Yve::U8CString& name, uint64_t kind,
@@ -346,6 +347,8 @@ private:
     // and the key of a unique name's candidate.
     std::deque<Repositary2::Key> m_SourceKeys;
     Repositary2::Key m_CandidateKey;
+    // A member's name joined to its parent's, until it is made unique.
+    Yve::U8CString m_JoinedName;
     PreparedNameCache m_PreparedNames;
     ConvertedIdentifierCache m_ConvertedIdentifiers;
     bool m_ConversionTraced = false;

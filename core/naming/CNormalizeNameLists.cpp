@@ -80,7 +80,7 @@ CNormalizeName::Identifiers CNormalizeName::SplitIdentifier(Yve::U8CString text,
     return parts;
 }
 
-bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, const Yve::U8CString& last, Identifiers& parts)
+bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, Yve::U8CString&& last, Identifiers& parts)
 {
     // Without enclosing characters the parts of the joined name are the
     // non-empty pieces between dots, those of the parent then those of the last.
@@ -88,7 +88,7 @@ bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, const Yve::U8CStr
     const uint32_t open = GetDBMSEncloseCharOpen(version);
     const uint32_t close = GetDBMSEncloseCharClose(version);
     if (open == 0 || open >= 128 || close == 0 || close >= 128) return false;
-    for (const Yve::U8CString* text : {&parent, &last}) {
+    for (const Yve::U8CString* text : {&parent, static_cast<const Yve::U8CString*>(&last)}) {
         const std::string& bytes = text->bytes();
         if (bytes.find(static_cast<char>(open)) != std::string::npos ||
             bytes.find(static_cast<char>(close)) != std::string::npos)
@@ -101,7 +101,7 @@ bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, const Yve::U8CStr
     parts.reserve(m_LastSplitParentParts.size() + 1);
     parts = m_LastSplitParentParts;
     if (last.bytes().find('.') == std::string::npos) {
-        if (!last.IsEmpty()) parts.push_back(last);
+        if (!last.IsEmpty()) parts.push_back(std::move(last));
         return true;
     }
     Identifiers lastParts = SplitIdentifier(last, version);

@@ -16,19 +16,15 @@ namespace {
 
 constexpr const char* kEmptyLevel = "dunmereempty";
 
-// parent + "." + last, joined on the stack when that is long enough.
-Yve::U8CString JoinedPath(const Yve::U8CString& parent, const Yve::U8CString& last)
+// parent + "." + last, written over what joined held (its room is reused).
+void WriteJoinedPath(const Yve::U8CString& parent, const Yve::U8CString& last, Yve::U8CString& joined)
 {
     const std::string& first = parent.bytes();
     const std::string& second = last.bytes();
-    const size_t length = first.size() + 1 + second.size();
-    char onStack[256];
-    std::string onHeap;
-    char* const start = length <= sizeof(onStack) ? onStack : (onHeap.resize(length), &onHeap[0]);
+    char* const start = joined.GetBufferBytes(first.size() + 1 + second.size());
     std::memcpy(start, first.data(), first.size());
     start[first.size()] = '.';
     std::memcpy(start + first.size() + 1, second.data(), second.size());
-    return Yve::U8CString(start, length);
 }
 
 bool IsPlainEnd(char character)
@@ -184,6 +180,10 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
 
     // The parts of the dotted name, when known without splitting it again.
     bool joinedParts = false;
+    // A member's name joined to its parent's, in room reused from name to
+    // name: a name made unique replaces it, so most names never copy it.
+    Yve::U8CString& joined = m_JoinedName;
+    bool memberJoined = false;
     if (types.size() > 1) {
         // Members of one object come one after another: their parent was
         // found in the repository a moment ago, unless it has changed since.
@@ -209,26 +209,30 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
         const Yve::U8CString& parentName = parent->name.IsEmpty() ? emptyLevel : parent->name;
         if (!parent->name.IsEmpty() && quoteTargetSchema && parentName.Collate(kEmptyLevel) == 0)
             flags = kPrepareAlwaysEnclose;
-        const Yve::U8CString prepared =
+        Yve::U8CString prepared =
             Prepare(result.name, static_cast<uint64_t>(static_cast<int64_t>(last)), m_Target, flags, true);
-        result.name = JoinedPath(parentName, prepared);
-        joinedParts = SplitJoined(parentName, prepared, parts);
+        WriteJoinedPath(parentName, prepared, joined);
+        memberJoined = true;
+        joinedParts = SplitJoined(parentName, std::move(prepared), parts);
     }
+    const Yve::U8CString& name = memberJoined ? joined : result.name;
 
     // The table level of a DB2 index name is neither made unique nor recorded.
     if (source == YVDB_DB_DB2 && kind == 33 && last == 0) {
         parts.clear();
+        if (memberJoined) result.name = joined;
         return result;
     }
 
-    const bool placeholderOnly = types.size() <= 2 && (result.name == kEmptyLevel ||
-                                                       result.name == "dunmereempty.dunmereempty");
+    const bool placeholderOnly =
+        types.size() <= 2 && (name == kEmptyLevel || name == "dunmereempty.dunmereempty");
     if (placeholderOnly || !joinedParts) parts.clear();
+    if (placeholderOnly && memberJoined) result.name = joined;
     if (!placeholderOnly) {
         const uint64_t flags =
-            quoteTargetSchema && types.size() == 2 && result.name.Find(kEmptyLevel) >= 0 ? kPrepareAlwaysEnclose : 0;
-        CConvertedName unique = joinedParts ? MakeUniqueParts(types, parts, result.name, qualifier, flags)
-                                                  : MakeUniqueName(types, result.name, qualifier, flags);
+            quoteTargetSchema && types.size() == 2 && name.Find(kEmptyLevel) >= 0 ? kPrepareAlwaysEnclose : 0;
+        CConvertedName unique = joinedParts ? MakeUniqueParts(types, parts, name, qualifier, flags)
+                                            : MakeUniqueName(types, name, qualifier, flags);
         if (m_UniqueNameFailed) {
             parts.clear();
             return unique;
