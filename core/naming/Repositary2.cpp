@@ -477,6 +477,8 @@ void Repositary2::BuildKey(const std::vector<int>& types, NameRefs names, std::s
     key.valid = !types.empty();
     if (!key.valid) return;
     PathKeyWithoutLastKind(types, names, qualifier, key.text, &key.outerEnd, &key.lastNameEnd);
+    // A bucket keeps where the parts end in 32 bits: longer keys are neither recorded nor found.
+    if (key.text.size() > UINT32_MAX) key.valid = false;
     key.hash = HashOf(key.text);
 }
 
@@ -556,8 +558,8 @@ bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, CConvertedNam
     // A new bucket answers only lookups that found nothing before; a
     // changed one may answer differently.
     if (!bucket.Empty()) ++m_Generation;
-    bucket.outerEnd = key.outerEnd;
-    bucket.lastNameEnd = key.lastNameEnd;
+    bucket.outerEnd = static_cast<uint32_t>(key.outerEnd);
+    bucket.lastNameEnd = static_cast<uint32_t>(key.lastNameEnd);
     if (bucket.Set(kind, std::move(value))) ++m_RecordCount;
     return true;
 }
@@ -565,7 +567,8 @@ bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, CConvertedNam
 const CConvertedName* Repositary2::Bucket::Find(int kind) const
 {
     if (firstKind == kind && kind != kNoRecord) return &first;
-    for (const auto& record : more)
+    if (!more) return nullptr;
+    for (const auto& record : *more)
         if (record.first == kind) return &record.second;
     return nullptr;
 }
@@ -581,13 +584,14 @@ bool Repositary2::Bucket::Set(int kind, CConvertedName&& value)
         first = std::move(value);
         return false;
     }
-    for (auto& record : more) {
+    if (!more) more = std::make_unique<std::vector<std::pair<int, CConvertedName>>>();
+    for (auto& record : *more) {
         if (record.first == kind) {
             record.second = std::move(value);
             return false;
         }
     }
-    more.emplace_back(kind, std::move(value));
+    more->emplace_back(kind, std::move(value));
     return true;
 }
 
@@ -595,24 +599,26 @@ template <class Remove>
 size_t Repositary2::Bucket::RemoveIf(Remove remove)
 {
     size_t removed = 0;
-    for (auto record = more.begin(); record != more.end();) {
+    std::vector<std::pair<int, CConvertedName>> noMore;
+    auto& further = more ? *more : noMore;
+    for (auto record = further.begin(); record != further.end();) {
         if (!remove(record->first)) {
             ++record;
             continue;
         }
-        record = more.erase(record);
+        record = further.erase(record);
         ++removed;
     }
     if (!Empty() && remove(firstKind)) {
         ++removed;
         // A further record, if any, takes the first's place.
-        if (more.empty()) {
+        if (further.empty()) {
             firstKind = kNoRecord;
             first = CConvertedName();
         } else {
-            firstKind = more.back().first;
-            first = std::move(more.back().second);
-            more.pop_back();
+            firstKind = further.back().first;
+            first = std::move(further.back().second);
+            further.pop_back();
         }
     }
     return removed;

@@ -13,6 +13,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -90,15 +91,15 @@ private:
     {
         std::string_view pathKey; // kept in m_KeyTexts
         size_t hash = 0;
-        size_t outerEnd = 0;     // where the outer levels end in the path key
-        size_t lastNameEnd = 0;  // where the last level's name ends
+        uint32_t outerEnd = 0;    // where the outer levels end in the path key
+        uint32_t lastNameEnd = 0; // where the last level's name ends
         // Nearly every path has one kind recorded: its record lives in the
         // bucket, and only further kinds take room of their own. Records
         // have no order; a kind is recorded once.
         static constexpr int kNoRecord = -2147483647 - 1;
         int firstKind = kNoRecord;
         CConvertedName first;
-        std::vector<std::pair<int, CConvertedName>> more;
+        std::unique_ptr<std::vector<std::pair<int, CConvertedName>>> more; // null: none
 
         bool Empty() const { return firstKind == kNoRecord; }
         const CConvertedName* Find(int kind) const;
