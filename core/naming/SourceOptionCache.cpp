@@ -94,12 +94,6 @@ bool SourceOptionCache::Int(IYVDBOptionSet* set, const char* name, int& value)
     return Converted(set, name, nullptr, value, [](const Answer& answer) -> auto& { return answer.asInt; });
 }
 
-const SourceOptionCache::Answer* SourceOptionCache::HeldByNumber(IYVDBOptionSet* set, const OptionName& name) const
-{
-    if (set != m_Set || YVDB::OptionChangeCount() != m_ChangeCount) return nullptr;
-    return name.Number() < m_ByNumber.size() ? m_ByNumber[name.Number()] : nullptr;
-}
-
 template <class T, class Memo>
 bool SourceOptionCache::ConvertedByNumber(IYVDBOptionSet* set, const OptionName& name, T& value, Memo memo)
 {
@@ -113,12 +107,12 @@ bool SourceOptionCache::ConvertedByNumber(IYVDBOptionSet* set, const OptionName&
     return read;
 }
 
-bool SourceOptionCache::Bool(IYVDBOptionSet* set, const OptionName& name, bool& value)
+bool SourceOptionCache::BoolByNumber(IYVDBOptionSet* set, const OptionName& name, bool& value)
 {
     return ConvertedByNumber(set, name, value, [](const Answer& answer) -> auto& { return answer.asBool; });
 }
 
-bool SourceOptionCache::Int(IYVDBOptionSet* set, const OptionName& name, int& value)
+bool SourceOptionCache::IntByNumber(IYVDBOptionSet* set, const OptionName& name, int& value)
 {
     return ConvertedByNumber(set, name, value, [](const Answer& answer) -> auto& { return answer.asInt; });
 }

@@ -6,6 +6,7 @@
 // so a faulty option traces on every read as before.
 
 #include "naming/OptionName.h"
+#include "options/OptionChangeCount.h"
 
 #include "YVEUnicodeString.h"
 
@@ -31,9 +32,24 @@ public:
     // remembered with the text; false (value untouched) when not read.
     bool Bool(IYVDBOptionSet* set, const char* name, bool& value);
     bool Int(IYVDBOptionSet* set, const char* name, int& value);
-    // The same for a numbered name: a remembered answer is found by its number.
-    bool Bool(IYVDBOptionSet* set, const OptionName& name, bool& value);
-    bool Int(IYVDBOptionSet* set, const OptionName& name, int& value);
+    // The same for a numbered name: a remembered answer is found by its
+    // number, and one already converted is given here, inline.
+    bool Bool(IYVDBOptionSet* set, const OptionName& name, bool& value)
+    {
+        const Answer* held = HeldByNumber(set, name);
+        if (held && !held->read) return false; // not set: the value stays
+        if (!held || !held->asBool) return BoolByNumber(set, name, value);
+        value = *held->asBool;
+        return true;
+    }
+    bool Int(IYVDBOptionSet* set, const OptionName& name, int& value)
+    {
+        const Answer* held = HeldByNumber(set, name);
+        if (held && !held->read) return false; // not set: the value stays
+        if (!held || !held->asInt) return IntByNumber(set, name, value);
+        value = *held->asInt;
+        return true;
+    }
     void Clear();
 
 private:
@@ -51,7 +67,13 @@ private:
     bool Converted(IYVDBOptionSet* set, const char* name, const Answer* held, T& value, Memo memo);
     // The answer held for a numbered name while the set's answers are still
     // those held; Converted then remembers it under the number.
-    const Answer* HeldByNumber(IYVDBOptionSet* set, const OptionName& name) const;
+    const Answer* HeldByNumber(IYVDBOptionSet* set, const OptionName& name) const
+    {
+        if (set != m_Set || YVDB::OptionChangeCount() != m_ChangeCount) return nullptr;
+        return name.Number() < m_ByNumber.size() ? m_ByNumber[name.Number()] : nullptr;
+    }
+    bool BoolByNumber(IYVDBOptionSet* set, const OptionName& name, bool& value);
+    bool IntByNumber(IYVDBOptionSet* set, const OptionName& name, int& value);
     template <class T, class Memo>
     bool ConvertedByNumber(IYVDBOptionSet* set, const OptionName& name, T& value, Memo memo);
     void Forget();

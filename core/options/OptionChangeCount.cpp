@@ -1,19 +1,6 @@
 #include "options/OptionChangeCount.h"
 
-#include <atomic>
-
-namespace {
-
-std::atomic<uint64_t> g_OptionChanges{0};
-
-} // namespace
-
 namespace YVDB {
-
-uint64_t OptionChangeCount()
-{
-    return g_OptionChanges.load(std::memory_order_acquire);
-}
 
 void NoteOptionChange()
 {
