@@ -55,6 +55,8 @@ void ReportPage::initControls()
     showFolderButton->setMinimumWidth(135);
 
     introLabel = new QLabel(this);
+    // The text can hold the report's path, which is longer than the page is wide.
+    introLabel->setWordWrap(true);
     headerReportLink = new QClickableLabel(this);
     headerReportLink->setObjectName(QStringLiteral("fin_header_rep_link"));
     headerReportLink->setWordWrap(true);
@@ -169,7 +171,7 @@ void ReportPage::onInitializePage()
         // No dead link to a file that is not there: say so instead.
         const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
         const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
-        // Plain text across the page: the path is long and must not wrap into the link's column.
+        // Plain text across the page, wrapped at blanks and after slashes.
         introLabel->setTextFormat(Qt::PlainText);
         introLabel->setText((terminated ? tr("The assessment process was terminated by the user.")
                                         : tr("The assessment process did not complete."))

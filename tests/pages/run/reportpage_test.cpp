@@ -65,6 +65,8 @@ private Q_SLOTS:
     void missingReportIsNoLink_data();
     void missingReportIsNoLink();
     void reportWithoutBrowserTellsTheUser();
+    void missingReportTextStaysOnThePage_data();
+    void missingReportTextStaysOnThePage();
 
 private:
     ReportPage* page() const { return m_fixture->window->getReportPage(); }
@@ -273,6 +275,50 @@ void ReportPageTest::reportWithoutBrowserTellsTheUser()
     QVERIFY2(text.startsWith(QStringLiteral("No application to show \"%1\" could be started")
                                  .arg(reportPath(m_fixture->project.path()))),
              qPrintable(text));
+}
+
+// The text about a missing report names its path, which can be far wider
+// than the page: it wraps and stays whole inside the window, above the table.
+void ReportPageTest::missingReportTextStaysOnThePage_data()
+{
+    QTest::addColumn<QString>("subfolders");
+    QTest::newRow("project folder itself") << QString();
+    QTest::newRow("deep folder with blanks")
+        << QStringLiteral("Migration assessments/Customer databases of the second quarter/Accounting and payroll "
+                          "systems/Production copy taken on the first Monday");
+    QTest::newRow("deep folder without blanks")
+        << QStringLiteral("migration-assessments/customer-databases-second-quarter/accounting-payroll-systems/"
+                          "production-copy-first-monday/again-one-level-deeper");
+}
+
+void ReportPageTest::missingReportTextStaysOnThePage()
+{
+    QFETCH(QString, subfolders);
+    Hollisk* window = m_fixture->window.get();
+    window->resize(995, 678); // as the program opens it
+    walkWithoutEngine();
+    const QString projectDir = subfolders.isEmpty() ? m_fixture->project.path()
+                                                    : m_fixture->project.filePath(subfolders);
+    QVERIFY(QDir().mkpath(projectDir));
+    window->setField(QStringLiteral("projectDir"), projectDir);
+    window->back();
+    window->next();
+    QCOMPARE(window->currentId(), int(BasePage::ReportPageId));
+    QCoreApplication::processEvents();
+
+    QLabel* intro = page()->introLabel;
+    QVERIFY(intro->text().contains(reportPath(projectDir)));
+    const QRect introArea(intro->mapTo(window, QPoint(0, 0)), intro->size());
+    QVERIFY2(window->rect().contains(introArea),
+             qPrintable(QStringLiteral("the text reaches x=%1 in a window %2 wide").arg(introArea.right()).arg(window->width())));
+    const QRect contents = intro->contentsRect();
+    const QRect needed = intro->fontMetrics().boundingRect(contents, int(intro->alignment()) | Qt::TextWordWrap,
+                                                           intro->text());
+    QVERIFY2(needed.width() <= contents.width() && needed.height() <= contents.height(),
+             qPrintable(QStringLiteral("the text needs %1x%2 and has %3x%4")
+                            .arg(needed.width()).arg(needed.height()).arg(contents.width()).arg(contents.height())));
+    const QWidget* table = page()->summaryTable;
+    QVERIFY(introArea.bottom() < table->mapTo(window, QPoint(0, 0)).y());
 }
 
 QTEST_MAIN(ReportPageTest)
