@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -33,6 +35,14 @@ void closeOnExecAboveStandardStreams()
         if (flags >= 0 && !(flags & FD_CLOEXEC))
             ::fcntl(fd, F_SETFD, flags | FD_CLOEXEC);
     }
+}
+
+// Also between fork and exec: the engine leads a process group of its own, so
+// ending the run reaches whatever the engine started as well.
+void prepareEngineProcess()
+{
+    ::setpgid(0, 0);
+    closeOnExecAboveStandardStreams();
 }
 
 const int kExitStatusMetaType = qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
@@ -62,7 +72,7 @@ Task::~Task()
     // killed and reaped here rather than by the process object's destructor.
     process.disconnect(this);
     if (process.state() != QProcess::NotRunning) {
-        process.kill();
+        killEngineGroup();
         process.waitForFinished();
     }
 }
@@ -104,7 +114,7 @@ void Task::execute()
     const QString appDir = QCoreApplication::applicationDirPath();
     process.setWorkingDirectory(appDir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setChildProcessModifier(closeOnExecAboveStandardStreams);
+    process.setChildProcessModifier(prepareEngineProcess);
     process.start(resolvedProgram(command.program), command.arguments, QIODevice::ReadWrite);
 
     log() << "Started new process: " << command.program << " "
@@ -128,7 +138,7 @@ void Task::terminate()
 {
     state = TaskState::Terminated;
     exitStatus = TaskExitStatus::None;
-    process.kill();
+    killEngineGroup();
     recordElapsed();
     Q_EMIT executionFinished();
 }
@@ -164,6 +174,18 @@ void Task::readOutput()
         if (!text.isEmpty())
             Q_EMIT flashStandardOutErr(text);
     }
+}
+
+void Task::killEngineGroup()
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    // The engine is not reaped yet (that happens in the event loop or in a
+    // wait), so its pid still names its group and no other process's.
+    const qint64 pid = process.processId();
+    if (pid > 0)
+        ::kill(-pid_t(pid), SIGKILL);
+    process.kill();
 }
 
 void Task::recordElapsed()

@@ -72,6 +72,8 @@ private Q_SLOTS:
 
 private:
     void recordElapsed();
+    // Kills the running engine and every process of its group.
+    void killEngineGroup();
     // The program as an absolute path: a bare or relative name is taken from
     // the application directory, never looked up through PATH.
     static QString resolvedProgram(const QString& program);

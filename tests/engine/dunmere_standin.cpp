@@ -21,6 +21,9 @@
 //   list-fds     first a line "open descriptor N: target" for every descriptor
 //                it was started with ("(listing)" for the one it reads them
 //                through), then the normal run
+//   spawn-child  start a child process that waits until killed, print the line
+//                "Dunmere stand-in: process P started child C" and wait until
+//                killed itself
 
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/socketeventsender.h"
@@ -404,6 +407,23 @@ int flood(const QString& count, const Switches& switches)
     return failed == 0 ? 0 : 6;
 }
 
+// Like an engine that runs a helper program; both wait until they are killed.
+[[noreturn]] void spawnChildAndHang()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (;;)
+            ::pause();
+    }
+    if (child < 0) {
+        err(QStringLiteral("ERROR: no child process could be started."));
+        std::exit(7);
+    }
+    out(QStringLiteral("Dunmere stand-in: process %1 started child %2").arg(::getpid()).arg(child));
+    for (;;)
+        ::pause();
+}
+
 [[noreturn]] void crash()
 {
     out(QStringLiteral("Dunmere stand-in: crashing"));
@@ -468,6 +488,8 @@ int main(int argc, char* argv[])
         for (;;)
             ::pause();
     }
+    if (mode == QLatin1String("spawn-child"))
+        spawnChildAndHang();
     if (mode == QLatin1String("split-utf8")) {
         // U+20AC (three bytes), cut after its first byte.
         writeAll(STDOUT_FILENO, QByteArray("price: \xE2"));

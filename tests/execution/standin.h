@@ -6,8 +6,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 // Sets the stand-in's test mode for the children started in its lifetime.
 class StandinMode
@@ -68,3 +71,51 @@ public:
     QTemporaryDir dir;
     QString engineDir;
 };
+
+// The pids of the "spawn-child" mode's line "process P started child C"; zero
+// while the line has not been printed.
+struct SpawnedProcesses
+{
+    qint64 engine = 0;
+    qint64 child = 0;
+
+    static SpawnedProcesses fromOutput(const QString& output)
+    {
+        static const QRegularExpression line(QStringLiteral("process (\\d+) started child (\\d+)"));
+        const QRegularExpressionMatch match = line.match(output);
+        if (!match.hasMatch())
+            return {};
+        return {match.captured(1).toLongLong(), match.captured(2).toLongLong()};
+    }
+};
+
+// Whether `pid` still runs: a process that has ended but waits for its reaper
+// (a zombie, as an orphan stays where the system's first process reaps
+// nothing) runs no more.
+inline bool processRuns(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    // "pid (name) S ...": the state follows the name's closing parenthesis.
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    if (close < 0 || close + 2 >= text.size())
+        return false;
+    const char state = text.at(close + 2);
+    return state != 'Z' && state != 'X';
+}
+
+// Waits, handling events, until `pid` no longer runs; false after `timeoutMs`.
+inline bool waitUntilEnded(qint64 pid, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (processRuns(pid)) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return true;
+}

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <memory>
+
 using namespace YvQtTasks;
 using YvQtInterlayers::ToolExecution::ExecutionCommand;
 
@@ -209,6 +212,41 @@ TEST_F(TaskTest, DestroyingARunningTaskKillsTheChildSilently)
     delete task;
     QCoreApplication::processEvents();
     EXPECT_EQ(finishedCount, 0);
+}
+
+// Ending a run ends what the engine started too, both when the user
+// terminates it and when the wizard goes away while it runs.
+TEST_F(TaskTest, EndingARunEndsTheEnginesChildren)
+{
+    struct Case
+    {
+        const char* how;
+        bool destroy;
+    };
+    const Case cases[] = {{"terminate", false}, {"destroy the task", true}};
+    for (const Case& c : cases) {
+        StandinMode mode("spawn-child");
+        auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(task.get(), &Task::flashStandardOutErr);
+        task->execute();
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << c.how << ": " << joined(output).toStdString();
+        ASSERT_TRUE(processRuns(spawned.engine)) << c.how;
+        ASSERT_TRUE(processRuns(spawned.child)) << c.how;
+
+        if (c.destroy)
+            task.reset();
+        else
+            task->terminate();
+        EXPECT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << c.how;
+        EXPECT_TRUE(waitUntilEnded(spawned.child, kWaitMs)) << c.how << ": child " << spawned.child << " lives on";
+        if (processRuns(spawned.child))
+            ::kill(pid_t(spawned.child), SIGKILL);
+    }
 }
 
 TEST_F(TaskTest, StdoutAndStderrKeepTheirOrder)

@@ -7,10 +7,12 @@
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
 #include "runtestsupport.h"
+#include "tests/execution/standin.h"
 
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QProgressBar>
@@ -19,6 +21,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +54,8 @@ private Q_SLOTS:
     void totalsFromPieces();
     void engineMissing();
     void terminateSaysTerminated();
+    void endingTheRunEndsTheEnginesChildren_data();
+    void endingTheRunEndsTheEnginesChildren();
     void crashHalfWay();
     void backwardJumpStaysWhileTheEngineRuns();
     void unsuccessfulRunsStopShort_data();
@@ -207,6 +212,50 @@ void ExecutionPageTest::terminateSaysTerminated()
     QCOMPARE(log(), before);
     QTest::qWait(200);
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
+}
+
+// The engine's own children go with it: on Terminate, and when the user
+// closes the wizard during a run (Cancel, then No to saving), after which the
+// program ends and the window is destroyed.
+void ExecutionPageTest::endingTheRunEndsTheEnginesChildren_data()
+{
+    QTest::addColumn<bool>("closeWizard");
+    QTest::newRow("Terminate") << false;
+    QTest::newRow("Cancel, No") << true;
+}
+
+void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
+{
+    QFETCH(bool, closeWizard);
+    StandinModeGuard mode("spawn-child");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    SpawnedProcesses spawned;
+    QTRY_VERIFY_WITH_TIMEOUT((spawned = SpawnedProcesses::fromOutput(log())).child != 0, kRunTimeoutMs);
+    QVERIFY(processRuns(spawned.engine));
+    QVERIFY(processRuns(spawned.child));
+
+    if (closeWizard) {
+        m_fixture->answers.onDialog = [](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+                if (button->text() == QLatin1String("No"))
+                    button->click();
+            }
+            return dialog.result();
+        };
+        m_fixture->window->reject();
+        QVERIFY(!m_fixture->window->isVisible());
+        m_fixture->window.reset();
+    } else {
+        QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+        QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
+    }
+    const bool engineEnded = waitUntilEnded(spawned.engine, kRunTimeoutMs);
+    const bool childEnded = waitUntilEnded(spawned.child, kRunTimeoutMs);
+    if (!childEnded)
+        ::kill(pid_t(spawned.child), SIGKILL);
+    QVERIFY(engineEnded);
+    QVERIFY2(childEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
 }
 
 void ExecutionPageTest::crashHalfWay()
