@@ -29,7 +29,8 @@ EventHandlerQObject::~EventHandlerQObject()
     if (!thread)
         return;
     if (worker) {
-        // A queued stopWork would wait behind doWork's loop; the flag is atomic.
+        // A queued stopWork would wait behind doWork's loop: called directly,
+        // it sets the atomic flag and wakes the receive the loop is waiting in.
         worker->stopWork();
     }
     thread->quit();

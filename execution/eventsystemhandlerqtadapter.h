@@ -14,7 +14,7 @@ class Worker;
 
 // The GUI side of the event system: probes a port, runs the receive loop in a
 // worker thread and re-emits its events in the thread this object lives in.
-// Destroying a started adapter waits (up to about two seconds) for the loop.
+// Destroying a started adapter wakes the loop and waits for its thread to end.
 class EventHandlerQObject : public QObject
 {
     Q_OBJECT

@@ -42,6 +42,9 @@ void Worker::doWork()
 void Worker::stopWork()
 {
     stop.store(true);
+    // Wakes a receive that is waiting, so the loop ends now rather than at
+    // the end of its time-out.
+    receiver.interrupt();
 }
 
 }

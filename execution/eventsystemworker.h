@@ -19,7 +19,7 @@ public:
     // Binds the port; raises the receiver's bind error (boost::system::system_error).
     explicit Worker(unsigned short port, QObject* parent = nullptr);
 
-    // The longest wait of one receive, and so the bound on how late a stop is noticed.
+    // The longest wait of one receive when nothing arrives; a stop ends the wait at once.
     static constexpr int kReceiveTimeoutMs = 2000;
 
 Q_SIGNALS:
@@ -29,7 +29,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void doWork();
-    // Callable from any thread: only sets the atomic flag.
+    // Callable from any thread: sets the atomic flag and wakes a waiting receive.
     void stopWork();
 
 private:

@@ -81,6 +81,8 @@ void SocketEventReceiver::receive()
 
 bool SocketEventReceiver::receive(std::chrono::milliseconds timeout)
 {
+    if (m_interrupted.load())
+        return false;
     if (m_shutDown) {
         // Nothing can arrive any more; still behave like a time-out so a caller's loop does not spin.
         if (timeout.count() > 0)
@@ -114,6 +116,12 @@ bool SocketEventReceiver::receive(std::chrono::milliseconds timeout)
     // Every socket operation runs on the I/O thread, in the order posted, so a
     // cancel never hits the receive of a later call.
     boost::asio::post(m_io, [this, pending] {
+        // An interrupt's cancel may have run before this receive was started.
+        if (m_interrupted.load()) {
+            pending->done.set_exception(std::make_exception_ptr(
+                boost::system::system_error(boost::asio::error::operation_aborted, "receive_from")));
+            return;
+        }
         m_socket.async_receive_from(boost::asio::buffer(pending->buffer), pending->sender,
                                     [pending](const boost::system::error_code& ec, std::size_t size) {
                                         if (ec)
@@ -167,6 +175,17 @@ bool SocketEventReceiver::dispatchDatagram(const char* data, std::size_t size,
         return false;
     }
     return true;
+}
+
+void SocketEventReceiver::interrupt()
+{
+    // Set before the cancel is posted: a receive started after the cancel ran
+    // sees the flag on the I/O thread and ends at once.
+    m_interrupted.store(true);
+    boost::asio::post(m_io, [this] {
+        boost::system::error_code ignored;
+        m_socket.cancel(ignored);
+    });
 }
 
 void SocketEventReceiver::shutdown()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -32,6 +33,10 @@ public:
     bool receive(std::chrono::milliseconds timeout) override;
     // Safe to call more than once; not from the I/O thread.
     void shutdown() override;
+    // Ends a timed receive that is waiting, and makes every later one return
+    // false at once, so the receiving thread can be stopped without waiting
+    // for its time-out. Callable from any thread.
+    void interrupt();
 
     unsigned short port() const;
 
@@ -42,6 +47,7 @@ private:
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> m_workGuard;
     bool m_holdsWork = true;
     bool m_shutDown = false;
+    std::atomic<bool> m_interrupted{false};
     boost::asio::ip::udp::endpoint m_localEndpoint;
     boost::asio::ip::udp::socket m_socket;
     std::thread m_ioThread;

@@ -165,6 +165,33 @@ private Q_SLOTS:
         QVERIFY(portIsFree(port));
     }
 
+    // The GUI thread destroys the adapter of the previous run when the next
+    // one starts: that must not wait out the worker's receive time-out,
+    // however long the adapter has been listening.
+    void destroyingDoesNotWaitForTheReceiveTimeOut_data()
+    {
+        QTest::addColumn<int>("listenedMs");
+        QTest::newRow("at once") << 0;
+        QTest::newRow("20 ms") << 20;
+        QTest::newRow("300 ms") << 300;
+        QTest::newRow("into the second receive") << 2500;
+    }
+
+    void destroyingDoesNotWaitForTheReceiveTimeOut()
+    {
+        QFETCH(int, listenedMs);
+        const unsigned short port = freePort();
+        auto adapter = std::make_unique<EventHandlerQObject>();
+        QCOMPARE(adapter->start(port), QString());
+        QTest::qWait(listenedMs);
+        QElapsedTimer clock;
+        clock.start();
+        adapter.reset();
+        const qint64 took = clock.elapsed();
+        QVERIFY2(took < 1000, qPrintable(QStringLiteral("destroying took %1 ms").arg(took)));
+        QVERIFY(portIsFree(port));
+    }
+
     void destroyingWhileEventsPourInDoesNotHang()
     {
         const unsigned short port = freePort();

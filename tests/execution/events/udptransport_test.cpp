@@ -405,3 +405,52 @@ TEST_F(UdpTransport, UnpacedFloodOfMixedDatagramsLeavesTheReceiverWorking)
     ASSERT_EQ(progress->events().size(), before + 1);
     EXPECT_EQ(lastProgress()->pid(), 99u);
 }
+
+
+// A stop must not wait out the receive's time-out, wherever the interrupt
+// meets the receiving thread: before its receive, while it waits, or while it
+// is starting one (the cancel can reach the socket before the receive does).
+TEST(UdpInterrupt, EndsTheReceiveWithoutWaitingForItsTimeOut)
+{
+    using std::chrono::microseconds;
+    constexpr auto kTimeout = 2000ms;
+    struct Case
+    {
+        const char* when;
+        microseconds firstDelay; // from the receiving thread's start to the interrupt; negative: before it
+        microseconds delayStep;  // added per round
+        int rounds;
+    };
+    const Case cases[] = {
+        {"before the receive", microseconds(-1), microseconds(0), 3},
+        {"while it waits", 100ms, microseconds(0), 3},
+        {"while it starts", microseconds(0), microseconds(3), 500},
+    };
+    for (const Case& c : cases) {
+        for (int round = 0; round < c.rounds; ++round) {
+            const microseconds delay = c.firstDelay + c.delayStep * round;
+            SocketEventReceiver receiver(0);
+            if (delay < microseconds(0))
+                receiver.interrupt();
+            std::atomic<bool> received{true};
+            std::chrono::steady_clock::duration took{};
+            const auto threadStart = std::chrono::steady_clock::now();
+            std::thread receiving([&] {
+                const auto start = std::chrono::steady_clock::now();
+                received = receiver.receive(kTimeout);
+                took = std::chrono::steady_clock::now() - start;
+            });
+            if (delay >= microseconds(0)) {
+                // Spun rather than slept: a sleep of a few microseconds lasts far longer.
+                while (std::chrono::steady_clock::now() - threadStart < delay) {
+                }
+                receiver.interrupt();
+            }
+            receiving.join();
+            EXPECT_FALSE(received.load()) << c.when;
+            ASSERT_LT(took, delay + kTimeout / 2)
+                << c.when << ", round " << round << ": the receive waited "
+                << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        }
+    }
+}
