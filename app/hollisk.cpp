@@ -484,6 +484,11 @@ QString Hollisk::getSystemSchemas() const
     return getSystemSchemas(getProjectFilePath());
 }
 
+bool Hollisk::systemSchemasForRewrite(QString& systemSchemas)
+{
+    return systemSchemasForRewrite(getProjectFilePath(), systemSchemas);
+}
+
 QString Hollisk::getTargetName() const
 {
     return engineTargetName(m_optionManager->m_targetName, m_optionManager->m_targetProduct);
@@ -553,26 +558,42 @@ QString Hollisk::formatSystemSchemas(const QStringList& names)
     return QStringLiteral("\n") + lines.join(QStringLiteral("; \n")) + QStringLiteral("\n    ");
 }
 
-QString Hollisk::getSystemSchemas(const QString& path) const
+namespace {
+
+// The text a project file's list gives, or the default list where it gives none.
+QString systemSchemasOrDefault(const QPair<bool, QString>& read, const QStringList& defaults)
 {
-    const QPair<bool, QString> read = readSystemSchemasFromProjectFile(path);
     QString probe = read.second;
     for (QChar removed : {QChar(u'\r'), QChar(u'\n'), QChar(u'\''), QChar(u'"'), QChar(u'.'), QChar(u','), QChar(u';')})
         probe.remove(removed);
     if (!probe.trimmed().isEmpty() || read.first)
         return read.second;
+    return Hollisk::formatSystemSchemas(defaults);
+}
 
-    return formatSystemSchemas(m_dbInformer->defaultSystemSchemas());
+} // namespace
+
+QString Hollisk::getSystemSchemas(const QString& path) const
+{
+    return systemSchemasOrDefault(readSystemSchemasFromProjectFile(path), m_dbInformer->defaultSystemSchemas());
+}
+
+bool Hollisk::systemSchemasForRewrite(const QString& path, QString& systemSchemas)
+{
+    QPair<bool, QString> read;
+    if (!readProjectFileForUpdate(path, read))
+        return false;
+    systemSchemas = systemSchemasOrDefault(read, m_dbInformer->defaultSystemSchemas());
+    return true;
 }
 
 bool Hollisk::writeProjectFile()
 {
     const QString path = getProjectFilePath();
-    QPair<bool, QString> checked;
-    if (!readProjectFileForUpdate(path, checked))
-        return false;
     // Read before the file is replaced, so a list the user edited there is kept.
-    const QString systemSchemas = getSystemSchemas(path);
+    QString systemSchemas;
+    if (!systemSchemasForRewrite(path, systemSchemas))
+        return false;
     YvQtInterlayers::ToolExecution::AssessmentContextConfiguration context;
     QString fileError;
     if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas,
@@ -580,9 +601,9 @@ bool Hollisk::writeProjectFile()
         return true;
     qWarning().noquote() << "File error:" << fileError;
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
-                           tr("The project file \"%1\" could not be written.\n"
+                           tr("The project file \"%1\" could not be written: %2.\n"
                               "Please check that the project directory exists and can be written to.")
-                               .arg(QDir::toNativeSeparators(path)));
+                               .arg(QDir::toNativeSeparators(path), fileError));
     return false;
 }
 
@@ -749,7 +770,9 @@ void Hollisk::reject()
     if (!saveSettings())
         return;
     // Both are written even when the first fails, so the user sees every problem once.
-    const bool iniWritten = writeEngineIniFile(field(QStringLiteral("projectDir")).toString());
+    // Without a project directory there is no project to keep an INI file for.
+    const QString projectDir = field(QStringLiteral("projectDir")).toString();
+    const bool iniWritten = projectDir.isEmpty() || writeEngineIniFile(projectDir);
     const bool settingsWritten = writeSettings();
     // A failed write was shown; the window stays open so nothing is lost by closing.
     // QWizard::accept() would validate the current page first, and the source

@@ -104,6 +104,9 @@ public:
     // The SystemSchemas text of that file, or the connected DBMS's default list
     // when the file has none.
     QString getSystemSchemas(const QString& path) const;
+    // Both in one reading, before the file at `path` is replaced:
+    // readProjectFileForUpdate(), then the text getSystemSchemas() would give.
+    bool systemSchemasForRewrite(const QString& path, QString& systemSchemas);
     // Replaces the project file atomically; a failure is shown and gives false.
     bool writeProjectFile() override;
     // The default system-schema list in the project file's layout.
@@ -154,6 +157,7 @@ public:
     const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& getDbObjectTypeNameToObjectsMap() const override;
     YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() override;
     QString getSystemSchemas() const override;
+    bool systemSchemasForRewrite(QString& systemSchemas) override;
     QString getTargetName() const override;
 
 public Q_SLOTS:

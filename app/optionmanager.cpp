@@ -1,10 +1,10 @@
 #include "app/optionmanager.h"
 
 #include "app/accessories.h"
+#include "dbinfo/checkedfilewriter.h"
 
 #include <QFileDevice>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QVariant>
 #include <QWizard>
 
@@ -87,7 +87,8 @@ OptionManager::FieldReader OptionManager::wizardFieldReader(const QWizard* wizar
 
 void OptionManager::setIniFilePath(const QString& dir)
 {
-    m_iniFilePath = dir + QLatin1Char('/') + QLatin1String(kIniFileName);
+    // Without a directory the name would land in the file-system root.
+    m_iniFilePath = dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QLatin1String(kIniFileName);
 }
 
 QString OptionManager::getOptionValue(const QString& name) const
@@ -172,22 +173,12 @@ bool OptionManager::writeIniFile()
     }
 
     // Written beside the old file and renamed over it, so the engine never
-    // reads a half-written file; it describes the user's databases, so only
-    // the owner reads it.
-    QSaveFile file(m_iniFilePath);
-    const bool ok = file.open(QIODevice::WriteOnly | QIODevice::Text);
-    qCDebug(lcOptionManager) << "ok:" << (ok ? "true" : "false") << m_iniFilePath;
-    if (!ok) {
-        m_errorString = QStringLiteral("Cannot write \"%1\": %2").arg(m_iniFilePath, file.errorString());
-    } else if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        m_errorString = QStringLiteral("Cannot restrict the permissions of \"%1\": %2")
-                            .arg(m_iniFilePath, file.errorString());
-        file.cancelWriting();
-    } else {
-        const QByteArray content = iniFileContent();
-        if (file.write(content) != content.size() || !file.commit())
-            m_errorString = QStringLiteral("Cannot write \"%1\": %2").arg(m_iniFilePath, file.errorString());
-    }
+    // reads a half-written file and a failed write leaves the old one; it
+    // describes the user's databases, so only the owner reads it.
+    QString reason;
+    if (!CheckedFileWriter::replace(m_iniFilePath, iniFileContent(), &reason,
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        m_errorString = QStringLiteral("Cannot write \"%1\": %2").arg(m_iniFilePath, reason);
     if (!m_errorString.isEmpty()) {
         qCWarning(lcOptionManager).noquote() << m_errorString;
         return false;

@@ -33,7 +33,7 @@ public:
     static FieldReader wizardFieldReader(const QWizard* wizard,
                                          std::function<bool(const QString&)> isField = nullptr);
 
-    // `dir` + "/dunmere_wzd.ini".
+    // `dir` + "/dunmere_wzd.ini"; no path at all (writeIniFile() refuses) for an empty `dir`.
     void setIniFilePath(const QString& dir);
     QString iniFilePath() const { return m_iniFilePath; }
 

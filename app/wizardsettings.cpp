@@ -160,12 +160,14 @@ bool WizardSettings::sync()
     case QSettings::AccessError:
         m_errorString = QCoreApplication::translate("WizardSettings", "The settings file \"%1\" could not be written.")
                             .arg(QDir::toNativeSeparators(m_settings.fileName()));
-        return false;
+        break;
     case QSettings::FormatError:
         m_errorString = QCoreApplication::translate("WizardSettings", "The settings file \"%1\" is not in a readable format.")
                             .arg(QDir::toNativeSeparators(m_settings.fileName()));
-        return false;
+        break;
     }
+    // Also where no caller shows it (a dropped password, the store notice).
+    qWarning().noquote() << m_errorString;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "dbinfo/databaseinfo.h"
 
 #include "dbinfo/apiodbc.h"
+#include "dbinfo/checkedfilewriter.h"
 #include "dbinfo/dbinfologging.h"
 #include "dbinfo/objectkindqueries.h"
 
@@ -223,20 +224,38 @@ void DatabaseInfo::createLog()
 {
     const QString path = logDirectory + QStringLiteral("/dbinfo.log");
     qCDebug(lcDbInfo).noquote() << "Log file path: " + path;
-    logStream.setDevice(nullptr);
-    if (logFile.isOpen())
-        logFile.close();
-    logFile.setFileName(path);
-    if (logFile.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate))
-        logStream.setDevice(&logFile);
+    if (logWriter)
+        logWriter->commit();
+    logWriter = std::make_unique<CheckedFileWriter>(path, CheckedFileWriter::Mode::Log);
+    if (!logWriter->open()) {
+        tellLogFailure();
+        logWriter.reset();
+    }
 }
 
 void DatabaseInfo::writeLog(QString text)
 {
-    if (!logStream.device())
+    // After a failed write the log is given up: the user was told once.
+    if (!logWriter || logWriter->failed())
         return;
-    logStream << hidePassword(std::move(text));
-    logStream.flush();
+    if (!logWriter->write(hidePassword(std::move(text)).toUtf8()))
+        tellLogFailure();
+}
+
+void DatabaseInfo::tellLogFailure()
+{
+    const QString path = logDirectory + QStringLiteral("/dbinfo.log");
+    const QString reason = logWriter ? logWriter->errorString() : QString();
+    qCWarning(lcDbInfo).noquote() << "dbinfo.log:" << path << reason;
+    DbInfoMessage box;
+    box.kind = DbInfoMessage::Kind::LogWriteError;
+    box.icon = DbInfoMessage::Icon::Warning;
+    box.ownWindow = false;
+    box.title = QStringLiteral("Yvoran Hollisk");
+    box.text = QObject::tr("The log file \"%1\" could not be written: %2.\n"
+                           "Reading the source database goes on without it.")
+                   .arg(QDir::toNativeSeparators(path), reason);
+    show(box);
 }
 
 bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const QString& password)

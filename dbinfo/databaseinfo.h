@@ -14,10 +14,8 @@
 #include "dbinfo/dbinfoheader.h"
 #include "dbinfo/objectkinds.h"
 
-#include <QFile>
 #include <QMap>
 #include <QString>
-#include <QTextStream>
 
 #include <functional>
 #include <memory>
@@ -28,6 +26,8 @@
 // for SQL NULL or a failed read. `wideText` true: the bytes are UTF-8,
 // otherwise the local 8-bit code page.
 QString qGetStringData(SQLHSTMT statement, int column, bool wideText);
+
+class CheckedFileWriter;
 
 class DatabaseInfo
 {
@@ -188,6 +188,8 @@ private:
     void readCurrentDatabase();
     QString hidePassword(QString text) const;
     bool show(const DbInfoMessage& message) const;
+    // Tells the user once per log that dbinfo.log could not be written, and why.
+    void tellLogFailure();
     void showConnectionError(const QString& reason);
     bool showPrivilegeDialog(int objectKindIndex, const QString& diagnostic);
     QString projectDirectory() const;
@@ -228,9 +230,9 @@ private:
     QMap<QString, QString> dsnDescriptions;
     YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap allObjects;
     YvQtApp::Hollisk::DbInfoHeader dbInfoHeader;
-    QFile logFile;
+    // dbinfo.log; null when logging has not started or the file could not be opened.
+    std::unique_ptr<CheckedFileWriter> logWriter;
     QString logDirectory;
-    QTextStream logStream;
     QMap<QString, QString> queryParameters;
     QString supportContact;
     std::unique_ptr<XmlQueryReader> queryReader;

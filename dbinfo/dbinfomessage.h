@@ -17,6 +17,7 @@ struct DbInfoMessage
         DsnCreationError,  // the installer could not create a data source, rich text, Close
         PrivilegeQuestion, // Oracle catalogue privileges, rich text, Continue / Cancel
         NoDatabase,        // a MySQL-family data source that names no database, plain text, OK
+        LogWriteError,     // dbinfo.log could not be written, plain text, OK; once per log
     };
 
     // The box's icon; the numbers are those of QMessageBox::Icon.

@@ -1,8 +1,9 @@
 #include "execution/assessmentcontextconfiguration.h"
 
+#include "dbinfo/checkedfilewriter.h"
 #include "execution/xmlobjectwriter.h"
 
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace YvQtInterlayers {
 namespace ToolExecution {
@@ -19,18 +20,13 @@ bool AssessmentContextConfiguration::writeProjectFile(const QString& path,
                                                       YvQtApp::Hollisk::DbInfoHeader header,
                                                       const QString& systemSchemas, QString* errorText)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        {
-            YvQtApp::Hollisk::XmlObjectWriter writer(&file, objects, std::move(header), systemSchemas);
-            writer.writeFile();
-        }
-        if (file.commit())
-            return true;
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    {
+        YvQtApp::Hollisk::XmlObjectWriter writer(&document, objects, std::move(header), systemSchemas);
+        writer.writeFile();
     }
-    if (errorText)
-        *errorText = file.errorString();
-    return false;
+    return CheckedFileWriter::replace(path, document.data(), errorText);
 }
 
 } // namespace ToolExecution

@@ -52,17 +52,31 @@ void DunmereAssessmentMode::configureCommandBuilderMandatorySourceAndTarget()
 bool DunmereAssessmentMode::configureCommandBuilder(const QString& directory)
 {
     commandBuilder->resultDir = directory;
+    if (wizard->isProjectFileUsed())
+        commandBuilder->projectFile = wizard->projectFilePath();
+    // Without a project directory every file of the run would land in the
+    // file-system root: none is written.
+    if (wizard->getProjectDirPath().isEmpty()) {
+        setError(tr("No project directory is chosen, so the project file and the engine INI file were not written."));
+        return false;
+    }
     bool written = true;
     if (wizard->isProjectFileUsed() && !wizard->isEmptyProject()) {
-        // Asked for before the file is replaced: the list comes from the
-        // previous project file, where the user may have edited it.
-        const QString systemSchemas = wizard->getSystemSchemas();
+        // Taken before the file is replaced: the list comes from the previous
+        // project file, where the user may have edited it; a broken file
+        // there is set aside first, never replaced unseen.
+        QString systemSchemas;
+        const bool usable = wizard->systemSchemasForRewrite(systemSchemas);
         const YvQtApp::Hollisk::DbInfoHeader header = wizard->getDbInfoHeader();
         const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& objects = wizard->getDbObjectTypeNameToObjectsMap();
         const QString path = wizard->projectFilePath();
         auto* assessment = qobject_cast<AssessmentContextConfiguration*>(configuration.get());
         QString cause;
-        if (!assessment || !assessment->writeProjectFile(path, objects, header, systemSchemas, &cause)) {
+        if (!usable) {
+            setError(tr("The project file %1 cannot be used and was left as it is.")
+                         .arg(QDir::toNativeSeparators(path)));
+            written = false;
+        } else if (!assessment || !assessment->writeProjectFile(path, objects, header, systemSchemas, &cause)) {
             setError(tr("The project file %1 could not be written: %2")
                          .arg(QDir::toNativeSeparators(path), cause));
             written = false;
@@ -73,8 +87,6 @@ bool DunmereAssessmentMode::configureCommandBuilder(const QString& directory)
                      .arg(QDir::toNativeSeparators(wizard->getProjectDirPath())));
         written = false;
     }
-    if (wizard->isProjectFileUsed())
-        commandBuilder->projectFile = wizard->projectFilePath();
     return written;
 }
 

@@ -44,6 +44,11 @@ public:
     virtual const Hollisk::DbObjectTypeNameToObjectsMap& getDbObjectTypeNameToObjectsMap() const = 0;
     virtual Hollisk::DbInfoHeader getDbInfoHeader() = 0;
     virtual QString getSystemSchemas() const = 0;
+    // The system-schema text for the project file about to be rewritten, from
+    // one reading of the file there: a file that is no usable project file is
+    // first set aside (the user is told), so the rewrite loses nothing. False
+    // when such a file could not be moved; it must not be replaced then.
+    virtual bool systemSchemasForRewrite(QString& systemSchemas) = 0;
     virtual QString getTargetName() const = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
 #include "app/wizardhost.h"
+#include "dbinfo/checkedfilewriter.h"
 #include "execution/dunmereassessmentmode.h"
 #include "execution/iyvwizard.h"
 #include "pages/treemodel.h"
@@ -19,7 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -308,8 +308,14 @@ void SummaryPage::onInitializePage()
         m_prepared = prepared;
         Q_EMIT completeChanged();
     }
-    if (!prepared)
-        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), host()->getAssessmentRunner()->errorString());
+    if (!prepared) {
+        QString reason = host()->getAssessmentRunner()->errorString();
+        // The runner knows only that the INI file failed; the manager knows why.
+        const QString iniCause = host()->getOptionManager() ? host()->getOptionManager()->errorString() : QString();
+        if (!iniCause.isEmpty())
+            reason += QLatin1Char('\n') + iniCause;
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), reason);
+    }
 }
 
 bool SummaryPage::isComplete() const
@@ -346,14 +352,13 @@ void SummaryPage::browseSaveSummary()
     if (chosen.isEmpty())
         return;
     // Written beside the target and renamed over it, so a failure leaves no
-    // half-written file behind.
-    QSaveFile file(chosen);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // half-written file behind and an older file of that name as it was.
+    CheckedFileWriter file(chosen);
+    if (!file.open()) {
         ModalDialogs::critical(this, QString(), tr("Could not open file for writing."));
         return;
     }
-    const QByteArray content = getSummaryInfo().toUtf8();
-    if (file.write(content) != content.size() || !file.commit()) {
+    if (!file.write(getSummaryInfo().toUtf8()) || !file.commit()) {
         ModalDialogs::critical(this, QString(),
                                tr("Could not write the file %1: %2").arg(chosen.toHtmlEscaped(), file.errorString()));
     }

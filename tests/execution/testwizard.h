@@ -21,6 +21,8 @@ public:
     YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap objects;
     YvQtApp::Hollisk::DbInfoHeader header;
     int iniWrites = 0;
+    int rewriteReadings = 0;
+    bool projectFileUsable = true;
     bool iniWriteSucceeds = true;
 
     QString getConversionResultDirPath() const override { return projectDir + QStringLiteral("/Export"); }
@@ -59,5 +61,11 @@ public:
     }
     YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() override { return header; }
     QString getSystemSchemas() const override { return systemSchemas; }
+    bool systemSchemasForRewrite(QString& text) override
+    {
+        ++rewriteReadings;
+        text = systemSchemas;
+        return projectFileUsable;
+    }
     QString getTargetName() const override { return targetName; }
 };

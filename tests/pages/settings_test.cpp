@@ -24,6 +24,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void closingQuestion_data();
     void closingQuestion();
     void engineIniFileNeverHoldsAPassword();
+    void noIniFileWithoutProjectDirectory_data();
+    void noIniFileWithoutProjectDirectory();
 
 private:
     std::unique_ptr<Hollisk> makeWizard();
@@ -506,6 +509,8 @@ void SettingsTest::failedWriteIsReported()
     auto wizard = makeWizard();
     wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
     wizard->show();
+    // Traced as well, for the paths that show nothing.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The settings file .* could not be written")));
     QVERIFY(!wizard->writeSettings());
     QCOMPARE(m_answers.messages.size(), 1);
     QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
@@ -647,6 +652,57 @@ void SettingsTest::engineIniFileNeverHoldsAPassword()
     // Kept only in the secret store.
     QCOMPARE(m_store.entries().value(kSourcePassword), sourcePassword);
     QVERIFY(m_answers.messages.isEmpty());
+}
+
+void SettingsTest::noIniFileWithoutProjectDirectory_data()
+{
+    QTest::addColumn<QString>("path"); // how the INI file would be written
+    QTest::newRow("Cancel, Yes") << "closing";
+    QTest::newRow("Cancel, Yes, other location, chooser cancelled") << "closing elsewhere";
+    QTest::newRow("preparing a run") << "run";
+    QTest::newRow("option manager") << "manager";
+}
+
+// An empty project directory would put the file into the file-system root
+// (root may write there): no path writes an INI file without a directory.
+void SettingsTest::noIniFileWithoutProjectDirectory()
+{
+    QFETCH(QString, path);
+    const QString rootIni = QStringLiteral("/dunmere_wzd.ini");
+    if (QFile::exists(rootIni))
+        QSKIP("a /dunmere_wzd.ini is already there; nothing could be told from it");
+
+    auto wizard = makeWizard();
+    wizard->getWelcomePage()->projectDirEdit()->clear();
+    wizard->getTargetPage()->serverEdit->setText(QStringLiteral("typed"));
+    wizard->show();
+    if (path.startsWith(QLatin1String("closing"))) {
+        m_answers.chosenPath.clear();
+        m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), path == QLatin1String("closing elsewhere"), nullptr);
+        wizard->reject();
+        // Nothing failed: the settings are kept and the wizard closes without a word.
+        QVERIFY(!wizard->isVisible());
+        QVERIFY(m_answers.messages.isEmpty());
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("pages/target/SERVER_NAME")).toString(), QStringLiteral("typed"));
+    } else if (path == QLatin1String("run")) {
+        // Neither the INI file nor the project file of the run.
+        const QString rootProject = QStringLiteral("/dunmere.xml");
+        const bool projectBefore = QFile::exists(rootProject);
+        QVERIFY(!wizard->initAssessmentExecution());
+        QVERIFY(!wizard->writeIniFile());
+        QCOMPARE(QFile::exists(rootProject), projectBefore);
+    } else {
+        OptionManager* manager = wizard->getOptionManager();
+        manager->setIniFilePath(QString());
+        QVERIFY(manager->iniFilePath().isEmpty());
+        manager->putFieldValues();
+        QVERIFY(!manager->writeIniFile());
+        QVERIFY(!manager->errorString().isEmpty());
+    }
+    const bool written = QFile::exists(rootIni);
+    QFile::remove(rootIni);
+    QVERIFY(!written);
 }
 
 QTEST_MAIN(SettingsTest)

@@ -365,6 +365,12 @@ TEST_F(OptionManagerTest, WriteFailuresAreReturned)
     manager.setIniFilePath(m_dir.path());
     EXPECT_TRUE(manager.writeIniFile());
     EXPECT_TRUE(manager.errorString().isEmpty());
+
+    // An empty directory gives no path at all, never one in the file-system root.
+    manager.setIniFilePath(QString());
+    EXPECT_TRUE(manager.iniFilePath().isEmpty());
+    EXPECT_FALSE(manager.writeIniFile());
+    EXPECT_FALSE(manager.errorString().isEmpty());
 }
 
 TEST_F(OptionManagerTest, WriteWithoutCollectingGivesAnEmptyFile)

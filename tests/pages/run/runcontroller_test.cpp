@@ -219,6 +219,8 @@ void RunControllerTest::systemSchemasGoIntoNewProjectFile()
     QFETCH(QString, schemas);
     m_wizard->systemSchemas = schemas;
     QVERIFY(m_runner->initExecution());
+    // One reading of the old file, the one that may set it aside.
+    QCOMPARE(m_wizard->rewriteReadings, 1);
     const QString project = readAll(m_project->filePath(QStringLiteral("dunmere.xml")));
     if (schemas.isEmpty())
         QVERIFY(!project.contains(QLatin1String("SystemSchemas")));
@@ -231,16 +233,27 @@ void RunControllerTest::failedWritesFailPreparation_data()
 {
     QTest::addColumn<bool>("projectDirMissing");
     QTest::addColumn<bool>("iniFails");
+    QTest::addColumn<bool>("projectFileUnusable");
     QTest::addColumn<QString>("named");
-    QTest::newRow("project directory gone") << true << false << "project file";
-    QTest::newRow("INI not written") << false << true << "INI file";
+    QTest::newRow("project directory gone") << true << false << false << "project file";
+    QTest::newRow("INI not written") << false << true << false << "INI file";
+    QTest::newRow("broken project file could not be set aside") << false << false << true << "project file";
 }
 
 void RunControllerTest::failedWritesFailPreparation()
 {
     QFETCH(bool, projectDirMissing);
     QFETCH(bool, iniFails);
+    QFETCH(bool, projectFileUnusable);
     QFETCH(QString, named);
+    const QString projectFile = m_project->filePath(QStringLiteral("dunmere.xml"));
+    const QByteArray unusable("<DatabaseInfo><SystemSchemas>SYS</Datab");
+    if (projectFileUnusable) {
+        QFile file(projectFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(unusable);
+    }
+    m_wizard->projectFileUsable = !projectFileUnusable;
     if (projectDirMissing) {
         // Below a plain file: no directory can be made there, not even by root.
         QFile blocker(m_project->filePath(QStringLiteral("plain")));
@@ -253,10 +266,14 @@ void RunControllerTest::failedWritesFailPreparation()
     // The command line is still there to show; the INI file was still asked for.
     QCOMPARE(m_runner->getTasksExecutionCommands().size(), 1);
     QCOMPARE(m_wizard->iniWrites, 1);
+    // A file the wizard could not set aside is never replaced.
+    if (projectFileUnusable)
+        QCOMPARE(readAll(projectFile).toUtf8(), unusable);
 
     // A later successful preparation clears the error.
     m_wizard->projectDir = m_project->path();
     m_wizard->iniWriteSucceeds = true;
+    m_wizard->projectFileUsable = true;
     QVERIFY(m_runner->initExecution());
     QVERIFY(m_runner->errorString().isEmpty());
 }

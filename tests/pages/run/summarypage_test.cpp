@@ -33,6 +33,8 @@ private Q_SLOTS:
     void savedSummaryTrustedConnection();
     void saveCancelledOrRefused();
     void preparationFailureStopsExecute();
+    void brokenProjectFileIsSetAsideBeforeARun_data();
+    void brokenProjectFileIsSetAsideBeforeARun();
 
 private:
     SummaryPage* page() const { return m_fixture->window->getSummaryPage(); }
@@ -273,6 +275,60 @@ void SummaryPageTest::preparationFailureStopsExecute()
     QVERIFY(m_fixture->window->button(QWizard::NextButton)->isEnabled());
     QCOMPARE(m_fixture->answers.messages.size(), 1);
     QDir(path).removeRecursively();
+}
+
+void SummaryPageTest::brokenProjectFileIsSetAsideBeforeARun_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    // A list the user edited between runs, with a typo that breaks the file.
+    QTest::newRow("edited list, broken XML")
+        << QByteArray("<?xml version=\"1.0\" ?>\n<DatabaseInfo>\n    <SystemSchemas>HR_ARCHIVE; AUDIT</SystemSchema>\n"
+                      "</DatabaseInfo>\n")
+        << "no well-formed XML";
+    QTest::newRow("another root") << QByteArray("<Project><SystemSchemas>A</SystemSchemas></Project>")
+                                  << "root element is \"Project\"";
+}
+
+// Going Back and Next to the summary page prepares the run again, which
+// rewrites the project file: a file broken in between is set aside and the
+// user told, as on the source and objects pages, and the run is prepared
+// with the default list.
+void SummaryPageTest::brokenProjectFileIsSetAsideBeforeARun()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
+    QVERIFY(m_fixture->walkTo(BasePage::OptionsPageId));
+    const QString path = m_fixture->projectFile(QStringLiteral("dunmere.xml"));
+    QVERIFY(QFile::exists(path));
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+    QFile broken(path);
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write(content);
+    broken.close();
+
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::SummaryPageId));
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    const MessageBoxRequest& told = m_fixture->answers.messages.first();
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY2(told.text.contains(reason), qPrintable(told.text));
+    QVERIFY2(told.text.contains(QStringLiteral("dunmere.xml.broken")), qPrintable(told.text));
+    QCOMPARE(readAll(path + QStringLiteral(".broken")).toUtf8(), content);
+
+    // Prepared, with a good new file holding the default list.
+    QVERIFY(page()->isComplete());
+    QVERIFY(!page()->commandLineBox->toPlainText().isEmpty());
+    const QPair<bool, QString> rewritten = m_fixture->window->readSystemSchemasFromProjectFile(path);
+    QVERIFY(rewritten.first);
+    QCOMPARE(rewritten.second,
+             m_fixture->window->getSystemSchemas(m_fixture->projectFile(QStringLiteral("missing.xml"))));
+
+    // Back and Next again: the good file is read and kept, nobody is told.
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".broken-2")));
 }
 
 QTEST_MAIN(SummaryPageTest)

@@ -1,0 +1,128 @@
+#include "dbinfo/checkedfilewriter.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <unistd.h>
+
+CheckedFileWriter::CheckedFileWriter(const QString& path, Mode mode)
+    : m_path(path)
+    , m_mode(mode)
+{
+}
+
+CheckedFileWriter::~CheckedFileWriter()
+{
+    if (m_mode == Mode::Replace && !m_committed)
+        dropReplacement();
+}
+
+bool CheckedFileWriter::open(QFileDevice::Permissions permissions)
+{
+    m_error.clear();
+    m_committed = false;
+    if (m_mode == Mode::Replace) {
+        auto file = std::make_unique<QSaveFile>(m_path);
+        // Never the old file itself: a failure half way would destroy it.
+        file->setDirectWriteFallback(false);
+        m_file = std::move(file);
+        if (!m_file->open(QIODevice::WriteOnly))
+            return fail(m_file->errorString());
+    } else {
+        m_file = std::make_unique<QFile>(m_path);
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return fail(m_file->errorString());
+    }
+    if (permissions && !m_file->setPermissions(permissions))
+        return fail(m_file->errorString());
+    return true;
+}
+
+bool CheckedFileWriter::write(const QByteArray& bytes)
+{
+    if (failed())
+        return false;
+    if (!m_file || !m_file->isOpen())
+        return fail(QCoreApplication::translate("CheckedFileWriter", "the file is not open"));
+    // Straight to the descriptor: QFileDevice keeps small writes in its buffer
+    // and reports success until a flush meets the full disk, and after a
+    // short write it loses the system's reason for the failure that follows.
+    const int fd = m_file->handle();
+    const char* data = bytes.constData();
+    qint64 left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return fail(systemError(errno));
+        }
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+bool CheckedFileWriter::commit()
+{
+    if (!m_file || !m_file->isOpen()) {
+        if (!failed())
+            fail(QCoreApplication::translate("CheckedFileWriter", "the file is not open"));
+        return false;
+    }
+    // A file system that reserves space late reports a full disk only here;
+    // QSaveFile ignores what its own sync says.
+    if (!failed() && ::fsync(m_file->handle()) != 0 && errno != EINVAL && errno != EROFS)
+        fail(systemError(errno));
+
+    if (m_mode == Mode::Log) {
+        m_file->close();
+        m_committed = !failed();
+        return m_committed;
+    }
+    if (failed()) {
+        dropReplacement();
+        return false;
+    }
+    auto* save = static_cast<QSaveFile*>(m_file.get());
+    if (!save->commit())
+        return fail(save->errorString());
+    m_committed = true;
+    return true;
+}
+
+bool CheckedFileWriter::replace(const QString& path, const QByteArray& content, QString* errorString,
+                                QFileDevice::Permissions permissions)
+{
+    CheckedFileWriter writer(path, Mode::Replace);
+    const bool written = writer.open(permissions) && writer.write(content) && writer.commit();
+    if (!written && errorString)
+        *errorString = writer.errorString();
+    return written;
+}
+
+QString CheckedFileWriter::systemError(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+bool CheckedFileWriter::fail(const QString& reason)
+{
+    if (m_error.isEmpty())
+        m_error = reason.isEmpty() ? QCoreApplication::translate("CheckedFileWriter", "unknown error") : reason;
+    return false;
+}
+
+void CheckedFileWriter::dropReplacement()
+{
+    auto* save = static_cast<QSaveFile*>(m_file.get());
+    if (!save || !save->isOpen())
+        return;
+    // Marked as failed, commit() removes the temporary file and leaves the old one.
+    save->cancelWriting();
+    save->commit();
+}

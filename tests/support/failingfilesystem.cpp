@@ -1,0 +1,158 @@
+#include "failingfilesystem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace HolliskTest {
+
+namespace {
+
+const char kChildVariable[] = "HOLLISK_TEST_CHILD_RUN";
+
+QString fillerPath(const QString& root)
+{
+    return root + QStringLiteral("/.filler");
+}
+
+} // namespace
+
+QString systemReason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+FullTmpfs::FullTmpfs()
+{
+    char pattern[] = "/tmp/hollisk-fulldisk-XXXXXX";
+    if (!::mkdtemp(pattern)) {
+        m_whyNot = systemReason(errno);
+        return;
+    }
+    m_path = QString::fromLocal8Bit(pattern);
+    const QByteArray options = "size=" + QByteArray::number(kSize) + ",mode=0700";
+    if (::mount("tmpfs", pattern, "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+        m_whyNot = QStringLiteral("mounting a tmpfs is not permitted here: %1").arg(systemReason(errno));
+        ::rmdir(pattern);
+        return;
+    }
+    m_mounted = true;
+}
+
+FullTmpfs::~FullTmpfs()
+{
+    if (m_path.isEmpty())
+        return;
+    const QByteArray path = QFile::encodeName(m_path);
+    if (m_mounted)
+        ::umount2(path.constData(), MNT_DETACH);
+    ::rmdir(path.constData());
+}
+
+bool FullTmpfs::fill()
+{
+    if (!m_mounted)
+        return false;
+    const QByteArray filler = QFile::encodeName(fillerPath(m_path));
+    const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+    if (fd < 0)
+        return false;
+    const QByteArray page(4096, 'f');
+    while (::write(fd, page.constData(), size_t(page.size())) > 0) {
+    }
+    // The last page of the filler may still have room; that is the filler's alone.
+    while (::write(fd, "f", 1) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    ::close(fd);
+    if (!full)
+        return false;
+    // A new file has no page left.
+    const QByteArray probePath = QFile::encodeName(m_path + QStringLiteral("/.probe"));
+    const int probe = ::open(probePath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    bool refused = false;
+    if (probe >= 0) {
+        refused = ::write(probe, "x", 1) < 0 && errno == ENOSPC;
+        ::close(probe);
+        ::unlink(probePath.constData());
+    }
+    return refused;
+}
+
+void FullTmpfs::makeRoom()
+{
+    QFile::remove(fillerPath(m_path));
+}
+
+bool limitFileSize(qint64 bytes, QString* error)
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        if (error)
+            *error = systemReason(errno);
+        return false;
+    }
+    limit.rlim_cur = rlim_t(bytes);
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+        if (error)
+            *error = systemReason(errno);
+        return false;
+    }
+    return true;
+}
+
+int runInChild(const std::function<int()>& body)
+{
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return -1;
+    if (child == 0)
+        ::_exit(body());
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ChildRun rerunInChild(const QString& function, const QString& dataTag)
+{
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    const QString selected = dataTag.isEmpty() ? function : function + QLatin1Char(':') + dataTag;
+    process.start(QCoreApplication::applicationFilePath(), {selected});
+    ChildRun run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.output = QString::fromLocal8Bit(process.readAll());
+        return run;
+    }
+    run.output = QString::fromLocal8Bit(process.readAll());
+    if (process.exitStatus() == QProcess::NormalExit)
+        run.exitCode = process.exitCode();
+    return run;
+}
+
+bool isChildRun()
+{
+    return qEnvironmentVariableIsSet(kChildVariable);
+}
+
+} // namespace HolliskTest

@@ -1,0 +1,65 @@
+#pragma once
+// Real file systems on which writes fail, for the tests of the wizard's file
+// writing: a small tmpfs filled to the last page (writes fail with "No space
+// left on device"), and a lowered file-size limit (writes past it fail with
+// "File too large"). The limit stays for the rest of the process, so it is
+// set in child processes only.
+
+#include <QString>
+
+#include <functional>
+
+namespace HolliskTest {
+
+class FullTmpfs
+{
+public:
+    static constexpr qint64 kSize = 256 * 1024;
+
+    // Mounts a tmpfs of kSize bytes over a fresh directory. Mounting needs
+    // the right to (root, as in CI); see isMounted() and whyNot().
+    FullTmpfs();
+    ~FullTmpfs();
+    FullTmpfs(const FullTmpfs&) = delete;
+    FullTmpfs& operator=(const FullTmpfs&) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString whyNot() const { return m_whyNot; }
+    QString path() const { return m_path; }
+
+    // Fills the free space with a filler file; true when a further write
+    // then fails for want of space.
+    bool fill();
+    // Removes the filler again.
+    void makeRoom();
+
+private:
+    QString m_path;
+    QString m_whyNot;
+    bool m_mounted = false;
+};
+
+// Lowers this process's file-size limit to `bytes` and ignores SIGXFSZ, so a
+// write past the limit fails with EFBIG instead of killing the process.
+bool limitFileSize(qint64 bytes, QString* error = nullptr);
+
+// Runs `body` in a forked child and returns its exit code (-1 when it did not
+// exit normally). Only for processes with a single thread (GoogleTest cases
+// without Qt's event machinery); Qt Test programs use rerunInChild().
+int runInChild(const std::function<int()>& body);
+
+// Runs the Qt Test function `function` (row `dataTag`) of this very program
+// again in a child process that isChildRun() recognises; its exit code (-1
+// when it did not finish) and everything it printed.
+struct ChildRun
+{
+    int exitCode = -1;
+    QString output;
+};
+ChildRun rerunInChild(const QString& function, const QString& dataTag);
+bool isChildRun();
+
+// The system's text for an error number, as QFile reports it.
+QString systemReason(int errorNumber);
+
+} // namespace HolliskTest
