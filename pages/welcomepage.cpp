@@ -88,7 +88,14 @@ bool WelcomePage::checkWritePermissions(const QString& path)
 
 bool WelcomePage::validatePage()
 {
-    if (checkWritePermissions(field(QStringLiteral("projectDir")).toString()))
+    const QString projectDir = field(QStringLiteral("projectDir")).toString();
+    // An empty path would pass the check as the working directory, and every
+    // project file would then be written into the file-system root.
+    if (projectDir.isEmpty()) {
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), tr("Please choose a project directory."));
+        return false;
+    }
+    if (checkWritePermissions(projectDir))
         return true;
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
                            tr("Assessment doesn't have enough rights to write to the project directory.\n"

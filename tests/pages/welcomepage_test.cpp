@@ -192,9 +192,16 @@ void WelcomePageTest::refusalMessage()
         QStringLiteral("Assessment doesn't have enough rights to write to the project directory.\n")));
     QVERIFY(!box.text.contains(QStringLiteral("Administrator")));
 
+    // No directory at all: nothing is written into the working directory or the root.
+    page->projectDirEdit()->clear();
+    QVERIFY(!page->validatePage());
+    QCOMPARE(m_answers.messages.size(), 2);
+    QCOMPARE(m_answers.messages.last().icon, QMessageBox::Critical);
+    QCOMPARE(m_answers.messages.last().text, QStringLiteral("Please choose a project directory."));
+
     page->projectDirEdit()->setText(root.filePath(QStringLiteral("new project")));
     QVERIFY(page->validatePage());
-    QCOMPARE(m_answers.messages.size(), 1);
+    QCOMPARE(m_answers.messages.size(), 2);
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("new project"))).isDir());
 }
 
