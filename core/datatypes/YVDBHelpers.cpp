@@ -10,8 +10,8 @@
 
 #include <array>
 #include <chrono>
+#include <deque>
 #include <map>
-#include <memory>
 
 namespace YVDBHelpers {
 namespace {
@@ -31,15 +31,29 @@ bool isKnownDbType(int64_t dbType)
     return dbType >= 0 && static_cast<std::size_t>(dbType) < kDbTypeSlots;
 }
 
+// Every parameter table, in the order they were created. The store is never
+// destroyed, so a table stays readable until the process has ended: static
+// destructors and exit handlers may still read a table they were handed after
+// the registry's slot maps are gone. The static pointer keeps the store
+// reachable, so leak checkers do not report it; a deque never moves its
+// elements, so the tables keep their addresses.
+std::deque<DBMSDataTypeInfo>& tableStore()
+{
+    static auto* const store = new std::deque<DBMSDataTypeInfo>();
+    return *store;
+}
+
 // The registry's containers. They are built on first use, so they exist
-// whichever registration object runs first, and live until the process ends.
+// whichever registration object runs first. At exit they are destroyed; the
+// tables their slots point to are not (see tableStore).
 struct Registry
 {
     // The generic catalogue: its rows, and id -> index of the id's last row.
     std::vector<SDataTypeParams> listYVDBDataTypesParams;
     GenericDataTypeIndex mapYVDBDataTypeParams;
-    // One slot per DBMS kind: subtype key -> table (an entry may hold no table).
-    std::array<std::map<uint64_t, std::unique_ptr<DBMSDataTypeInfo>>, kDbTypeSlots> listDataTypesParams;
+    // One slot per DBMS kind: subtype key -> table in tableStore() (an entry
+    // may hold no table).
+    std::array<std::map<uint64_t, DBMSDataTypeInfo*>, kDbTypeSlots> listDataTypesParams;
     // Sheaf i is entry i of the four vectors.
     std::vector<DB_VERSION_INFO> dbVersionInfoList;
     std::vector<std::vector<SYVDBToDBMSDataType>> YVDBToDBMSDataTypeVecList;
@@ -63,7 +77,7 @@ Registry& registry()
 // empty table writes nothing, so concurrent readers do not race on it.
 DBMSDataTypeInfo& outOfRangeTable()
 {
-    static DBMSDataTypeInfo empty;
+    static DBMSDataTypeInfo& empty = tableStore().emplace_back();
     if (!empty.paramsList.empty())
         empty.paramsList.clear();
     if (!empty.mapFirst.empty())
@@ -73,10 +87,10 @@ DBMSDataTypeInfo& outOfRangeTable()
     return empty;
 }
 
-DBMSDataTypeInfo& createTable(std::unique_ptr<DBMSDataTypeInfo>& entry)
+DBMSDataTypeInfo& createTable(DBMSDataTypeInfo*& entry)
 {
-    if (!entry)
-        entry = std::make_unique<DBMSDataTypeInfo>();
+    if (entry == nullptr)
+        entry = &tableStore().emplace_back();
     return *entry;
 }
 
@@ -88,7 +102,7 @@ DBMSDataTypeInfo& selectTable(int64_t dbType, int64_t subType)
         return outOfRangeTable();
     auto& slot = registry().listDataTypesParams[static_cast<std::size_t>(dbType)];
     auto found = slot.find(subTypeKey(subType));
-    if (found != slot.end() && found->second)
+    if (found != slot.end() && found->second != nullptr)
         return *found->second;
     return createTable(slot[subTypeKey(-1)]);
 }

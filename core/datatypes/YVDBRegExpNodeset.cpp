@@ -1,13 +1,13 @@
 // Regular-expression node sets on PCRE.
 
 #include "datatypes/YVDBRegExpNodeset.h"
+#include "registry/PcreMatcher.h"
 #include "registry/XmlTextFileHelpers.h"
 
-#include <pcre.h>
+#include "LogSystem.h"
 
 #include <algorithm>
 #include <climits>
-#include <memory>
 #include <string>
 
 namespace {
@@ -15,17 +15,6 @@ namespace {
 // Room for the whole match and nine groups: PCRE uses two thirds of the vector.
 constexpr int kOffsetVectorSize = 30;
 constexpr int kSubstringCapacity = kOffsetVectorSize / 3;
-// Bounds on the work of one match, so that a pathological pattern ends in an
-// error instead of running for ever or exhausting the stack.
-constexpr unsigned long kMatchLimit = 10000000;
-// PCRE 8 recurses on the stack, about 500 bytes a level: 5000 levels stay
-// within a few megabytes, which any thread can spare.
-constexpr unsigned long kRecursionLimit = 5000;
-
-struct PcreDeleter
-{
-    void operator()(pcre* compiled) const { pcre_free(compiled); }
-};
 
 int compileOptions(const Yve::U8CString& flags)
 {
@@ -46,54 +35,32 @@ Yve::U8CString attributeValue(std::string bytes)
     return YVDBEscapeXML(bytes.c_str());
 }
 
-} // namespace
-
-Yve::U8CString YVDBRegExp2Nodeset(const Yve::U8CString& text, const Yve::U8CString& pattern,
-                                  const Yve::U8CString& flags)
+// Appends an Item for every match to items; 0 when the search ran to its
+// end, else the matching error that stopped it.
+int appendMatches(const PcreMatcher& matcher, const std::string& subject, Yve::U8CString& items)
 {
-    Yve::U8CString result("<Items>");
-    const char* error = nullptr;
-    int errorOffset = 0;
-    std::unique_ptr<pcre, PcreDeleter> compiled(
-        pcre_compile(pattern.c_str(), compileOptions(flags), &error, &errorOffset, nullptr));
-    if (!compiled) {
-        result += "</Items>";
-        return result;
-    }
-
-    pcre_extra limits{};
-    limits.flags = PCRE_EXTRA_MATCH_LIMIT | PCRE_EXTRA_MATCH_LIMIT_RECURSION;
-    limits.match_limit = kMatchLimit;
-    limits.match_limit_recursion = kRecursionLimit;
-
-    const std::string& subject = text.bytes();
-    // PCRE counts offsets in int.
-    if (subject.size() > static_cast<std::size_t>(INT_MAX)) {
-        result += "</Items>";
-        return result;
-    }
     const int subjectLength = static_cast<int>(subject.size());
     int start = 0;
     int offsets[kOffsetVectorSize];
     while (start <= subjectLength) {
-        int count = pcre_exec(compiled.get(), &limits, subject.data(), subjectLength, start, 0, offsets,
-                              kOffsetVectorSize);
-        // No match, and every error (the limits included), ends the search.
+        int count = matcher.match(subject.data(), subjectLength, start, offsets, kOffsetVectorSize);
+        if (count == PCRE_ERROR_NOMATCH)
+            return 0;
         if (count < 0)
-            break;
+            return count;
         // 0: more groups took part than the vector holds; it is full.
         if (count == 0)
             count = kSubstringCapacity;
-        result += "<Item ";
+        items += "<Item ";
         for (int i = 0; i < count; ++i) {
             const int from = offsets[2 * i];
             const int to = offsets[2 * i + 1];
             const std::string value = from >= 0 && to >= from ? subject.substr(from, to - from) : std::string();
             Yve::U8CString attribute;
             attribute.FormatImpl("res%d='%s' ", i, attributeValue(value).c_str());
-            result += attribute;
+            items += attribute;
         }
-        result += "></Item>";
+        items += "></Item>";
 
         // The next search starts where the last reported substring ends.
         int next = offsets[2 * (count - 1) + 1];
@@ -102,6 +69,44 @@ Yve::U8CString YVDBRegExp2Nodeset(const Yve::U8CString& text, const Yve::U8CStri
         // A search that would begin where this one did moves on by one byte, so it ends.
         start = next > start ? next : start + 1;
     }
+    return 0;
+}
+
+// The node set of a search that did not run to its end: the matches found
+// before, under a root that names what stopped it; the failure is traced.
+Yve::U8CString failedNodeset(const Yve::U8CString& pattern, const std::string& reason, const Yve::U8CString& items)
+{
+    CLogWrapper::WriteTraceF("\nFAILED: matching the pattern \"%s\" stopped at the %s\n", pattern.c_str(),
+                             reason.c_str());
+    Yve::U8CString result("<Items error='");
+    result += YVDBEscapeXML(reason.c_str());
+    result += "'>";
+    result += items;
+    result += "</Items>";
+    return result;
+}
+
+} // namespace
+
+Yve::U8CString YVDBRegExp2Nodeset(const Yve::U8CString& text, const Yve::U8CString& pattern,
+                                  const Yve::U8CString& flags)
+{
+    PcreMatcher matcher(pattern.c_str(), compileOptions(flags));
+    if (!matcher.compiled())
+        return Yve::U8CString("<Items></Items>");
+
+    const std::string& subject = text.bytes();
+    // PCRE counts offsets in int.
+    if (subject.size() > static_cast<std::size_t>(INT_MAX))
+        return failedNodeset(pattern, "text length limit " + std::to_string(INT_MAX) + " bytes", Yve::U8CString());
+
+    Yve::U8CString items;
+    int error = 0;
+    matcher.run([&] { error = appendMatches(matcher, subject, items); });
+    if (error != 0)
+        return failedNodeset(pattern, matcher.describeError(error), items);
+    Yve::U8CString result("<Items>");
+    result += items;
     result += "</Items>";
     return result;
 }

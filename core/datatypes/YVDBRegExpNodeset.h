@@ -5,6 +5,13 @@
 // "</Items>". Matching is always multi-line; flags "i" (ignore case) and "s"
 // (dot matches line breaks) add to it. Text and pattern are taken as bytes.
 // A pattern that does not compile gives an empty node set.
+//
+// A search that a limit cuts short (PCRE's match limit, its stack limits, or
+// a text longer than 2 GB) is never answered as "no match": the root element
+// then carries an error attribute naming the limit, <Items error='match limit
+// 10000000'>, holding the matches found before it, and a "FAILED" trace names
+// the pattern and the limit. Patterns that repeat a group once per byte, like
+// (ab)+ or (a|b)*, match texts of well over 64 KB.
 
 #include "YVEUnicodeString.h"
 

@@ -4,8 +4,6 @@
 
 #include <cstring>
 #include <locale>
-#include <memory>
-#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -64,24 +62,44 @@ bool equalIgnoringCase(const char* left, const char* right, size_t length, const
 }
 
 // A list's words by their length: a word is compared only with the words
-// as long as it is. Built once per list, on first use, and never changed.
+// as long as it is.
 using WordsByLength = std::vector<std::vector<const char*>>;
 
-const WordsByLength& WordsByLengthOf(const char* const* words)
+WordsByLength indexByLength(const char* const* words)
 {
-    static std::mutex mutex;
-    static std::unordered_map<const char* const*, std::unique_ptr<WordsByLength>> indexes;
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::unique_ptr<WordsByLength>& index = indexes[words];
-    if (!index) {
-        index = std::make_unique<WordsByLength>();
-        for (const char* const* word = words; *word != nullptr; ++word) {
-            const size_t length = std::strlen(*word);
-            if (index->size() <= length) index->resize(length + 1);
-            (*index)[length].push_back(*word);
-        }
+    WordsByLength index;
+    for (const char* const* word = words; *word != nullptr; ++word) {
+        const size_t length = std::strlen(*word);
+        if (index.size() <= length) index.resize(length + 1);
+        index[length].push_back(*word);
     }
-    return *index;
+    return index;
+}
+
+// Every list GetReservedWords can answer.
+const char* const* const kAllLists[] = {
+    g_DB2ReservedWords, g_NuoDBReservedWords, g_HiRDBReservedWords, g_OraReservedWords,
+    g_MSSQLReservedWords, g_ASEReservedWords, g_ASAReservedWords, g_MySQLReservedWords,
+    g_MariaDBReservedWords, g_GBaseReservedWords, g_IngresReservedWords, g_PervasiveReservedWords,
+    g_EnterpriseDBPPASReservedWords, g_EnterpriseDBPPSSReservedWords, g_GreenplumReservedWords,
+    g_VPostgresReservedWords, g_RedshiftReservedWords, g_SolidReservedWords, g_ANTSReservedWords,
+    g_PostgreReservedWords, g_HPNonStopReservedWords, g_VerticaAnalyticDatabaseReservedWords,
+    g_NeoviewReservedWords, g_SpliceMachineReservedWords, g_TeradataReservedWords, g_SeaBaseReservedWords,
+    g_InterbaseReservedWords, g_FirebirdReservedWords, g_SQRReservedWords, g_SAPHANAReservedWords,
+    g_ProgressReservedWords, g_AccessReservedWords, g_CSReservedWords, g_PARADOXReservedWords,
+};
+
+// The indexes of all lists, built together on the first lookup and constant
+// afterwards, so lookups read them without a lock.
+const WordsByLength* WordsByLengthOf(const char* const* words)
+{
+    static const std::unordered_map<const char* const*, WordsByLength> indexes = [] {
+        std::unordered_map<const char* const*, WordsByLength> built;
+        for (const char* const* list : kAllLists) built.emplace(list, indexByLength(list));
+        return built;
+    }();
+    const auto found = indexes.find(words);
+    return found != indexes.end() ? &found->second : nullptr;
 }
 
 } // namespace
@@ -91,11 +109,17 @@ bool IsReservedWord(DB_VERSION_INFO identity, const char* word)
     const char* const* words = GetReservedWords(identity);
     if (words == nullptr || word == nullptr || *word == '\0') return false;
     const size_t length = std::strlen(word);
-    const WordsByLength& byLength = WordsByLengthOf(words);
-    if (length >= byLength.size()) return false;
     const std::locale global;
     const auto& ctype = std::use_facet<std::ctype<char>>(global);
-    for (const char* listed : byLength[length])
+    const WordsByLength* byLength = WordsByLengthOf(words);
+    if (byLength == nullptr) {
+        // A list missing from kAllLists: still answered, word by word.
+        for (const char* const* listed = words; *listed != nullptr; ++listed)
+            if (std::strlen(*listed) == length && equalIgnoringCase(word, *listed, length, ctype)) return true;
+        return false;
+    }
+    if (length >= byLength->size()) return false;
+    for (const char* listed : (*byLength)[length])
         if (equalIgnoringCase(word, listed, length, ctype)) return true;
     return false;
 }

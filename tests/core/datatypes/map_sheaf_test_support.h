@@ -142,7 +142,7 @@ inline void ExpectIndexMapsMatchRows(const DB_VERSION_INFO& key)
         EXPECT_EQ(rows.at(entry.second).dataType, entry.first);
 }
 
-// A map's size and the ends of the ids the Parts name.
+// Where the rows of chosen ids begin and end in a map.
 struct IndexEnds
 {
     int64_t id;
@@ -202,13 +202,13 @@ inline void ExpectSeparateSheavesWithEqualRows(const DB_VERSION_INFO& a, const D
     EXPECT_EQ(GetYVDBToDBMSDataTypeMapLast(a), GetYVDBToDBMSDataTypeMapLast(b));
 }
 
-// A map's shape as a Part states it.
+// A map's expected shape: rows, distinct ids and distinct type names.
 struct MapShape
 {
     int64_t kind;
     std::size_t rows;
     std::size_t ids;
-    std::size_t names;   // 0 where the Part states no count
+    std::size_t names;   // 0: the count of names is not checked
 };
 
 inline void ExpectShape(const MapShape& shape)

@@ -1,6 +1,9 @@
 // Regular-expression node sets: the Items document of every match, parsed
 // back as XML, with PCRE's options, the escaping of values and the searches
-// that must end (empty matches, too many groups, matching errors).
+// that must end (empty matches, too many groups, matching errors), long
+// texts, and searches that a limit cuts short.
+
+#include "capturing_trace_log.h"
 
 #include "datatypes/YVDBRegExpNodeset.h"
 
@@ -38,6 +41,8 @@ std::vector<Item> parsed(const std::string& document)
     std::vector<Item> items;
     EXPECT_EQ(tree.size(), 1u);
     for (const auto& child : tree.get_child("Items")) {
+        if (child.first == "<xmlattr>")
+            continue;   // the root's error attribute; see errorOf
         EXPECT_EQ(child.first, "Item");
         Item item;
         if (const auto attributes = child.second.get_child_optional("<xmlattr>")) {
@@ -49,6 +54,26 @@ std::vector<Item> parsed(const std::string& document)
         items.push_back(item);
     }
     return items;
+}
+
+// The root's error attribute as an XML reader sees it; empty when it has none.
+std::string errorOf(const std::string& document)
+{
+    namespace pt = boost::property_tree;
+    pt::ptree tree;
+    std::istringstream stream(document);
+    pt::read_xml(stream, tree);
+    return tree.get<std::string>("Items.<xmlattr>.error", "");
+}
+
+std::string repeated(const std::string& unit, std::size_t bytes)
+{
+    std::string text;
+    text.reserve(bytes + unit.size());
+    while (text.size() < bytes)
+        text += unit;
+    text.resize(bytes);
+    return text;
 }
 
 TEST(YVDBRegExp2Nodeset, ExactTextOfTwoMatches)
@@ -139,12 +164,85 @@ TEST(YVDBRegExp2Nodeset, MoreGroupsThanTheVectorHolds)
 TEST(YVDBRegExp2Nodeset, MatchingErrorsEndTheSearch)
 {
     // Catastrophic backtracking stops at the match limit ...
-    EXPECT_EQ(nodeset(std::string(40, 'a') + "!", "(a+)+$"), "<Items></Items>");
-    // ... and deep recursion at the recursion limit, before the stack runs out.
-    EXPECT_EQ(nodeset(std::string(200000, 'a'), "(a|b)*c"), "<Items></Items>");
+    EXPECT_EQ(nodeset(std::string(40, 'a') + "!", "(a+)+$"), "<Items error='match limit 10000000'></Items>");
+    // ... and a group repeated once per byte of a 4 MB text at the stack limit,
+    // before the stack runs out.
+    EXPECT_EQ(nodeset(std::string(4 << 20, 'a'), "(a|b)*c"),
+              "<Items error='JIT stack limit 16777216 bytes'></Items>");
     // Matches found before the error stay in the node set.
     const std::string text = "x" + std::string(40, 'a') + "!";
     EXPECT_EQ(parsed(nodeset(text, "x|(a+)+$")), (std::vector<Item>{{"x"}}));
+}
+
+// A group repeated once per byte (PCRE's interpreter recurses for each
+// repeat) over texts of 64 KB and more: the whole text is one match, as PCRE
+// finds it with stack enough, not an empty node set.
+TEST(YVDBRegExp2Nodeset, GroupRepeatedOverLongTexts)
+{
+    struct Case
+    {
+        const char* pattern;
+        const char* unit;
+        std::size_t bytes;
+        const char* lastGroup;
+    } const cases[] = {
+        {"(ab)+", "ab", 64 << 10, "ab"},
+        {"(a|b)*", "ab", 64 << 10, "b"},
+        {"(a|b)+", "ba", 64 << 10, "a"},
+        {"((?:a)|b)*", "ab", 64 << 10, "b"},
+        {"(ab)+", "ab", 256 << 10, "ab"},
+        {"(a|b)*", "ab", 256 << 10, "b"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = repeated(c.unit, c.bytes);
+        SCOPED_TRACE(std::string(c.pattern) + " over " + std::to_string(c.bytes) + " bytes");
+        ScopedTraceCapture capture;
+        const std::string document = nodeset(text, c.pattern);
+        EXPECT_EQ(errorOf(document), "");
+        const std::vector<Item> items = parsed(document);
+        ASSERT_FALSE(items.empty());
+        ASSERT_EQ(items[0].size(), 2u);
+        EXPECT_EQ(items[0][0].size(), text.size());
+        EXPECT_TRUE(items[0][0] == text);
+        EXPECT_EQ(items[0][1], c.lastGroup);
+        // Only the empty match at the end may follow.
+        for (std::size_t i = 1; i < items.size(); ++i)
+            EXPECT_EQ(items[i], Item{""});
+        EXPECT_TRUE(capture.traces().empty());
+    }
+}
+
+// A search that a limit cuts short says so: the root names the limit, the
+// matches found before stay, and a FAILED trace names the pattern and limit.
+TEST(YVDBRegExp2Nodeset, SearchCutShortByALimitIsTold)
+{
+    struct Case
+    {
+        const char* what;
+        std::string text;
+        const char* pattern;
+        const char* error;
+        std::vector<Item> before;
+    } const cases[] = {
+        {"backtracking", std::string(40, 'a') + "!", "(a+)+$", "match limit 10000000", {}},
+        {"backtracking after a match", "x" + std::string(40, 'a') + "!", "x|(a+)+$", "match limit 10000000",
+         {{"x"}}},
+        {"a repeat deeper than the stack", std::string(4 << 20, 'a'), "(a|b)*c", "JIT stack limit 16777216 bytes",
+         {}},
+        {"a repeat deeper than the stack after matches", "cc" + std::string(4 << 20, 'a'), "c|(a|b)*d",
+         "JIT stack limit 16777216 bytes", {{"c"}, {"c"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedTraceCapture capture;
+        const std::string document = nodeset(c.text, c.pattern);
+        EXPECT_EQ(errorOf(document), c.error);
+        EXPECT_NE(document, "<Items></Items>");
+        EXPECT_EQ(parsed(document), c.before);
+        ASSERT_EQ(capture.traces().size(), 1u);
+        EXPECT_EQ(capture.traces()[0],
+                  std::string("\nFAILED: matching the pattern \"") + c.pattern + "\" stopped at the " + c.error + "\n");
+    }
 }
 
 } // namespace

@@ -4,9 +4,12 @@
 
 #include "registry/ReservedWords.h"
 
+#include <atomic>
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -15,6 +18,14 @@ size_t distinctWords(const char* const* words)
     std::set<std::string> distinct;
     for (; *words != nullptr; ++words) distinct.insert(*words);
     return distinct.size();
+}
+
+std::string lowerAscii(const char* word)
+{
+    std::string lower(word);
+    for (char& c : lower)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return lower;
 }
 
 TEST(ReservedWordLists, EachListHoldsItsNumberOfDistinctWords)
@@ -132,7 +143,7 @@ TEST_F(ReservedWordComparison, WholeWordsWithoutRegardToCase)
     EXPECT_FALSE(IsReservedWord(oracle, "SELEC"));
     // Longer than any listed word, and the list's shortest and longest words.
     EXPECT_FALSE(IsReservedWord(oracle, std::string(300, 'A').c_str()));
-    for (const DB_VERSION_INFO kind : {oracle, identity(YVDB_DB_POSTGRESQL), identity(YVDB_DB_HIRDB)}) {
+    for (const DB_VERSION_INFO& kind : {oracle, identity(YVDB_DB_POSTGRESQL), identity(YVDB_DB_HIRDB)}) {
         const char* const* words = GetReservedWords(kind);
         const char* shortest = words[0];
         const char* longest = words[0];
@@ -164,6 +175,58 @@ TEST_F(ReservedWordComparison, WholeWordsWithoutRegardToCase)
     // Non-ASCII text never equals an ASCII word.
     EXPECT_FALSE(IsReservedWord(oracle, "S\xC3\x89LECT"));
     EXPECT_FALSE(IsReservedWord(oracle, "SELECT\xFF"));
+}
+
+// Several threads look words up at once from the process's first lookup
+// (CTest runs each case as a process of its own), so they meet while the
+// index is built; every answer must still be right.
+TEST(ReservedWordLookups, ConcurrentFromFirstUse)
+{
+    struct Probe
+    {
+        DB_VERSION_INFO identity;
+        std::string word;
+        bool reserved;
+    };
+    std::vector<Probe> probes;
+    std::set<const char* const*> lists;
+    for (int64_t kind = 0; kind <= 130; ++kind) {
+        for (int64_t subtype : {-1, 0, 1, 2, 3}) {
+            const DB_VERSION_INFO id = identity(kind, subtype);
+            const char* const* words = GetReservedWords(id);
+            if (words == nullptr || !lists.insert(words).second) continue;
+            for (; *words != nullptr; ++words) {
+                probes.push_back({id, lowerAscii(*words), true});
+                probes.push_back({id, std::string(*words) + " ", false});
+            }
+        }
+    }
+    ASSERT_FALSE(probes.empty());
+
+    constexpr std::size_t kThreads = 8;
+    std::atomic<std::size_t> ready{0};
+    std::atomic<bool> go{false};
+    std::vector<std::vector<std::string>> wrong(kThreads);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            ++ready;
+            while (!go) std::this_thread::yield();
+            // Each thread starts at another probe, so they ask for different lists first.
+            for (std::size_t i = 0; i < probes.size(); ++i) {
+                const Probe& probe = probes[(i + t * probes.size() / kThreads) % probes.size()];
+                if (IsReservedWord(probe.identity, probe.word.c_str()) != probe.reserved)
+                    wrong[t].push_back(std::to_string(probe.identity.dbType) + "/" +
+                                       std::to_string(probe.identity.subType) + " '" + probe.word + "'");
+            }
+        });
+    }
+    while (ready < kThreads) std::this_thread::yield();
+    go = true;
+    for (std::thread& thread : threads) thread.join();
+    for (std::size_t t = 0; t < kThreads; ++t)
+        EXPECT_TRUE(wrong[t].empty()) << "thread " << t << ": " << wrong[t].size() << " wrong answers, first "
+                                      << wrong[t].front();
 }
 
 } // namespace
