@@ -1,5 +1,6 @@
 #include "app/basepage.h"
 
+#include "app/headerlabel.h"
 #include "app/wizardhost.h"
 
 #include <QBoxLayout>
@@ -14,25 +15,18 @@ BasePage::BasePage(int id, QWidget* wizard)
     m_contentWidget = new QLabel(this);
     m_contentWidget->setScaledContents(true);
 
+    // The frame's look comes from the wizard's style sheet (app/wizardstyle.cpp), by object name.
     m_separatorLabel = new QLabel(QStringLiteral("<hr>"), this);
-    m_separatorLabel->setStyleSheet(QStringLiteral(
-        "margin: 0px; border-width: 0px; padding: 0px; min-height: 10px; max-height: 10px;"));
+    m_separatorLabel->setObjectName(QStringLiteral("page_separator"));
 
     m_stepList = new QListWidget(this);
     m_stepList->setObjectName(QStringLiteral("block_navpanel"));
     fillStepList();
     m_stepList->setMaximumWidth(150);
-    m_stepList->setStyleSheet(QStringLiteral(
-        "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #fafafe, stop: 1 #809FFE);"));
     m_stepList->setCurrentRow(m_pageId);
     connect(m_stepList, &QListWidget::itemPressed, this, &BasePage::changePage);
 
-    m_headerLabel = new QLabel(this);
-    m_headerLabel->setStyleSheet(QStringLiteral(
-        "text-align: center left; image: url(:/images/YV_logo.png); image-position: center right; "
-        "min-height: 52px; max-height: 52px; border-image: url(:/images/YV_banner.png) 4 10 4 10; "
-        "border-top: 4px transparent; border-bottom: 4px transparent; border-right: 10px transparent; "
-        "border-left: 10px transparent; "));
+    m_headerLabel = new HeaderLabel(this);
 
     auto* body = new QHBoxLayout;
     body->addWidget(m_stepList, 0, Qt::AlignLeft);

@@ -1,12 +1,14 @@
 #include "app/hollisk.h"
 
 #include "app/accessories.h"
+#include "app/artwork.h"
 #include "app/basepage.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
 #include "app/osdescription.h"
 #include "app/projectfilereader.h"
 #include "app/wizardsettings.h"
+#include "app/wizardstyle.h"
 #include "app/xmltargetreader.h"
 #include "dbinfo/databaseinfo.h"
 #include "execution/assessmentcontextconfiguration.h"
@@ -73,7 +75,9 @@ Hollisk::Hollisk(QWidget* parent)
     m_runner = new YvQtInterlayers::ToolExecution::DunmereAssessmentMode(this, this);
     m_runner->setWorkingDirectory(QCoreApplication::applicationDirPath());
     m_self = this;
-    setStyleSheet(QStringLiteral("QGroupBox { color: darkBlue }"));
+    // Flags first: changing them later re-creates the window and restyles every widget in it.
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Most catalogue rows name no field; only the ones a page registered are read.
     m_optionManager = std::make_unique<OptionManager>(
         OptionManager::wizardFieldReader(this, [this](const QString& name) { return hasField(name); }));
@@ -99,13 +103,11 @@ Hollisk::Hollisk(QWidget* parent)
     setStartId(BasePage::WelcomePageId);
     connect(this, &QWizard::currentIdChanged, this, &Hollisk::updateStepPanel);
 
-    setPixmap(QWizard::LogoPixmap, QPixmap(QStringLiteral(":/images/YV_logo.png")));
+    setPixmap(QWizard::LogoPixmap, Artwork::pixmap(QStringLiteral("YV_logo.png")));
     setWizardStyle(QWizard::ModernStyle);
 
     readSettings();
 
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Yvoran Hollisk"));
     setWindowIcon(QIcon(QStringLiteral(":/images/expert.ico")));
     setMinimumSize(760, 545);
@@ -129,6 +131,9 @@ Hollisk::Hollisk(QWidget* parent)
     connect(m_welcomePage, &QWizardPage::completeChanged, this, &Hollisk::setInfoButtonText);
 
     retranslateUi();
+    // Set last, once the widget tree is complete: a sheet set earlier restyles
+    // each page again as the wizard moves it into its page frame.
+    setStyleSheet(wizardStyleSheet());
 }
 
 Hollisk::~Hollisk()

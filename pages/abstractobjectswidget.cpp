@@ -1,5 +1,7 @@
 #include "pages/abstractobjectswidget.h"
 
+#include "app/artwork.h"
+
 #include <QBoxLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -18,17 +20,17 @@ void AbstractObjectsWidget::customizeModelView(TreeModel*, QTreeView*,
 void AbstractObjectsWidget::initializeControls()
 {
     auto makeButton = [this](const QString& text, const char* icon, const QString& toolTip, const char* name) {
-        auto* button = new QPushButton(QIcon(QLatin1String(icon)), text);
+        auto* button = new QPushButton(Artwork::icon(QLatin1String(icon)), text);
         button->setToolTip(toolTip);
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    m_addSelectedButton = makeButton(tr("Add selected"), ":/images/arrow_single_right.png",
+    m_addSelectedButton = makeButton(tr("Add selected"), "arrow_single_right.png",
                                      tr("add selected objects"), "obj_sel_def");
-    m_addAllButton = makeButton(tr("Add all"), ":/images/arrow_double_right.png", tr("add all objects"), "obj_sel_all");
-    m_removeSelectedButton = makeButton(tr("Remove selected"), ":/images/arrow_single_left.png",
+    m_addAllButton = makeButton(tr("Add all"), "arrow_double_right.png", tr("add all objects"), "obj_sel_all");
+    m_removeSelectedButton = makeButton(tr("Remove selected"), "arrow_single_left.png",
                                         tr("remove selected objects"), "obj_rem_def");
-    m_removeAllButton = makeButton(tr("Remove all"), ":/images/arrow_double_left.png", tr("remove all objects"),
+    m_removeAllButton = makeButton(tr("Remove all"), "arrow_double_left.png", tr("remove all objects"),
                                    "obj_rem_all");
 
     connect(m_addSelectedButton, &QPushButton::clicked, this, &AbstractObjectsWidget::addSelectedObjects);

@@ -1,5 +1,6 @@
 #include "pages/dbobjectswidget.h"
 
+#include "app/artwork.h"
 #include "app/modaldialogs.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectsview.h"
@@ -210,8 +211,8 @@ void DbObjectsWidget::removeAllObjects()
 
 void DbObjectsWidget::updateFilterButton()
 {
-    m_filterButton->setIcon(QIcon(m_filters.isEmpty() ? QStringLiteral(":/images/filter_not_used.png")
-                                                      : QStringLiteral(":/images/filter_used.png")));
+    m_filterButton->setIcon(Artwork::icon(m_filters.isEmpty() ? QStringLiteral("filter_not_used.png")
+                                                              : QStringLiteral("filter_used.png")));
 }
 
 void DbObjectsWidget::filterDialog()

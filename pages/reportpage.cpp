@@ -1,5 +1,6 @@
 #include "pages/reportpage.h"
 
+#include "app/artwork.h"
 #include "app/helpurls.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
@@ -47,10 +48,10 @@ ReportPage::ReportPage(int id, QWidget* wizard)
 
 void ReportPage::initControls()
 {
-    openReportButton = new QPushButton(QIcon(QStringLiteral(":/images/statistics.png")), tr("Open report file..."), this);
+    openReportButton = new QPushButton(Artwork::icon(QStringLiteral("statistics.png")), tr("Open report file..."), this);
     openReportButton->setObjectName(QStringLiteral("fin_open_rep_button"));
     openReportButton->setMinimumWidth(135);
-    showFolderButton = new QPushButton(QIcon(QStringLiteral(":/images/open_folder.png")), tr("Show in folder..."), this);
+    showFolderButton = new QPushButton(Artwork::icon(QStringLiteral("open_folder.png")), tr("Show in folder..."), this);
     showFolderButton->setObjectName(QStringLiteral("fin_show_fold_button"));
     showFolderButton->setMinimumWidth(135);
 

@@ -1,6 +1,7 @@
 #include "pages/sourcedbpage.h"
 
 #include "app/accessories.h"
+#include "app/artwork.h"
 #include "app/helpurls.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
@@ -104,9 +105,9 @@ void SourceDbPage::initControls()
     // with a message on Next instead of being cut without a word.
     fileDsnEdit = new QLineEdit;
     fileDsnEdit->setMaxLength(DatabaseInfo::kMaxDataSourceLength + 1);
-    browseDsnFileButton = new QPushButton(QIcon(QStringLiteral(":/images/YV_explorer.png")), QString());
+    browseDsnFileButton = new QPushButton(Artwork::icon(QStringLiteral("YV_explorer.png")), QString());
     browseDsnFileButton->setMaximumSize(25, 25);
-    newDsnButton = new QPushButton(QIcon(QStringLiteral(":/images/filenew.png")), QString());
+    newDsnButton = new QPushButton(Artwork::icon(QStringLiteral("filenew.png")), QString());
     m_newDsnButtonOwner.reset(newDsnButton);
     newDsnButton->setMaximumSize(25, 25);
 

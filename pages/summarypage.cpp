@@ -37,21 +37,6 @@ const QStringList SummaryPage::kObjectFieldTypes{
 
 namespace {
 
-const QString kBorderedEditStyle =
-    QStringLiteral("QLineEdit { padding-left: 5px; border: 1px solid #E7EAF4; border-radius: 2px;}");
-const QString kBorderlessEditStyle =
-    QStringLiteral("QLineEdit { padding-left: 5px; border: 0px; border-radius: 0px;}");
-const QString kCopyButtonStyle = QStringLiteral(
-    "QPushButton{ background:url(:/images/BTN_COPY_normal.svg); background-repeat: no-repeat; border:0px; "
-    "min-width: 44; min-height: 24; }QPushButton:hover{ background:url(:/images/BTN_COPY_hover.svg); "
-    "background-repeat: no-repeat; border:0px; }QPushButton:pressed{ background:url(:/images/BTN_COPY_pressed.svg); "
-    "background-repeat: no-repeat; position: relative; top: 1px; left: 1px; }");
-const QString kSaveButtonStyle = QStringLiteral(
-    "QPushButton{ background: url(:/images/BTN_SAVE_normal.svg); background-repeat: no-repeat; border:0px; "
-    "min-width: 44; min-height: 24; }QPushButton:hover{ background: url(:/images/BTN_SAVE_hover.svg); "
-    "background-repeat: no-repeat; border:0px; }QPushButton:pressed{ background: url(:/images/BTN_SAVE_pressed.svg); "
-    "background-repeat: no-repeat; position: relative; top: 1px; left: 1px; }");
-const QString kSeparatorStyle = QStringLiteral("background-color: #E7EAF4;");
 // The saved summary never carries a password, nor its length.
 const QString kMaskedPassword = QStringLiteral("***");
 
@@ -60,7 +45,7 @@ QWidget* makeSeparator(QWidget* parent)
     auto* line = new QWidget(parent);
     line->setFixedHeight(1);
     line->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    line->setStyleSheet(kSeparatorStyle);
+    line->setObjectName(QStringLiteral("summary_separator"));
     return line;
 }
 
@@ -116,29 +101,29 @@ void SummaryPage::initControls()
     targetFields = {targetField, versionField};
 
     const QList<QLineEdit*> bordered = QList<QLineEdit*>{sourceField, userField, targetField, versionField} + objectFields;
+    // The look of the fields, buttons and separators comes from the wizard's
+    // style sheet (app/wizardstyle.cpp), by object name.
     for (QLineEdit* edit : bordered) {
-        edit->setStyleSheet(kBorderedEditStyle);
+        edit->setObjectName(QStringLiteral("summary_field"));
         edit->setReadOnly(true);
         edit->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
     for (QLineEdit* edit : std::as_const(objectFields))
         edit->setAlignment(Qt::AlignLeft);
-    dataSizeField->setStyleSheet(kBorderlessEditStyle);
+    dataSizeField->setObjectName(QStringLiteral("summary_plain_field"));
     dataSizeField->setReadOnly(true);
     dataSizeField->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     copyButton = new QPushButton(this);
-    copyButton->setStyleSheet(kCopyButtonStyle);
+    copyButton->setObjectName(QStringLiteral("summary_copy"));
     saveButton = new QPushButton(this);
-    saveButton->setStyleSheet(kSaveButtonStyle);
+    saveButton->setObjectName(QStringLiteral("summary_save"));
 
     commandLineCaption = new QLabel(this);
     commandLineBox = new QTextEdit(this);
     commandLineBox->setObjectName(QStringLiteral("sp_fld_cmd"));
     commandLineBox->setReadOnly(true);
     commandLineBox->setLineWrapMode(QTextEdit::WidgetWidth);
-    commandLineBox->setStyleSheet(
-        QStringLiteral("QTextEdit { padding-left: 5px; border: 1px solid #E7EAF4; border-radius: 2px;}"));
 
     connect(copyButton, &QPushButton::clicked, this, &SummaryPage::copyCmdArgsToBuffer);
     connect(saveButton, &QPushButton::clicked, this, &SummaryPage::browseSaveSummary);

@@ -1,6 +1,7 @@
 #include "pages/targetdbpage.h"
 
 #include "app/accessories.h"
+#include "app/artwork.h"
 #include "app/helpurls.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
@@ -150,7 +151,7 @@ void TargetDbPage::initControls()
     importScriptsCheckBox->setChecked(true);
 
     savePasswordButton = new QPushButton;
-    savePasswordButton->setIcon(QIcon(QStringLiteral(":/images/save.png")));
+    savePasswordButton->setIcon(Artwork::icon(QStringLiteral("save.png")));
     savePasswordButton->setText(QString());
     savePasswordButton->setMaximumSize(25, 25);
     savePasswordButton->setCheckable(true);

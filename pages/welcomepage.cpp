@@ -1,6 +1,7 @@
 #include "pages/welcomepage.h"
 
 #include "app/accessories.h"
+#include "app/artwork.h"
 #include "app/helpurls.h"
 #include "app/modaldialogs.h"
 
@@ -37,7 +38,7 @@ void WelcomePage::initControls()
         QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10")));
 
     auto* browseButton = new QPushButton;
-    browseButton->setIcon(QIcon(QStringLiteral(":/images/YV_explorer.png")));
+    browseButton->setIcon(Artwork::icon(QStringLiteral("YV_explorer.png")));
     browseButton->setObjectName(QStringLiteral("main_proj_dir_button"));
     browseButton->setMaximumSize(25, 25);
     connect(browseButton, &QPushButton::clicked, this, &WelcomePage::setProjectDir);
