@@ -72,7 +72,28 @@ OptionManager::OptionManager(FieldReader fieldReader, const QString& catalogPath
     , m_fieldReader(std::move(fieldReader))
 {
     qCDebug(lcOptionManager) << "fullFilePath:" << m_iniFilePath;
-    m_options = m_reader.parseOptionFile();
+}
+
+QList<WzdOption>& OptionManager::rows() const
+{
+    if (!m_read) {
+        m_read = true;
+        m_options = m_reader.parseOptionFile();
+        for (const auto& [name, value] : m_pendingValues) {
+            for (WzdOption& option : m_options) {
+                if (option.wzdName == name) {
+                    option.value = value;
+                    break;
+                }
+            }
+        }
+    }
+    return m_options;
+}
+
+const QList<WzdOption>& OptionManager::options() const
+{
+    return rows();
 }
 
 OptionManager::FieldReader OptionManager::wizardFieldReader(const QWizard* wizard,
@@ -93,7 +114,7 @@ void OptionManager::setIniFilePath(const QString& dir)
 
 QString OptionManager::getOptionValue(const QString& name) const
 {
-    for (const WzdOption& option : m_options) {
+    for (const WzdOption& option : rows()) {
         if (option.wzdName == name)
             return option.value;
     }
@@ -102,6 +123,10 @@ QString OptionManager::getOptionValue(const QString& name) const
 
 void OptionManager::setOptionValue(const QString& name, const QString& value)
 {
+    if (!m_read) {
+        m_pendingValues.append({name, value});
+        return;
+    }
     for (WzdOption& option : m_options) {
         if (option.wzdName == name) {
             option.value = value;
@@ -114,7 +139,7 @@ void OptionManager::putFieldValues()
 {
     m_iniLines.clear();
     int count = 0;
-    for (const WzdOption& option : std::as_const(m_options)) {
+    for (const WzdOption& option : std::as_const(rows())) {
         ++count;
         const QString fieldText = m_fieldReader ? m_fieldReader(option.wzdName) : QString();
         QString text = !option.value.isEmpty() ? option.value

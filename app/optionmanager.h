@@ -49,7 +49,7 @@ public:
     bool writeIniFile();
     QString errorString() const { return m_errorString; }
 
-    const QList<WzdOption>& options() const { return m_options; }
+    const QList<WzdOption>& options() const;
 
     QString m_targetName;
     QString m_targetProduct;
@@ -57,10 +57,15 @@ public:
 
 private:
     QString rewriteTargetLine(const QString& line, const QString& technology) const;
+    // The catalogue is read at the first use of its rows, not at start-up.
+    QList<WzdOption>& rows() const;
 
     QString m_iniFilePath;
-    XmlOptionReader m_reader;
-    QList<WzdOption> m_options;
+    mutable XmlOptionReader m_reader;
+    mutable QList<WzdOption> m_options;
+    mutable bool m_read = false;
+    // Values set before the catalogue was read, in the order they were set.
+    QList<QPair<QString, QString>> m_pendingValues;
     FieldReader m_fieldReader;
     // Section -> its lines ("KEY=text\n") in catalogue order; QMap orders the
     // sections by UTF-16 code units, so "_WZD_" sections come last.

@@ -11,6 +11,7 @@ struct TargetDirection
 {
     QString dbmsName;       // shown to the user
     QString iniDbmsName;    // handed to the engine
+    bool application = false;   // an application platform, not a DBMS
     QString defaultProduct;
     QMap<QString, QString> products;   // shown name -> value handed on
     QString defaultVersion;

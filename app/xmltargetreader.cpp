@@ -123,6 +123,7 @@ void XmlTargetReader::addTarget()
     const QXmlStreamAttributes attributes = m_xml.attributes();
     direction.dbmsName = attributes.value(QLatin1String("dbmsName")).toString();
     direction.iniDbmsName = attributes.value(QLatin1String("iniDbmsName")).toString();
+    direction.application = !attributes.value(QLatin1String("app")).isEmpty();
     qCDebug(lcTargetReader) << "wzdName:" << direction.dbmsName;
 
     // The parts come in a fixed order; one that is missing is left empty, and

@@ -89,8 +89,15 @@ void TargetDbPage::initControls()
     dbmsComboBox->setToolTip(tr("target DBMS"));
     dbmsComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    dbmsComboBox->addItems(XmlTargetReader::readDbmsDirections(m_directions));
-    technologyComboBox->addItems(XmlTargetReader::readTargetDirections(m_directions));
+    // The catalogue is read once; the DBMS list is every direction but the applications.
+    const QStringList technologies = XmlTargetReader::readTargetDirections(m_directions);
+    QStringList dbmsNames;
+    for (const TargetDirection& direction : std::as_const(m_directions)) {
+        if (!direction.application)
+            dbmsNames.append(direction.dbmsName);
+    }
+    dbmsComboBox->addItems(dbmsNames);
+    technologyComboBox->addItems(technologies);
 
     dbmsComboBox->setObjectName(QStringLiteral("trg_main_dropdown"));
     connect(dbmsComboBox, qOverload<int>(&QComboBox::activated), this, &TargetDbPage::setTargetFields);

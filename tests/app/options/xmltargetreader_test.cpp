@@ -151,6 +151,9 @@ TEST(TargetCatalog, NameListsForTheTargetPage)
     QStringList withoutJava = all;
     withoutJava.removeLast();
     EXPECT_EQ(dbms, withoutJava);
+    // The page reads the catalogue once and keeps the directions not marked as applications.
+    for (const TargetDirection& direction : std::as_const(directions))
+        EXPECT_EQ(direction.application, !dbms.contains(direction.dbmsName)) << direction.dbmsName.toStdString();
 }
 
 TEST(TargetCatalog, WindowOperationsReadTheBuiltInCatalogue)
