@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QDataStream>
 #include <QIODevice>
+#include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QMimeData>
 #include <QPixmap>
@@ -34,6 +36,34 @@ const QString kOracleNoPrivilege = QStringLiteral("ORA-00942");
 constexpr int kIconCellCount = 28;
 constexpr int kIconCellSize = 16;
 constexpr int kDatabaseIcon = 1;
+
+// The strip's cells of `size` pixels, with the key colour made transparent.
+// The format is named: guessed, it would load every image plugin installed.
+QList<QImage> readIconCells(const QString& path, int size)
+{
+    QImageReader reader(path, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    QImage strip = reader.read();
+    if (strip.isNull())
+        return {};
+    strip = strip.convertToFormat(QImage::Format_ARGB32);
+    // The strip's extra bottom row holds the colour that stands for "transparent".
+    const QRgb transparentKey = strip.height() > size ? strip.pixel(0, size) : qRgb(255, 0, 255);
+    QList<QImage> cells;
+    for (int n = 0; n < kIconCellCount; ++n) {
+        QImage image = strip.copy(n * size, 0, size, size);
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                if (line[x] == transparentKey)
+                    line[x] = qRgba(0, 0, 0, 0);
+            }
+        }
+        cells << image;
+    }
+    return cells;
+}
+
 
 // Two cells per object kind, in the order of kDbObjectType: type and schema
 // nodes, then object nodes.
@@ -192,22 +222,19 @@ int TreeModel::columnCount(const QModelIndex& parent) const
 const QIcon* TreeModel::iconCell(int cell) const
 {
     if (m_icons.isEmpty()) {
-        QImage strip(QStringLiteral(":/images/tree.bmp"));
-        if (strip.isNull())
+        const QList<QImage> cells = readIconCells(QStringLiteral(":/images/tree.bmp"), kIconCellSize);
+        if (cells.isEmpty())
             return nullptr;
-        strip = strip.convertToFormat(QImage::Format_ARGB32);
-        // The strip's extra bottom row holds the colour that stands for "transparent".
-        const QRgb transparentKey = strip.height() > kIconCellSize ? strip.pixel(0, kIconCellSize) : qRgb(255, 0, 255);
-        for (int n = 0; n < kIconCellCount; ++n) {
-            QImage image = strip.copy(n * kIconCellSize, 0, kIconCellSize, kIconCellSize);
-            for (int y = 0; y < image.height(); ++y) {
-                auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-                for (int x = 0; x < image.width(); ++x) {
-                    if (line[x] == transparentKey)
-                        line[x] = qRgba(0, 0, 0, 0);
-                }
-            }
-            m_icons << QIcon(QPixmap::fromImage(image));
+        // On a screen of two device pixels per point each icon also gets its
+        // cell of the strip drawn at double size.
+        QList<QImage> doubled;
+        if (qApp->devicePixelRatio() > 1.0)
+            doubled = readIconCells(QStringLiteral(":/images/tree@2x.bmp"), 2 * kIconCellSize);
+        for (int n = 0; n < cells.size(); ++n) {
+            QIcon icon(QPixmap::fromImage(cells.at(n)));
+            if (n < doubled.size())
+                icon.addPixmap(QPixmap::fromImage(doubled.at(n)));
+            m_icons << icon;
         }
     }
     if (cell < 0 || cell >= m_icons.size())

@@ -3,20 +3,40 @@
 
 28 cells of 16x16 pixels side by side (448 x 17, 24-bit). The extra bottom
 row is filled with the key colour, which the tree model turns transparent.
-Usage: tools/draw_tree_icons.py [output path]
+With --scale 2 it draws the same strip at double size (896 x 34, cells of
+32 x 32) for screens of two device pixels per point: the shapes are drawn
+again on the finer grid, so circles and slanted lines come out smoother
+instead of as enlarged pixels.
+Usage: tools/draw_tree_icons.py [--scale 2] [output path]
 """
 import struct
 import sys
 
-W, H, CELL, CELLS = 448, 17, 16, 28
+args = sys.argv[1:]
+S = 1
+if args[:1] == ["--scale"]:
+    S = int(args[1])
+    args = args[2:]
+
+CELL, CELLS = 16, 28
+W, H = CELL * CELLS * S, (CELL + 1) * S
 KEY = (255, 0, 255)
 
 pixels = [[KEY for _ in range(W)] for _ in range(H)]
 
 
+def fine(cell, fx, fy, colour):
+    """One pixel of the output, in the cell's own output coordinates."""
+    if 0 <= fx < CELL * S and 0 <= fy < CELL * S:
+        pixels[fy][cell * CELL * S + fx] = colour
+
+
 def px(cell, x, y, colour):
+    """One point of the 16 x 16 drawing: S x S output pixels."""
     if 0 <= x < CELL and 0 <= y < CELL:
-        pixels[y][cell * CELL + x] = colour
+        for dy in range(S):
+            for dx in range(S):
+                fine(cell, x * S + dx, y * S + dy, colour)
 
 
 def rect(cell, x0, y0, x1, y1, colour, fill=None):
@@ -30,16 +50,26 @@ def rect(cell, x0, y0, x1, y1, colour, fill=None):
 
 
 def line(cell, x0, y0, x1, y1, colour):
-    steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+    # Stepped on the output grid: a slanted line is a line of S x S squares
+    # placed S times as often as points.
+    steps = max(abs(x1 - x0), abs(y1 - y0), 1) * S
     for i in range(steps + 1):
-        px(cell, round(x0 + (x1 - x0) * i / steps), round(y0 + (y1 - y0) * i / steps), colour)
+        x = round((x0 + (x1 - x0) * i / steps) * S)
+        y = round((y0 + (y1 - y0) * i / steps) * S)
+        if 0 <= x < CELL * S and 0 <= y < CELL * S:
+            for dy in range(S):
+                for dx in range(S):
+                    fine(cell, x + dx, y + dy, colour)
 
 
 def disc(cell, cx, cy, r, colour):
-    for y in range(CELL):
-        for x in range(CELL):
+    # Each output pixel is tested at its centre, in points.
+    for fy in range(CELL * S):
+        for fx in range(CELL * S):
+            x = (fx + 0.5) / S - 0.5
+            y = (fy + 0.5) / S - 0.5
             if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
-                px(cell, x, y, colour)
+                fine(cell, fx, fy, colour)
 
 
 DARK = (40, 40, 40)
@@ -228,4 +258,4 @@ def write_bmp(path):
         out.write(header + info + image)
 
 
-write_bmp(sys.argv[1] if len(sys.argv) > 1 else "resources/images/tree.bmp")
+write_bmp(args[0] if args else "resources/images/tree.bmp" if S == 1 else "resources/images/tree@%dx.bmp" % S)

@@ -5,6 +5,7 @@
 
 #include "app/artwork.h"
 #include "app/headerlabel.h"
+#include "../pages/trees/treefixture.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void iconsDrawTheirFile_data();
     void iconsDrawTheirFile();
     void headerShowsTheLogoAsDrawn();
+    void treeIconsHaveTheScreensPixels();
 
 private:
     static bool highDensity() { return qApp->devicePixelRatio() > 1.0; }
@@ -83,7 +85,8 @@ private:
 void ArtworkTest::doubleSizeVariants_data()
 {
     QTest::addColumn<QString>("name");
-    QDirIterator pictures(QStringLiteral(":/images"), {QStringLiteral("*.png"), QStringLiteral("*.svg")});
+    QDirIterator pictures(QStringLiteral(":/images"),
+                          {QStringLiteral("*.png"), QStringLiteral("*.svg"), QStringLiteral("*.bmp")});
     int rows = 0;
     while (pictures.hasNext()) {
         const QString name = QFileInfo(pictures.next()).fileName();
@@ -95,7 +98,7 @@ void ArtworkTest::doubleSizeVariants_data()
     QVERIFY(rows > 0);
 }
 
-// Every PNG and style-sheet SVG has its double-size variant, exactly twice
+// Every PNG, style-sheet SVG and the tree's icon strip has its double-size variant, exactly twice
 // as large, showing the same picture (not another one, not shifted).
 void ArtworkTest::doubleSizeVariants()
 {
@@ -172,6 +175,32 @@ void ArtworkTest::headerShowsTheLogoAsDrawn()
         }
     }
     QVERIFY(opaque > 100);
+}
+
+// The object trees' icons fill a 16-point cell with the screen's pixels: the
+// strip's cell at scale 1, the double-size strip's cell at scale 2.
+void ArtworkTest::treeIconsHaveTheScreensPixels()
+{
+    TreePair trees;
+    trees.build(sampleMap());
+    const QModelIndex emp = findPath(trees.source, {"Tables", "HR", "EMP"});
+    const QIcon icon = emp.data(Qt::DecorationRole).value<QIcon>();
+    const QImage drawn = asRead(icon.pixmap(QSize(16, 16), qApp->devicePixelRatio()));
+    const int size = highDensity() ? 32 : 16;
+    QCOMPARE(drawn.size(), QSize(size, size));
+    const QImage strip = readFile(Artwork::path(highDensity() ? QStringLiteral("tree@2x.bmp")
+                                                               : QStringLiteral("tree.bmp")));
+    const QImage cell = strip.copy(4 * size, 0, size, size); // a table
+    int opaque = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            if (qAlpha(drawn.pixel(x, y)) == 255) {
+                QCOMPARE(drawn.pixel(x, y), cell.pixel(x, y));
+                ++opaque;
+            }
+        }
+    }
+    QVERIFY(opaque > size * size / 4);
 }
 
 QTEST_MAIN(ArtworkTest)
