@@ -131,9 +131,19 @@ Hollisk::Hollisk(QWidget* parent)
     connect(m_welcomePage, &QWizardPage::completeChanged, this, &Hollisk::setInfoButtonText);
 
     retranslateUi();
-    // Set last, once the widget tree is complete: a sheet set earlier restyles
-    // each page again as the wizard moves it into its page frame.
-    setStyleSheet(wizardStyleSheet());
+}
+
+void Hollisk::initializePage(int id)
+{
+    // The style sheet is set on each page as the wizard is about to show it
+    // for the first time, not on the window: a sheet on the window restyles
+    // every widget of every page at start-up (Qt sends each a style change),
+    // though only the first page is seen then. Set on the window before the
+    // pages exist, it would restyle each page again as the wizard moves the
+    // page into its page frame. Every rule of the sheet is for page content.
+    if (QWizardPage* shown = page(id); shown && shown->styleSheet().isEmpty())
+        shown->setStyleSheet(wizardStyleSheet());
+    QWizard::initializePage(id);
 }
 
 Hollisk::~Hollisk()

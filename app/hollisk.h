@@ -90,6 +90,8 @@ public:
     bool saveSettings();
     // Finish: writes the settings, then closes.
     void accept() override;
+    // A page gets the window's style sheet when it is first shown.
+    void initializePage(int id) override;
 
     // The project file: field projectDir + "/dunmere.xml".
     QString getProjectFilePath() const;
