@@ -2,10 +2,9 @@
 // wizard window against a bare QWizard with eight empty pages. Each sample is
 // a fresh child process of this program, so dynamic loading, static
 // initialisers, resource registration and window construction all count.
-// Budget: the wizard's median may be at most 2.0 times the bare median. Most
-// of what remains above the bare window is Qt's own cost per widget of the
-// eight pages, all built at start (each restyled once by the window's style
-// sheet and polished when the window is shown).
+// Budget: the wizard's median may be at most 1.7 times the bare median. What
+// remains above the bare window is mostly building the eight pages' widgets
+// and laying out the first page's rich text.
 // Each sample also reports the data-type registry's share: the time its
 // registration steps took before main.
 
@@ -31,7 +30,7 @@
 namespace {
 
 constexpr int kRuns = 10;
-constexpr double kBudget = 2.0;
+constexpr double kBudget = 1.7;
 
 long long nowNs()
 {
