@@ -314,3 +314,40 @@ TEST(RememberedAnswers, TheLocaleComesFromTheSessionADescriptionHasNow)
     Normalize(converter, 17, "dbo", "Orders", "Count");
     EXPECT_EQ(converter.GetDatabaseLocale(), "fr_FR");
 }
+
+// How the target compares names is read from its description's options: a
+// store after the first name counts for the next one.
+TEST(RememberedAnswers, ComparisonKeysFollowAStoreOfTheTargetsCaseRules)
+{
+    using Store = void (*)(const std::shared_ptr<CYVDBDatabaseInfo>&);
+    const struct
+    {
+        const char* what;
+        Store store;
+        const char* upperAfterLower;
+    } cases[] = {
+        {"no store", [](const std::shared_ptr<CYVDBDatabaseInfo>&) {}, "ABC2"},
+        {"case-sensitive as text",
+         [](const std::shared_ptr<CYVDBDatabaseInfo>& target) {
+             CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(target.get(), "IdentifierCase", "3");
+         },
+         "ABC"},
+        {"case-sensitive as a number",
+         [](const std::shared_ptr<CYVDBDatabaseInfo>& target) { target->SetIdentifierCase(3); }, "ABC"},
+        {"an unrelated option", [](const std::shared_ptr<CYVDBDatabaseInfo>& target) {
+             CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(target.get(), "SOME_OTHER_OPTION", "3");
+         },
+         "ABC2"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        auto source = std::make_shared<CYVDBDatabaseInfo>(Kind(YVDB_DB_POSTGRESQL));
+        auto target = std::make_shared<CYVDBDatabaseInfo>(Kind(YVDB_DB_POSTGRESQL));
+        CNormalizeName converter;
+        converter.Init(source, target);
+        EXPECT_EQ(Normalize(converter, 0, "s", "first", "").object, "first");
+        item.store(target);
+        EXPECT_EQ(Normalize(converter, 0, "s", "abc", "").object, "abc");
+        EXPECT_EQ(Normalize(converter, 0, "s", "ABC", "").object, item.upperAfterLower);
+    }
+}
