@@ -221,7 +221,7 @@ void CNormalizeName::SetTranslateRules(bool removeNotAllowed, const char* notAll
     if (targetQuotedCase >= 1 && targetQuotedCase <= 4) {
         m_TargetQuotedIdentifierCase = targetQuotedCase;
     } else {
-        FollowBoundDescriptions();
+        const Operation operation(*this);
         m_TargetQuotedIdentifierCase = YVDBGetQuotedIdentifierCaseGuess(TargetVersion());
     }
     m_ColumnNameCase = columnNameCase;

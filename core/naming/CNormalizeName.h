@@ -164,8 +164,6 @@ public:
 
     // Per-kind rules around the conversion of a qualified name; each returns
     // reason bits (none so far) and may rename parts and the report key.
-    // They are steps of NormalizeQualifiedIdentifier and use the identities
-    // of the descriptions it found when it began.
     using Text = Yve::U8CString;
     uint64_t NormalizeViewBefore(Text& schema, Text& object, Text context, CObjects& key);
     uint64_t NormalizeStoredProcBefore(Text& schema, Text& object, Text context, CObjects& key);
@@ -246,12 +244,31 @@ private:
     // Whether the facts still describe the description: the same one, with
     // the same identity (one question asked of it).
     static bool StillDescribes(const std::shared_ptr<IYVDBDatabaseInfo2>& info, const DescriptionFacts& facts);
-    // Asks the bound descriptions for their identities, as every public
-    // operation does first; when one differs from what the converter holds,
-    // its facts are read again and the remembered answers that depend on an
-    // identity are forgotten (ForgetIdentityAnswers).
+    // Asks the bound descriptions for their identities; when one differs
+    // from what the converter holds, its facts are read again and the
+    // remembered answers that depend on an identity are forgotten.
     void FollowBoundDescriptions();
     void ForgetIdentityAnswers();
+    // Every public operation runs inside one. The outermost follows the
+    // bound descriptions before it starts; the operations it calls use what
+    // it found, so nothing worked out during a call is forgotten while the
+    // call still holds it.
+    class Operation
+    {
+    public:
+        explicit Operation(CNormalizeName& converter)
+            : m_Converter(converter)
+        {
+            if (m_Converter.m_OperationDepth == 0) m_Converter.FollowBoundDescriptions();
+            ++m_Converter.m_OperationDepth;
+        }
+        ~Operation() { --m_Converter.m_OperationDepth; }
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        CNormalizeName& m_Converter;
+    };
     PreparedNameCache::Entry PrepareAnew(const Yve::U8CString& name, uint64_t kind,
                                          const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
                                          const DescriptionFacts& facts, uint64_t flags);
@@ -376,6 +393,7 @@ private:
     Identifiers m_LastSplitParentParts;
     DescriptionFacts m_SourceFacts;
     DescriptionFacts m_TargetFacts;
+    int m_OperationDepth = 0; // public operations running (Operation)
     bool m_UniqueNameFailed = false;
     // YVDBIsValidSchemaName's answers by schema name, for one version and
     // the collation locale they were asked under.

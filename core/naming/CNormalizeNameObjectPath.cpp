@@ -56,7 +56,7 @@ private:
 CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identifiers names, Yve::U8CString fixedTarget,
                                                Yve::U8CString context)
 {
-    FollowBoundDescriptions();
+    const Operation operation(*this);
     return NormalizeObjectAt(kind, types, names, fixedTarget, context, nullptr, nullptr);
 }
 

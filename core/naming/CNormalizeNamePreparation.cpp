@@ -44,7 +44,7 @@ PreparedNameCache::Entry Plain(Yve::U8CString text)
 Yve::U8CString CNormalizeName::PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
                                                        std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags)
 {
-    FollowBoundDescriptions();
+    const Operation operation(*this);
     return Prepare(name, kind, dbInfo, flags, true);
 }
 

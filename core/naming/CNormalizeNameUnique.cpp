@@ -62,7 +62,7 @@ bool CNormalizeName::NumberedCandidate(const Yve::U8CString& base, const Yve::U8
         candidate = base + suffix;
         return true;
     }
-    FollowBoundDescriptions();
+    const Operation operation(*this);
     if (TargetVersion().dbType == YVDB_DB_POSTGRESQL) {
         // The PostgreSQL limit counts bytes: keep whole code points of the base.
         if (suffix.GetByteLength() > limit) return false;
@@ -85,7 +85,7 @@ CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name
 {
     m_UniqueNameFailed = false;
     if (path.empty()) return {name, 0};
-    FollowBoundDescriptions();
+    const Operation operation(*this);
     Identifiers parts = SplitIdentifier(name, TargetVersion());
     return MakeUniqueParts(std::move(path), parts, name, qualifier, flags);
 }
