@@ -31,9 +31,49 @@ void CNormalizeName::ReadFacts(const std::shared_ptr<IYVDBDatabaseInfo2>& info, 
 {
     facts.info = info.get();
     facts.version = YVDBNaming::IdentityOf(info);
-    facts.session = YVDBNaming::SessionOf(info);
     facts.open = CodepointText(GetDBMSEncloseCharOpen(facts.version));
     facts.close = CodepointText(GetDBMSEncloseCharClose(facts.version));
+}
+
+bool CNormalizeName::StillDescribes(const std::shared_ptr<IYVDBDatabaseInfo2>& info, const DescriptionFacts& facts)
+{
+    if (info.get() != facts.info) return false;
+    if (!info) return true;
+    // As IdentityOf asks, without copying the handle: the record as the
+    // description leaves it, whatever it answers.
+    DB_VERSION_INFO version;
+    (void)info->get_DbmsVersion(&version);
+    const DB_VERSION_INFO& held = facts.version;
+    // Field by field, without a call: this is asked for every name.
+    return ((version.dbType ^ held.dbType) | (version.subType ^ held.subType) | (version.major ^ held.major) |
+            (version.minor ^ held.minor) | (version.version3 ^ held.version3) | (version.reserved ^ held.reserved) |
+            (version.secondDbType ^ held.secondDbType) | (version.secondSubType ^ held.secondSubType) |
+            (version.secondMajor ^ held.secondMajor) | (version.secondMinor ^ held.secondMinor) |
+            (version.secondVersion3 ^ held.secondVersion3) | (version.secondReserved ^ held.secondReserved)) == 0;
+}
+
+void CNormalizeName::FollowBoundDescriptions()
+{
+    const bool sourceHolds = StillDescribes(m_Source, m_SourceFacts);
+    const bool targetHolds = StillDescribes(m_Target, m_TargetFacts);
+    if (sourceHolds && targetHolds) return;
+    if (!sourceHolds) ReadFacts(m_Source, m_SourceFacts);
+    if (!targetHolds) ReadFacts(m_Target, m_TargetFacts);
+    ForgetIdentityAnswers();
+}
+
+void CNormalizeName::ForgetIdentityAnswers()
+{
+    // Everything remembered that was worked out for the DBMS of a side. The
+    // caches keyed by the identity itself (character tests, reserved words,
+    // schema-name answers) keep theirs; the repositories keep the layout
+    // and the names of their binding.
+    m_ComparisonKeys.Clear();
+    m_PreparedNames.Clear();
+    m_ConvertedIdentifiers.Clear();
+    m_LastSplitParent.Empty();
+    m_LastSplitParentParts.clear();
+    m_LastParent.known = false;
 }
 
 // The source's options are read for every name: their texts come from the
@@ -106,9 +146,7 @@ void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::share
 
 void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 {
-    m_ComparisonKeys.Clear();
-    m_PreparedNames.Clear();
-    m_ConvertedIdentifiers.Clear();
+    ForgetIdentityAnswers();
     m_SourceOptions.Clear();
     m_Source = std::move(source);
     ReadFacts(m_Source, m_SourceFacts);
@@ -126,11 +164,7 @@ void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 
 void CNormalizeName::SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target)
 {
-    m_ComparisonKeys.Clear();
-    m_PreparedNames.Clear();
-    m_ConvertedIdentifiers.Clear();
-    m_LastSplitParent.Empty();
-    m_LastSplitParentParts.clear();
+    ForgetIdentityAnswers();
     m_Target = std::move(target);
     ReadFacts(m_Target, m_TargetFacts);
     m_TargetIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Target);
@@ -184,8 +218,12 @@ void CNormalizeName::SetTranslateRules(bool removeNotAllowed, const char* notAll
     if (sourceSchema) m_SourceSchema = sourceSchema;
     if (reservedWordTemplate) m_ReservedWordTemplate = reservedWordTemplate;
     m_SourceQuotedIdentifierCase = sourceQuotedCase;
-    if (targetQuotedCase >= 1 && targetQuotedCase <= 4) m_TargetQuotedIdentifierCase = targetQuotedCase;
-    else m_TargetQuotedIdentifierCase = YVDBGetQuotedIdentifierCaseGuess(TargetVersion());
+    if (targetQuotedCase >= 1 && targetQuotedCase <= 4) {
+        m_TargetQuotedIdentifierCase = targetQuotedCase;
+    } else {
+        const Operation operation(*this);
+        m_TargetQuotedIdentifierCase = YVDBGetQuotedIdentifierCaseGuess(TargetVersion());
+    }
     m_ColumnNameCase = columnNameCase;
     if (variablePrefix) m_VariablePrefix = variablePrefix;
     if (!truncate) {

@@ -3,7 +3,10 @@
 // names that are valid, unique and correctly quoted in a target DBMS,
 // records what it changed and why, and reports the changes. It is bound to a
 // source and a target description (Init); every conversion option is read
-// from the source description, also options that concern the target.
+// from the source description, also options that concern the target. The
+// descriptions' identities and sessions are asked on every call, so a
+// description re-typed or given another session after binding is converted
+// as it now is.
 //
 // The changed-names report map belongs to the converter, not to the process:
 // a report must list the names of its own run only, and two converters
@@ -137,7 +140,7 @@ public:
     // (by whole code points) so the whole fits the limit when truncating;
     // false when even the suffix alone does not fit.
     bool NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,
-                           Yve::U8CString& candidate) const;
+                           Yve::U8CString& candidate);
 
     // Object paths: a name path (level codes and texts, outermost first)
     // converted to one dotted target name, recorded in the source repository.
@@ -225,19 +228,47 @@ private:
     bool SourceBool(const OptionName& option);
     int SourceInt(const OptionName& option);
     Yve::U8CString SourceText(const char* option);
+    // The identities as the latest FollowBoundDescriptions found them.
     DB_VERSION_INFO SourceVersion() const { return m_SourceFacts.version; }
     DB_VERSION_INFO TargetVersion() const { return m_TargetFacts.version; }
-    // What preparing a name asks of a description, read once per binding for
-    // the bound source and target: every prepared name asked it again.
+    // What preparing a name asks of a description by its identity: for the
+    // bound source and target, held while their identities stay the same.
     struct DescriptionFacts
     {
         const IYVDBDatabaseInfo2* info = nullptr;
         DB_VERSION_INFO version{};
-        std::shared_ptr<IYVDBDatabaseInfo> session;
         Yve::U8CString open;  // enclosing characters
         Yve::U8CString close;
     };
     static void ReadFacts(const std::shared_ptr<IYVDBDatabaseInfo2>& info, DescriptionFacts& facts);
+    // Whether the facts still describe the description: the same one, with
+    // the same identity (one question asked of it).
+    static bool StillDescribes(const std::shared_ptr<IYVDBDatabaseInfo2>& info, const DescriptionFacts& facts);
+    // Asks the bound descriptions for their identities; when one differs
+    // from what the converter holds, its facts are read again and the
+    // remembered answers that depend on an identity are forgotten.
+    void FollowBoundDescriptions();
+    void ForgetIdentityAnswers();
+    // Every public operation runs inside one. The outermost follows the
+    // bound descriptions before it starts; the operations it calls use what
+    // it found, so nothing worked out during a call is forgotten while the
+    // call still holds it.
+    class Operation
+    {
+    public:
+        explicit Operation(CNormalizeName& converter)
+            : m_Converter(converter)
+        {
+            if (m_Converter.m_OperationDepth == 0) m_Converter.FollowBoundDescriptions();
+            ++m_Converter.m_OperationDepth;
+        }
+        ~Operation() { --m_Converter.m_OperationDepth; }
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        CNormalizeName& m_Converter;
+    };
     PreparedNameCache::Entry PrepareAnew(const Yve::U8CString& name, uint64_t kind,
                                          const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
                                          const DescriptionFacts& facts, uint64_t flags);
@@ -362,6 +393,7 @@ private:
     Identifiers m_LastSplitParentParts;
     DescriptionFacts m_SourceFacts;
     DescriptionFacts m_TargetFacts;
+    int m_OperationDepth = 0; // public operations running (Operation)
     bool m_UniqueNameFailed = false;
     // YVDBIsValidSchemaName's answers by schema name, for one version and
     // the collation locale they were asked under.

@@ -105,6 +105,7 @@ void CNormalizeName::Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& re
 Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, Yve::U8CString name,
                                                  uint64_t& reasons, Yve::U8CString context)
 {
+    const Operation operation(*this);
     return ConvertPart(kind, name, reasons, context);
 }
 
@@ -307,6 +308,7 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uin
     const bool variableKind = kind == 37 || kind == 39 || kind == 42;
     const Yve::U8CString replacement = variableKind ? m_VariablePrefix : m_FirstCharReplacement;
     if (replacement.IsEmpty() && !variableKind && !m_RemoveNotAllowedFirstChars) return name;
+    const Operation operation(*this);
 
     const DB_VERSION_INFO targetVersion = TargetVersion();
     while (!name.IsEmpty()) {
@@ -342,6 +344,7 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
     const bool variableKind = kind == 37 || kind == 39 || kind == 42;
     const Yve::U8CString replacement = variableKind ? Yve::U8CString() : m_NotAllowedCharReplacement;
     if (!variableKind && !m_RemoveNotAllowedChars && replacement.IsEmpty()) return name;
+    const Operation operation(*this);
 
     const DB_VERSION_INFO targetVersion = TargetVersion();
     const int64_t source = SourceVersion().dbType;
@@ -406,6 +409,7 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
 Yve::U8CString CNormalizeName::ConvertReservedWord(uint64_t kind, Yve::U8CString name)
 {
     if (kind != 42) return name;
+    const Operation operation(*this);
     const DB_VERSION_INFO targetVersion = TargetVersion();
     if (SourceVersion().dbType == targetVersion.dbType) return name;
     if (!IsReservedWord(name, targetVersion)) return name;
@@ -421,6 +425,7 @@ Yve::U8CString CNormalizeName::ConvertReservedWord(uint64_t kind, Yve::U8CString
 bool CNormalizeName::IsReservedWord(Yve::U8CString& word, DB_VERSION_INFO dbms)
 {
     if (dbms.dbType == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(word, "ROWID")) {
+        const Operation operation(*this);
         if (SourceVersion().dbType == YVDB_DB_INFORMIX) {
             word = "ROWID";
             return false;
@@ -432,6 +437,7 @@ bool CNormalizeName::IsReservedWord(Yve::U8CString& word, DB_VERSION_INFO dbms)
 
 Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
 {
+    const Operation operation(*this);
     const Yve::U8CString prefix = DBMSVariablePrefix(SourceVersion());
     if (!prefix.IsEmpty() && StartsWith(name, prefix)) return Yve::U8CString(name.bytes().substr(prefix.bytes().size()));
     return name;
@@ -463,6 +469,7 @@ bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve
 
 bool CNormalizeName::OmitSchemaOption(Yve::U8CString schema)
 {
+    const Operation operation(*this);
     return OmitsSchema(schema);
 }
 
@@ -487,7 +494,9 @@ bool CNormalizeName::OmitsSchema(const Yve::U8CString& schema)
 
 void CNormalizeName::QuoteSaphanaIdentifier(Yve::U8CString& first, Yve::U8CString& second, Yve::U8CString& third)
 {
-    if (!SourceBool(kSaphanaQuotedIdentifiers) || TargetVersion().dbType != YVDB_DB_SAP_HANA) return;
+    if (!SourceBool(kSaphanaQuotedIdentifiers)) return;
+    const Operation operation(*this);
+    if (TargetVersion().dbType != YVDB_DB_SAP_HANA) return;
     for (Yve::U8CString* part : {&first, &second, &third})
         if (!part->IsEmpty() && ContainsLower(*part)) *part = Yve::U8CString("\"") + *part + "\"";
 }

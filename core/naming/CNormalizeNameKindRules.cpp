@@ -75,6 +75,7 @@ YVDB_EMPTY_MEMBER_RULE(NormalizeColumnAfter)
 
 uint64_t CNormalizeName::NormalizeTableBefore(Text& schema, Text& object, Text, CObjects& key)
 {
+    const Operation operation(*this);
     if (IsMySqlFamily(TargetVersion().dbType) && YVDBNaming::EqualsIgnoringCase(object, "con")) {
         object += "_";
         RenameKey(key, {schema, object});
@@ -84,6 +85,7 @@ uint64_t CNormalizeName::NormalizeTableBefore(Text& schema, Text& object, Text, 
 
 uint64_t CNormalizeName::NormalizeColumnBefore(Text& schema, Text& object, Text& member, Text, CObjects& key)
 {
+    const Operation operation(*this);
     const int64_t target = TargetVersion().dbType;
     if (IsMySqlFamily(target) && YVDBNaming::EqualsIgnoringCase(object, "con")) {
         object += "_";
@@ -98,6 +100,7 @@ uint64_t CNormalizeName::NormalizeColumnBefore(Text& schema, Text& object, Text&
 
 uint64_t CNormalizeName::NormalizeIndexBefore(Text& schema, Text& object, Text& member, Text, CObjects& key)
 {
+    const Operation operation(*this);
     const int64_t target = TargetVersion().dbType;
     if (IsPostgresFamily(target) && member.CollateNoCase(object.c_str()) == 0) member += "_idx";
     if (IsOneOf(target, {YVDB_DB_MSSQL, YVDB_DB_SYBASE, YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES})) {
@@ -112,6 +115,7 @@ uint64_t CNormalizeName::NormalizeIndexBefore(Text& schema, Text& object, Text& 
 uint64_t CNormalizeName::NormalizeReferenceConstraintBefore(Text& schema, Text& object, Text& member, Text,
                                                             CObjects& key)
 {
+    const Operation operation(*this);
     if (TargetVersion().dbType == YVDB_DB_MSSQL && member.CollateNoCase(object.c_str()) == 0) {
         member += "_cns";
         RenameKey(key, {schema, object, member});
@@ -127,18 +131,21 @@ uint64_t CNormalizeName::NormalizePrimaryKeyBefore(Text& schema, Text& object, T
 
 uint64_t CNormalizeName::NormalizeFunctAfter(Text& schema, Text&, Text context, CObjects&)
 {
+    const Operation operation(*this);
     if (TargetVersion().dbType == YVDB_DB_MSSQL && OmitsSchema(schema) && !context.IsEmpty()) schema = "dbo";
     return 0;
 }
 
 uint64_t CNormalizeName::NormalizePrimaryKeyAfter(Text& schema, Text&, Text&, Text context, CObjects&)
 {
+    const Operation operation(*this);
     if (DropsKeySchema(TargetVersion().dbType) && !YVDBNaming::EqualsIgnoringCase(context, "drop")) schema.Empty();
     return 0;
 }
 
 uint64_t CNormalizeName::NormalizeIndexAfter(Text& schema, Text& object, Text& member, Text context, CObjects& key)
 {
+    const Operation operation(*this);
     NormalizePrimaryKeyAfter(schema, object, member, context, key);
     const int64_t target = TargetVersion().dbType;
     // The table stays only where dropping an index names it (case counts here).
@@ -154,6 +161,7 @@ uint64_t CNormalizeName::NormalizeReferenceConstraintAfter(Text& schema, Text&, 
 
 uint64_t CNormalizeName::NormalizeCursorAfter(Text& schema, Text& object, Text& member, Text, CObjects&)
 {
+    const Operation operation(*this);
     schema.Empty();
     object.Empty();
     if (!(SourceVersion().dbType == YVDB_DB_POSTGRESQL && TargetVersion().dbType == YVDB_DB_ORA))
@@ -163,6 +171,7 @@ uint64_t CNormalizeName::NormalizeCursorAfter(Text& schema, Text& object, Text& 
 
 uint64_t CNormalizeName::NormalizeVariableAfter(Text& schema, Text& object, Text& member, Text, CObjects&)
 {
+    const Operation operation(*this);
     schema.Empty();
     object.Empty();
     const DB_VERSION_INFO targetVersion = TargetVersion();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kIdentifierDelimiter = "__DUNMERE_IDENTIFIER_DELIM__";
 constexpr const char* kDotToken = "<T__DOT type=\"TOKEN\">.</T__DOT>";
 
 // The non-empty parts joined with dots, without dots at either end ("." is
@@ -164,12 +163,15 @@ Yve::U8CString CNormalizeName::GetIdentidierName(const Identifiers& parts)
 
 Yve::U8CString CNormalizeName::PathKey(const Identifiers& parts)
 {
-    Yve::U8CString key;
+    // Each part led by its byte count and ':': no text a part holds passes
+    // for a boundary, and an empty part still counts.
+    std::string key;
     for (const Yve::U8CString& part : parts) {
-        key += kIdentifierDelimiter;
-        key += part;
+        key += std::to_string(part.bytes().size());
+        key += ':';
+        key += part.bytes();
     }
-    return key;
+    return Yve::U8CString(key);
 }
 
 void CNormalizeName::BindIdentifier(Identifiers replacement, Identifiers identifiers)

@@ -56,6 +56,7 @@ private:
 CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identifiers names, Yve::U8CString fixedTarget,
                                                Yve::U8CString context)
 {
+    const Operation operation(*this);
     return NormalizeObjectAt(kind, types, names, fixedTarget, context, nullptr, nullptr);
 }
 
@@ -128,9 +129,8 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
 
     // Only some sources translate kinds; the others look the path up as it is.
     KindPath translatedKinds;
-    const int64_t describedSource = YVDBNaming::IdentityOf(m_Source).dbType;
-    const bool translates = describedSource == YVDB_DB_4GL_INFORMIX || describedSource == YVDB_DB_4GL_PROGRESS ||
-                            describedSource == YVDB_DB_4GL_SEA;
+    const bool translates =
+        source == YVDB_DB_4GL_INFORMIX || source == YVDB_DB_4GL_PROGRESS || source == YVDB_DB_4GL_SEA;
     if (translates) translatedKinds = TranslatePath(types);
     const KindPath& translated = translates ? translatedKinds : types;
     // The key serves the lookup here and the record at the end; each depth

@@ -44,6 +44,7 @@ PreparedNameCache::Entry Plain(Yve::U8CString text)
 Yve::U8CString CNormalizeName::PrepareSingleObjectName(Yve::U8CString name, uint64_t kind,
                                                        std::shared_ptr<IYVDBDatabaseInfo2> dbInfo, uint64_t flags)
 {
+    const Operation operation(*this);
     return Prepare(name, kind, dbInfo, flags, true);
 }
 
@@ -51,14 +52,15 @@ Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind
                                        const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo, uint64_t flags, bool record)
 {
     if (name.IsEmpty()) return Yve::U8CString();
-    // The bound descriptions' facts were read when they were bound; another
-    // description is asked now.
+    // The bound descriptions' facts follow their identities (the caller's
+    // public operation asked for them); another description is asked now.
     DescriptionFacts asked;
     const DescriptionFacts* facts = &asked;
     if (dbInfo && dbInfo.get() == m_TargetFacts.info) facts = &m_TargetFacts;
     else if (dbInfo && dbInfo.get() == m_SourceFacts.info) facts = &m_SourceFacts;
     else ReadFacts(dbInfo, asked);
-    if (dbInfo) ReadLocaleOptionOf(facts->session);
+    // The session is asked every time: a description may be given another.
+    if (dbInfo) ReadLocaleOptionOf(YVDBNaming::SessionOf(dbInfo));
 
     // Parameter names and the case test read settings the cache does not watch.
     const bool cached = facts != &asked && (flags & (kPrepareParameterNames | kPrepareCaseTest)) == 0;

@@ -54,6 +54,7 @@ int CNormalizeName::NormalizeName(uint64_t kind, Yve::U8CString& database, Yve::
                                   Yve::U8CString& object, Yve::U8CString& member, Yve::U8CString objectTarget,
                                   Yve::U8CString memberTarget, Yve::U8CString context, bool record, double level)
 {
+    const Operation operation(*this);
     const Yve::U8CString entrySchema = schema;
     const bool databaseSupplied = !database.IsEmpty();
     const bool schemaSupplied = !schema.IsEmpty();
@@ -69,6 +70,7 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
                                                  Yve::U8CString /*entryDatabase*/, Yve::U8CString entrySchema,
                                                  Yve::U8CString /*entryObject*/, Yve::U8CString /*entryMember*/)
 {
+    const Operation operation(*this);
     return NormalizeQualified(kind, database, schema, object, member, objectTarget, memberTarget, context, record,
                               level, databaseSupplied, schemaSupplied, entrySchema);
 }

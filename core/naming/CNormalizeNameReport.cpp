@@ -40,6 +40,7 @@ Yve::U8CString AfterLastDot(const Yve::U8CString& text)
 
 Yve::U8CString CNormalizeName::GetNormalizeNameReport()
 {
+    const Operation operation(*this);
     Yve::U8CString report("<IdentifierNames>");
     for (const auto& entry : m_ReportMap) {
         const CObjects& key = entry.first;

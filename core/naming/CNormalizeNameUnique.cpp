@@ -56,12 +56,13 @@ const Yve::U8CString& CNormalizeName::LevelComparisonKey(size_t level, const Yve
 }
 
 bool CNormalizeName::NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,
-                                       Yve::U8CString& candidate) const
+                                       Yve::U8CString& candidate)
 {
     if (!m_TruncateToMaxLength) {
         candidate = base + suffix;
         return true;
     }
+    const Operation operation(*this);
     if (TargetVersion().dbType == YVDB_DB_POSTGRESQL) {
         // The PostgreSQL limit counts bytes: keep whole code points of the base.
         if (suffix.GetByteLength() > limit) return false;
@@ -84,6 +85,7 @@ CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name
 {
     m_UniqueNameFailed = false;
     if (path.empty()) return {name, 0};
+    const Operation operation(*this);
     Identifiers parts = SplitIdentifier(name, TargetVersion());
     return MakeUniqueParts(std::move(path), parts, name, qualifier, flags);
 }

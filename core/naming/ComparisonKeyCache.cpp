@@ -1,13 +1,17 @@
 #include "naming/ComparisonKeyCache.h"
 
+#include "options/OptionChangeCount.h"
+
 void ComparisonKeyCache::Validate(const void* source, const void* target, const Yve::U8CString& reservedWordTemplate,
                                   const Yve::U8CString& locale)
 {
-    if (source == m_Source && target == m_Target && reservedWordTemplate.bytes() == m_ReservedWordTemplate &&
-        locale.bytes() == m_Locale)
+    const uint64_t optionChanges = YVDB::OptionChangeCount();
+    if (source == m_Source && target == m_Target && optionChanges == m_OptionChanges &&
+        reservedWordTemplate.bytes() == m_ReservedWordTemplate && locale.bytes() == m_Locale)
         return;
     ++m_Epoch;
     m_Keys.clear();
+    m_OptionChanges = optionChanges;
     m_Source = source;
     m_Target = target;
     m_ReservedWordTemplate = reservedWordTemplate.bytes();

@@ -2,7 +2,9 @@
 // The comparison keys of name levels (each level as the target writes it,
 // reduced to the form under which the target compares names), remembered
 // while the settings they were made under stay the same: the same schema and
-// table names are compared again for every column and every candidate.
+// table names are compared again for every column and every candidate. The
+// target's case rules are options of its description, so a key made before
+// an option store is not given after it.
 
 #include "YVEUnicodeString.h"
 
@@ -16,7 +18,8 @@ class ComparisonKeyCache
 {
 public:
     // Forgets every key when the descriptions, the reserved-word template or
-    // the locale differ from those of the keys held.
+    // the locale differ from those of the keys held, or an option was stored
+    // since they were made.
     void Validate(const void* source, const void* target, const Yve::U8CString& reservedWordTemplate,
                   const Yve::U8CString& locale);
     // The key held for the part, valid until the next Store, Validate or Clear.
@@ -35,5 +38,6 @@ private:
     const void* m_Target = nullptr;
     std::string m_ReservedWordTemplate;
     std::string m_Locale;
+    uint64_t m_OptionChanges = 0; // the option change count the keys were made under
     uint64_t m_Epoch = 0;
 };

@@ -188,6 +188,66 @@ void AppendLevelMarker(std::string& key, int kind)
     key.append(buffer, static_cast<size_t>(WriteLevelMarker(buffer, kind) - buffer));
 }
 
+// A name's byte count in decimal and ':': at most this long.
+constexpr size_t kLongestLengthMark = 20 + 1;
+
+// Writes the byte count of a name and ':'; out has room for the longest mark.
+inline char* WriteLengthMark(char* out, size_t length)
+{
+    // Names are short: one or two digits without a loop.
+    if (length < 10) {
+        *out++ = static_cast<char>('0' + length);
+    } else if (length < 100) {
+        out[0] = static_cast<char>('0' + length / 10);
+        out[1] = static_cast<char>('0' + length % 10);
+        out += 2;
+    } else {
+        char digits[20];
+        char* const end = digits + sizeof(digits);
+        char* first = end;
+        do {
+            *--first = static_cast<char>('0' + length % 10);
+            length /= 10;
+        } while (length != 0);
+        std::memcpy(out, first, static_cast<size_t>(end - first));
+        out += end - first;
+    }
+    *out++ = ':';
+    return out;
+}
+
+// Reads a decimal number that ends at stop and steps past stop; false when
+// the text holds none there.
+bool ReadNumber(std::string_view text, size_t& at, char stop, long long& value)
+{
+    const bool negative = at < text.size() && text[at] == '-';
+    if (negative) ++at;
+    const size_t first = at;
+    value = 0;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+    if (at == first || at >= text.size() || text[at] != stop) return false;
+    ++at;
+    if (negative) value = -value;
+    return true;
+}
+
+// Whether an outer level of a path key (the levels before outerEnd) is of the kind.
+bool OuterLevelsHold(std::string_view pathKey, size_t outerEnd, int kind)
+{
+    size_t at = 0;
+    while (at + 2 <= outerEnd && pathKey.compare(at, 2, "_/") == 0) {
+        at += 2;
+        long long levelKind = 0;
+        long long length = 0;
+        if (!ReadNumber(pathKey, at, '/', levelKind) || at >= outerEnd || pathKey[at] != '_') return false;
+        ++at;
+        if (!ReadNumber(pathKey, at, ':', length)) return false;
+        if (levelKind == kind) return true;
+        at += static_cast<size_t>(length);
+    }
+    return false;
+}
+
 // Upper-cases the ASCII letters of the bytes in place, eight at a time;
 // false when some byte is not ASCII.
 bool UpperCaseAscii(char* bytes, size_t size)
@@ -387,6 +447,17 @@ void Repositary2::AppendKeyName(std::string& key, const Yve::U8CString& name) co
     }
 }
 
+void Repositary2::AppendMarkedName(std::string& key, const Yve::U8CString& name) const
+{
+    // Folding may change a name's byte count: the mark gives the count of
+    // the name as the key holds it.
+    std::string folded;
+    AppendKeyName(folded, name);
+    char mark[kLongestLengthMark];
+    key.append(mark, static_cast<size_t>(WriteLengthMark(mark, folded.size()) - mark));
+    key += folded;
+}
+
 bool Repositary2::HasGroup(int kind) const
 {
     return GroupOf(kind) != nullptr;
@@ -399,13 +470,14 @@ std::set<int> Repositary2::GetGroup(int kind) const
 }
 
 void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs names, std::string_view qualifier,
-                                         std::string& pathKey, size_t* outerEnd, size_t* lastNameEnd) const
+                                         std::string& pathKey, size_t* outerEnd) const
 {
     // Written once into room on the stack (or, for a long path, on the
     // heap) and copied into the key: every lookup builds a key.
     const bool fold = m_QuotedIdentifierCase == 4 || m_IdentifierCase == 4;
-    size_t room = 2 + qualifier.size();
-    for (size_t level = 0; level < types.size(); ++level) room += kLongestLevelMarker + names[level]->bytes().size();
+    size_t room = 1 + kLongestLengthMark + qualifier.size();
+    for (size_t level = 0; level < types.size(); ++level)
+        room += kLongestLevelMarker + kLongestLengthMark + names[level]->bytes().size();
     char onStack[512];
     std::unique_ptr<char[]> onHeap;
     if (room > sizeof(onStack)) onHeap.reset(new char[room]);
@@ -413,6 +485,7 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs
     char* out = start;
     auto writeName = [&](const Yve::U8CString& name) {
         const std::string& bytes = name.bytes();
+        out = WriteLengthMark(out, bytes.size());
         std::memcpy(out, bytes.data(), bytes.size());
         out += bytes.size();
     };
@@ -421,12 +494,12 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs
         writeName(*names[level]);
     }
     const size_t outer = static_cast<size_t>(out - start);
-    *out++ = '\x1f';
+    *out++ = '|';
     writeName(*names[types.size() - 1]);
-    const size_t lastName = static_cast<size_t>(out - start);
-    // The markers and separators hold no letters: the names are folded in one pass.
-    const bool asciiOnly = !fold || UpperCaseAscii(start, lastName);
-    *out++ = '\x1f';
+    const size_t lastNameEnd = static_cast<size_t>(out - start);
+    // Markers and length marks hold neither letters nor bytes above 0x7F:
+    // the names are folded in one pass.
+    const bool asciiOnly = !fold || UpperCaseAscii(start, lastNameEnd);
     if (!qualifier.empty()) std::memcpy(out, qualifier.data(), qualifier.size());
     out += qualifier.size();
     if (!asciiOnly) {
@@ -434,32 +507,16 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs
         pathKey.clear();
         for (size_t level = 0; level + 1 < types.size(); ++level) {
             AppendLevelMarker(pathKey, types[level]);
-            AppendKeyName(pathKey, *names[level]);
+            AppendMarkedName(pathKey, *names[level]);
         }
         *outerEnd = pathKey.size();
-        pathKey += '\x1f';
-        AppendKeyName(pathKey, *names[types.size() - 1]);
-        *lastNameEnd = pathKey.size();
-        pathKey += '\x1f';
+        pathKey += '|';
+        AppendMarkedName(pathKey, *names[types.size() - 1]);
         pathKey.append(qualifier.data(), qualifier.size());
         return;
     }
     pathKey.assign(start, static_cast<size_t>(out - start));
     *outerEnd = outer;
-    *lastNameEnd = lastName;
-}
-
-std::string Repositary2::FullKeyOf(std::string_view pathKey, const Bucket& bucket, int kind)
-{
-    // The same text FullKey gives for the record's path.
-    std::string key(pathKey.substr(0, bucket.outerEnd));
-    AppendLevelMarker(key, kind);
-    key.append(pathKey.substr(bucket.outerEnd + 1, bucket.lastNameEnd - bucket.outerEnd - 1));
-    if (bucket.lastNameEnd + 1 < pathKey.size()) {
-        key += '|';
-        key.append(pathKey.substr(bucket.lastNameEnd + 1));
-    }
-    return key;
 }
 
 void Repositary2::BuildKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
@@ -476,7 +533,7 @@ void Repositary2::BuildKey(const std::vector<int>& types, NameRefs names, std::s
 {
     key.valid = !types.empty();
     if (!key.valid) return;
-    PathKeyWithoutLastKind(types, names, qualifier, key.text, &key.outerEnd, &key.lastNameEnd);
+    PathKeyWithoutLastKind(types, names, qualifier, key.text, &key.outerEnd);
     // A bucket keeps where the parts end in 32 bits: longer keys are neither recorded nor found.
     if (key.text.size() > UINT32_MAX) key.valid = false;
     key.hash = HashOf(key.text);
@@ -559,7 +616,6 @@ bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, CConvertedNam
     // changed one may answer differently.
     if (!bucket.Empty()) ++m_Generation;
     bucket.outerEnd = static_cast<uint32_t>(key.outerEnd);
-    bucket.lastNameEnd = static_cast<uint32_t>(key.lastNameEnd);
     if (bucket.Set(kind, std::move(value))) ++m_RecordCount;
     return true;
 }
@@ -640,12 +696,11 @@ bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, CConverted
 void Repositary2::RemoveRecords(int kind)
 {
     ++m_Generation;
-    std::string marker;
-    AppendLevelMarker(marker, kind);
+    // By the kinds of the levels: a name that holds a level marker's text
+    // passes through no level of that kind.
     for (Bucket& bucket : m_Buckets) {
-        m_RecordCount -= bucket.RemoveIf([&](int recorded) {
-            return FullKeyOf(bucket.pathKey, bucket, recorded).find(marker) != std::string::npos;
-        });
+        const bool throughOuterLevel = OuterLevelsHold(bucket.pathKey, bucket.outerEnd, kind);
+        m_RecordCount -= bucket.RemoveIf([&](int recorded) { return throughOuterLevel || recorded == kind; });
     }
     // Emptied buckets go and the index is laid out again over those left.
     const size_t before = m_Buckets.size();

@@ -27,7 +27,10 @@ public:
     // Forgets every recorded name and loads the layout of the DBMS.
     void Init(DB_VERSION_INFO version, int quotedCase, bool progressOpenEdge);
 
-    // The lookup key of a path; the caller passes lists of equal length.
+    // The readable key of a path (each level's marker "_/kind/_" and name,
+    // then '|' and the qualifier); the caller passes lists of equal length.
+    // A name holding a marker's text makes it ambiguous: lookups and records
+    // use keys of their own (PathKeyWithoutLastKind).
     bool GetValidKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, Yve::U8CString& key,
                      std::string_view qualifier) const;
     // The first name-space group that holds the kind; empty when none does.
@@ -50,7 +53,6 @@ public:
         std::string text;
         size_t hash = 0;
         size_t outerEnd = 0;
-        size_t lastNameEnd = 0;
         bool valid = false; // false for lists of different or no length
     };
     void BuildKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
@@ -91,8 +93,7 @@ private:
     {
         std::string_view pathKey; // kept in m_KeyTexts
         size_t hash = 0;
-        uint32_t outerEnd = 0;    // where the outer levels end in the path key
-        uint32_t lastNameEnd = 0; // where the last level's name ends
+        uint32_t outerEnd = 0; // where the outer levels end in the path key
         // Nearly every path has one kind recorded: its record lives in the
         // bucket, and only further kinds take room of their own. Records
         // have no order; a kind is recorded once.
@@ -120,15 +121,21 @@ private:
         uint32_t hashTag = 0;
     };
 
+    // A name as keys hold it: folded when the DBMS ignores case.
     void AppendKeyName(std::string& key, const Yve::U8CString& name) const;
+    // The same after its byte count in decimal and ':'.
+    void AppendMarkedName(std::string& key, const Yve::U8CString& name) const;
+    // The readable key of GetValidKey.
     std::string FullKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                         std::string_view qualifier) const;
-    // The key of the path without the last level's kind: outer levels, last
-    // name and qualifier; outerEnd and lastNameEnd tell where its parts end.
+    // The key of the path without the last level's kind: each outer level's
+    // marker and its name, then '|' and the last name, then the qualifier.
+    // Every name is led by its byte count and ':', so no byte a name holds
+    // can pass for a boundary: two paths share a key only when their outer
+    // kinds, their names and their qualifiers are the same. outerEnd tells
+    // where the outer levels end.
     void PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs names, std::string_view qualifier,
-                                std::string& pathKey, size_t* outerEnd, size_t* lastNameEnd) const;
-    // The full key of one record of a bucket, rebuilt from its path key.
-    static std::string FullKeyOf(std::string_view pathKey, const Bucket& bucket, int kind);
+                                std::string& pathKey, size_t* outerEnd) const;
     int Search(const std::vector<int>& types, NameRefs names, CConvertedName& found, std::string_view qualifier) const;
     int Search(const std::vector<int>& types, const Key& key, CConvertedName& found) const;
     // The bucket of a path key, or null.

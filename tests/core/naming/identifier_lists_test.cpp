@@ -96,6 +96,21 @@ TEST(IdentifierLists, BoundPathsReplaceTheirLongestBoundPrefix)
     EXPECT_EQ(get({"s", "t", "x"}), (Parts{"S3", "T3", "x"}));
 }
 
+// A binding is found by its parts, whatever bytes they hold: text moved from
+// the end of one part to the start of the next makes another path.
+TEST(IdentifierLists, BoundPathsAreKeptApartWhateverTheirPartsHold)
+{
+    const std::string pieces[] = {"", std::string("\0", 1), "\x1f", ":", "1:", "__DUNMERE_IDENTIFIER_DELIM__"};
+    for (const std::string& piece : pieces) {
+        CNormalizeName converter;
+        converter.BindIdentifier({"bound", "path"}, {Yve::U8CString("X" + piece + "Y"), "Z"});
+        const Parts other{"X", Yve::U8CString("Y" + piece + "Z")};
+        EXPECT_EQ(converter.GetIdentifiers(other.begin(), other.end()), other) << ::testing::PrintToString(piece);
+        const Parts bound{Yve::U8CString("X" + piece + "Y"), "Z"};
+        EXPECT_EQ(converter.GetIdentifiers(bound.begin(), bound.end()), (Parts{"bound", "path"}));
+    }
+}
+
 TEST(IdentifierLists, KindNames)
 {
     const struct

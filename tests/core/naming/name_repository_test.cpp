@@ -215,3 +215,73 @@ TEST(NameRepository, ManyPathsAreFoundAfterTheRepositoryMovesAndForgottenAfterIn
     EXPECT_TRUE(moved.GetObjectStr({36, 0}, {"s", "t1"}, found, ""));
     EXPECT_EQ(found.name, "again");
 }
+
+// A name may hold any byte. Each pair below moves a piece of text across one
+// boundary of a path (between two levels, or between the last level and the
+// qualifier): "X<piece>Y" then "Z" against "X" then "Y<piece>Z". A key that
+// joined the parts with a separator a name can hold would make the two one
+// path, and the second object would be given the first one's name.
+TEST(NameRepository, NoByteANameHoldsLetsTwoPathsShareAKey)
+{
+    const std::string pieces[] = {"",     std::string("\0", 1), "\x01", "\x1f", "\x1f\x1f", "\x7f", "|",
+                                  ":",    "1:",                  "9:",   "_/",   "/_",       "_/0/_", "_/17/_|",
+                                  "\xc3\xa9"};
+    const std::vector<int> kinds{38, 36, 0, 17};
+    const std::vector<std::string> plain{"d", "s", "t", "c"};
+    for (const int quotedCase : {3, 4}) {
+        for (const std::string& piece : pieces) {
+            // Boundary b lies after level b; the last one before the qualifier.
+            for (size_t boundary = 0; boundary < kinds.size(); ++boundary) {
+                std::vector<std::string> first = plain;
+                std::vector<std::string> second = plain;
+                std::string firstQualifier = "q";
+                std::string secondQualifier = "q";
+                std::string& firstNext = boundary + 1 < kinds.size() ? first[boundary + 1] : firstQualifier;
+                std::string& secondNext = boundary + 1 < kinds.size() ? second[boundary + 1] : secondQualifier;
+                first[boundary] = "X" + piece + "Y";
+                firstNext = "Z";
+                second[boundary] = "X";
+                secondNext = "Y" + piece + "Z";
+                auto names = [](const std::vector<std::string>& texts) {
+                    Names list;
+                    for (const std::string& text : texts) list.emplace_back(text);
+                    return list;
+                };
+                SCOPED_TRACE(::testing::Message() << "case " << quotedCase << ", boundary " << boundary << ", piece "
+                                                  << ::testing::PrintToString(piece));
+                Repositary2 repository = Repository(YVDB_DB_ORA, -1, quotedCase);
+                ASSERT_TRUE(repository.SetObject(kinds, names(first), {"first", 1}, firstQualifier));
+                ASSERT_TRUE(repository.SetObject(kinds, names(second), {"second", 2}, secondQualifier));
+                EXPECT_EQ(repository.GetRecordCount(), 2u);
+                CConvertedName found;
+                ASSERT_TRUE(repository.GetObjectStr(kinds, names(first), found, firstQualifier));
+                EXPECT_EQ(found.name, "first");
+                ASSERT_TRUE(repository.GetObjectStr(kinds, names(second), found, secondQualifier));
+                EXPECT_EQ(found.name, "second");
+                EXPECT_EQ(found.reasons, 2u);
+            }
+        }
+    }
+}
+
+TEST(NameRepository, RemovingAKindLooksAtTheKindsOfTheLevelsNotAtTheirNames)
+{
+    Repositary2 repository = Repository(YVDB_DB_ORA);
+    // Names and a qualifier that hold the text of a column level's marker.
+    repository.SetObject({36, 0}, {"s", "t_/17/_x"}, {"T", 0}, "");
+    repository.SetObject({36, 0}, {"s_/17/_", "u"}, {"U", 0}, "_/17/_");
+    repository.SetObject({36, 0, 17}, {"s", "t", "c"}, {"C", 0}, "");
+    repository.SetObject({-1, 40}, {"x", "a"}, {"A", 0}, "");
+    repository.RemoveRecords(17);
+    EXPECT_EQ(repository.GetRecordCount(), 3u);
+    CConvertedName found;
+    EXPECT_TRUE(repository.GetObjectStr({36, 0}, {"s", "t_/17/_x"}, found, ""));
+    EXPECT_TRUE(repository.GetObjectStr({36, 0}, {"s_/17/_", "u"}, found, "_/17/_"));
+    EXPECT_FALSE(repository.GetObjectStr({36, 0, 17}, {"s", "t", "c"}, found, ""));
+    // A negative kind on an outer level.
+    repository.RemoveRecords(-1);
+    EXPECT_EQ(repository.GetRecordCount(), 2u);
+    EXPECT_FALSE(repository.GetObjectStr({-1, 40}, {"x", "a"}, found, ""));
+    repository.RemoveRecords(36);
+    EXPECT_EQ(repository.GetRecordCount(), 0u);
+}

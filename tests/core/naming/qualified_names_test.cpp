@@ -346,6 +346,42 @@ TEST(KindRules, SqlServerFunctionCallsGetDbo)
     EXPECT_TRUE(schema.IsEmpty());
 }
 
+// Two columns whose paths differ only in where a piece of text sits, before
+// or after a level boundary: each gets the name it gets alone, not the name
+// given to the other first.
+TEST(QualifiedNames, ControlBytesInNamesKeepObjectsApart)
+{
+    const std::string pieces[] = {"\x1f", "\x01", "\x1f\x1f", "|", ":", "1:", "_/0/_"};
+    for (const std::string& piece : pieces) {
+        const std::string joined = "X" + piece + "Y";
+        const std::string moved = "Y" + piece + "Z";
+        // Across the boundary between schema and table, and between table and column.
+        const Name pairs[][2] = {
+            {{"", joined.c_str(), "Z", "c"}, {"", "X", moved.c_str(), "c"}},
+            {{"", "s", joined.c_str(), "Z"}, {"", "s", "X", moved.c_str()}},
+        };
+        for (const auto& pair : pairs) {
+            SCOPED_TRACE(::testing::PrintToString(pair[0].schema.bytes() + "." + pair[0].object.bytes() + "." +
+                                                  pair[0].member.bytes()));
+            Name alone[2] = {pair[0], pair[1]};
+            for (Name& name : alone) {
+                Qualified fresh(Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL));
+                ASSERT_EQ(fresh.Normalize(17, name), 0);
+            }
+            ASSERT_NE(alone[0].schema.bytes() + "." + alone[0].object.bytes() + "." + alone[0].member.bytes(),
+                      alone[1].schema.bytes() + "." + alone[1].object.bytes() + "." + alone[1].member.bytes());
+            Qualified together(Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL));
+            for (size_t index = 0; index < 2; ++index) {
+                Name name = pair[index];
+                ASSERT_EQ(together.Normalize(17, name), 0);
+                EXPECT_EQ(name.schema, alone[index].schema) << index;
+                EXPECT_EQ(name.object, alone[index].object) << index;
+                EXPECT_EQ(name.member, alone[index].member) << index;
+            }
+        }
+    }
+}
+
 class HostileNames : public ::testing::TestWithParam<int64_t> {
 };
 

@@ -5,10 +5,12 @@
 #include "NamingTestKit.h"
 #include "core/TraceCapture.h"
 #include "naming/SourceOptionCache.h"
+#include "objects/CYVDBDatabaseInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 using namespace namingtest;
 
@@ -232,4 +234,120 @@ TEST(RememberedAnswers, NumberedOptionNamesFollowAStoredOptionAndTheSetAsked)
     EXPECT_FALSE(cache.Int(second.get(), missing, number));
     EXPECT_FALSE(cache.Int(second.get(), missing, number));
     EXPECT_EQ(number, 12);
+}
+
+// A bound description re-typed afterwards is converted for its new DBMS from
+// the next call on, and what was remembered for the old one is forgotten;
+// binding again (Init) agrees.
+TEST(RememberedAnswers, ARetypedDescriptionIsFollowedFromTheNextCall)
+{
+    using Ask = std::string (*)(CNormalizeName&, const std::shared_ptr<CYVDBDatabaseInfo>&);
+    static const std::string longName(40, 'n');
+    const Ask dual = [](CNormalizeName& converter, const std::shared_ptr<CYVDBDatabaseInfo>&) {
+        return Normalize(converter, 0, "dbo", "DUAL", "").object.bytes();
+    };
+    const Ask prepared = [](CNormalizeName& converter, const std::shared_ptr<CYVDBDatabaseInfo>& target) {
+        return converter.PrepareSingleObjectName("Order Date", 17, target, 0).bytes();
+    };
+    const Ask converted = [](CNormalizeName& converter, const std::shared_ptr<CYVDBDatabaseInfo>&) {
+        uint64_t reasons = 0;
+        return Convert(converter, 17, longName.c_str(), reasons).bytes();
+    };
+    const Ask unique = [](CNormalizeName& converter, const std::shared_ptr<CYVDBDatabaseInfo>&) {
+        converter.MakeUniqueName({36, 0}, "s.abc", "", 0);
+        return converter.MakeUniqueName({36, 0}, "s.ABC", "", 0).name.bytes();
+    };
+    const Ask schema = [](CNormalizeName& converter, const std::shared_ptr<CYVDBDatabaseInfo>&) {
+        uint64_t reasons = 0;
+        return Convert(converter, 36, "dba", reasons).bytes();
+    };
+    const struct
+    {
+        const char* what;
+        bool targetRetyped;
+        DB_VERSION_INFO source;
+        DB_VERSION_INFO target;
+        DB_VERSION_INFO retyped;
+        Ask ask;
+        std::string before;
+        std::string after;
+    } cases[] = {
+        {"target to Oracle", true, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL), Kind(YVDB_DB_ORA), dual, "DUAL",
+         "dual"},
+        {"source to Oracle", false, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_ORA), Kind(YVDB_DB_ORA), dual, "dual", "DUAL"},
+        {"enclosing characters", true, Kind(YVDB_DB_ORA), Kind(YVDB_DB_POSTGRESQL), Kind(YVDB_DB_MSSQL), prepared,
+         "\"Order Date\"", "[Order Date]"},
+        {"length limit", true, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL), YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 11, 2),
+         converted, longName, std::string(30, 'n')},
+        {"comparison form", true, Kind(YVDB_DB_POSTGRESQL), Kind(YVDB_DB_POSTGRESQL), Kind(YVDB_DB_CS), unique,
+         "s.ABC2", "s.ABC"},
+        {"source schema rules", false, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_MSSQL), YVDBMakeVersionInfo(YVDB_DB_SYBASE, 0), schema,
+         "dba", "dbo"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        auto source = std::make_shared<CYVDBDatabaseInfo>(item.source);
+        auto target = std::make_shared<CYVDBDatabaseInfo>(item.target);
+        CNormalizeName converter;
+        converter.Init(source, target);
+        EXPECT_EQ(item.ask(converter, target), item.before);
+        (item.targetRetyped ? target : source)->SetDbmsType(item.retyped);
+        EXPECT_EQ(item.ask(converter, target), item.after);
+        converter.Init(source, target);
+        EXPECT_EQ(item.ask(converter, target), item.after);
+    }
+}
+
+TEST(RememberedAnswers, TheLocaleComesFromTheSessionADescriptionHasNow)
+{
+    auto source = std::make_shared<DescriptionWithSession>(Kind(YVDB_DB_MSSQL));
+    auto target = std::make_shared<DescriptionWithSession>(Kind(YVDB_DB_POSTGRESQL));
+    SetOption(target->session, "DATABASE_LOCALE", "de_DE");
+    CNormalizeName converter;
+    converter.Init(source, target);
+    Normalize(converter, 17, "dbo", "Orders", "Total");
+    EXPECT_EQ(converter.GetDatabaseLocale(), "de_DE");
+    // The description is given another session after binding.
+    auto replacement = yvtest::TestDatabaseSession::Create();
+    SetOption(replacement, "DATABASE_LOCALE", "fr_FR");
+    target->session = replacement;
+    Normalize(converter, 17, "dbo", "Orders", "Count");
+    EXPECT_EQ(converter.GetDatabaseLocale(), "fr_FR");
+}
+
+// How the target compares names is read from its description's options: a
+// store after the first name counts for the next one.
+TEST(RememberedAnswers, ComparisonKeysFollowAStoreOfTheTargetsCaseRules)
+{
+    using Store = void (*)(const std::shared_ptr<CYVDBDatabaseInfo>&);
+    const struct
+    {
+        const char* what;
+        Store store;
+        const char* upperAfterLower;
+    } cases[] = {
+        {"no store", [](const std::shared_ptr<CYVDBDatabaseInfo>&) {}, "ABC2"},
+        {"case-sensitive as text",
+         [](const std::shared_ptr<CYVDBDatabaseInfo>& target) {
+             CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(target.get(), "IdentifierCase", "3");
+         },
+         "ABC"},
+        {"case-sensitive as a number",
+         [](const std::shared_ptr<CYVDBDatabaseInfo>& target) { target->SetIdentifierCase(3); }, "ABC"},
+        {"an unrelated option", [](const std::shared_ptr<CYVDBDatabaseInfo>& target) {
+             CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(target.get(), "SOME_OTHER_OPTION", "3");
+         },
+         "ABC2"},
+    };
+    for (const auto& item : cases) {
+        SCOPED_TRACE(item.what);
+        auto source = std::make_shared<CYVDBDatabaseInfo>(Kind(YVDB_DB_POSTGRESQL));
+        auto target = std::make_shared<CYVDBDatabaseInfo>(Kind(YVDB_DB_POSTGRESQL));
+        CNormalizeName converter;
+        converter.Init(source, target);
+        EXPECT_EQ(Normalize(converter, 0, "s", "first", "").object, "first");
+        item.store(target);
+        EXPECT_EQ(Normalize(converter, 0, "s", "abc", "").object, "abc");
+        EXPECT_EQ(Normalize(converter, 0, "s", "ABC", "").object, item.upperAfterLower);
+    }
 }
