@@ -7,7 +7,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <utility>
 
 CheckedFileWriter::CheckedFileWriter(const QString& path, Mode mode)
     : m_path(path)
@@ -98,11 +101,40 @@ bool CheckedFileWriter::commit()
 bool CheckedFileWriter::replace(const QString& path, const QByteArray& content, QString* errorString,
                                 QFileDevice::Permissions permissions)
 {
+    if (holdsAlready(path, content, permissions))
+        return true;
     CheckedFileWriter writer(path, Mode::Replace);
     const bool written = writer.open(permissions) && writer.write(content) && writer.commit();
     if (!written && errorString)
         *errorString = writer.errorString();
     return written;
+}
+
+bool CheckedFileWriter::holdsAlready(const QString& path, const QByteArray& content,
+                                     QFileDevice::Permissions permissions)
+{
+    struct stat info {};
+    const QByteArray name = QFile::encodeName(path);
+    if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != content.size())
+        return false;
+    if (permissions && (info.st_mode & 07777) != modeBits(permissions))
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == content;
+}
+
+mode_t CheckedFileWriter::modeBits(QFileDevice::Permissions permissions)
+{
+    mode_t mode = 0;
+    const std::pair<QFileDevice::Permission, mode_t> bits[] = {
+        {QFileDevice::ReadOwner, S_IRUSR}, {QFileDevice::WriteOwner, S_IWUSR}, {QFileDevice::ExeOwner, S_IXUSR},
+        {QFileDevice::ReadGroup, S_IRGRP}, {QFileDevice::WriteGroup, S_IWGRP}, {QFileDevice::ExeGroup, S_IXGRP},
+        {QFileDevice::ReadOther, S_IROTH}, {QFileDevice::WriteOther, S_IWOTH}, {QFileDevice::ExeOther, S_IXOTH},
+    };
+    for (const auto& [permission, bit] : bits)
+        if (permissions.testFlag(permission))
+            mode |= bit;
+    return mode;
 }
 
 QString CheckedFileWriter::systemError(int errorNumber)

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include <sys/types.h>
+
 class CheckedFileWriter
 {
 public:
@@ -43,11 +45,16 @@ public:
     QString errorString() const { return m_error; }
     QString path() const { return m_path; }
 
-    // open(), write() and commit() of a whole file in Replace mode.
+    // open(), write() and commit() of a whole file in Replace mode. A file
+    // that already holds `content` with these permissions is left alone: each
+    // Execute writes the same project and INI files again, and the sync of an
+    // unchanged file would only hold up the window.
     static bool replace(const QString& path, const QByteArray& content, QString* errorString = nullptr,
                         QFileDevice::Permissions permissions = {});
 
 private:
+    static bool holdsAlready(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions);
+    static mode_t modeBits(QFileDevice::Permissions permissions);
     static QString systemError(int errorNumber);
     bool fail(const QString& reason);
     void dropReplacement();

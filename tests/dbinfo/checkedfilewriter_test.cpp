@@ -228,6 +228,36 @@ TEST(CheckedFileWriter, ReplacesWholeFilesWithTheirPermissions)
     EXPECT_EQ(QFileInfo(path).size(), 0);
 }
 
+// Each Execute writes the same files again: an unchanged file keeps its
+// inode (it was not replaced), but loose permissions or new content still
+// replace it.
+TEST(CheckedFileWriter, UnchangedFileIsLeftInPlace)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dunmere_wzd.ini"));
+    const QByteArray name = QFile::encodeName(path);
+    const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QByteArray content("[SOURCEDATABASE]\nDSN=demo\n");
+    ASSERT_TRUE(CheckedFileWriter::replace(path, content, nullptr, ownerOnly));
+    struct stat first {};
+    ASSERT_EQ(::stat(name.constData(), &first), 0);
+
+    ASSERT_TRUE(CheckedFileWriter::replace(path, content, nullptr, ownerOnly));
+    struct stat again {};
+    ASSERT_EQ(::stat(name.constData(), &again), 0);
+    EXPECT_EQ(again.st_ino, first.st_ino);
+
+    ASSERT_EQ(::chmod(name.constData(), 0644), 0);
+    ASSERT_TRUE(CheckedFileWriter::replace(path, content, nullptr, ownerOnly));
+    struct stat tightened {};
+    ASSERT_EQ(::stat(name.constData(), &tightened), 0);
+    EXPECT_EQ(tightened.st_mode & 0777, 0600u);
+
+    ASSERT_TRUE(CheckedFileWriter::replace(path, "[SOURCEDATABASE]\nDSN=other\n", nullptr, ownerOnly));
+    EXPECT_EQ(readAll(path), QByteArray("[SOURCEDATABASE]\nDSN=other\n"));
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("dunmere_wzd.ini")});
+}
+
 TEST(CheckedFileWriter, UncommittedOrRefusedReplacementLeavesTheOldFile)
 {
     QTemporaryDir dir;

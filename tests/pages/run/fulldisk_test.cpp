@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -124,6 +125,15 @@ void FullDiskTest::earlierFilesStayAndFailuresAreTold()
     // The files of an earlier run.
     QVERIFY(window.writeProjectFile());
     QVERIFY(window.writeIniFile());
+    // Marked as an earlier run's, so that what the wizard writes now differs
+    // from them (an unchanged file is never written again).
+    const std::pair<const char*, const char*> earlierMarks[] = {{"/dunmere.xml", "<!-- an earlier run -->\n"},
+                                                                {"/dunmere_wzd.ini", "; an earlier run\n"}};
+    for (const auto& [name, mark] : earlierMarks) {
+        QFile earlier(dir + QLatin1String(name));
+        QVERIFY(earlier.open(QIODevice::Append));
+        QVERIFY(earlier.write(mark) > 0);
+    }
     QFile summary(dir + QStringLiteral("/summary.txt"));
     QVERIFY(summary.open(QIODevice::WriteOnly));
     summary.write("the summary of an earlier run\n");
