@@ -60,7 +60,7 @@ bool showDbInfoMessageThroughSeam(QWidget* parent, const DbInfoMessage& message)
         accept = box.addButton(message.buttons.at(0), QMessageBox::YesRole);
         box.setEscapeButton(box.addButton(message.buttons.at(1), QMessageBox::NoRole));
     } else {
-        const QString text = message.buttons.isEmpty() ? QMessageBox::tr("OK") : message.buttons.first();
+        const QString text = message.buttons.isEmpty() ? QObject::tr("OK") : message.buttons.first();
         box.setEscapeButton(box.addButton(text, QMessageBox::AcceptRole));
     }
     ModalDialogs::exec(box);

@@ -1,18 +1,9 @@
 #include "app/projectfilereader.h"
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QObject>
 #include <QXmlStreamReader>
-
-namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ProjectFileReader", text);
-}
-
-} // namespace
 
 ProjectFileReader::Result ProjectFileReader::read(const QString& path)
 {
@@ -21,7 +12,7 @@ ProjectFileReader::Result ProjectFileReader::read(const QString& path)
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return result;
     if (file.size() > kMaxBytes) {
-        result.problem = tr("it is larger than %1 MB").arg(kMaxBytes / (1024 * 1024));
+        result.problem = QObject::tr("it is larger than %1 MB").arg(kMaxBytes / (1024 * 1024));
         return result;
     }
 
@@ -36,7 +27,7 @@ ProjectFileReader::Result ProjectFileReader::read(const QString& path)
         switch (xml.readNext()) {
         case QXmlStreamReader::StartElement:
             if (++depth > kMaxDepth) {
-                result.problem = tr("its elements are nested deeper than %1 levels (line %2)")
+                result.problem = QObject::tr("its elements are nested deeper than %1 levels (line %2)")
                                      .arg(kMaxDepth)
                                      .arg(xml.lineNumber());
                 return result;
@@ -44,7 +35,8 @@ ProjectFileReader::Result ProjectFileReader::read(const QString& path)
             if (!rootChecked) {
                 rootChecked = true;
                 if (xml.name().toString().toLower() != QLatin1String("databaseinfo")) {
-                    result.problem = tr("its root element is \"%1\", not \"DatabaseInfo\"").arg(xml.name().toString());
+                    result.problem = QObject::tr("its root element is \"%1\", not \"DatabaseInfo\"")
+                                         .arg(xml.name().toString());
                     return result;
                 }
             } else if (!listSeen && xml.name() == QLatin1String("SystemSchemas")) {
@@ -66,14 +58,14 @@ ProjectFileReader::Result ProjectFileReader::read(const QString& path)
         }
     }
     if (xml.hasError()) {
-        result.problem = tr("it is no well-formed XML (line %1, column %2: %3)")
+        result.problem = QObject::tr("it is no well-formed XML (line %1, column %2: %3)")
                              .arg(xml.lineNumber())
                              .arg(xml.columnNumber())
                              .arg(xml.errorString());
         return result;
     }
     if (!rootChecked) {
-        result.problem = tr("it holds no XML element");
+        result.problem = QObject::tr("it holds no XML element");
         return result;
     }
     result.found = listSeen;

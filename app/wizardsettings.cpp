@@ -3,10 +3,10 @@
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 
-#include <QCoreApplication>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QObject>
 #include <QStringList>
 
 namespace {
@@ -158,11 +158,11 @@ bool WizardSettings::sync()
         m_errorString.clear();
         return true;
     case QSettings::AccessError:
-        m_errorString = QCoreApplication::translate("WizardSettings", "The settings file \"%1\" could not be written.")
+        m_errorString = QObject::tr("The settings file \"%1\" could not be written.")
                             .arg(QDir::toNativeSeparators(m_settings.fileName()));
         break;
     case QSettings::FormatError:
-        m_errorString = QCoreApplication::translate("WizardSettings", "The settings file \"%1\" is not in a readable format.")
+        m_errorString = QObject::tr("The settings file \"%1\" is not in a readable format.")
                             .arg(QDir::toNativeSeparators(m_settings.fileName()));
         break;
     }
@@ -194,12 +194,11 @@ void WizardSettings::reportUnavailableStore(QWidget* parent)
         return;
 
     QString text = m_storeUnavailable
-        ? QCoreApplication::translate("WizardSettings",
-                                      "No secret store is available on this desktop, so passwords are not saved.\n"
-                                      "Enter them again at the next start.")
-        : QCoreApplication::translate("WizardSettings", "A password could not be saved in the secret store.");
+        ? QObject::tr("No secret store is available on this desktop, so passwords are not saved.\n"
+                      "Enter them again at the next start.")
+        : QObject::tr("A password could not be saved in the secret store.");
     if (!m_storeError.isEmpty())
         text += QStringLiteral("\n\n") + m_storeError;
-    text += QStringLiteral("\n\n") + QCoreApplication::translate("WizardSettings", "This notice is not shown again.");
+    text += QStringLiteral("\n\n") + QObject::tr("This notice is not shown again.");
     ModalDialogs::warning(parent, QStringLiteral("Yvoran Hollisk"), text);
 }

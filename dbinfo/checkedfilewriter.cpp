@@ -1,7 +1,7 @@
 #include "dbinfo/checkedfilewriter.h"
 
-#include <QCoreApplication>
 #include <QFile>
+#include <QObject>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -50,7 +50,7 @@ bool CheckedFileWriter::write(const QByteArray& bytes)
     if (failed())
         return false;
     if (!m_file || !m_file->isOpen())
-        return fail(QCoreApplication::translate("CheckedFileWriter", "the file is not open"));
+        return fail(QObject::tr("the file is not open"));
     // Straight to the descriptor: QFileDevice keeps small writes in its buffer
     // and reports success until a flush meets the full disk, and after a
     // short write it loses the system's reason for the failure that follows.
@@ -74,7 +74,7 @@ bool CheckedFileWriter::commit()
 {
     if (!m_file || !m_file->isOpen()) {
         if (!failed())
-            fail(QCoreApplication::translate("CheckedFileWriter", "the file is not open"));
+            fail(QObject::tr("the file is not open"));
         return false;
     }
     // A file system that reserves space late reports a full disk only here;
@@ -145,7 +145,7 @@ QString CheckedFileWriter::systemError(int errorNumber)
 bool CheckedFileWriter::fail(const QString& reason)
 {
     if (m_error.isEmpty())
-        m_error = reason.isEmpty() ? QCoreApplication::translate("CheckedFileWriter", "unknown error") : reason;
+        m_error = reason.isEmpty() ? QObject::tr("unknown error") : reason;
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "execution/logger.h"
 #include "execution/task.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace YvQtTasks {
@@ -163,7 +164,9 @@ bool EventSystemProvider::tryInitWithPort(quint16 candidate)
 
 void EventSystemProvider::logRefusedPort(quint16 candidate, const QString& error)
 {
-    log() << tr("Unable to bind port %1").arg(candidate) << YvQtApp::Logger::endl() << error
+    // Spelled out: lupdate loses the namespaces after the enum with a fixed underlying type in the header.
+    log() << QCoreApplication::translate("YvQtTasks::Progress::EventSystemProvider", "Unable to bind port %1")
+                 .arg(candidate) << YvQtApp::Logger::endl() << error
           << YvQtApp::Logger::endl();
 }
 

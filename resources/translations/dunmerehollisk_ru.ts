@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>AbstractObjectsWidget</name>
+    <message>
+        <source>Add selected</source>
+        <translation>Добавить выбранные</translation>
+    </message>
+    <message>
+        <source>add selected objects</source>
+        <translation>добавить выбранные объекты</translation>
+    </message>
+    <message>
+        <source>Add all</source>
+        <translation>Добавить все</translation>
+    </message>
+    <message>
+        <source>add all objects</source>
+        <translation>добавить все объекты</translation>
+    </message>
+    <message>
+        <source>Remove selected</source>
+        <translation>Убрать выбранные</translation>
+    </message>
+    <message>
+        <source>remove selected objects</source>
+        <translation>убрать выбранные объекты</translation>
+    </message>
+    <message>
+        <source>Remove all</source>
+        <translation>Убрать все</translation>
+    </message>
+    <message>
+        <source>remove all objects</source>
+        <translation>убрать все объекты</translation>
+    </message>
+</context>
+<context>
     <name>BasePage</name>
     <message>
         <source>Welcome Page</source>
@@ -13,7 +48,7 @@
     </message>
     <message>
         <source>Target Page</source>
-        <translation>Цель</translation>
+        <translation>Целевая СУБД</translation>
     </message>
     <message>
         <source>Objects Page</source>
@@ -40,7 +75,14 @@
     <name>DbObjectsPage</name>
     <message>
         <source>&lt;b&gt;Specify Database Objects&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You can choose one or more database objects (tables, views and etc.) to assess.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;To add/remove objects for assessment use drag&apos;n&apos;drop or arrow buttons.</source>
-        <translation>&lt;b&gt;Выбор объектов базы данных&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Выберите один или несколько объектов базы данных (таблицы, представления и т. д.) для оценки.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Добавляйте и удаляйте объекты перетаскиванием или кнопками со стрелками.</translation>
+        <translation>&lt;b&gt;Выбор объектов базы данных&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Выберите один или несколько объектов базы данных (таблицы, представления и т. д.) для оценки.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Добавляйте и убирайте объекты перетаскиванием или кнопками со стрелками.</translation>
+    </message>
+</context>
+<context>
+    <name>DbObjectsWidget</name>
+    <message>
+        <source>Filter objects</source>
+        <translation>Фильтр объектов</translation>
     </message>
 </context>
 <context>
@@ -48,6 +90,93 @@
     <message>
         <source>&lt;b&gt;Execution Status&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Here you can see execution status of tasks you selected.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You can also manage the assessment process.</source>
         <translation>&lt;b&gt;Ход выполнения&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Здесь показано состояние выбранных задач.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Здесь же можно управлять процессом оценки.</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Назад</translation>
+    </message>
+    <message>
+        <source>Terminate</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Assessment process</source>
+        <translation>Процесс оценки</translation>
+    </message>
+    <message>
+        <source>The engine INI file could not be written in the project directory %1.</source>
+        <translation>Не удалось записать INI-файл ядра в каталог проекта %1.</translation>
+    </message>
+    <message>
+        <source>Command line:</source>
+        <translation>Командная строка:</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Process &lt;b&gt;%1&lt;/b&gt; can&apos;t be started.</source>
+        <translation>&lt;br&gt;Не удаётся запустить процесс &lt;b&gt;%1&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Process started.&lt;/b&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;b&gt;Процесс запущен.&lt;/b&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Process finished.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Процесс завершён.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Assessment process terminated</source>
+        <translation>Процесс оценки прерван</translation>
+    </message>
+    <message>
+        <source>Assessment process failed</source>
+        <translation>Процесс оценки завершился с ошибкой</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Process terminated by user.&lt;/b&gt;</source>
+        <translation>&lt;br&gt;&lt;b&gt;Процесс прерван пользователем.&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>FilterDialog</name>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Objects Filter Dialog</source>
+        <translation>Фильтр объектов</translation>
+    </message>
+    <message>
+        <source>Object type</source>
+        <translation>Тип объекта</translation>
+    </message>
+    <message>
+        <source>Schema name</source>
+        <translation>Имя схемы</translation>
+    </message>
+    <message>
+        <source>Object name</source>
+        <translation>Имя объекта</translation>
+    </message>
+    <message>
+        <source>CS</source>
+        <translation>Рег.</translation>
+    </message>
+    <message>
+        <source>Case Sensitive</source>
+        <translation>С учётом регистра</translation>
     </message>
 </context>
 <context>
@@ -71,6 +200,46 @@
     <message>
         <source>Finish</source>
         <translation>Готово</translation>
+    </message>
+    <message>
+        <source>The engine options file &quot;%1&quot; could not be written:
+%2</source>
+        <translation>Не удалось записать файл параметров ядра «%1»:
+%2</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; cannot be used: %2.
+It could not be renamed either; please move it out of the project directory.</source>
+        <translation>Файл проекта «%1» непригоден: %2.
+Переименовать его тоже не удалось; переместите его из каталога проекта.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; cannot be used: %2.
+It was renamed to &quot;%3&quot; and a new project file will be written.</source>
+        <translation>Файл проекта «%1» непригоден: %2.
+Он переименован в «%3», будет записан новый файл проекта.</translation>
+    </message>
+    <message>
+        <source>The project file &quot;%1&quot; could not be written: %2.
+Please check that the project directory exists and can be written to.</source>
+        <translation>Не удалось записать файл проекта «%1»: %2.
+Проверьте, что каталог проекта существует и доступен для записи.</translation>
+    </message>
+    <message>
+        <source>Save settings made after the last assessment process?</source>
+        <translation>Сохранить настройки, сделанные после последней оценки?</translation>
+    </message>
+    <message>
+        <source>Save project to another location</source>
+        <translation>Сохранить проект в другом месте</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 <context>
@@ -119,10 +288,266 @@ or check the option &quot;Collect Data Size&quot;!</source>
     </message>
 </context>
 <context>
+    <name>QObject</name>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MB</source>
+        <translation>он больше %1 МБ</translation>
+    </message>
+    <message>
+        <source>its elements are nested deeper than %1 levels (line %2)</source>
+        <translation>вложенность его элементов глубже %1 уровней (строка %2)</translation>
+    </message>
+    <message>
+        <source>its root element is &quot;%1&quot;, not &quot;DatabaseInfo&quot;</source>
+        <translation>его корневой элемент — «%1», а не «DatabaseInfo»</translation>
+    </message>
+    <message>
+        <source>it is no well-formed XML (line %1, column %2: %3)</source>
+        <translation>это не правильно построенный XML (строка %1, столбец %2: %3)</translation>
+    </message>
+    <message>
+        <source>it holds no XML element</source>
+        <translation>в нём нет ни одного элемента XML</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written.</source>
+        <translation>Не удалось записать файл настроек «%1».</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; is not in a readable format.</source>
+        <translation>Файл настроек «%1» имеет нечитаемый формат.</translation>
+    </message>
+    <message>
+        <source>No secret store is available on this desktop, so passwords are not saved.
+Enter them again at the next start.</source>
+        <translation>В этом рабочем окружении нет хранилища секретов, поэтому пароли не сохраняются.
+При следующем запуске введите их снова.</translation>
+    </message>
+    <message>
+        <source>A password could not be saved in the secret store.</source>
+        <translation>Не удалось сохранить пароль в хранилище секретов.</translation>
+    </message>
+    <message>
+        <source>This notice is not shown again.</source>
+        <translation>Это уведомление больше не будет показано.</translation>
+    </message>
+    <message>
+        <source>the file is not open</source>
+        <translation>файл не открыт</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>The %1 has %2 characters; at most %3 are accepted. Please enter a shorter %1.</source>
+        <translation>Длина значения «%1» — %2 симв., допускается не более %3. Введите более короткое значение «%1».</translation>
+    </message>
+    <message>
+        <source>data source name</source>
+        <translation>имя источника данных</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>имя пользователя</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>пароль</translation>
+    </message>
+    <message>
+        <source>The file data source &quot;%1&quot; does not exist.</source>
+        <translation>Файловый источник данных «%1» не существует.</translation>
+    </message>
+    <message>
+        <source>The file data source &quot;%1&quot; cannot be read: %2</source>
+        <translation>Не удаётся прочитать файловый источник данных «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The file data source &quot;%1&quot; names no ODBC driver (no &quot;Driver&quot; entry in its [ODBC] section).</source>
+        <translation>В файловом источнике данных «%1» не указан драйвер ODBC (в его разделе [ODBC] нет записи «Driver»).</translation>
+    </message>
+    <message>
+        <source>DSN Creation Error Dialog</source>
+        <translation>Ошибка создания DSN</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;New DSN wasn&apos;t created!&lt;/b&gt;&lt;br&gt;%1</source>
+        <translation>&lt;b&gt;Новый DSN не создан!&lt;/b&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The log file &quot;%1&quot; could not be written: %2.
+Reading the source database goes on without it.</source>
+        <translation>Не удалось записать файл журнала «%1»: %2.
+Чтение исходной базы данных продолжится без журнала.</translation>
+    </message>
+    <message>
+        <source>The connection string of the data source has %1 characters; at most %2 are accepted. Please shorten the entries of the data source.</source>
+        <translation>Строка подключения источника данных содержит %1 симв., допускается не более %2. Сократите значения в описании источника данных.</translation>
+    </message>
+    <message>
+        <source>The ODBC driver gave no reason.</source>
+        <translation>Драйвер ODBC не сообщил причину.</translation>
+    </message>
+    <message>
+        <source>The ODBC driver manager could not allocate a connection.</source>
+        <translation>Диспетчеру драйверов ODBC не удалось выделить подключение.</translation>
+    </message>
+    <message>
+        <source>Connection Error</source>
+        <translation>Ошибка подключения</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Connection error!&lt;/b&gt;&lt;br&gt;%1</source>
+        <translation>&lt;b&gt;Ошибка подключения!&lt;/b&gt;&lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;&lt;b&gt;Query:&lt;/b&gt; %1 Object List failed.&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;</source>
+        <translation>&lt;a&gt;&lt;b&gt;Запрос:&lt;/b&gt; не удалось получить список объектов %1.&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;&lt;b&gt;Error: </source>
+        <translation>&lt;a&gt;&lt;b&gt;Ошибка: </translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;&lt;b&gt;Cause:&lt;/b&gt;&lt;/a&gt;&lt;br /&gt;&lt;a&gt;&amp;nbsp;Your Oracle user &lt;b&gt;%1&lt;/b&gt; does not have access (privileges) to %2 Oracle system table(s).&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;</source>
+        <translation>&lt;a&gt;&lt;b&gt;Причина:&lt;/b&gt;&lt;/a&gt;&lt;br /&gt;&lt;a&gt;&amp;nbsp;У пользователя Oracle &lt;b&gt;%1&lt;/b&gt; нет доступа (привилегий) к системным таблицам Oracle (%2).&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;&lt;b&gt;Resolution:&lt;/b&gt;&lt;/a&gt;&lt;br /&gt;&lt;a&gt;&amp;nbsp;- Grant privileges to &lt;b&gt;%1&lt;/b&gt; to access the &lt;b&gt;%2&lt;/b&gt; table(s).&lt;/a&gt;&lt;br /&gt;</source>
+        <translation>&lt;a&gt;&lt;b&gt;Решение:&lt;/b&gt;&lt;/a&gt;&lt;br /&gt;&lt;a&gt;&amp;nbsp;- Предоставьте пользователю &lt;b&gt;%1&lt;/b&gt; привилегии на доступ к таблицам &lt;b&gt;%2&lt;/b&gt;.&lt;/a&gt;&lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;&amp;nbsp;- Use a User with admin privileges and access to Oracle system tables.&lt;/a&gt;&lt;br /&gt;</source>
+        <translation>&lt;a&gt;&amp;nbsp;- Используйте пользователя с правами администратора и доступом к системным таблицам Oracle.&lt;/a&gt;&lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;&amp;nbsp;- If after granting the required privileges to a User you get the same error, please send a &quot;dbinfo.log&quot; to your Yvoran Business Manager or to &lt;a href=&apos;mailto:%2&apos;&gt;%2&lt;/a&gt;. You can find this file &lt;a href=&apos;file:///%1&apos;&gt;here&lt;/a&gt;.&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;</source>
+        <translation>&lt;a&gt;&amp;nbsp;- Если после предоставления пользователю нужных привилегий ошибка повторяется, отправьте файл «dbinfo.log» своему менеджеру Yvoran или по адресу &lt;a href=&apos;mailto:%2&apos;&gt;%2&lt;/a&gt;. Этот файл находится &lt;a href=&apos;file:///%1&apos;&gt;здесь&lt;/a&gt;.&lt;/a&gt;&lt;br /&gt;&lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;a&gt;If there is no possibility to grant the required privileges to a User to access the specified Oracle system table, you can continue assessment process, but this object type will not be chosen for assessment.&lt;/a&gt;&lt;br /&gt;</source>
+        <translation>&lt;a&gt;Если предоставить пользователю привилегии на доступ к указанной системной таблице Oracle невозможно, оценку можно продолжить, но объекты этого типа не будут выбраны для оценки.&lt;/a&gt;&lt;br /&gt;</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The data source &quot;%1&quot; names no database, so there are no objects to list.
+
+Name the database to assess with the &quot;Database&quot; keyword of the data source (for example Database=sales in its entry in odbc.ini, or in the .dsn file), then press Next again.</source>
+        <translation>В источнике данных «%1» не указана база данных, поэтому список объектов пуст.
+
+Укажите базу данных для оценки ключевым словом «Database» в описании источника данных (например, Database=sales в его записи в odbc.ini или в файле .dsn), затем снова нажмите «Далее».</translation>
+    </message>
+    <message>
+        <source>The catalogue query of %1 gives %2 column(s); the list reads %3.</source>
+        <translation>Запрос к каталогу для %1 возвращает столбцов: %2; для списка читается столбцов: %3.</translation>
+    </message>
+    <message>
+        <source>The ODBC driver stopped the list without giving a reason.</source>
+        <translation>Драйвер ODBC прервал получение списка, не сообщив причину.</translation>
+    </message>
+    <message>
+        <source>Please select</source>
+        <translation>Выберите</translation>
+    </message>
+</context>
+<context>
     <name>ReportPage</name>
     <message>
         <source>&lt;b&gt;Completing Page&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Here you can access the generated migration assessment report files.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;They contain general report and info about statements and data types.</source>
         <translation>&lt;b&gt;Завершение&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Здесь доступны созданные файлы отчёта об оценке миграции.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Они содержат общий отчёт и сведения об операторах и типах данных.</translation>
+    </message>
+    <message>
+        <source>Open report file...</source>
+        <translation>Открыть файл отчёта...</translation>
+    </message>
+    <message>
+        <source>Show in folder...</source>
+        <translation>Показать в папке...</translation>
+    </message>
+    <message>
+        <source>Here is the migration assessment summary information. Please follow the link</source>
+        <translation>Это сводные сведения об оценке миграции. Перейдите по ссылке</translation>
+    </message>
+    <message>
+        <source> to see the contents of report files. </source>
+        <translation>, чтобы просмотреть содержимое файлов отчёта. </translation>
+    </message>
+    <message>
+        <source>The assessment process was terminated by the user.</source>
+        <translation>Процесс оценки прерван пользователем.</translation>
+    </message>
+    <message>
+        <source>The assessment process did not complete.</source>
+        <translation>Процесс оценки не завершился.</translation>
+    </message>
+    <message>
+        <source>No report file was written (%1 does not exist).</source>
+        <translation>Файл отчёта не записан (%1 не существует).</translation>
+    </message>
+    <message>
+        <source>Not generated</source>
+        <translation>Не создан</translation>
+    </message>
+    <message>
+        <source>A report was not generated as process was terminated by the user.</source>
+        <translation>Отчёт не создан, так как процесс прерван пользователем.</translation>
+    </message>
+    <message>
+        <source>Please re-run the assessment process and wait for it to complete.</source>
+        <translation>Запустите оценку заново и дождитесь её завершения.</translation>
+    </message>
+    <message>
+        <source>A report was not generated due to some reasons.&lt;br&gt;Please re-run the assessment process and wait for it to complete.&lt;br&gt;If the issue appears please contact </source>
+        <translation>Отчёт не создан по ряду причин.&lt;br&gt;Запустите оценку заново и дождитесь её завершения.&lt;br&gt;Если проблема повторится, обратитесь по адресу </translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>No application to show &quot;%1&quot; could be started on this desktop.
+Please open it with a web browser or a file manager.</source>
+        <translation>В этом рабочем окружении не удалось запустить приложение для просмотра «%1».
+Откройте его в веб-браузере или файловом менеджере.</translation>
+    </message>
+</context>
+<context>
+    <name>SourceAdvancedDialog</name>
+    <message>
+        <source>Browse Logical Files Path</source>
+        <translation>Путь к логическим файлам</translation>
+    </message>
+    <message>
+        <source>Directory:</source>
+        <translation>Каталог:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Select a directory</source>
+        <translation>Выберите каталог</translation>
     </message>
 </context>
 <context>
@@ -131,6 +556,143 @@ or check the option &quot;Collect Data Size&quot;!</source>
         <source>&lt;b&gt;Choose a Source Database&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Specify a source database for the assessment process.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You may choose one of the following ODBC data sources.</source>
         <translation>&lt;b&gt;Выбор исходной базы данных&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Укажите исходную базу данных для оценки.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Можно выбрать один из следующих источников данных ODBC.</translation>
     </message>
+    <message>
+        <source>Select or create an ODBC data source:</source>
+        <translation>Выберите или создайте источник данных ODBC:</translation>
+    </message>
+    <message>
+        <source>This is a %1-bit version of %2 working only with %1-bit ODBC drivers. Please use a %3-bit version of %2 to work with %3-bit ODBC drivers.</source>
+        <translation>Это %1-разрядная версия %2, она работает только с %1-разрядными драйверами ODBC. Для работы с %3-разрядными драйверами ODBC используйте %3-разрядную версию %2.</translation>
+    </message>
+    <message>
+        <source>User/System DSN:</source>
+        <translation>Пользовательский/системный DSN:</translation>
+    </message>
+    <message>
+        <source>user/system DSN</source>
+        <translation>пользовательский или системный DSN</translation>
+    </message>
+    <message>
+        <source>source DSN or ODBC name</source>
+        <translation>DSN или имя ODBC источника</translation>
+    </message>
+    <message>
+        <source>ODBC driver:</source>
+        <translation>Драйвер ODBC:</translation>
+    </message>
+    <message>
+        <source>Firebird dialect:</source>
+        <translation>Диалект Firebird:</translation>
+    </message>
+    <message>
+        <source>File DSN:</source>
+        <translation>Файловый DSN:</translation>
+    </message>
+    <message>
+        <source>file DSN</source>
+        <translation>файловый DSN</translation>
+    </message>
+    <message>
+        <source>source file DSN</source>
+        <translation>файловый DSN источника</translation>
+    </message>
+    <message>
+        <source>choose source file DSN</source>
+        <translation>выбрать файловый DSN источника</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>source user name</source>
+        <translation>имя пользователя источника</translation>
+    </message>
+    <message>
+        <source>User password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>source user password</source>
+        <translation>пароль пользователя источника</translation>
+    </message>
+    <message>
+        <source>Save password</source>
+        <translation>Сохранить пароль</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Дополнительно...</translation>
+    </message>
+    <message>
+        <source>get DSN file</source>
+        <translation>Выбор файла DSN</translation>
+    </message>
+    <message>
+        <source>DSN file (*.dsn);;All Files (*)</source>
+        <translation>Файлы DSN (*.dsn);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>DSN Notice</source>
+        <translation>Замечание о DSN</translation>
+    </message>
+    <message>
+        <source>Specified ODBC name contain forbidden character - &quot;%1&quot; 
+Please remove &quot;%1&quot; character from ODBC name</source>
+        <translation>Указанное имя ODBC содержит недопустимый символ «%1» 
+Удалите символ «%1» из имени ODBC</translation>
+    </message>
+    <message>
+        <source>Connection Dialog</source>
+        <translation>Подключение</translation>
+    </message>
+    <message>
+        <source>Retrieving connection options...</source>
+        <translation>Получение параметров подключения...</translation>
+    </message>
+    <message>
+        <source>Checking previous connection...</source>
+        <translation>Проверка предыдущего подключения...</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Подключение...</translation>
+    </message>
+    <message>
+        <source>Getting database info...</source>
+        <translation>Получение сведений о базе данных...</translation>
+    </message>
+    <message>
+        <source>Disconnecting...</source>
+        <translation>Отключение...</translation>
+    </message>
+    <message>
+        <source>Getting database objects...</source>
+        <translation>Получение объектов базы данных...</translation>
+    </message>
+    <message>
+        <source>Building object trees...</source>
+        <translation>Построение деревьев объектов...</translation>
+    </message>
+</context>
+<context>
+    <name>SourceOracleAdvancedDialog</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Source Options</source>
+        <translation>Параметры источника</translation>
+    </message>
+    <message>
+        <source>Oracle System View:</source>
+        <translation>Системные представления Oracle:</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>ОК</translation>
+    </message>
 </context>
 <context>
     <name>SummaryPage</name>
@@ -138,12 +700,188 @@ or check the option &quot;Collect Data Size&quot;!</source>
         <source>&lt;b&gt;Review the Selections&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You&apos;ve successfully specified options required to start assessment.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Please review your selections and correct them if it&apos;s needed.</source>
         <translation>&lt;b&gt;Проверка выбора&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Все параметры, нужные для начала оценки, заданы.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Проверьте свой выбор и при необходимости исправьте его.</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Summary&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Сводка&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Source database:</source>
+        <translation>Исходная база данных:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>Target database type:</source>
+        <translation>Тип целевой СУБД:</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>Selected objects info:</source>
+        <translation>Выбранные объекты:</translation>
+    </message>
+    <message>
+        <source>Data size:</source>
+        <translation>Объём данных:</translation>
+    </message>
+    <message>
+        <source>Command Line:</source>
+        <translation>Командная строка:</translation>
+    </message>
+    <message>
+        <source>Copy command line to clipboard</source>
+        <translation>Копировать командную строку в буфер обмена</translation>
+    </message>
+    <message>
+        <source>Save summary info to file...</source>
+        <translation>Сохранить сводку в файл...</translation>
+    </message>
+    <message>
+        <source>Execute</source>
+        <translation>Выполнить</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Сохранение файла</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt);;All files (*.*)</source>
+        <translation>Текстовые файлы (*.txt);;Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Could not open file for writing.</source>
+        <translation>Не удалось открыть файл для записи.</translation>
+    </message>
+    <message>
+        <source>Could not write the file %1: %2</source>
+        <translation>Не удалось записать файл %1: %2</translation>
+    </message>
+    <message>
+        <source>Run Import locally</source>
+        <translation>Выполнять импорт локально</translation>
+    </message>
 </context>
 <context>
     <name>TargetDbPage</name>
     <message>
         <source>&lt;b&gt;Choose a Target Database&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Specify a target database for the assessment process.&lt;br&gt;</source>
-        <translation>&lt;b&gt;Выбор целевой базы данных&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Укажите целевую базу данных для оценки.&lt;br&gt;</translation>
+        <translation>&lt;b&gt;Выбор целевой базы данных&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Укажите целевую СУБД для оценки.&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>target technologies</source>
+        <translation>целевые технологии</translation>
+    </message>
+    <message>
+        <source>target DBMS</source>
+        <translation>целевая СУБД</translation>
+    </message>
+    <message>
+        <source>Target:</source>
+        <translation>Цель:</translation>
+    </message>
+    <message>
+        <source>Target DBMS:</source>
+        <translation>Целевая СУБД:</translation>
+    </message>
+    <message>
+        <source>target DBMS subtype</source>
+        <translation>разновидность целевой СУБД</translation>
+    </message>
+    <message>
+        <source>Product:</source>
+        <translation>Продукт:</translation>
+    </message>
+    <message>
+        <source>DBMS version</source>
+        <translation>версия СУБД</translation>
+    </message>
+    <message>
+        <source>Version:</source>
+        <translation>Версия:</translation>
+    </message>
+    <message>
+        <source>server name</source>
+        <translation>имя сервера</translation>
+    </message>
+    <message>
+        <source>Server:</source>
+        <translation>Сервер:</translation>
+    </message>
+    <message>
+        <source>host name</source>
+        <translation>имя узла</translation>
+    </message>
+    <message>
+        <source>Host:</source>
+        <translation>Узел:</translation>
+    </message>
+    <message>
+        <source>port number</source>
+        <translation>номер порта</translation>
+    </message>
+    <message>
+        <source>Port:</source>
+        <translation>Порт:</translation>
+    </message>
+    <message>
+        <source>database name</source>
+        <translation>имя базы данных</translation>
+    </message>
+    <message>
+        <source>Database:</source>
+        <translation>База данных:</translation>
+    </message>
+    <message>
+        <source>service name</source>
+        <translation>имя службы</translation>
+    </message>
+    <message>
+        <source>Service:</source>
+        <translation>Служба:</translation>
+    </message>
+    <message>
+        <source>target user name</source>
+        <translation>имя пользователя целевой СУБД</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Имя пользователя:</translation>
+    </message>
+    <message>
+        <source>target password</source>
+        <translation>пароль для целевой СУБД</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message>
+        <source>Trusted Connection</source>
+        <translation>Доверенное подключение</translation>
+    </message>
+    <message>
+        <source>Generate import scripts</source>
+        <translation>Создать сценарии импорта</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Дополнительно...</translation>
+    </message>
+    <message>
+        <source>ODBC alias:</source>
+        <translation>Псевдоним ODBC:</translation>
+    </message>
+    <message>
+        <source>Use Windows authentication</source>
+        <translation>Проверка подлинности Windows</translation>
+    </message>
+    <message>
+        <source>Please specify target direction</source>
+        <translation>Укажите целевую СУБД</translation>
     </message>
 </context>
 <context>
@@ -161,6 +899,50 @@ or check the option &quot;Collect Data Size&quot;!</source>
 Please choose a project directory that you can write to.</source>
         <translation>У программы оценки нет прав на запись в каталог проекта.
 Выберите каталог проекта, доступный для записи.</translation>
+    </message>
+    <message>
+        <source>Please choose a project directory.</source>
+        <translation>Выберите каталог проекта.</translation>
+    </message>
+</context>
+<context>
+    <name>YvQtInterlayers::EventSystem::EventHandlerQObject</name>
+    <message>
+        <source>The event system was already started.</source>
+        <translation>Система событий уже запущена.</translation>
+    </message>
+</context>
+<context>
+    <name>YvQtInterlayers::ToolExecution::DunmereAssessmentMode</name>
+    <message>
+        <source>No project directory is chosen, so the project file and the engine INI file were not written.</source>
+        <translation>Каталог проекта не выбран, поэтому файл проекта и INI-файл ядра не записаны.</translation>
+    </message>
+    <message>
+        <source>The project file %1 cannot be used and was left as it is.</source>
+        <translation>Файл проекта %1 непригоден и оставлен без изменений.</translation>
+    </message>
+    <message>
+        <source>The project file %1 could not be written: %2</source>
+        <translation>Не удалось записать файл проекта %1: %2</translation>
+    </message>
+    <message>
+        <source>The engine INI file could not be written in the project directory %1.</source>
+        <translation>Не удалось записать INI-файл ядра в каталог проекта %1.</translation>
+    </message>
+</context>
+<context>
+    <name>YvQtInterlayers::ToolExecution::DunmereExecution</name>
+    <message>
+        <source>The engine run has no wizard to read the choices from.</source>
+        <translation>У запуска ядра нет мастера, из которого можно прочитать выбранные параметры.</translation>
+    </message>
+</context>
+<context>
+    <name>YvQtTasks::Progress::EventSystemProvider</name>
+    <message>
+        <source>Unable to bind port %1</source>
+        <translation>Не удаётся занять порт %1</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,229 @@
+// The built-in Russian catalogue: every entry finished and current, its
+// translations keep the placeholders, markup and accelerators of their
+// sources, the compiled catalogue answers with them, and the pages of a real
+// window show them.
+
+#include "app/basepage.h"
+#include "app/hollisk.h"
+#include "app/language.h"
+#include "app/modaldialogs.h"
+#include "tests/support/scriptedanswers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+struct Entry
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type; // "unfinished", "obsolete", "vanished" or empty
+};
+
+QList<Entry> readCatalogue(const QString& path, QString* error)
+{
+    QList<Entry> entries;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return entries;
+    }
+    QXmlStreamReader xml(&file);
+    QString context;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("message")) {
+            Entry entry{context, QString(), QString(), QString()};
+            while (xml.readNextStartElement()) {
+                if (xml.name() == QLatin1String("source")) {
+                    entry.source = xml.readElementText();
+                } else if (xml.name() == QLatin1String("translation")) {
+                    entry.type = xml.attributes().value(QLatin1String("type")).toString();
+                    entry.translation = xml.readElementText();
+                } else {
+                    xml.skipCurrentElement();
+                }
+            }
+            entries.append(entry);
+        }
+    }
+    if (xml.hasError())
+        *error = xml.errorString();
+    return entries;
+}
+
+// Everything a translation must carry over unchanged, sorted: %n placeholders,
+// tags, entities and keyboard accelerators.
+QStringList fixedParts(const QString& text)
+{
+    static const QRegularExpression parts(QStringLiteral(R"(%\d+|<[^<>]+>|&\w+;|&&|&(?=\S))"));
+    QStringList found;
+    for (auto it = parts.globalMatch(text); it.hasNext();)
+        found << it.next().captured();
+    found.sort();
+    return found;
+}
+
+// What a page shows or explains: label, button and group texts, combo entries and tool tips.
+QStringList shownTexts(QWidget* page)
+{
+    QStringList texts;
+    for (QWidget* widget : page->findChildren<QWidget*>()) {
+        texts << widget->toolTip();
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            texts << label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            texts << button->text();
+        else if (auto* group = qobject_cast<QGroupBox*>(widget))
+            texts << group->title();
+        else if (auto* combo = qobject_cast<QComboBox*>(widget))
+            for (int i = 0; i < combo->count(); ++i)
+                texts << combo->itemText(i);
+        else if (auto* list = qobject_cast<QListWidget*>(widget))
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+    }
+    texts.removeAll(QString());
+    return texts;
+}
+
+} // namespace
+
+class RussianCatalogueTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void entriesAreFinishedAndKeepTheirMarkup();
+    void compiledCatalogueAnswers();
+    void pagesShowRussian_data();
+    void pagesShowRussian();
+    void cleanupTestCase();
+
+private:
+    QList<Entry> m_entries;
+    QTemporaryDir m_home;
+    ScriptedAnswers m_answers;
+    std::unique_ptr<Hollisk> m_wizard;
+};
+
+void RussianCatalogueTest::initTestCase()
+{
+    const QString path = qEnvironmentVariable("HOLLISK_TEST_SOURCE_DIR")
+        + QStringLiteral("/resources/translations/dunmerehollisk_ru.ts");
+    QString error;
+    m_entries = readCatalogue(path, &error);
+    QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
+    QVERIFY(m_entries.size() > 100);
+
+    // No settings, no data sources: the window starts as on a fresh desktop.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
+    QFile ini(m_home.filePath(QStringLiteral("odbc.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.close();
+    qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
+    ModalDialogs::setHandler(&m_answers);
+
+    setLanguage(*qobject_cast<QApplication*>(QCoreApplication::instance()), "ru");
+    m_wizard = std::make_unique<Hollisk>();
+}
+
+void RussianCatalogueTest::entriesAreFinishedAndKeepTheirMarkup()
+{
+    QStringList faults;
+    for (const Entry& entry : m_entries) {
+        const QString where = entry.context + QStringLiteral(" \"") + entry.source + QStringLiteral("\": ");
+        if (!entry.type.isEmpty())
+            faults << where + entry.type;
+        else if (entry.translation.isEmpty())
+            faults << where + QStringLiteral("no translation");
+        else if (fixedParts(entry.translation) != fixedParts(entry.source))
+            faults << where + fixedParts(entry.source).join(QLatin1Char(' ')) + QStringLiteral(" became ")
+                    + fixedParts(entry.translation).join(QLatin1Char(' '));
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void RussianCatalogueTest::compiledCatalogueAnswers()
+{
+    QStringList faults;
+    for (const Entry& entry : m_entries) {
+        const QString answer = QCoreApplication::translate(entry.context.toUtf8().constData(),
+                                                           entry.source.toUtf8().constData());
+        if (answer != entry.translation)
+            faults << entry.context + QStringLiteral(" \"") + entry.source + QStringLiteral("\": ") + answer;
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+}
+
+void RussianCatalogueTest::pagesShowRussian_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QStringList>("texts");
+
+    auto row = [](const char* name, int page, std::initializer_list<const char*> texts) {
+        QStringList list;
+        for (const char* text : texts)
+            list << QString::fromUtf8(text);
+        QTest::newRow(name) << page << list;
+    };
+    row("welcome", BasePage::WelcomePageId, {"<b>Начало оценки</b>", "Начало", "Целевая СУБД", "Завершение"});
+    row("source", BasePage::SourcePageId,
+        {"Выберите или создайте источник данных ODBC:", "Пользовательский/системный DSN:", "Файловый DSN:",
+         "Сохранить пароль", "DSN или имя ODBC источника"});
+    row("target", BasePage::TargetPageId, {"Цель:", "Выберите", "Целевая СУБД:", "целевые технологии"});
+    row("objects", BasePage::ObjectsPageId, {"Фильтр объектов", "Добавить все", "убрать выбранные объекты"});
+    row("options", BasePage::OptionsPageId,
+        {"Объём данных", "Объём данных (ГБ):", "Запуск в режиме трассировки", "Показывать имена объектов в отчёте"});
+    row("summary", BasePage::SummaryPageId,
+        {"<b>Сводка</b>", "<b>Исходная база данных:</b>", "<b>Тип целевой СУБД:</b>",
+         "Копировать командную строку в буфер обмена"});
+    row("execution", BasePage::ExecutionPageId, {"<b>Ход выполнения</b>", "Прервать"});
+    row("report", BasePage::ReportPageId, {"<b>Завершение</b>", "Открыть файл отчёта...", "Показать в папке..."});
+}
+
+void RussianCatalogueTest::pagesShowRussian()
+{
+    QFETCH(int, page);
+    QFETCH(QStringList, texts);
+
+    const QStringList shown = shownTexts(m_wizard->page(page));
+    for (const QString& text : texts) {
+        const bool found = std::any_of(shown.begin(), shown.end(),
+                                       [&](const QString& candidate) { return candidate.contains(text); });
+        QVERIFY2(found, qPrintable(text + QStringLiteral(" not among:\n") + shown.join(QLatin1Char('\n'))));
+    }
+    QCOMPARE(m_wizard->buttonText(QWizard::NextButton), QString::fromUtf8("Далее >"));
+    QCOMPARE(m_wizard->buttonText(QWizard::CancelButton), QString::fromUtf8("Отмена"));
+    // The window's title is the product's name in every language.
+    QCOMPARE(m_wizard->windowTitle(), QStringLiteral("Yvoran Hollisk"));
+}
+
+void RussianCatalogueTest::cleanupTestCase()
+{
+    m_wizard.reset();
+    ModalDialogs::setHandler(nullptr);
+}
+
+QTEST_MAIN(RussianCatalogueTest)
+#include "russian_catalogue_test.moc"
