@@ -6,9 +6,11 @@
 //
 // Everything that shows on a page comes from WORK_DIR (home, settings, demo
 // database, project directory), which is emptied first; with the same WORK_DIR
-// two runs give byte-identical pictures. QT_SCALE_FACTOR is honoured.
+// two runs give byte-identical pictures. QT_SCALE_FACTOR is honoured, and
+// HOLLISK_PAGE_LANGUAGE (default "en") picks the catalogue, as main's call would.
 
 #include "app/hollisk.h"
+#include "app/language.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 #include "pages/executionpage.h"
@@ -135,6 +137,10 @@ int main(int argc, char** argv)
         fail(QString::fromLocal8Bit(demo.readAllStandardError()));
 
     QApplication app(argc, argv);
+    const QByteArray language = qEnvironmentVariableIsSet("HOLLISK_PAGE_LANGUAGE")
+        ? qgetenv("HOLLISK_PAGE_LANGUAGE")
+        : QByteArray("en");
+    setLanguage(app, std::string_view(language.constData(), static_cast<size_t>(language.size())));
     // A steady text cursor, so a picture never depends on when it was taken.
     QApplication::setCursorFlashTime(0);
     MemorySecretStore secrets;
