@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>CS</source>
-        <translation>Рег.</translation>
+        <translation>Аа</translation>
     </message>
     <message>
         <source>Case Sensitive</source>
@@ -455,7 +455,7 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
     </message>
     <message>
         <source>The catalogue query of %1 gives %2 column(s); the list reads %3.</source>
-        <translation>Запрос к каталогу для %1 возвращает столбцов: %2; для списка читается столбцов: %3.</translation>
+        <translation>Запрос к каталогу для «%1» возвращает столбцов: %2, а для списка нужно: %3.</translation>
     </message>
     <message>
         <source>The ODBC driver stopped the list without giving a reason.</source>
@@ -773,7 +773,7 @@ Please remove &quot;%1&quot; character from ODBC name</source>
     </message>
     <message>
         <source>target technologies</source>
-        <translation>целевые технологии</translation>
+        <translation>целевые платформы</translation>
     </message>
     <message>
         <source>target DBMS</source>
@@ -781,11 +781,11 @@ Please remove &quot;%1&quot; character from ODBC name</source>
     </message>
     <message>
         <source>Target:</source>
-        <translation>Цель:</translation>
+        <translation>Платформа:</translation>
     </message>
     <message>
         <source>Target DBMS:</source>
-        <translation>Целевая СУБД:</translation>
+        <translation>СУБД:</translation>
     </message>
     <message>
         <source>target DBMS subtype</source>
@@ -877,11 +877,11 @@ Please remove &quot;%1&quot; character from ODBC name</source>
     </message>
     <message>
         <source>Use Windows authentication</source>
-        <translation>Проверка подлинности Windows</translation>
+        <translation>Использовать проверку подлинности Windows</translation>
     </message>
     <message>
         <source>Please specify target direction</source>
-        <translation>Укажите целевую СУБД</translation>
+        <translation>Укажите направление миграции: целевую платформу и СУБД</translation>
     </message>
 </context>
 <context>

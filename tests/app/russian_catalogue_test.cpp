@@ -7,6 +7,7 @@
 #include "app/hollisk.h"
 #include "app/language.h"
 #include "app/modaldialogs.h"
+#include "pages/targetdbpage.h"
 #include "tests/support/scriptedanswers.h"
 
 #include <QAbstractButton>
@@ -116,6 +117,7 @@ private Q_SLOTS:
     void compiledCatalogueAnswers();
     void pagesShowRussian_data();
     void pagesShowRussian();
+    void targetLabelsKeepTheirColumn();
     void cleanupTestCase();
 
 private:
@@ -191,7 +193,7 @@ void RussianCatalogueTest::pagesShowRussian_data()
     row("source", BasePage::SourcePageId,
         {"Выберите или создайте источник данных ODBC:", "Пользовательский/системный DSN:", "Файловый DSN:",
          "Сохранить пароль", "DSN или имя ODBC источника"});
-    row("target", BasePage::TargetPageId, {"Цель:", "Выберите", "Целевая СУБД:", "целевые технологии"});
+    row("target", BasePage::TargetPageId, {"Платформа:", "Выберите", "СУБД:", "целевые платформы"});
     row("objects", BasePage::ObjectsPageId, {"Фильтр объектов", "Добавить все", "убрать выбранные объекты"});
     row("options", BasePage::OptionsPageId,
         {"Объём данных", "Объём данных (ГБ):", "Запуск в режиме трассировки", "Показывать имена объектов в отчёте"});
@@ -217,6 +219,21 @@ void RussianCatalogueTest::pagesShowRussian()
     QCOMPARE(m_wizard->buttonText(QWizard::CancelButton), QString::fromUtf8("Отмена"));
     // The window's title is the product's name in every language.
     QCOMPARE(m_wizard->windowTitle(), QStringLiteral("Yvoran Hollisk"));
+}
+
+void RussianCatalogueTest::targetLabelsKeepTheirColumn()
+{
+    // The target page's labels share one minimum width, so their fields line up
+    // only while every label fits in it.
+    int labels = 0;
+    for (QLabel* label : m_wizard->getTargetPage()->findChildren<QLabel*>()) {
+        if (label->minimumWidth() == 0 || label->text().contains(QLatin1Char('<')))
+            continue;
+        ++labels;
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->minimumWidth(),
+                 qPrintable(label->text()));
+    }
+    QVERIFY(labels >= 2);
 }
 
 void RussianCatalogueTest::cleanupTestCase()
