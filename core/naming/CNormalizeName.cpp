@@ -137,7 +137,6 @@ void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::share
     m_ReportMap.clear();
     m_ComparisonKeys.Clear();
     m_CharacterRules.Clear();
-    m_ReservedWords.Clear();
     SetSource(source);
     // SetTarget reads its option from the source bound just before.
     SetTarget(target);

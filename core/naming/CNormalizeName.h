@@ -22,7 +22,6 @@
 #include "naming/NotAllowedCharacterCache.h"
 #include "naming/PreparedNameCache.h"
 #include "naming/Repositary2.h"
-#include "naming/ReservedWordAnswers.h"
 #include "naming/SourceOptionCache.h"
 #include "registry/DBVersionInfo.h"
 #include "registry/IdentifierNormalisation.h"
@@ -383,7 +382,6 @@ private:
     PreparedNameCache m_PreparedNames;
     ConvertedIdentifierCache m_ConvertedIdentifiers;
     bool m_ConversionTraced = false;
-    ReservedWordAnswers m_ReservedWords;
     SourceOptionCache m_SourceOptions;
     SourceOptionCache m_SessionOptions;
     std::weak_ptr<IYVDBDatabaseInfo> m_LocaleSession;

@@ -68,12 +68,12 @@ Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind
     if (cached) {
         m_PreparedNames.Validate(m_ReservedWordTemplate, m_DatabaseLocale);
         if (const PreparedNameCache::Entry* known = m_PreparedNames.Find(target, kind, flags, name)) {
-            if (record && known->quotedColumn) RecordQuotedColumn(known->unenclosed, known->result);
+            if (record && known->quotedColumn) RecordQuotedColumn(known->Unenclosed(), known->result);
             return known->result;
         }
     }
     PreparedNameCache::Entry prepared = PrepareAnew(name, kind, dbInfo, *facts, flags);
-    if (record && prepared.quotedColumn) RecordQuotedColumn(prepared.unenclosed, prepared.result);
+    if (record && prepared.quotedColumn) RecordQuotedColumn(prepared.Unenclosed(), prepared.result);
     if (!cached) return prepared.result;
     Yve::U8CString result = prepared.result;
     m_PreparedNames.Store(target, kind, flags, name, std::move(prepared));
@@ -217,7 +217,7 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
     prepared.result = open + working + close;
     if (open == "\"" && kind == 17) {
         prepared.quotedColumn = true;
-        prepared.unenclosed = std::move(working);
+        prepared.unenclosedLength = static_cast<uint32_t>(working.bytes().size());
     }
     return prepared;
 }

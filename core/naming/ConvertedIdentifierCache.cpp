@@ -33,8 +33,7 @@ const ConvertedIdentifierCache::Entry* ConvertedIdentifierCache::Find(uint64_t k
 {
     for (const auto& table : m_Tables) {
         if (table->kind != kind || table->context != context) continue;
-        const auto found = table->entries.find(name.bytes());
-        return found == table->entries.end() ? nullptr : &found->second;
+        return table->entries.Find(name.bytes());
     }
     return nullptr;
 }
@@ -52,7 +51,7 @@ void ConvertedIdentifierCache::Store(uint64_t kind, std::string_view context, co
         m_Tables.push_back(std::make_unique<Table>(Table{kind, std::string(context), {}}));
         table = m_Tables.back().get();
     }
-    table->entries[name.bytes()] = std::move(entry);
+    table->entries.Store(name.bytes(), std::move(entry));
 }
 
 void ConvertedIdentifierCache::Clear()

@@ -5,6 +5,8 @@
 // times. The caller describes its settings with a view; any difference from
 // the settings of the entries held forgets them all.
 
+#include "naming/TextMemo.h"
+
 #include "YVEUnicodeString.h"
 
 #include <array>
@@ -66,7 +68,7 @@ private:
     {
         uint64_t kind;
         std::string context;
-        std::unordered_map<std::string, Entry> entries;
+        TextMemo<Entry> entries;
     };
     bool m_Valid = false;
     std::array<std::string, 6> m_Texts;

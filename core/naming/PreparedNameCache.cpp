@@ -22,8 +22,7 @@ const PreparedNameCache::Entry* PreparedNameCache::Find(bool target, uint64_t ki
 {
     for (const auto& table : m_Tables) {
         if (table->target != target || table->kind != kind || table->flags != flags) continue;
-        const auto found = table->entries.find(name.bytes());
-        return found == table->entries.end() ? nullptr : &found->second;
+        return table->entries.Find(name.bytes());
     }
     return nullptr;
 }
@@ -41,7 +40,7 @@ void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const 
         m_Tables.push_back(std::make_unique<Table>(Table{target, kind, flags, {}}));
         table = m_Tables.back().get();
     }
-    table->entries[name.bytes()] = std::move(entry);
+    table->entries.Store(name.bytes(), std::move(entry));
 }
 
 void PreparedNameCache::Clear()
