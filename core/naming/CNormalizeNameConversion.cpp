@@ -139,16 +139,16 @@ Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& 
     flags.emptySchema = emptySchema;
     flags.columnNameCase = m_ColumnNameCase;
     m_ConvertedIdentifiers.Validate(settings);
-    if (const ConvertedIdentifierCache::Entry* known = m_ConvertedIdentifiers.Find(kind, context.bytes(), name)) {
+    if (const ConvertedIdentifierCache::Held* known = m_ConvertedIdentifiers.Find(kind, context.bytes(), name)) {
         reasons |= known->reasons;
-        return known->text;
+        return known->Text();
     }
     uint64_t added = 0;
     m_ConversionTraced = false;
     Yve::U8CString text = ConvertIdentifierAnew(kind, name, added, context, convertPackageToSchema, emptySchema);
     reasons |= added;
     // A conversion that traced traces again the next time.
-    if (!m_ConversionTraced) m_ConvertedIdentifiers.Store(kind, context.bytes(), name, {text, added});
+    if (!m_ConversionTraced) m_ConvertedIdentifiers.Store(kind, context.bytes(), name, text, added);
     return text;
 }
 

@@ -67,17 +67,17 @@ Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind
     const bool target = facts == &m_TargetFacts;
     if (cached) {
         m_PreparedNames.Validate(m_ReservedWordTemplate, m_DatabaseLocale);
-        if (const PreparedNameCache::Entry* known = m_PreparedNames.Find(target, kind, flags, name)) {
-            if (record && known->quotedColumn) RecordQuotedColumn(known->Unenclosed(), known->result);
-            return known->result;
+        if (const PreparedNameCache::Held* known = m_PreparedNames.Find(target, kind, flags, name)) {
+            const Yve::U8CString result = known->Result();
+            if (record && known->quotedColumn) RecordQuotedColumn(known->Unenclosed(), result);
+            return result;
         }
     }
     PreparedNameCache::Entry prepared = PrepareAnew(name, kind, dbInfo, *facts, flags);
     if (record && prepared.quotedColumn) RecordQuotedColumn(prepared.Unenclosed(), prepared.result);
     if (!cached) return prepared.result;
-    Yve::U8CString result = prepared.result;
-    m_PreparedNames.Store(target, kind, flags, name, std::move(prepared));
-    return result;
+    m_PreparedNames.Store(target, kind, flags, name, prepared);
+    return std::move(prepared.result);
 }
 
 void CNormalizeName::RecordQuotedColumn(const Yve::U8CString& unenclosed, const Yve::U8CString& enclosed)

@@ -17,7 +17,7 @@ void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, con
     m_CharacterLocale = characterLocale;
 }
 
-const PreparedNameCache::Entry* PreparedNameCache::Find(bool target, uint64_t kind, uint64_t flags,
+const PreparedNameCache::Held* PreparedNameCache::Find(bool target, uint64_t kind, uint64_t flags,
                                                         const Yve::U8CString& name) const
 {
     for (const auto& table : m_Tables) {
@@ -27,7 +27,8 @@ const PreparedNameCache::Entry* PreparedNameCache::Find(bool target, uint64_t ki
     return nullptr;
 }
 
-void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, Entry entry)
+void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name,
+                              const Entry& entry)
 {
     Table* table = nullptr;
     for (const auto& candidate : m_Tables) {
@@ -40,7 +41,8 @@ void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const 
         m_Tables.push_back(std::make_unique<Table>(Table{target, kind, flags, {}}));
         table = m_Tables.back().get();
     }
-    table->entries.Store(name.bytes(), std::move(entry));
+    table->entries.Store(name.bytes(),
+                         Held{table->entries.Keep(entry.result.bytes()), entry.quotedColumn, entry.unenclosedLength});
 }
 
 void PreparedNameCache::Clear()

@@ -33,10 +33,21 @@ public:
         Yve::U8CString Unenclosed() const { return Yve::U8CString(result.bytes().data() + 1, unenclosedLength); }
     };
 
+    // An entry as it is held: its texts kept with the cache's keys.
+    struct Held
+    {
+        std::string_view result;
+        bool quotedColumn = false;
+        uint32_t unenclosedLength = 0;
+
+        Yve::U8CString Result() const { return result.empty() ? Yve::U8CString() : Yve::U8CString(result.data(), result.size()); }
+        Yve::U8CString Unenclosed() const { return Yve::U8CString(result.data() + 1, unenclosedLength); }
+    };
+
     // Forgets every entry when a setting differs from those of the entries held.
     void Validate(const Yve::U8CString& reservedWordTemplate, const Yve::U8CString& locale);
-    const Entry* Find(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name) const;
-    void Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, Entry entry);
+    const Held* Find(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name) const;
+    void Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, const Entry& entry);
     void Clear();
 
 private:
@@ -45,7 +56,7 @@ private:
         bool target;
         uint64_t kind;
         uint64_t flags;
-        TextMemo<Entry> entries;
+        TextMemo<Held> entries;
     };
     // A run prepares names of a handful of kinds, so the tables are searched
     // in turn; each is held by pointer so an entry stays put as tables are added.

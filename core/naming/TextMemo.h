@@ -39,6 +39,8 @@ public:
         slot = Slot{static_cast<uint32_t>(m_Entries.size()), TagOf(hash)};
         return m_Entries.back().answer;
     }
+    // A copy of a text an answer views, kept as long as the answers.
+    std::string_view Keep(std::string_view text) { return m_Texts.Keep(text); }
     void Clear()
     {
         m_Entries.clear();
