@@ -138,8 +138,8 @@ Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& 
     flags.convertPackageToSchema = convertPackageToSchema;
     flags.emptySchema = emptySchema;
     flags.columnNameCase = m_ColumnNameCase;
-    m_ConvertedIdentifiers.Validate(settings);
-    if (const ConvertedIdentifierCache::Held* known = m_ConvertedIdentifiers.Find(kind, context.bytes(), name)) {
+    m_Remembered.convertedParts.Validate(settings);
+    if (const ConvertedIdentifierCache::Held* known = m_Remembered.convertedParts.Find(kind, context.bytes(), name)) {
         reasons |= known->reasons;
         return known->Text();
     }
@@ -148,7 +148,7 @@ Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& 
     Yve::U8CString text = ConvertIdentifierAnew(kind, name, added, context, convertPackageToSchema, emptySchema);
     reasons |= added;
     // A conversion that traced traces again the next time.
-    if (!m_ConversionTraced) m_ConvertedIdentifiers.Store(kind, context.bytes(), name, text, added);
+    if (!m_ConversionTraced) m_Remembered.convertedParts.Store(kind, context.bytes(), name, text, added);
     return text;
 }
 
@@ -315,7 +315,7 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uin
         bool notAllowed = false;
         if (IsIdentifierInUtf8(name)) {
             const uint32_t codepoint = Yve::utf8_to_codepoint(name.c_str());
-            notAllowed = m_CharacterRules
+            notAllowed = m_Remembered.characterRules
                              .For(NotAllowedCharacterCache::Test::FirstPosition, targetVersion, kind, m_DatabaseLocale)
                              .IsNotAllowed(codepoint);
         } else {
@@ -355,7 +355,7 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
     if (IsIdentifierInUtf8(name)) {
         const bool keepHyphen = oracleTarget && KeepsHyphenForOracle(source, false);
         auto rule =
-            m_CharacterRules.For(NotAllowedCharacterCache::Test::LaterPosition, targetVersion, kind, m_DatabaseLocale);
+            m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::LaterPosition, targetVersion, kind, m_DatabaseLocale);
         auto allowedAt = [&](size_t offset, size_t& length) {
             length = 1;
             const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
@@ -453,7 +453,7 @@ Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
 bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema)
 {
     const char* collation = std::setlocale(LC_COLLATE, nullptr);
-    SchemaNameAnswers& answers = m_SchemaNameAnswers;
+    RememberedAnswers::SchemaNameAnswers& answers = m_Remembered.schemaNames;
     if (!collation || std::memcmp(&answers.version, &version, sizeof(DB_VERSION_INFO)) != 0 ||
         std::strcmp(answers.collation.c_str(), collation) != 0) {
         answers.valid.clear();

@@ -66,8 +66,8 @@ Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind
     const bool cached = facts != &asked && (flags & (kPrepareParameterNames | kPrepareCaseTest)) == 0;
     const bool target = facts == &m_TargetFacts;
     if (cached) {
-        m_PreparedNames.Validate(m_ReservedWordTemplate, m_DatabaseLocale);
-        if (const PreparedNameCache::Held* known = m_PreparedNames.Find(target, kind, flags, name)) {
+        m_Remembered.preparedNames.Validate(m_ReservedWordTemplate, m_DatabaseLocale);
+        if (const PreparedNameCache::Held* known = m_Remembered.preparedNames.Find(target, kind, flags, name)) {
             const Yve::U8CString result = known->Result();
             if (record && known->quotedColumn) RecordQuotedColumn(known->Unenclosed(), result);
             return result;
@@ -76,7 +76,7 @@ Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind
     PreparedNameCache::Entry prepared = PrepareAnew(name, kind, dbInfo, *facts, flags);
     if (record && prepared.quotedColumn) RecordQuotedColumn(prepared.Unenclosed(), prepared.result);
     if (!cached) return prepared.result;
-    m_PreparedNames.Store(target, kind, flags, name, prepared);
+    m_Remembered.preparedNames.Store(target, kind, flags, name, prepared);
     return std::move(prepared.result);
 }
 
@@ -119,8 +119,8 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
     if (!(flags & kPrepareSkipCharacterTests)) {
         if (IsIdentifierInUtf8(working)) {
             auto firstRule =
-                m_CharacterRules.For(NotAllowedCharacterCache::Test::FirstPosition, version, kind, m_DatabaseLocale);
-            auto laterRule = m_CharacterRules.For(NotAllowedCharacterCache::Test::LaterPositionPostgresAscii, version,
+                m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::FirstPosition, version, kind, m_DatabaseLocale);
+            auto laterRule = m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::LaterPositionPostgresAscii, version,
                                                   kind, m_DatabaseLocale);
             bool sawLetter = false;
             bool walkedToEnd = true;
