@@ -64,16 +64,8 @@ void CNormalizeName::FollowBoundDescriptions()
 
 void CNormalizeName::ForgetIdentityAnswers()
 {
-    // Everything remembered that was worked out for the DBMS of a side. The
-    // caches keyed by the identity itself (character tests, reserved words,
-    // schema-name answers) keep theirs; the repositories keep the layout
-    // and the names of their binding.
-    m_ComparisonKeys.Clear();
-    m_PreparedNames.Clear();
-    m_ConvertedIdentifiers.Clear();
-    m_LastSplitParent.Empty();
-    m_LastSplitParentParts.clear();
-    m_LastParent.known = false;
+    // The repositories keep the layout and the names of their binding.
+    m_Remembered.ForgetIdentity();
 }
 
 // The source's options are read for every name: their texts come from the
@@ -85,7 +77,7 @@ bool CNormalizeName::SourceBool(const char* option)
         CYVDBOptionWrapper::GetStrParam<bool>(m_Source, option, value);
         return value;
     }
-    m_SourceOptions.Bool(m_Source.get(), option, value);
+    m_Remembered.sourceOptions.Bool(m_Source.get(), option, value);
     return value;
 }
 
@@ -96,7 +88,7 @@ int CNormalizeName::SourceInt(const char* option)
         CYVDBOptionWrapper::GetStrParam<int>(m_Source, option, value);
         return value;
     }
-    m_SourceOptions.Int(m_Source.get(), option, value);
+    m_Remembered.sourceOptions.Int(m_Source.get(), option, value);
     return value;
 }
 
@@ -107,7 +99,7 @@ bool CNormalizeName::SourceBool(const OptionName& option)
         CYVDBOptionWrapper::GetStrParam<bool>(m_Source, option.Text(), value);
         return value;
     }
-    m_SourceOptions.Bool(m_Source.get(), option, value);
+    m_Remembered.sourceOptions.Bool(m_Source.get(), option, value);
     return value;
 }
 
@@ -118,7 +110,7 @@ int CNormalizeName::SourceInt(const OptionName& option)
         CYVDBOptionWrapper::GetStrParam<int>(m_Source, option.Text(), value);
         return value;
     }
-    m_SourceOptions.Int(m_Source.get(), option, value);
+    m_Remembered.sourceOptions.Int(m_Source.get(), option, value);
     return value;
 }
 
@@ -126,7 +118,7 @@ Yve::U8CString CNormalizeName::SourceText(const char* option)
 {
     Yve::U8CString value;
     if (!m_Source || std::strcmp(option, "BodyXML") == 0) CYVDBOptionWrapper::GetParam(m_Source, option, value);
-    else m_SourceOptions.Text(m_Source.get(), option, value);
+    else m_Remembered.sourceOptions.Text(m_Source.get(), option, value);
     return value;
 }
 
@@ -135,9 +127,7 @@ void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::share
     // A new run: the report lists the names of this run only, and every
     // remembered answer is asked again.
     m_ReportMap.clear();
-    m_ComparisonKeys.Clear();
-    m_CharacterRules.Clear();
-    m_ReservedWords.Clear();
+    m_Remembered.ForgetRun();
     SetSource(source);
     // SetTarget reads its option from the source bound just before.
     SetTarget(target);
@@ -147,7 +137,7 @@ void CNormalizeName::Init(std::shared_ptr<IYVDBDatabaseInfo2> source, std::share
 void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
 {
     ForgetIdentityAnswers();
-    m_SourceOptions.Clear();
+    m_Remembered.sourceOptions.Clear();
     m_Source = std::move(source);
     ReadFacts(m_Source, m_SourceFacts);
     m_SourceIdentifierCase = YVDBNaming::IdentifierCaseOf(m_Source);
@@ -188,14 +178,14 @@ void CNormalizeName::ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>
     if (!session) return;
     // Read for every prepared name: remembered per session. The weak
     // handle keeps a later session at the same address from passing for it.
-    const bool sameSession = !m_LocaleSession.owner_before(session) && !session.owner_before(m_LocaleSession) &&
-                             !m_LocaleSession.expired();
+    const bool sameSession = !m_Remembered.localeSession.owner_before(session) && !session.owner_before(m_Remembered.localeSession) &&
+                             !m_Remembered.localeSession.expired();
     if (!sameSession) {
-        m_SessionOptions.Clear();
-        m_LocaleSession = session;
+        m_Remembered.sessionOptions.Clear();
+        m_Remembered.localeSession = session;
     }
     Yve::U8CString locale;
-    m_SessionOptions.Text(session.get(), "DATABASE_LOCALE", locale);
+    m_Remembered.sessionOptions.Text(session.get(), "DATABASE_LOCALE", locale);
     if (std::strcmp(m_DatabaseLocale.c_str(), locale.c_str()) != 0 ||
         m_DatabaseLocale.GetByteLength() != std::strlen(locale.c_str()))
         m_DatabaseLocale = locale.c_str();

@@ -17,13 +17,10 @@
 
 #include "naming/CConvertedName.h"
 #include "naming/CObjects.h"
-#include "naming/ComparisonKeyCache.h"
-#include "naming/ConvertedIdentifierCache.h"
-#include "naming/NotAllowedCharacterCache.h"
+#include "naming/ConversionScratch.h"
 #include "naming/PreparedNameCache.h"
+#include "naming/RememberedAnswers.h"
 #include "naming/Repositary2.h"
-#include "naming/ReservedWordAnswers.h"
-#include "naming/SourceOptionCache.h"
 #include "registry/DBVersionInfo.h"
 #include "registry/IdentifierNormalisation.h"
 
@@ -351,72 +348,14 @@ public:
     NormalizeNameReportMap m_ReportMap;
 
 private:
-    NotAllowedCharacterCache m_CharacterRules;
-    ComparisonKeyCache m_ComparisonKeys;
-    struct LevelKey
-    {
-        uint64_t epoch = ~uint64_t(0); // none held
-        int code = 0;
-        Yve::U8CString part;
-        Yve::U8CString key;
-    };
-    std::vector<LevelKey> m_LevelKeys;
-    // How the target compares names, asked once per generation of the keys.
-    NormalisationRules m_ComparisonRules;
-    uint64_t m_ComparisonRulesEpoch = ~uint64_t(0);
-    // The name path and converted parts of the qualified name being
-    // normalised, kept so their room is reused from name to name.
-    KindPath m_PathTypes;
-    Identifiers m_PathNames;
-    Identifiers m_ConvertedParts;
-    // The comparison keys of the name made unique, by address, and copies
-    // of them where a numbered candidate needs them held.
-    std::vector<const Yve::U8CString*> m_UniqueKeyRefs;
-    Identifiers m_UniqueKeys;
-    // Room for repository keys, reused from name to name: the source key
-    // of each depth of a path in progress (a deque: growing moves none),
-    // and the key of a unique name's candidate.
-    std::deque<Repositary2::Key> m_SourceKeys;
-    Repositary2::Key m_CandidateKey;
-    // A member's name joined to its parent's, until it is made unique.
-    Yve::U8CString m_JoinedName;
-    PreparedNameCache m_PreparedNames;
-    ConvertedIdentifierCache m_ConvertedIdentifiers;
+    // Answers remembered between names, and room reused from name to name.
+    RememberedAnswers m_Remembered;
+    ConversionScratch m_Scratch;
     bool m_ConversionTraced = false;
-    ReservedWordAnswers m_ReservedWords;
-    SourceOptionCache m_SourceOptions;
-    SourceOptionCache m_SessionOptions;
-    std::weak_ptr<IYVDBDatabaseInfo> m_LocaleSession;
-    // The parts of the last parent name split: the members of one object
-    // come one after another and share it.
-    Yve::U8CString m_LastSplitParent;
-    Identifiers m_LastSplitParentParts;
     DescriptionFacts m_SourceFacts;
     DescriptionFacts m_TargetFacts;
     int m_OperationDepth = 0; // public operations running (Operation)
     bool m_UniqueNameFailed = false;
-    // YVDBIsValidSchemaName's answers by schema name, for one version and
-    // the collation locale they were asked under.
-    struct SchemaNameAnswers
-    {
-        DB_VERSION_INFO version{};
-        std::string collation;
-        std::unordered_map<std::string, bool> valid;
-        const std::pair<const std::string, bool>* last = nullptr; // the answer given last
-    } m_SchemaNameAnswers;
-    // The parent path of the last member converted and the name the source
-    // repository gave for it, while the repository has not changed since.
-    struct ParentAnswer
-    {
-        bool known = false;
-        uint64_t generation = 0;
-        const IYVDBDatabaseInfo2* source = nullptr;
-        KindPath types;
-        Identifiers names;
-        Yve::U8CString context;
-        Yve::U8CString targetSchema;
-        CConvertedName result;
-    } m_LastParent;
     // The object paths being normalised, innermost last: a path met again
     // while it is in progress ends the recursion.
     std::vector<std::pair<const KindPath*, const Identifiers*>> m_PathsInProgress;

@@ -138,17 +138,17 @@ Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& 
     flags.convertPackageToSchema = convertPackageToSchema;
     flags.emptySchema = emptySchema;
     flags.columnNameCase = m_ColumnNameCase;
-    m_ConvertedIdentifiers.Validate(settings);
-    if (const ConvertedIdentifierCache::Entry* known = m_ConvertedIdentifiers.Find(kind, context.bytes(), name)) {
+    m_Remembered.convertedParts.Validate(settings);
+    if (const ConvertedIdentifierCache::Held* known = m_Remembered.convertedParts.Find(kind, context.bytes(), name)) {
         reasons |= known->reasons;
-        return known->text;
+        return known->Text();
     }
     uint64_t added = 0;
     m_ConversionTraced = false;
     Yve::U8CString text = ConvertIdentifierAnew(kind, name, added, context, convertPackageToSchema, emptySchema);
     reasons |= added;
     // A conversion that traced traces again the next time.
-    if (!m_ConversionTraced) m_ConvertedIdentifiers.Store(kind, context.bytes(), name, {text, added});
+    if (!m_ConversionTraced) m_Remembered.convertedParts.Store(kind, context.bytes(), name, text, added);
     return text;
 }
 
@@ -315,7 +315,7 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uin
         bool notAllowed = false;
         if (IsIdentifierInUtf8(name)) {
             const uint32_t codepoint = Yve::utf8_to_codepoint(name.c_str());
-            notAllowed = m_CharacterRules
+            notAllowed = m_Remembered.characterRules
                              .For(NotAllowedCharacterCache::Test::FirstPosition, targetVersion, kind, m_DatabaseLocale)
                              .IsNotAllowed(codepoint);
         } else {
@@ -351,9 +351,22 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
     const bool oracleTarget = targetVersion.dbType == YVDB_DB_ORA;
     const std::string& bytes = name.bytes();
     std::string result;
-    result.reserve(bytes.size());
 
     if (IsIdentifierInUtf8(name)) {
+        const bool keepHyphen = oracleTarget && KeepsHyphenForOracle(source, false);
+        auto rule =
+            m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::LaterPosition, targetVersion, kind, m_DatabaseLocale);
+        auto allowedAt = [&](size_t offset, size_t& length) {
+            length = 1;
+            const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
+            if (length == 0) length = 1;
+            return offset == 0 || (keepHyphen && codepoint == '-') || !rule.IsNotAllowed(codepoint);
+        };
+        // Most names keep every character: they are given back as they are.
+        size_t kept = 0;
+        for (size_t length = 1; kept < bytes.size() && allowedAt(kept, length);) kept += length;
+        if (kept == bytes.size() && !bytes.empty()) return name;
+        result.reserve(bytes.size());
         // In this walk the replacement's multi-byte code points become "`".
         std::string replacementText;
         for (size_t offset = 0; offset < replacement.bytes().size();) {
@@ -363,16 +376,10 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
             replacementText += length == 1 ? replacement.bytes()[offset] : '`';
             offset += length;
         }
-        const bool keepHyphen = oracleTarget && KeepsHyphenForOracle(source, false);
-        auto rule =
-            m_CharacterRules.For(NotAllowedCharacterCache::Test::LaterPosition, targetVersion, kind, m_DatabaseLocale);
-        for (size_t offset = 0; offset < bytes.size();) {
+        result.assign(bytes, 0, kept);
+        for (size_t offset = kept; offset < bytes.size();) {
             size_t length = 1;
-            const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
-            if (length == 0) length = 1;
-            const bool first = offset == 0;
-            bool allowed = first || (keepHyphen && codepoint == '-') || !rule.IsNotAllowed(codepoint);
-            if (allowed) result.append(bytes, offset, length);
+            if (allowedAt(offset, length)) result.append(bytes, offset, length);
             else result += replacementText;
             offset += length;
         }
@@ -432,7 +439,7 @@ bool CNormalizeName::IsReservedWord(Yve::U8CString& word, DB_VERSION_INFO dbms)
         }
         return true;
     }
-    return m_ReservedWords.IsReserved(dbms, word);
+    return ::IsReservedWord(dbms, word.c_str());
 }
 
 Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
@@ -446,7 +453,7 @@ Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
 bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema)
 {
     const char* collation = std::setlocale(LC_COLLATE, nullptr);
-    SchemaNameAnswers& answers = m_SchemaNameAnswers;
+    RememberedAnswers::SchemaNameAnswers& answers = m_Remembered.schemaNames;
     if (!collation || std::memcmp(&answers.version, &version, sizeof(DB_VERSION_INFO)) != 0 ||
         std::strcmp(answers.collation.c_str(), collation) != 0) {
         answers.valid.clear();

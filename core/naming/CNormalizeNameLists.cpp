@@ -93,12 +93,12 @@ bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, Yve::U8CString&& 
             bytes.find(static_cast<char>(close)) != std::string::npos)
             return false;
     }
-    if (m_LastSplitParentParts.empty() || m_LastSplitParent.bytes() != parent.bytes()) {
-        m_LastSplitParentParts = SplitIdentifier(parent, version);
-        m_LastSplitParent = parent;
+    if (m_Remembered.lastSplitParentParts.empty() || m_Remembered.lastSplitParent.bytes() != parent.bytes()) {
+        m_Remembered.lastSplitParentParts = SplitIdentifier(parent, version);
+        m_Remembered.lastSplitParent = parent;
     }
-    parts.reserve(m_LastSplitParentParts.size() + 1);
-    parts = m_LastSplitParentParts;
+    parts.reserve(m_Remembered.lastSplitParentParts.size() + 1);
+    parts = m_Remembered.lastSplitParentParts;
     if (last.bytes().find('.') == std::string::npos) {
         if (!last.IsEmpty()) parts.push_back(std::move(last));
         return true;

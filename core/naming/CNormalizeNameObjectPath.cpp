@@ -63,7 +63,7 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
 const CConvertedName* CNormalizeName::ParentFromLastAnswer(const KindPath& types, const Identifiers& names,
                                                            const Yve::U8CString& context) const
 {
-    const ParentAnswer& last = m_LastParent;
+    const RememberedAnswers::ParentAnswer& last = m_Remembered.lastParent;
     if (!last.known || last.generation != m_SourceRepository.GetGeneration() || last.source != m_Source.get() ||
         last.types.size() + 1 != types.size() || last.context.bytes() != context.bytes() ||
         last.targetSchema.bytes() != m_TargetSchema.bytes())
@@ -79,7 +79,7 @@ const CConvertedName* CNormalizeName::ParentFromLastAnswer(const KindPath& types
 void CNormalizeName::RememberParent(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
                                     const CConvertedName& parent)
 {
-    ParentAnswer& last = m_LastParent;
+    RememberedAnswers::ParentAnswer& last = m_Remembered.lastParent;
     last.known = true;
     last.generation = m_SourceRepository.GetGeneration();
     last.source = m_Source.get();
@@ -136,8 +136,8 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
     // The key serves the lookup here and the record at the end; each depth
     // of the path's recursion builds its keys in room of its own.
     const size_t depth = m_PathsInProgress.size();
-    if (m_SourceKeys.size() < depth) m_SourceKeys.resize(depth);
-    Repositary2::Key& sourceKey = m_SourceKeys[depth - 1];
+    if (m_Scratch.sourceKeys.size() < depth) m_Scratch.sourceKeys.resize(depth);
+    Repositary2::Key& sourceKey = m_Scratch.sourceKeys[depth - 1];
     m_SourceRepository.BuildKey(translated, names, qualifier, sourceKey);
     if (m_SourceRepository.GetObjectStr(translated, sourceKey, result)) {
         if (fromRepository) *fromRepository = true;
@@ -182,7 +182,7 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
     bool joinedParts = false;
     // A member's name joined to its parent's, in room reused from name to
     // name: a name made unique replaces it, so most names never copy it.
-    Yve::U8CString& joined = m_JoinedName;
+    Yve::U8CString& joined = m_Scratch.joinedName;
     bool memberJoined = false;
     if (types.size() > 1) {
         // Members of one object come one after another: their parent was

@@ -66,18 +66,18 @@ Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind
     const bool cached = facts != &asked && (flags & (kPrepareParameterNames | kPrepareCaseTest)) == 0;
     const bool target = facts == &m_TargetFacts;
     if (cached) {
-        m_PreparedNames.Validate(m_ReservedWordTemplate, m_DatabaseLocale);
-        if (const PreparedNameCache::Entry* known = m_PreparedNames.Find(target, kind, flags, name)) {
-            if (record && known->quotedColumn) RecordQuotedColumn(known->unenclosed, known->result);
-            return known->result;
+        m_Remembered.preparedNames.Validate(m_ReservedWordTemplate, m_DatabaseLocale);
+        if (const PreparedNameCache::Held* known = m_Remembered.preparedNames.Find(target, kind, flags, name)) {
+            const Yve::U8CString result = known->Result();
+            if (record && known->quotedColumn) RecordQuotedColumn(known->Unenclosed(), result);
+            return result;
         }
     }
     PreparedNameCache::Entry prepared = PrepareAnew(name, kind, dbInfo, *facts, flags);
-    if (record && prepared.quotedColumn) RecordQuotedColumn(prepared.unenclosed, prepared.result);
+    if (record && prepared.quotedColumn) RecordQuotedColumn(prepared.Unenclosed(), prepared.result);
     if (!cached) return prepared.result;
-    Yve::U8CString result = prepared.result;
-    m_PreparedNames.Store(target, kind, flags, name, std::move(prepared));
-    return result;
+    m_Remembered.preparedNames.Store(target, kind, flags, name, prepared);
+    return std::move(prepared.result);
 }
 
 void CNormalizeName::RecordQuotedColumn(const Yve::U8CString& unenclosed, const Yve::U8CString& enclosed)
@@ -119,8 +119,8 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
     if (!(flags & kPrepareSkipCharacterTests)) {
         if (IsIdentifierInUtf8(working)) {
             auto firstRule =
-                m_CharacterRules.For(NotAllowedCharacterCache::Test::FirstPosition, version, kind, m_DatabaseLocale);
-            auto laterRule = m_CharacterRules.For(NotAllowedCharacterCache::Test::LaterPositionPostgresAscii, version,
+                m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::FirstPosition, version, kind, m_DatabaseLocale);
+            auto laterRule = m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::LaterPositionPostgresAscii, version,
                                                   kind, m_DatabaseLocale);
             bool sawLetter = false;
             bool walkedToEnd = true;
@@ -217,7 +217,7 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
     prepared.result = open + working + close;
     if (open == "\"" && kind == 17) {
         prepared.quotedColumn = true;
-        prepared.unenclosed = std::move(working);
+        prepared.unenclosedLength = static_cast<uint32_t>(working.bytes().size());
     }
     return prepared;
 }

@@ -212,8 +212,8 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
 
     // 14-15: the name path.
     // Lists of the converter, kept from name to name so their room is reused.
-    KindPath& types = m_PathTypes;
-    Identifiers& names = m_PathNames;
+    KindPath& types = m_Scratch.pathTypes;
+    Identifiers& names = m_Scratch.pathNames;
     types.clear();
     names.clear();
     types.push_back(38);
@@ -245,7 +245,7 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
 
     // 16-17: the conversion, split back into the parts.
     const int lastCode = types.back();
-    Identifiers& convertedParts = m_ConvertedParts;
+    Identifiers& convertedParts = m_Scratch.convertedParts;
     const CConvertedName converted =
         NormalizeObjectAt(lastCode, types, names, fixedTarget, context, nullptr, &convertedParts);
     if (m_UniqueNameFailed) return kNoFreeName;

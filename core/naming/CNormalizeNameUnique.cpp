@@ -27,31 +27,31 @@ bool IsMySqlFamily(int64_t dbms)
 
 const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code)
 {
-    m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
-    if (const Yve::U8CString* known = m_ComparisonKeys.Find(code, part)) return *known;
+    m_Remembered.comparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+    if (const Yve::U8CString* known = m_Remembered.comparisonKeys.Find(code, part)) return *known;
     // The target's rules are asked once for the keys made under the same settings.
-    if (m_ComparisonRulesEpoch != m_ComparisonKeys.GetEpoch()) {
-        m_ComparisonRules = ReadNormalisationRules(m_Target, std::shared_ptr<IYVDBDatabaseInfo2>());
-        m_ComparisonRulesEpoch = m_ComparisonKeys.GetEpoch();
+    if (m_Remembered.comparisonRulesEpoch != m_Remembered.comparisonKeys.GetEpoch()) {
+        m_Remembered.comparisonRules = ReadNormalisationRules(m_Target, std::shared_ptr<IYVDBDatabaseInfo2>());
+        m_Remembered.comparisonRulesEpoch = m_Remembered.comparisonKeys.GetEpoch();
     }
     const Yve::U8CString prepared = Prepare(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0, true);
-    const Yve::U8CString key = NormalizeIdentifier(prepared.c_str(), m_ComparisonRules);
+    const Yve::U8CString key = NormalizeIdentifier(prepared.c_str(), m_Remembered.comparisonRules);
     // Preparing may refresh the locale; keys are remembered under the settings they were made with.
-    m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
-    return m_ComparisonKeys.Store(code, part, key);
+    m_Remembered.comparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+    return m_Remembered.comparisonKeys.Store(code, part, key);
 }
 
 const Yve::U8CString& CNormalizeName::LevelComparisonKey(size_t level, const Yve::U8CString& part, int code)
 {
-    if (m_LevelKeys.size() <= level) m_LevelKeys.resize(level + 1);
-    LevelKey& held = m_LevelKeys[level];
-    if (held.epoch == m_ComparisonKeys.GetEpoch() && held.code == code && held.part.bytes() == part.bytes())
+    if (m_Remembered.levelKeys.size() <= level) m_Remembered.levelKeys.resize(level + 1);
+    RememberedAnswers::LevelKey& held = m_Remembered.levelKeys[level];
+    if (held.epoch == m_Remembered.comparisonKeys.GetEpoch() && held.code == code && held.part.bytes() == part.bytes())
         return held.key;
     const Yve::U8CString& key = ComparisonKey(part, code);
     held.key = key;
     held.part = part;
     held.code = code;
-    held.epoch = m_ComparisonKeys.GetEpoch();
+    held.epoch = m_Remembered.comparisonKeys.GetEpoch();
     return held.key;
 }
 
@@ -119,12 +119,12 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
     // lookup copies none of them.
     static const Yve::U8CString constraintTableKey(kConstraintTable);
     static const Yve::U8CString noKey;
-    std::vector<const Yve::U8CString*>& keys = m_UniqueKeyRefs;
+    std::vector<const Yve::U8CString*>& keys = m_Scratch.uniqueKeyRefs;
     keys.resize(parts.size());
     if (!quoteIdentifiers) {
-        m_ComparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+        m_Remembered.comparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
         // Held keys stay put while the keys of the levels are found.
-        if (m_LevelKeys.size() < parts.size()) m_LevelKeys.resize(parts.size());
+        if (m_Remembered.levelKeys.size() < parts.size()) m_Remembered.levelKeys.resize(parts.size());
     }
     // The last level differs from name to name: its key is looked up as it is.
     for (size_t level = 0; level < parts.size(); ++level)
@@ -160,7 +160,7 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
         keys[1] = &noKey;
 
     // The key of the latest candidate serves its lookup and its record.
-    Repositary2::Key& candidateKey = m_CandidateKey;
+    Repositary2::Key& candidateKey = m_Scratch.candidateKey;
     for (int counter = 1;; ++counter) {
         const int last = path.back();
         m_TargetRepository.BuildKey(path, keys.data(), qualifier, candidateKey);
@@ -193,7 +193,7 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
         working.reasons |= kReasonMadeUnique;
         parts.back() = candidate;
         // Each key is copied: the next one found may replace the last.
-        Identifiers& heldKeys = m_UniqueKeys;
+        Identifiers& heldKeys = m_Scratch.uniqueKeys;
         heldKeys.resize(parts.size());
         for (size_t level = 0; level < parts.size(); ++level) {
             heldKeys[level] = ComparisonKey(parts[level], path[level]);

@@ -22,8 +22,7 @@ const Yve::U8CString* ComparisonKeyCache::Find(int code, const Yve::U8CString& p
 {
     for (const auto& level : m_Keys) {
         if (level.first != code) continue;
-        const auto found = level.second.find(part.bytes());
-        return found == level.second.end() ? nullptr : &found->second;
+        return level.second.Find(part.bytes());
     }
     return nullptr;
 }
@@ -31,9 +30,9 @@ const Yve::U8CString* ComparisonKeyCache::Find(int code, const Yve::U8CString& p
 const Yve::U8CString& ComparisonKeyCache::Store(int code, const Yve::U8CString& part, const Yve::U8CString& key)
 {
     for (auto& level : m_Keys)
-        if (level.first == code) return level.second[part.bytes()] = key;
+        if (level.first == code) return level.second.Store(part.bytes(), key);
     m_Keys.emplace_back(code, Keys());
-    return m_Keys.back().second[part.bytes()] = key;
+    return m_Keys.back().second.Store(part.bytes(), key);
 }
 
 void ComparisonKeyCache::Clear()

@@ -6,6 +6,8 @@
 // target's case rules are options of its description, so a key made before
 // an option store is not given after it.
 
+#include "naming/TextMemo.h"
+
 #include "YVEUnicodeString.h"
 
 #include <cstdint>
@@ -30,7 +32,7 @@ public:
     uint64_t GetEpoch() const { return m_Epoch; }
 
 private:
-    using Keys = std::unordered_map<std::string, Yve::U8CString>;
+    using Keys = TextMemo<Yve::U8CString>;
     // Per level code (a run meets a handful), the keys by part text: a
     // lookup hashes the part as it is instead of building a key text.
     std::vector<std::pair<int, Keys>> m_Keys;

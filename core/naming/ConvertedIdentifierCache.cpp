@@ -28,18 +28,18 @@ void ConvertedIdentifierCache::Validate(const Settings& settings)
     m_Valid = true;
 }
 
-const ConvertedIdentifierCache::Entry* ConvertedIdentifierCache::Find(uint64_t kind, std::string_view context,
+const ConvertedIdentifierCache::Held* ConvertedIdentifierCache::Find(uint64_t kind, std::string_view context,
                                                                       const Yve::U8CString& name) const
 {
     for (const auto& table : m_Tables) {
         if (table->kind != kind || table->context != context) continue;
-        const auto found = table->entries.find(name.bytes());
-        return found == table->entries.end() ? nullptr : &found->second;
+        return table->entries.Find(name.bytes());
     }
     return nullptr;
 }
 
-void ConvertedIdentifierCache::Store(uint64_t kind, std::string_view context, const Yve::U8CString& name, Entry entry)
+void ConvertedIdentifierCache::Store(uint64_t kind, std::string_view context, const Yve::U8CString& name,
+                                     const Yve::U8CString& text, uint64_t reasons)
 {
     Table* table = nullptr;
     for (const auto& candidate : m_Tables) {
@@ -52,7 +52,7 @@ void ConvertedIdentifierCache::Store(uint64_t kind, std::string_view context, co
         m_Tables.push_back(std::make_unique<Table>(Table{kind, std::string(context), {}}));
         table = m_Tables.back().get();
     }
-    table->entries[name.bytes()] = std::move(entry);
+    table->entries.Store(name.bytes(), Held{table->entries.Keep(text.bytes()), reasons});
 }
 
 void ConvertedIdentifierCache::Clear()

@@ -5,6 +5,8 @@
 // times. The caller describes its settings with a view; any difference from
 // the settings of the entries held forgets them all.
 
+#include "naming/TextMemo.h"
+
 #include "YVEUnicodeString.h"
 
 #include <array>
@@ -47,15 +49,20 @@ public:
         std::string_view characterLocale;
         Flags flags;
     };
-    struct Entry
+
+    // An entry as it is held: its text kept with the cache's keys.
+    struct Held
     {
-        Yve::U8CString text;
+        std::string_view text;
         uint64_t reasons = 0;
+
+        Yve::U8CString Text() const { return text.empty() ? Yve::U8CString() : Yve::U8CString(text.data(), text.size()); }
     };
 
     void Validate(const Settings& settings);
-    const Entry* Find(uint64_t kind, std::string_view context, const Yve::U8CString& name) const;
-    void Store(uint64_t kind, std::string_view context, const Yve::U8CString& name, Entry entry);
+    const Held* Find(uint64_t kind, std::string_view context, const Yve::U8CString& name) const;
+    void Store(uint64_t kind, std::string_view context, const Yve::U8CString& name, const Yve::U8CString& text,
+               uint64_t reasons);
     void Clear();
 
 private:
@@ -66,7 +73,7 @@ private:
     {
         uint64_t kind;
         std::string context;
-        std::unordered_map<std::string, Entry> entries;
+        TextMemo<Held> entries;
     };
     bool m_Valid = false;
     std::array<std::string, 6> m_Texts;

@@ -17,18 +17,18 @@ void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, con
     m_CharacterLocale = characterLocale;
 }
 
-const PreparedNameCache::Entry* PreparedNameCache::Find(bool target, uint64_t kind, uint64_t flags,
+const PreparedNameCache::Held* PreparedNameCache::Find(bool target, uint64_t kind, uint64_t flags,
                                                         const Yve::U8CString& name) const
 {
     for (const auto& table : m_Tables) {
         if (table->target != target || table->kind != kind || table->flags != flags) continue;
-        const auto found = table->entries.find(name.bytes());
-        return found == table->entries.end() ? nullptr : &found->second;
+        return table->entries.Find(name.bytes());
     }
     return nullptr;
 }
 
-void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, Entry entry)
+void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name,
+                              const Entry& entry)
 {
     Table* table = nullptr;
     for (const auto& candidate : m_Tables) {
@@ -41,7 +41,8 @@ void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const 
         m_Tables.push_back(std::make_unique<Table>(Table{target, kind, flags, {}}));
         table = m_Tables.back().get();
     }
-    table->entries[name.bytes()] = std::move(entry);
+    table->entries.Store(name.bytes(),
+                         Held{table->entries.Keep(entry.result.bytes()), entry.quotedColumn, entry.unenclosedLength});
 }
 
 void PreparedNameCache::Clear()

@@ -8,6 +8,8 @@
 // settings the cache checks itself are those a caller may change between
 // two names (reserved-word template, database locale, character locale).
 
+#include "naming/TextMemo.h"
+
 #include "YVEUnicodeString.h"
 
 #include <cstdint>
@@ -23,15 +25,29 @@ public:
     {
         Yve::U8CString result;
         // A column enclosed in double quotes: the report lists it (under the
-        // unenclosed name) each time it is prepared for the report.
+        // unenclosed name, the text after the opening quote) each time it is
+        // prepared for the report.
         bool quotedColumn = false;
-        Yve::U8CString unenclosed;
+        uint32_t unenclosedLength = 0;
+
+        Yve::U8CString Unenclosed() const { return Yve::U8CString(result.bytes().data() + 1, unenclosedLength); }
+    };
+
+    // An entry as it is held: its texts kept with the cache's keys.
+    struct Held
+    {
+        std::string_view result;
+        bool quotedColumn = false;
+        uint32_t unenclosedLength = 0;
+
+        Yve::U8CString Result() const { return result.empty() ? Yve::U8CString() : Yve::U8CString(result.data(), result.size()); }
+        Yve::U8CString Unenclosed() const { return Yve::U8CString(result.data() + 1, unenclosedLength); }
     };
 
     // Forgets every entry when a setting differs from those of the entries held.
     void Validate(const Yve::U8CString& reservedWordTemplate, const Yve::U8CString& locale);
-    const Entry* Find(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name) const;
-    void Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, Entry entry);
+    const Held* Find(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name) const;
+    void Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, const Entry& entry);
     void Clear();
 
 private:
@@ -40,7 +56,7 @@ private:
         bool target;
         uint64_t kind;
         uint64_t flags;
-        std::unordered_map<std::string, Entry> entries;
+        TextMemo<Held> entries;
     };
     // A run prepares names of a handful of kinds, so the tables are searched
     // in turn; each is held by pointer so an entry stays put as tables are added.

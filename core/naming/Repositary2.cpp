@@ -560,8 +560,9 @@ int Repositary2::Search(const std::vector<int>& types, const Key& key, CConverte
         for (size_t level = 0; level + 1 < types.size(); ++level)
             if (types[level] == kind) onOuterLevel = true;
         if (onOuterLevel) continue;
-        if (const CConvertedName* record = bucket->Find(kind)) {
-            found = *record;
+        if (const RecordedName* record = bucket->Find(kind)) {
+            found.name = record->name.empty() ? Yve::U8CString() : Yve::U8CString(record->name.data(), record->name.size());
+            found.reasons = record->reasons;
             return kind;
         }
     }
@@ -616,11 +617,11 @@ bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, CConvertedNam
     // changed one may answer differently.
     if (!bucket.Empty()) ++m_Generation;
     bucket.outerEnd = static_cast<uint32_t>(key.outerEnd);
-    if (bucket.Set(kind, std::move(value))) ++m_RecordCount;
+    if (bucket.Set(kind, RecordedName{m_KeyTexts.Keep(value.name.bytes()), value.reasons})) ++m_RecordCount;
     return true;
 }
 
-const CConvertedName* Repositary2::Bucket::Find(int kind) const
+const Repositary2::RecordedName* Repositary2::Bucket::Find(int kind) const
 {
     if (firstKind == kind && kind != kNoRecord) return &first;
     if (!more) return nullptr;
@@ -629,7 +630,7 @@ const CConvertedName* Repositary2::Bucket::Find(int kind) const
     return nullptr;
 }
 
-bool Repositary2::Bucket::Set(int kind, CConvertedName&& value)
+bool Repositary2::Bucket::Set(int kind, RecordedName value)
 {
     if (Empty()) {
         firstKind = kind;
@@ -640,7 +641,7 @@ bool Repositary2::Bucket::Set(int kind, CConvertedName&& value)
         first = std::move(value);
         return false;
     }
-    if (!more) more = std::make_unique<std::vector<std::pair<int, CConvertedName>>>();
+    if (!more) more = std::make_unique<std::vector<std::pair<int, RecordedName>>>();
     for (auto& record : *more) {
         if (record.first == kind) {
             record.second = std::move(value);
@@ -655,7 +656,7 @@ template <class Remove>
 size_t Repositary2::Bucket::RemoveIf(Remove remove)
 {
     size_t removed = 0;
-    std::vector<std::pair<int, CConvertedName>> noMore;
+    std::vector<std::pair<int, RecordedName>> noMore;
     auto& further = more ? *more : noMore;
     for (auto record = further.begin(); record != further.end();) {
         if (!remove(record->first)) {
@@ -670,7 +671,7 @@ size_t Repositary2::Bucket::RemoveIf(Remove remove)
         // A further record, if any, takes the first's place.
         if (further.empty()) {
             firstKind = kNoRecord;
-            first = CConvertedName();
+            first = RecordedName();
         } else {
             firstKind = further.back().first;
             first = std::move(further.back().second);

@@ -85,6 +85,13 @@ public:
     uint64_t GetGeneration() const { return m_Generation; }
 
 private:
+    // A recorded name, its text kept with the path keys: most paths are
+    // recorded once, and a name of its own on the heap cost as much again.
+    struct RecordedName
+    {
+        std::string_view name;
+        uint64_t reasons = 0;
+    };
     // The records of one path key (a path without its last level's kind):
     // the kinds recorded under it, in the order they were recorded, with
     // their names. Paths that differ only in that kind share one bucket, so
@@ -99,13 +106,13 @@ private:
         // have no order; a kind is recorded once.
         static constexpr int kNoRecord = -2147483647 - 1;
         int firstKind = kNoRecord;
-        CConvertedName first;
-        std::unique_ptr<std::vector<std::pair<int, CConvertedName>>> more; // null: none
+        RecordedName first;
+        std::unique_ptr<std::vector<std::pair<int, RecordedName>>> more; // null: none
 
         bool Empty() const { return firstKind == kNoRecord; }
-        const CConvertedName* Find(int kind) const;
+        const RecordedName* Find(int kind) const;
         // Records the value under the kind; false when it replaced one.
-        bool Set(int kind, CConvertedName&& value);
+        bool Set(int kind, RecordedName value);
         // Removes the records of the kinds for which remove answers true;
         // how many went.
         template <class Remove>
@@ -152,7 +159,7 @@ private:
     std::vector<int> m_GroupOfKind;
     // A deque: growing never moves the buckets already there.
     std::deque<Bucket> m_Buckets;
-    TextStore m_KeyTexts; // the buckets' path keys
+    TextStore m_KeyTexts; // the buckets' path keys and recorded names
     std::vector<Slot> m_Slots; // a power of two in size, at most half full
     size_t m_RecordCount = 0;
     uint64_t m_Generation = 0;

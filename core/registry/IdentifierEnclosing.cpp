@@ -159,6 +159,9 @@ bool IsIdentifierQuoted(const char* name, DB_VERSION_INFO /*identity*/, const ch
 
 Yve::U8CString TrimDelimited(const Yve::U8CString& identifier)
 {
+    // Every delimiter opens with one of these bytes; most names open with none.
+    const char lead = identifier.bytes().empty() ? '\0' : identifier.bytes()[0];
+    if (lead != '[' && lead != '"' && lead != '`') return identifier;
     const int length = identifier.GetLength();
     if (length <= 1) return identifier;
     const Yve::U8CString first = identifier.Left(1);

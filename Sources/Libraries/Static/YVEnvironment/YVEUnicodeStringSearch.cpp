@@ -432,15 +432,34 @@ void U8CString::MapCodepoints(Mapping mapping)
     m_data.DropCaches();
 }
 
+namespace {
+
+// Maps the letters from..from+25 of an all-ASCII text to to..to+25 in
+// place; false (nothing changed) when a byte is not ASCII. The Unicode case
+// mappings of ASCII are these and no others, and they keep every code point
+// where it was, so the text's remembered length and positions stay right.
+bool MapAsciiLetters(std::string& bytes, char from, char to)
+{
+    for (const char byte : bytes)
+        if (static_cast<unsigned char>(byte) >= 0x80) return false;
+    for (char& byte : bytes)
+        if (byte >= from && byte <= from + 25) byte = static_cast<char>(byte - from + to);
+    return true;
+}
+
+} // namespace
+
 U8CString& U8CString::MakeUpper()
 {
-    if (!IsEmpty()) MapCodepoints([](uint32_t cp) { return UnicodeToUpper(cp); });
+    if (IsEmpty() || MapAsciiLetters(m_data.bytes, 'a', 'A')) return *this;
+    MapCodepoints([](uint32_t cp) { return UnicodeToUpper(cp); });
     return *this;
 }
 
 U8CString& U8CString::MakeLower()
 {
-    if (!IsEmpty()) MapCodepoints([](uint32_t cp) { return UnicodeToLower(cp); });
+    if (IsEmpty() || MapAsciiLetters(m_data.bytes, 'A', 'a')) return *this;
+    MapCodepoints([](uint32_t cp) { return UnicodeToLower(cp); });
     return *this;
 }
 
