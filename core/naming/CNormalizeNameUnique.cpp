@@ -25,7 +25,7 @@ bool IsMySqlFamily(int64_t dbms)
 
 } // namespace
 
-const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code)
+const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code, bool remember)
 {
     m_Remembered.comparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     if (const Yve::U8CString* known = m_Remembered.comparisonKeys.Find(code, part)) return *known;
@@ -35,7 +35,11 @@ const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, 
         m_Remembered.comparisonRulesEpoch = m_Remembered.comparisonKeys.GetEpoch();
     }
     const Yve::U8CString prepared = Prepare(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0, true);
-    const Yve::U8CString key = NormalizeIdentifier(prepared.c_str(), m_Remembered.comparisonRules);
+    Yve::U8CString key = NormalizeIdentifier(prepared.c_str(), m_Remembered.comparisonRules);
+    if (!remember) {
+        m_Scratch.unrememberedKey = std::move(key);
+        return m_Scratch.unrememberedKey;
+    }
     // Preparing may refresh the locale; keys are remembered under the settings they were made with.
     m_Remembered.comparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     return m_Remembered.comparisonKeys.Store(code, part, key);
@@ -126,10 +130,12 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
         // Held keys stay put while the keys of the levels are found.
         if (m_Remembered.levelKeys.size() < parts.size()) m_Remembered.levelKeys.resize(parts.size());
     }
-    // The last level differs from name to name: its key is looked up as it is.
+    // The last level differs from name to name: its key is looked up as it
+    // is, and made without being remembered when it is new, since most last
+    // levels are met once.
     for (size_t level = 0; level < parts.size(); ++level)
         keys[level] = quoteIdentifiers              ? &parts[level]
-                      : level + 1 == parts.size() ? &ComparisonKey(parts[level], path[level])
+                      : level + 1 == parts.size() ? &ComparisonKey(parts[level], path[level], false)
                                                   : &LevelComparisonKey(level, parts[level], path[level]);
 
     if (IsMySqlFamily(target) && !m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) {

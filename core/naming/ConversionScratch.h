@@ -19,6 +19,8 @@ struct ConversionScratch
     // of them where a numbered candidate needs them held.
     std::vector<const Yve::U8CString*> uniqueKeyRefs;
     std::vector<Yve::U8CString> uniqueKeys;
+    // A comparison key made for one name and not remembered.
+    Yve::U8CString unrememberedKey;
     // The source key of each depth of a path in progress (a deque: growing
     // moves none), and the key of a unique name's candidate.
     std::deque<Repositary2::Key> sourceKeys;

@@ -54,11 +54,42 @@ const char* const* GetReservedWords(DB_VERSION_INFO identity)
 
 namespace {
 
-bool equalIgnoringCase(const char* left, const char* right, size_t length, const std::ctype<char>& ctype)
+// The global locale's upper case of every byte, read once per locale and
+// thread: the facet's toupper is a virtual call per byte, and a word is
+// compared with tens of listed words. The table holds the locale, so its
+// facet stays the one the table was read from.
+class UpperCaseTable
 {
-    for (size_t i = 0; i < length; ++i)
-        if (ctype.toupper(left[i]) != ctype.toupper(right[i])) return false;
-    return true;
+public:
+    bool Equal(const char* left, const char* right, size_t length) const
+    {
+        for (size_t i = 0; i < length; ++i)
+            if (m_Upper[static_cast<unsigned char>(left[i])] != m_Upper[static_cast<unsigned char>(right[i])])
+                return false;
+        return true;
+    }
+    // Reads the table again when the global locale's facet is another.
+    void Follow(const std::locale& global)
+    {
+        const auto& ctype = std::use_facet<std::ctype<char>>(global);
+        if (&ctype == m_Facet) return;
+        for (int byte = 0; byte < 256; ++byte) m_Upper[byte] = static_cast<char>(byte);
+        ctype.toupper(m_Upper, m_Upper + 256);
+        m_Locale = global;
+        m_Facet = &ctype;
+    }
+
+private:
+    std::locale m_Locale;
+    const std::ctype<char>* m_Facet = nullptr;
+    char m_Upper[256];
+};
+
+const UpperCaseTable& UpperCaseOfGlobalLocale()
+{
+    thread_local UpperCaseTable table;
+    table.Follow(std::locale());
+    return table;
 }
 
 // A list's words by their length: a word is compared only with the words
@@ -109,17 +140,16 @@ bool IsReservedWord(DB_VERSION_INFO identity, const char* word)
     const char* const* words = GetReservedWords(identity);
     if (words == nullptr || word == nullptr || *word == '\0') return false;
     const size_t length = std::strlen(word);
-    const std::locale global;
-    const auto& ctype = std::use_facet<std::ctype<char>>(global);
+    const UpperCaseTable& upper = UpperCaseOfGlobalLocale();
     const WordsByLength* byLength = WordsByLengthOf(words);
     if (byLength == nullptr) {
         // A list missing from kAllLists: still answered, word by word.
         for (const char* const* listed = words; *listed != nullptr; ++listed)
-            if (std::strlen(*listed) == length && equalIgnoringCase(word, *listed, length, ctype)) return true;
+            if (std::strlen(*listed) == length && upper.Equal(word, *listed, length)) return true;
         return false;
     }
     if (length >= byLength->size()) return false;
     for (const char* listed : (*byLength)[length])
-        if (equalIgnoringCase(word, listed, length, ctype)) return true;
+        if (upper.Equal(word, listed, length)) return true;
     return false;
 }
