@@ -52,6 +52,8 @@ void ConvertedIdentifierCache::Store(uint64_t kind, std::string_view context, co
         m_Tables.push_back(std::make_unique<Table>(Table{kind, std::string(context), {}}));
         table = m_Tables.back().get();
     }
+    // Most names are converted once: only one converted again is remembered.
+    if (!table->entries.SeenBefore(name.bytes())) return;
     table->entries.Store(name.bytes(), Held{table->entries.Keep(text.bytes()), reasons});
 }
 

@@ -12,6 +12,7 @@ void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, con
         std::strcmp(m_CharacterLocale.c_str(), characterLocale) == 0)
         return;
     m_Tables.clear();
+    m_Latest.held = false;
     m_ReservedWordTemplate = reservedWordTemplate.bytes();
     m_Locale = locale.bytes();
     m_CharacterLocale = characterLocale;
@@ -22,8 +23,12 @@ const PreparedNameCache::Held* PreparedNameCache::Find(bool target, uint64_t kin
 {
     for (const auto& table : m_Tables) {
         if (table->target != target || table->kind != kind || table->flags != flags) continue;
-        return table->entries.Find(name.bytes());
+        if (const Held* held = table->entries.Find(name.bytes())) return held;
+        break;
     }
+    if (m_Latest.held && m_Latest.target == target && m_Latest.kind == kind && m_Latest.flags == flags &&
+        m_Latest.name == name.bytes())
+        return &m_Latest.entry;
     return nullptr;
 }
 
@@ -41,6 +46,16 @@ void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const 
         m_Tables.push_back(std::make_unique<Table>(Table{target, kind, flags, {}}));
         table = m_Tables.back().get();
     }
+    if (!table->entries.SeenBefore(name.bytes())) {
+        m_Latest.held = true;
+        m_Latest.target = target;
+        m_Latest.kind = kind;
+        m_Latest.flags = flags;
+        m_Latest.name = name.bytes();
+        m_Latest.result = entry.result.bytes();
+        m_Latest.entry = Held{m_Latest.result, entry.quotedColumn, entry.unenclosedLength};
+        return;
+    }
     table->entries.Store(name.bytes(),
                          Held{table->entries.Keep(entry.result.bytes()), entry.quotedColumn, entry.unenclosedLength});
 }
@@ -48,6 +63,7 @@ void PreparedNameCache::Store(bool target, uint64_t kind, uint64_t flags, const 
 void PreparedNameCache::Clear()
 {
     m_Tables.clear();
+    m_Latest.held = false;
     m_ReservedWordTemplate.clear();
     m_Locale.clear();
     m_CharacterLocale.clear();

@@ -46,7 +46,11 @@ public:
 
     // Forgets every entry when a setting differs from those of the entries held.
     void Validate(const Yve::U8CString& reservedWordTemplate, const Yve::U8CString& locale);
+    // The entry held for the name, valid until the next Store, Validate or Clear.
     const Held* Find(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name) const;
+    // Remembers a name prepared for the second time; a name met first is
+    // held only until the next Store, as converting a name prepares its last
+    // level twice and most names are met once.
     void Store(bool target, uint64_t kind, uint64_t flags, const Yve::U8CString& name, const Entry& entry);
     void Clear();
 
@@ -58,6 +62,18 @@ private:
         uint64_t flags;
         TextMemo<Held> entries;
     };
+    // The latest name stored on its first sight.
+    struct Latest
+    {
+        bool held = false;
+        bool target = false;
+        uint64_t kind = 0;
+        uint64_t flags = 0;
+        std::string name;
+        std::string result;
+        Held entry;
+    };
+    Latest m_Latest;
     // A run prepares names of a handful of kinds, so the tables are searched
     // in turn; each is held by pointer so an entry stays put as tables are added.
     std::vector<std::unique_ptr<Table>> m_Tables;

@@ -41,11 +41,32 @@ public:
     }
     // A copy of a text an answer views, kept as long as the answers.
     std::string_view Keep(std::string_view text) { return m_Texts.Keep(text); }
+    // Whether the text was offered here before, remembering that it now
+    // was. A cache that stores an answer only for a text seen again spends
+    // a few bytes, not an entry, on each text met once. Only part of a hash
+    // is held, so a text may pass for seen when it was not; it is then
+    // stored early, which costs room, not correctness.
+    bool SeenBefore(std::string_view text)
+    {
+        if ((m_SightCount + 1) * 2 > m_Sights.size()) ReindexSights(m_Sights.empty() ? 16 : m_Sights.size() * 2);
+        const uint32_t tag = TagOf(HashOf(text));
+        const size_t mask = m_Sights.size() - 1;
+        for (size_t at = SightSlotOf(tag) & mask;; at = (at + 1) & mask) {
+            if (m_Sights[at] == tag) return true;
+            if (m_Sights[at] == 0) {
+                m_Sights[at] = tag;
+                ++m_SightCount;
+                return false;
+            }
+        }
+    }
     void Clear()
     {
         m_Entries.clear();
         m_Slots.clear();
         m_Texts.Clear();
+        m_Sights.clear();
+        m_SightCount = 0;
     }
 
 private:
@@ -87,7 +108,25 @@ private:
         }
     }
 
+    // SeenBefore holds a text's tag (never 0) alone, and finds its slot from
+    // the tag's bits above the one TagOf sets.
+    static size_t SightSlotOf(uint32_t tag) { return tag >> 1; }
+    void ReindexSights(size_t slotCount)
+    {
+        std::vector<uint32_t> old(slotCount, 0);
+        old.swap(m_Sights);
+        const size_t mask = slotCount - 1;
+        for (const uint32_t tag : old) {
+            if (tag == 0) continue;
+            size_t at = SightSlotOf(tag) & mask;
+            while (m_Sights[at] != 0) at = (at + 1) & mask;
+            m_Sights[at] = tag;
+        }
+    }
+
     std::deque<Entry> m_Entries; // a deque: growing moves no answer
     TextStore m_Texts;
     std::vector<Slot> m_Slots; // a power of two in size, at most half full
+    std::vector<uint32_t> m_Sights; // tags; a power of two in size, at most half full
+    size_t m_SightCount = 0;
 };
