@@ -169,15 +169,30 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
     if (flags & kPrepareAlwaysEnclose) enclose = true;
 
     bool dataTypeWord = false;
+    // Most names have nothing for the data-type test to trim: the Oracle
+    // reserved-word answer for the name itself is then known already.
+    bool nameReservedKnown = false;
+    bool nameReserved = false;
+    Yve::U8CString nameAsAsked;
     if (dbms == YVDB_DB_ORA) {
-        // The sets are ASCII, so trimming bytes trims code points.
-        std::string bytes = working.bytes();
-        bytes.erase(bytes.find_last_not_of(") ") + 1);
-        bytes.erase(bytes.find_last_not_of("0123456789,- ") + 1);
-        bytes.erase(bytes.find_last_not_of("(") + 1);
-        Yve::U8CString word(bytes);
-        dataTypeWord = IsReservedWord(word, YVDBMakeVersionInfo(YVDB_DB_ORA, -1)) || word.Find("INTERVAL") >= 0 ||
-                       word.Find("NVARCHAR2") >= 0 || word.Find("NCHAR") >= 0 || word.Find("TIMESTAMP") >= 0;
+        // The sets are ASCII, so trimming bytes trims code points, and an
+        // ASCII text is found in the bytes where it is found in the text.
+        std::string_view bytes(working.bytes());
+        bytes = bytes.substr(0, bytes.find_last_not_of(") ") + 1);
+        bytes = bytes.substr(0, bytes.find_last_not_of("0123456789,- ") + 1);
+        bytes = bytes.substr(0, bytes.find_last_not_of("(") + 1);
+        Yve::U8CString word(bytes.data(), bytes.size());
+        const bool untrimmed = bytes.size() == working.bytes().size();
+        const bool wordReserved = IsReservedWord(word, YVDBMakeVersionInfo(YVDB_DB_ORA, -1));
+        dataTypeWord = wordReserved || bytes.find("INTERVAL") != std::string_view::npos ||
+                       bytes.find("NVARCHAR2") != std::string_view::npos ||
+                       bytes.find("NCHAR") != std::string_view::npos ||
+                       bytes.find("TIMESTAMP") != std::string_view::npos;
+        if (untrimmed) {
+            nameReservedKnown = true;
+            nameReserved = wordReserved;
+            nameAsAsked = std::move(word); // as the reserved-word test left it
+        }
     }
 
     const bool dataTypeText = (flags & kPrepareDataTypeText) != 0;
@@ -193,7 +208,14 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
     } else {
         const bool sameKinds = m_Source && m_Target && SourceVersion().dbType == TargetVersion().dbType;
         if (!sameKinds) {
-            reserved = IsReservedWord(working, version);
+            if (nameReservedKnown) {
+                // The same name asked of the same list: the same answer, and
+                // the same rewriting of the name.
+                reserved = nameReserved;
+                if (nameAsAsked.bytes() != working.bytes()) working = nameAsAsked;
+            } else {
+                reserved = IsReservedWord(working, version);
+            }
             if (dataTypeText && working == "Rowid") working = "ROWID";
         }
     }

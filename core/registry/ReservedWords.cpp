@@ -68,11 +68,16 @@ public:
                 return false;
         return true;
     }
-    // Reads the table again when the global locale's facet is another.
+    // Reads the table again when the global locale is another (the same
+    // locale is told by one comparison; looking its facet up costs more).
     void Follow(const std::locale& global)
     {
+        if (m_Facet && global == m_Locale) return;
         const auto& ctype = std::use_facet<std::ctype<char>>(global);
-        if (&ctype == m_Facet) return;
+        if (&ctype == m_Facet) {
+            m_Locale = global;
+            return;
+        }
         for (int byte = 0; byte < 256; ++byte) m_Upper[byte] = static_cast<char>(byte);
         ctype.toupper(m_Upper, m_Upper + 256);
         m_Locale = global;
