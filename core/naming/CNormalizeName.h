@@ -305,9 +305,9 @@ private:
     void ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>& session);
     void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
     // The form under which the target compares a level of a name; valid
-    // until the next call. A key made anew is remembered unless remember is
-    // false.
-    const Yve::U8CString& ComparisonKey(const Yve::U8CString& part, int code, bool remember = true);
+    // until the next call. A key made anew is remembered, or with
+    // rememberFirstSight false only when the part was met before.
+    const Yve::U8CString& ComparisonKey(const Yve::U8CString& part, int code, bool rememberFirstSight = true);
     static void RenameKey(CObjects& key, const Identifiers& parts);
     // ComparisonKey for a level of a name made unique, given again without
     // a lookup when the level is the one the last name had there. The

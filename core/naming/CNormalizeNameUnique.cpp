@@ -25,7 +25,7 @@ bool IsMySqlFamily(int64_t dbms)
 
 } // namespace
 
-const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code, bool remember)
+const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, int code, bool rememberFirstSight)
 {
     m_Remembered.comparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     if (const Yve::U8CString* known = m_Remembered.comparisonKeys.Find(code, part)) return *known;
@@ -36,12 +36,12 @@ const Yve::U8CString& CNormalizeName::ComparisonKey(const Yve::U8CString& part, 
     }
     const Yve::U8CString prepared = Prepare(part, static_cast<uint64_t>(static_cast<int64_t>(code)), m_Target, 0, true);
     Yve::U8CString key = NormalizeIdentifier(prepared.c_str(), m_Remembered.comparisonRules);
-    if (!remember) {
+    // Preparing may refresh the locale; keys are remembered under the settings they were made with.
+    m_Remembered.comparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
+    if (!rememberFirstSight && !m_Remembered.comparisonKeys.SeenBefore(code, part)) {
         m_Scratch.unrememberedKey = std::move(key);
         return m_Scratch.unrememberedKey;
     }
-    // Preparing may refresh the locale; keys are remembered under the settings they were made with.
-    m_Remembered.comparisonKeys.Validate(m_Source.get(), m_Target.get(), m_ReservedWordTemplate, m_DatabaseLocale);
     return m_Remembered.comparisonKeys.Store(code, part, key);
 }
 
@@ -131,8 +131,8 @@ CConvertedName CNormalizeName::MakeUniqueParts(KindPath path, Identifiers& parts
         if (m_Remembered.levelKeys.size() < parts.size()) m_Remembered.levelKeys.resize(parts.size());
     }
     // The last level differs from name to name: its key is looked up as it
-    // is, and made without being remembered when it is new, since most last
-    // levels are met once.
+    // is, and remembered only once it is met again, since most last levels
+    // are met once.
     for (size_t level = 0; level < parts.size(); ++level)
         keys[level] = quoteIdentifiers              ? &parts[level]
                       : level + 1 == parts.size() ? &ComparisonKey(parts[level], path[level], false)

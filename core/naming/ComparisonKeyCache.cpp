@@ -35,6 +35,14 @@ const Yve::U8CString& ComparisonKeyCache::Store(int code, const Yve::U8CString& 
     return m_Keys.back().second.Store(part.bytes(), key);
 }
 
+bool ComparisonKeyCache::SeenBefore(int code, const Yve::U8CString& part)
+{
+    for (auto& level : m_Keys)
+        if (level.first == code) return level.second.SeenBefore(part.bytes());
+    m_Keys.emplace_back(code, Keys());
+    return m_Keys.back().second.SeenBefore(part.bytes());
+}
+
 void ComparisonKeyCache::Clear()
 {
     ++m_Epoch;

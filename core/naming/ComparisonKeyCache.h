@@ -27,6 +27,9 @@ public:
     // The key held for the part, valid until the next Store, Validate or Clear.
     const Yve::U8CString* Find(int code, const Yve::U8CString& part) const;
     const Yve::U8CString& Store(int code, const Yve::U8CString& part, const Yve::U8CString& key);
+    // Whether the part was offered here before under the code (see
+    // TextMemo::SeenBefore); remembers that it now was.
+    bool SeenBefore(int code, const Yve::U8CString& part);
     void Clear();
     // Changes whenever keys are forgotten.
     uint64_t GetEpoch() const { return m_Epoch; }
