@@ -206,9 +206,12 @@ public:
     int64_t GetTargetQuotedIdentifierCase() const { return m_TargetQuotedIdentifierCase; }
 
 private:
+    // Makes names unique on the converter's repositories and remembered answers.
+    friend class UniqueNameMaker;
+
     static Yve::U8CString PathKey(const Identifiers& parts);
     // MakeUniqueName with the name already split into its parts.
-    // The parts are rewritten to those of the unique name.
+    // The parts are rewritten to those of the unique name (UniqueNameMaker).
     CConvertedName MakeUniqueParts(KindPath path, Identifiers& parts, const Yve::U8CString& name,
                                    std::string_view qualifier, uint64_t flags);
     // The parts SplitIdentifier finds in parent + "." + last, without joining
@@ -304,15 +307,7 @@ private:
     void RecordQuotedColumn(const Yve::U8CString& unenclosed, const Yve::U8CString& enclosed);
     void ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>& session);
     void Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& reasons) const;
-    // The form under which the target compares a level of a name; valid
-    // until the next call. A key made anew is remembered, or with
-    // rememberFirstSight false only when the part was met before.
-    const Yve::U8CString& ComparisonKey(const Yve::U8CString& part, int code, bool rememberFirstSight = true);
     static void RenameKey(CObjects& key, const Identifiers& parts);
-    // ComparisonKey for a level of a name made unique, given again without
-    // a lookup when the level is the one the last name had there. The
-    // caller validates the key cache first.
-    const Yve::U8CString& LevelComparisonKey(size_t level, const Yve::U8CString& part, int code);
     // YVDBIsValidSchemaName, remembered per name: it collates under the
     // process locale, and every name of a schema asks it again.
     bool IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema);
