@@ -60,36 +60,6 @@ CConvertedName CNormalizeName::NormalizeObject(int kind, KindPath types, Identif
     return NormalizeObjectAt(kind, types, names, fixedTarget, context, nullptr, nullptr);
 }
 
-const CConvertedName* CNormalizeName::ParentFromLastAnswer(const KindPath& types, const Identifiers& names,
-                                                           const Yve::U8CString& context) const
-{
-    const RememberedAnswers::ParentAnswer& last = m_Remembered.lastParent;
-    if (!last.known || last.generation != m_SourceRepository.GetGeneration() || last.source != m_Source.get() ||
-        last.types.size() + 1 != types.size() || last.context.bytes() != context.bytes() ||
-        last.targetSchema.bytes() != m_TargetSchema.bytes())
-        return nullptr;
-    for (size_t level = 0; level < last.types.size(); ++level)
-        if (last.types[level] != types[level] || last.names[level].bytes() != names[level].bytes()) return nullptr;
-    // A parent being normalised itself answers as a path met again does.
-    for (const auto& inProgress : m_PathsInProgress)
-        if (*inProgress.first == last.types && *inProgress.second == last.names) return nullptr;
-    return &last.result;
-}
-
-void CNormalizeName::RememberParent(const KindPath& types, const Identifiers& names, const Yve::U8CString& context,
-                                    const CConvertedName& parent)
-{
-    RememberedAnswers::ParentAnswer& last = m_Remembered.lastParent;
-    last.known = true;
-    last.generation = m_SourceRepository.GetGeneration();
-    last.source = m_Source.get();
-    last.types.assign(types.begin(), types.end() - 1);
-    last.names.assign(names.begin(), names.end() - 1);
-    last.context = context;
-    last.targetSchema = m_TargetSchema;
-    last.result = parent;
-}
-
 CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Identifiers& names,
                                                  const Yve::U8CString& fixedTarget, const Yve::U8CString& context,
                                                  bool* fromRepository, Identifiers* convertedParts)
