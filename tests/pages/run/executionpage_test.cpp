@@ -6,7 +6,7 @@
 #include "execution/progressbaranimated.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
-#include "runtestsupport.h"
+#include "tests/execution/runtestsupport.h"
 #include "tests/execution/standin.h"
 
 #include <QDir>

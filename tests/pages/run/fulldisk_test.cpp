@@ -10,7 +10,7 @@
 #include "failingfilesystem.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
-#include "runtestsupport.h"
+#include "tests/execution/runtestsupport.h"
 
 #include <QDir>
 #include <QMap>

@@ -8,7 +8,7 @@
 #include "pages/executionpage.h"
 #include "pages/reportpage.h"
 #include "pagetestsupport.h"
-#include "runtestsupport.h"
+#include "tests/execution/runtestsupport.h"
 
 #include <QDesktopServices>
 #include <QDir>

@@ -9,7 +9,7 @@
 
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
-#include "runtestsupport.h"
+#include "tests/execution/runtestsupport.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -4,7 +4,7 @@
 
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
-#include "runtestsupport.h"
+#include "tests/execution/runtestsupport.h"
 
 #include <QClipboard>
 #include <QDir>
