@@ -2,8 +2,6 @@
 // moves, double clicks, drops, the filter dialog, completeness and the
 // project file written on Next.
 
-#include "app/hollisk.h"
-#include "tests/support/memorysecretstore.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectsview.h"
@@ -11,7 +9,7 @@
 #include "pages/filterdialog.h"
 #include "pages/treemodel.h"
 #include "pages/welcomepage.h"
-#include "tests/support/scriptedanswers.h"
+#include "wizardfixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -114,7 +112,7 @@ QImage iconImage(const QIcon& icon)
 
 } // namespace
 
-class ObjectsPageTest : public QObject
+class ObjectsPageTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
 
@@ -143,31 +141,19 @@ private:
     TreeModel* target() const { return widget()->targetModel(); }
     void acceptFilter(const DbFilter& row);
 
-    std::unique_ptr<Hollisk> m_wizard;
     DbObjectsPage* m_page = nullptr;
     std::unique_ptr<QAbstractItemModelTester> m_sourceTester;
     std::unique_ptr<QAbstractItemModelTester> m_targetTester;
-    ScriptedAnswers m_answers;
-    MemorySecretStore m_store;
-    QTemporaryDir m_home;
-    std::unique_ptr<QTemporaryDir> m_project;
 };
 
 void ObjectsPageTest::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
-    SecretStore::setCurrent(&m_store);
+    QVERIFY(useEmptyHome(Secrets::InMemory));
 }
 
 void ObjectsPageTest::init()
 {
-    m_answers = ScriptedAnswers();
-    ModalDialogs::setHandler(&m_answers);
-    m_project = std::make_unique<QTemporaryDir>();
-    m_wizard = std::make_unique<Hollisk>();
-    m_wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+    openWizardInNewProject();
     m_page = m_wizard->getObjectsPage();
     *m_wizard->getDbInformer()->getAllObjectsList() = sourceObjects();
     m_wizard->buildTrees();
@@ -181,8 +167,7 @@ void ObjectsPageTest::cleanup()
 {
     m_sourceTester.reset();
     m_targetTester.reset();
-    m_wizard.reset();
-    ModalDialogs::setHandler(nullptr);
+    closeWizard();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -1,10 +1,8 @@
 // The options page: data size given or collected, the fields it publishes and
 // the refusal of sizes that tell the engine nothing.
 
-#include "app/hollisk.h"
-#include "app/modaldialogs.h"
 #include "pages/optionspage.h"
-#include "tests/support/scriptedanswers.h"
+#include "wizardfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,15 +14,7 @@
 
 #include <memory>
 
-namespace {
-
-// The shared scripted answers: every box Ok, every dialog rejected, every
-// chooser `chosenPath`; what was asked is kept.
-using AnsweringHandler = ScriptedAnswers;
-
-} // namespace
-
-class OptionsPageTest : public QObject
+class OptionsPageTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
 
@@ -42,32 +32,24 @@ private Q_SLOTS:
     void typing();
 
 private:
-    std::unique_ptr<Hollisk> m_wizard;
     OptionsPage* m_page = nullptr;
-    AnsweringHandler m_answers;
-    QTemporaryDir m_home;
 };
 
 void OptionsPageTest::initTestCase()
 {
     // No settings file: the first-start choices.
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
+    QVERIFY(useEmptyHome(Secrets::Desktop));
 }
 
 void OptionsPageTest::init()
 {
-    m_answers = AnsweringHandler();
-    ModalDialogs::setHandler(&m_answers);
-    m_wizard = std::make_unique<Hollisk>();
+    openWizard();
     m_page = m_wizard->getOptionsPage();
 }
 
 void OptionsPageTest::cleanup()
 {
-    m_wizard.reset();
-    ModalDialogs::setHandler(nullptr);
+    closeWizard();
 }
 
 void OptionsPageTest::builtControls()

@@ -3,7 +3,6 @@
 // target name, and what the interface reports from the real pages.
 
 #include "app/hollisk.h"
-#include "tests/support/memorysecretstore.h"
 #include "app/optionmanager.h"
 #include "app/projectfilereader.h"
 #include "dbinfo/databaseinfo.h"
@@ -12,7 +11,7 @@
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
-#include "tests/support/scriptedanswers.h"
+#include "wizardfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,7 +54,7 @@ SchemaToObjectMap objects(std::initializer_list<std::pair<const char*, const cha
 
 } // namespace
 
-class ProjectFileTest : public QObject
+class ProjectFileTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
 
@@ -84,35 +83,21 @@ private Q_SLOTS:
 private:
     QString projectFile() const { return m_project->filePath(QStringLiteral("dunmere.xml")); }
     void selectSample();
-
-    std::unique_ptr<Hollisk> m_wizard;
-    std::unique_ptr<QTemporaryDir> m_project;
-    ScriptedAnswers m_answers;
-    MemorySecretStore m_store;
-    QTemporaryDir m_home;
 };
 
 void ProjectFileTest::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
-    SecretStore::setCurrent(&m_store);
+    QVERIFY(useEmptyHome(Secrets::InMemory));
 }
 
 void ProjectFileTest::init()
 {
-    m_answers = ScriptedAnswers();
-    ModalDialogs::setHandler(&m_answers);
-    m_project = std::make_unique<QTemporaryDir>();
-    m_wizard = std::make_unique<Hollisk>();
-    m_wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+    openWizardInNewProject();
 }
 
 void ProjectFileTest::cleanup()
 {
-    m_wizard.reset();
-    ModalDialogs::setHandler(nullptr);
+    closeWizard();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

@@ -2,13 +2,11 @@
 // kind of direction and what Next hands to the option catalogue, the
 // connection controls per direction and product, and the refused Next.
 
-#include "app/hollisk.h"
-#include "tests/support/memorysecretstore.h"
 #include "app/optionmanager.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/targetproxymodel.h"
-#include "tests/support/scriptedanswers.h"
+#include "wizardfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -59,7 +57,7 @@ QStringList enabledControls(const TargetDbPage* page)
 
 } // namespace
 
-class TargetPageTest : public QObject
+class TargetPageTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
 
@@ -80,35 +78,25 @@ private Q_SLOTS:
     void trustedConnectionDisablesLogin();
 
 private:
-    std::unique_ptr<Hollisk> m_wizard;
     TargetDbPage* m_page = nullptr;
     OptionManager* m_options = nullptr;
-    ScriptedAnswers m_answers;
-    MemorySecretStore m_store;
-    QTemporaryDir m_home;
 };
 
 void TargetPageTest::initTestCase()
 {
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
-    SecretStore::setCurrent(&m_store);
+    QVERIFY(useEmptyHome(Secrets::InMemory));
 }
 
 void TargetPageTest::init()
 {
-    m_answers = ScriptedAnswers();
-    ModalDialogs::setHandler(&m_answers);
-    m_wizard = std::make_unique<Hollisk>();
+    openWizard();
     m_page = m_wizard->getTargetPage();
     m_options = m_wizard->getOptionManager();
 }
 
 void TargetPageTest::cleanup()
 {
-    m_wizard.reset();
-    ModalDialogs::setHandler(nullptr);
+    closeWizard();
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

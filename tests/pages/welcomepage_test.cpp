@@ -1,10 +1,8 @@
 // The welcome page: the project directory's default, the write check on
 // awkward directories, the message on refusal and the directory chooser.
 
-#include "app/hollisk.h"
-#include "app/modaldialogs.h"
 #include "pages/welcomepage.h"
-#include "tests/support/scriptedanswers.h"
+#include "wizardfixture.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,10 +21,6 @@
 
 namespace {
 
-// The shared scripted answers: every box Ok, every dialog rejected, every
-// chooser `chosenPath`; what was asked is kept.
-using AnsweringHandler = ScriptedAnswers;
-
 QStringList entriesOf(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -34,7 +28,7 @@ QStringList entriesOf(const QString& path)
 
 } // namespace
 
-class WelcomePageTest : public QObject
+class WelcomePageTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
 
@@ -54,31 +48,23 @@ private Q_SLOTS:
     void pictureFollowsContentArea();
 
 private:
-    std::unique_ptr<Hollisk> m_wizard;
-    AnsweringHandler m_answers;
     QTemporaryDir m_root;
-    QTemporaryDir m_home;
 };
 
 void WelcomePageTest::initTestCase()
 {
     // The window reads its settings from the home directory: start from none.
-    QVERIFY(m_home.isValid());
-    qputenv("HOME", QFile::encodeName(m_home.path()));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
+    QVERIFY(useEmptyHome(Secrets::Desktop));
 }
 
 void WelcomePageTest::init()
 {
-    m_answers = AnsweringHandler();
-    ModalDialogs::setHandler(&m_answers);
-    m_wizard = std::make_unique<Hollisk>();
+    openWizard();
 }
 
 void WelcomePageTest::cleanup()
 {
-    m_wizard.reset();
-    ModalDialogs::setHandler(nullptr);
+    closeWizard();
 }
 
 void WelcomePageTest::builtControls()
