@@ -5,6 +5,7 @@
 
 #include "capturing_trace_log.h"
 
+#include "core/RepeatedText.h"
 #include "datatypes/YVDBRegExpNodeset.h"
 
 #include <boost/property_tree/ptree.hpp>
@@ -64,16 +65,6 @@ std::string errorOf(const std::string& document)
     std::istringstream stream(document);
     pt::read_xml(stream, tree);
     return tree.get<std::string>("Items.<xmlattr>.error", "");
-}
-
-std::string repeated(const std::string& unit, std::size_t bytes)
-{
-    std::string text;
-    text.reserve(bytes + unit.size());
-    while (text.size() < bytes)
-        text += unit;
-    text.resize(bytes);
-    return text;
 }
 
 TEST(YVDBRegExp2Nodeset, ExactTextOfTwoMatches)

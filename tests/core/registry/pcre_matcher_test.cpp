@@ -2,6 +2,7 @@
 // matches long texts, the limits end a search with their own error codes,
 // and the interpreter's own thread hands back what its search threw.
 
+#include "core/RepeatedText.h"
 #include "registry/PcreMatcher.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +13,6 @@
 namespace {
 
 using Engine = PcreMatcher::Engine;
-
-std::string repeated(const std::string& unit, std::size_t bytes)
-{
-    std::string text;
-    text.reserve(bytes + unit.size());
-    while (text.size() < bytes)
-        text += unit;
-    text.resize(bytes);
-    return text;
-}
 
 struct FirstMatch
 {
