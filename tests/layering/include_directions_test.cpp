@@ -1,15 +1,26 @@
-// The include directions between the folders: the core library and the
-// utility library know nothing of Qt or of the wizard; the source reader and
-// the engine layer know neither the window nor the pages, and the source
-// reader no widgets; the window and the
-// pages reach the core library only through those two; no page knows the
-// window's own header.
+// The include directions between the folders.
+//
+// The wizard is built as layers, each a static library that links only those
+// below it: the window (app/hollisk.*, app/main.cpp and the few app/ classes
+// only the window uses), the pages (pages/), the wizard base (the rest of
+// app/), the engine layer (execution/), the source reader (dbinfo/). Every layer has a link check that takes all its objects,
+// so a call into a higher layer fails the build; the rules here catch the
+// include before it gets that far, and keep the rest: the core library and the
+// utility library know nothing of Qt or of the wizard; the source reader uses
+// no widgets; the window and the pages reach the core library only through
+// the source reader and the engine layer; no page knows the window's header.
+//
+// The core library is one target, so only this test keeps its folders in
+// order (lowest first): registry, options, datatypes, plugins, objects,
+// naming, description, then core/'s own top-level files. A folder includes
+// only its own and lower folders, but for the few known exceptions below.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -21,6 +32,36 @@ namespace {
 
 const fs::path kRoot = HOLLISK_SOURCE_DIR;
 const std::set<std::string> kWizardFolders{"app", "pages", "dbinfo", "execution"};
+// The classes of app/ that make the window's layer (app/CMakeLists.txt); the
+// rest of app/ is the wizard base under the pages.
+const std::set<std::string> kWindowClasses{"hollisk", "language", "osdescription", "projectfilereader",
+                                           "terminationwatcher", "wizardstyle", "main"};
+
+// core/'s folders, lowest first; core/'s top-level files stand above them all.
+const std::vector<std::string> kCoreFolderOrder{"registry", "options", "datatypes", "plugins",
+                                                "objects", "naming", "description"};
+const std::string kCoreTopLevel = "(top level)";
+
+// The includes that go up the order today, each for its reason.
+struct KnownUpwardInclude
+{
+    const char* file;
+    const char* header;
+    const char* reason;
+};
+
+const KnownUpwardInclude kKnownUpwardIncludes[] = {
+    {"core/registry/IYVDBDatabaseInfo.h", "options/IYVDBOptionSet.h",
+     "a database description is an option set, and the registry's questions take a description"},
+    {"core/options/YVDBCopyOptions.cpp", "objects/IYVDBDatabaseInfo2.h",
+     "copies the options of one database description to another"},
+    {"core/plugins/ParserHelpers.cpp", "objects/IYVDBDatabaseInfo2.h",
+     "hands the database description to the SQL parser it loads"},
+    {"core/objects/CDatabaseInfoT.h", "naming/CNormalizeName.h",
+     "a database description owns the identifier converter of its DBMS"},
+    {"core/objects/CPlainObjectInfo.cpp", "description/CXMLDatabaseInfoBuilder.h",
+     "an object without a stored body has the description builder write it"},
+};
 
 struct Include
 {
@@ -92,6 +133,61 @@ bool namesCore(const Include& include)
     return fs::exists(kRoot / "core" / include.text);
 }
 
+bool namesWindowLayer(const Include& include)
+{
+    return !include.angled && firstComponent(include.text) == "app"
+        && kWindowClasses.count(fs::path(include.text).stem().string()) != 0;
+}
+
+bool inWindowLayer(const fs::path& file)
+{
+    return firstComponent(file.generic_string()) == "app" && kWindowClasses.count(file.stem().string()) != 0;
+}
+
+// The part of core/ a path under it belongs to: its first folder, or
+// kCoreTopLevel for a file directly in core/.
+std::string corePart(const fs::path& pathUnderCore)
+{
+    const std::string path = pathUnderCore.generic_string();
+    return path.find('/') == std::string::npos ? kCoreTopLevel : firstComponent(path);
+}
+
+// The part of core/ an include names, looked up the way the compiler does:
+// beside the including file first, then from core/. Nothing for a header found
+// outside core/ (the utility library's, the system's).
+std::optional<std::string> corePartIncluded(const Include& include)
+{
+    if (include.angled)
+        return std::nullopt;
+    const fs::path beside = (kRoot / include.file).parent_path() / include.text;
+    if (fs::exists(beside)) {
+        const fs::path underCore = fs::relative(beside, kRoot / "core");
+        if (underCore.empty() || *underCore.begin() == "..")
+            return std::nullopt;
+        return corePart(underCore.lexically_normal());
+    }
+    if (fs::exists(kRoot / "core" / include.text))
+        return corePart(fs::path(include.text).lexically_normal());
+    return std::nullopt;
+}
+
+std::string describeCorePart(const std::string& part)
+{
+    return part == kCoreTopLevel ? "core/'s top-level files" : "core/" + part;
+}
+
+// Position in the core order; top-level files above every folder, a folder
+// missing from the order nowhere.
+std::optional<size_t> coreRank(const std::string& part)
+{
+    if (part == kCoreTopLevel)
+        return kCoreFolderOrder.size();
+    const auto found = std::find(kCoreFolderOrder.begin(), kCoreFolderOrder.end(), part);
+    if (found == kCoreFolderOrder.end())
+        return std::nullopt;
+    return static_cast<size_t>(found - kCoreFolderOrder.begin());
+}
+
 std::string describe(const Include& include)
 {
     return include.file.string() + ":" + std::to_string(include.line) + " includes "
@@ -116,12 +212,17 @@ TEST(IncludeDirections, FoldersIncludeOnlyWhatTheirLayerMay)
         {"Sources", "Qt", namesQt},
         {"dbinfo", "the window or the pages",
          [](const Include& i) { return !i.angled && (firstComponent(i.text) == "app" || firstComponent(i.text) == "pages"); }},
+        {"dbinfo", "the engine layer", [](const Include& i) { return !i.angled && firstComponent(i.text) == "execution"; }},
         {"dbinfo", "Qt Widgets", namesQtWidgets},
         {"execution", "the window or the pages",
          [](const Include& i) { return !i.angled && (firstComponent(i.text) == "app" || firstComponent(i.text) == "pages"); }},
         {"app", "the core library", namesCore},
+        {"app", "the pages or the window from the wizard base",
+         [](const Include& i) {
+             return !inWindowLayer(i.file) && !i.angled && (firstComponent(i.text) == "pages" || namesWindowLayer(i));
+         }},
         {"pages", "the core library", namesCore},
-        {"pages", "the window's header", [](const Include& i) { return !i.angled && i.text == "app/hollisk.h"; }},
+        {"pages", "the window's layer", namesWindowLayer},
     };
     for (const Rule& rule : rules) {
         const std::vector<Include> includes = includesUnder(rule.folder);
@@ -149,4 +250,63 @@ TEST(IncludeDirections, ChecksTellTheKindsOfHeadersApart)
     EXPECT_TRUE(namesCore(include("DatabaseInfoHelper.h", false)));
     EXPECT_FALSE(namesCore(include("DatabaseInfoHelper.h", true)));
     EXPECT_FALSE(namesCore(include("dbinfo/databaseinfo.h", false)));
+}
+
+TEST(IncludeDirections, CoreFoldersIncludeOnlyTheirOwnAndLowerOnes)
+{
+    std::set<std::string> upwardIncludesSeen;
+    const std::vector<Include> includes = includesUnder("core");
+    ASSERT_FALSE(includes.empty());
+    for (const Include& include : includes) {
+        const std::optional<std::string> to = corePartIncluded(include);
+        if (!to)
+            continue;
+        const std::string from = corePart(fs::relative(kRoot / include.file, kRoot / "core"));
+        const std::optional<size_t> fromRank = coreRank(from);
+        const std::optional<size_t> toRank = coreRank(*to);
+        if (!fromRank || !toRank) {
+            ADD_FAILURE() << describe(include) << ": " << describeCorePart(fromRank ? *to : from)
+                          << " has no place in the folder order of this test";
+            continue;
+        }
+        if (*toRank <= *fromRank)
+            continue;
+        const auto known = std::find_if(std::begin(kKnownUpwardIncludes), std::end(kKnownUpwardIncludes),
+                                        [&](const KnownUpwardInclude& k) {
+                                            return include.file.generic_string() == k.file && include.text == k.header;
+                                        });
+        if (known != std::end(kKnownUpwardIncludes)) {
+            upwardIncludesSeen.insert(known->file + std::string(" ") + known->header);
+            continue;
+        }
+        ADD_FAILURE() << describe(include) << ": " << describeCorePart(from) << " may not include the higher "
+                      << describeCorePart(*to);
+    }
+    // An exception nobody needs any more goes from the list.
+    for (const KnownUpwardInclude& known : kKnownUpwardIncludes)
+        EXPECT_EQ(upwardIncludesSeen.count(known.file + std::string(" ") + known.header), 1u)
+            << known.file << " no longer includes " << known.header << ": drop it from the known upward includes";
+}
+
+// Which part of core/ an include reaches: beside the file before core/'s root,
+// top-level files apart, headers outside core/ not at all.
+TEST(IncludeDirections, CoreIncludesAreResolvedLikeTheCompilerDoes)
+{
+    const auto include = [](const char* file, const char* text, bool angled = false) {
+        return Include{file, text, angled, 1};
+    };
+    EXPECT_EQ(corePartIncluded(include("core/naming/CObjects.cpp", "registry/DBVersionInfo.h")), "registry");
+    EXPECT_EQ(corePartIncluded(include("core/naming/CObjects.cpp", "CNormalizeName.h")), "naming");
+    EXPECT_EQ(corePartIncluded(include("core/objects/CDataTypeInfo.cpp", "DatabaseInfoHelper.h")), kCoreTopLevel);
+    EXPECT_EQ(corePartIncluded(include("core/DatabaseInfoHelper.cpp", "objects/IYVDBList.h")), "objects");
+    EXPECT_EQ(corePartIncluded(include("core/naming/CObjects.cpp", "YVEUnicodeString.h")), std::nullopt);
+    EXPECT_EQ(corePartIncluded(include("core/naming/CObjects.cpp", "registry/DBVersionInfo.h", true)), std::nullopt);
+    EXPECT_EQ(corePart("datatypes/tables/x.h"), "datatypes");
+    EXPECT_EQ(coreRank("registry"), 0u);
+    EXPECT_EQ(coreRank(kCoreTopLevel), kCoreFolderOrder.size());
+    EXPECT_EQ(coreRank("somewhere"), std::nullopt);
+    EXPECT_TRUE(namesWindowLayer(include("pages/x.cpp", "app/language.h")));
+    EXPECT_FALSE(namesWindowLayer(include("pages/x.cpp", "app/basepage.h")));
+    EXPECT_TRUE(inWindowLayer("app/hollisk.cpp"));
+    EXPECT_FALSE(inWindowLayer("app/basepage.cpp"));
 }
