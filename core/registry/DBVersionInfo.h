@@ -8,17 +8,19 @@
 // made on their unsigned values, so an unknown version (-1) sorts above every
 // real one: use YVDBVersionLess and friends, never a plain `<`.
 
+#include "registry/YVDBDatabaseType.h"
+
 #include <cstdint>
 
 struct DB_VERSION_INFO
 {
-    int64_t dbType = 60;
+    int64_t dbType = kYVDBNoDatabaseType;
     int64_t subType = -1;
     int64_t major = -1;
     int64_t minor = -1;
     int64_t version3 = -1;
     int64_t reserved = -1;
-    int64_t secondDbType = 60;
+    int64_t secondDbType = kYVDBNoDatabaseType;
     int64_t secondSubType = -1;
     int64_t secondMajor = -1;
     int64_t secondMinor = -1;
@@ -30,7 +32,7 @@ struct DB_VERSION_INFO
 inline DB_VERSION_INFO YVDBMakeVersionInfo(int64_t dbType, int64_t subType, int64_t major = -1,
                                            int64_t minor = -1, int64_t version3 = -1)
 {
-    return DB_VERSION_INFO{dbType, subType, major, minor, version3, -1, 60, -1, -1, -1, -1, -1};
+    return DB_VERSION_INFO{dbType, subType, major, minor, version3, -1, kYVDBNoDatabaseType, -1, -1, -1, -1, -1};
 }
 
 // Version fields ordered as unsigned 64-bit numbers (-1 above every version).
