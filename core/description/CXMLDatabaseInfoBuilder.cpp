@@ -75,16 +75,16 @@ CXMLDatabaseInfoBuilder::CXMLDatabaseInfoBuilder(std::shared_ptr<IYVDBDatabaseSe
     : m_CompleteNames(std::make_unique<CompleteNameCache>())
 {
     SetDatabaseSession(std::move(session));
-    m_ChildCollections[17] = "Columns";
-    m_ChildCollections[33] = "Indexes";
-    m_ChildCollections[34] = "Indexes";
-    m_ChildCollections[22] = "ForeignKeys";
-    m_ChildCollections[21] = "PrimaryKeys";
-    m_ChildCollections[24] = "UniqueConstraints";
-    m_ChildCollections[25] = "CheckConstraints";
-    m_ChildCollections[26] = "Partitions";
-    m_ChildCollections[27] = "Comments";
-    m_ChildCollections[29] = "SqlScripts";
+    m_ChildCollections[YVDB_DBO_COLUMN] = "Columns";
+    m_ChildCollections[YVDB_DBO_INDEX] = "Indexes";
+    m_ChildCollections[YVDB_DBO_PHYSICAL_FILE_KEY] = "Indexes";
+    m_ChildCollections[YVDB_DBO_FOREIGN_KEY] = "ForeignKeys";
+    m_ChildCollections[YVDB_DBO_PRIMARY_KEY] = "PrimaryKeys";
+    m_ChildCollections[YVDB_DBO_UNIQUE_CONSTRAINT] = "UniqueConstraints";
+    m_ChildCollections[YVDB_DBO_CHECK_CONSTRAINT] = "CheckConstraints";
+    m_ChildCollections[YVDB_DBO_PARTITION] = "Partitions";
+    m_ChildCollections[YVDB_DBO_COMMENT] = "Comments";
+    m_ChildCollections[YVDB_DBO_OTHER_OBJECT] = "SqlScripts";
 }
 
 CXMLDatabaseInfoBuilder::~CXMLDatabaseInfoBuilder() = default;

@@ -132,17 +132,44 @@ public:
     int GetObjects(int type, Yve::U8CString& out, ObjectInfoListHandle list, bool shortForm);
     // The description text := the body of a written object.
     int BuildObjectBody(long type, const char* schema, const char* name);
-    int BuildViewBody(const char* schema, const char* name) { return BuildObjectBody(2, schema, name); }
-    int BuildStoredProcedureBody(const char* schema, const char* name) { return BuildObjectBody(6, schema, name); }
-    int BuildFunctionBody(const char* schema, const char* name) { return BuildObjectBody(7, schema, name); }
-    int BuildTriggerBody(const char* schema, const char* name) { return BuildObjectBody(8, schema, name); }
-    int BuildPackageBody(const char* schema, const char* name) { return BuildObjectBody(9, schema, name); }
-    int BuildUserAccountBody(const char* schema, const char* name) { return BuildObjectBody(4, schema, name); }
-    int BuildUserDefinedTypeBody(const char* schema, const char* name) { return BuildObjectBody(12, schema, name); }
-    int BuildSequenceBody(const char* schema, const char* name) { return BuildObjectBody(5, schema, name); }
-    int BuildSynonymBody(const char* schema, const char* name) { return BuildObjectBody(3, schema, name); }
-    int BuildExceptionBody(const char* schema, const char* name) { return BuildObjectBody(15, schema, name); }
-    int BuildEventBody(const char* schema, const char* name) { return BuildObjectBody(16, schema, name); }
+    int BuildViewBody(const char* schema, const char* name) { return BuildObjectBody(YVDB_DBO_VIEW, schema, name); }
+    int BuildStoredProcedureBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_STORED_PROCEDURE, schema, name);
+    }
+    int BuildFunctionBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_FUNCTION, schema, name);
+    }
+    int BuildTriggerBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_TRIGGER, schema, name);
+    }
+    int BuildPackageBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_PACKAGE, schema, name);
+    }
+    int BuildUserAccountBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_USER_ACCOUNT, schema, name);
+    }
+    int BuildUserDefinedTypeBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_USER_DEFINED_TYPE, schema, name);
+    }
+    int BuildSequenceBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_SEQUENCE, schema, name);
+    }
+    int BuildSynonymBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_SYNONYM, schema, name);
+    }
+    int BuildExceptionBody(const char* schema, const char* name)
+    {
+        return BuildObjectBody(YVDB_DBO_EXCEPTION, schema, name);
+    }
+    int BuildEventBody(const char* schema, const char* name) { return BuildObjectBody(YVDB_DBO_EVENT, schema, name); }
 
     // Tables. An empty table handle writes nothing (-1).
     int GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out, bool shortForm);

@@ -85,31 +85,31 @@ int CXMLDatabaseInfoBuilder::BuildTableStr(std::shared_ptr<IYVDBObjectInfo> tabl
 
 int CXMLDatabaseInfoBuilder::GetColumnsStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out)
 {
-    BuildTableStr(table, out, 17, &CXMLDatabaseInfoBuilder::GetTableColumnStr);
+    BuildTableStr(table, out, YVDB_DBO_COLUMN, &CXMLDatabaseInfoBuilder::GetTableColumnStr);
     return 0;
 }
 
 int CXMLDatabaseInfoBuilder::PrimaryKeysStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out)
 {
-    BuildTableStr(table, out, 21, nullptr);
+    BuildTableStr(table, out, YVDB_DBO_PRIMARY_KEY, nullptr);
     return 0;
 }
 
 int CXMLDatabaseInfoBuilder::ForigenKeysStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out)
 {
-    BuildTableStr(table, out, 22, nullptr);
+    BuildTableStr(table, out, YVDB_DBO_FOREIGN_KEY, nullptr);
     return 0;
 }
 
 int CXMLDatabaseInfoBuilder::GetUniqueConstrainsStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out)
 {
-    BuildTableStr(table, out, 24, nullptr);
+    BuildTableStr(table, out, YVDB_DBO_UNIQUE_CONSTRAINT, nullptr);
     return 0;
 }
 
 int CXMLDatabaseInfoBuilder::IndexesStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out)
 {
-    BuildTableStr(table, out, 33, nullptr);
+    BuildTableStr(table, out, YVDB_DBO_INDEX, nullptr);
     return 0;
 }
 

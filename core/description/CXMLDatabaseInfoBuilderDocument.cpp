@@ -24,19 +24,19 @@ struct CollectionRow {
 };
 
 const CollectionRow kCollections[] = {
-    {0, "Tables", 1, "strTablesXml", false},
-    {2, "Views", 2, "strViewsXml", false},
-    {6, "StoredProcedures", 3, "strStoredProceduresXml", false},
-    {7, "Functions", 4, "strFunctionsXml", false},
-    {8, "Triggers", 5, "strTriggersXml", false},
-    {9, "Packages", 6, "strPackagesXml", false},
-    {4, "UserAccounts", 0, "strUserAccountsXml", false},
-    {12, "UserDefinedTypes", 0, "strUserDefinedTypesXml", false},
-    {5, "Sequences", 8, "strSequencesXml", false},
-    {3, "Synonyms", 10, "strSynonymsXml", false},
-    {14, "Macros", 0, "strMacrosXml", true},
-    {15, "Exceptions", 0, "strExceptionsXml", true},
-    {16, "Events", 0, "strEventsXml", true},
+    {YVDB_DBO_TABLE, "Tables", 1, "strTablesXml", false},
+    {YVDB_DBO_VIEW, "Views", 2, "strViewsXml", false},
+    {YVDB_DBO_STORED_PROCEDURE, "StoredProcedures", 3, "strStoredProceduresXml", false},
+    {YVDB_DBO_FUNCTION, "Functions", 4, "strFunctionsXml", false},
+    {YVDB_DBO_TRIGGER, "Triggers", 5, "strTriggersXml", false},
+    {YVDB_DBO_PACKAGE, "Packages", 6, "strPackagesXml", false},
+    {YVDB_DBO_USER_ACCOUNT, "UserAccounts", 0, "strUserAccountsXml", false},
+    {YVDB_DBO_USER_DEFINED_TYPE, "UserDefinedTypes", 0, "strUserDefinedTypesXml", false},
+    {YVDB_DBO_SEQUENCE, "Sequences", 8, "strSequencesXml", false},
+    {YVDB_DBO_SYNONYM, "Synonyms", 10, "strSynonymsXml", false},
+    {YVDB_DBO_MACRO, "Macros", 0, "strMacrosXml", true},
+    {YVDB_DBO_EXCEPTION, "Exceptions", 0, "strExceptionsXml", true},
+    {YVDB_DBO_EVENT, "Events", 0, "strEventsXml", true},
 };
 
 void WriteWatchPointProfile(const char* watchPoint)

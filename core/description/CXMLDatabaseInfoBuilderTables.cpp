@@ -31,8 +31,17 @@ namespace {
 
 // DBMS kinds whose keys, indexes, constraints and comments come as
 // query-result rows; the rows are kept on the table, not in its element.
-constexpr int64_t kRowResultDbmsKinds[] = {2, 1, 4, 0, 37, 11, 7, 8, 39, 10, 9, 35, 36, 5, 42, 71, 40, 41, 102, 34};
-constexpr long kRowResultChildKinds[] = {21, 22, 24, 25, 27, 30, 31, 33, 34};
+constexpr int64_t kRowResultDbmsKinds[] = {
+    YVDB_DB_MSSQL,       YVDB_DB_ORA,        YVDB_DB_SYBASE,      YVDB_DB_DB2,         YVDB_DB_SAP_HANA,
+    YVDB_DB_HIRDB,       YVDB_DB_INFORMIX,   YVDB_DB_POSTGRESQL,  YVDB_DB_VPOSTGRES,   YVDB_DB_GREENPLUM,
+    YVDB_DB_ENTERPRISEDB, YVDB_DB_INTERBASE, YVDB_DB_FIREBIRD,    YVDB_DB_MySQL,       YVDB_DB_INGRES,
+    YVDB_DB_PROGRESS,    YVDB_DB_ADABAS,     YVDB_DB_4DSQLSERVER, YVDB_DB_SQR,         YVDB_DB_TERADATA,
+};
+constexpr long kRowResultChildKinds[] = {
+    YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY,    YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT,
+    YVDB_DBO_COMMENT,     YVDB_DBO_RULE_BINDING,   YVDB_DBO_DEFAULT_BINDING,   YVDB_DBO_INDEX,
+    YVDB_DBO_PHYSICAL_FILE_KEY,
+};
 
 bool IsRowResultChildKind(long kind)
 {
@@ -42,7 +51,7 @@ bool IsRowResultChildKind(long kind)
 
 bool IsInterBaseFamily(int64_t kind)
 {
-    return kind == 35 || kind == 36;
+    return kind == YVDB_DB_INTERBASE || kind == YVDB_DB_FIREBIRD;
 }
 
 // SQL Server's temporal kind and history table of one user table.
@@ -57,9 +66,9 @@ constexpr const char* kTemporalQuery =
 
 int64_t CXMLDatabaseInfoBuilder::SessionDbmsKind()
 {
-    if (!m_spSession) return 60;
+    if (!m_spSession) return kYVDBNoDatabaseType;
     const DB_VERSION_INFO* version = m_spSession->get_DbmsVersion();
-    return version ? version->dbType : 60;
+    return version ? version->dbType : kYVDBNoDatabaseType;
 }
 
 bool CXMLDatabaseInfoBuilder::SessionDeliversRows()
@@ -122,7 +131,7 @@ int CXMLDatabaseInfoBuilder::GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yv
     head += ">";
     out += head;
 
-    SetObjectToMap(0, schema, name, table);
+    SetObjectToMap(YVDB_DBO_TABLE, schema, name, table);
 
     if (!shortForm) {
         Yve::U8CString text;
@@ -131,28 +140,28 @@ int CXMLDatabaseInfoBuilder::GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yv
             BuildTable(table, text, errors, kind, writer);
             if (added && !text.IsEmpty()) out += text;
         };
-        run(18, &CXMLDatabaseInfoBuilder::GetTableColumnDefaultValue, false);
-        run(19, &CXMLDatabaseInfoBuilder::GetTableColumnIdentity, false);
-        run(20, &CXMLDatabaseInfoBuilder::GetTableColumnIdentityMax, false);
-        run(17, &CXMLDatabaseInfoBuilder::GetTableColumn, true);
-        run(26, &CXMLDatabaseInfoBuilder::GetTablePartition, true);
-        run(22, nullptr, true);
-        run(33, nullptr, true);
+        run(YVDB_DBO_TABLE_PART_18, &CXMLDatabaseInfoBuilder::GetTableColumnDefaultValue, false);
+        run(YVDB_DBO_TABLE_PART_19, &CXMLDatabaseInfoBuilder::GetTableColumnIdentity, false);
+        run(YVDB_DBO_TABLE_PART_20, &CXMLDatabaseInfoBuilder::GetTableColumnIdentityMax, false);
+        run(YVDB_DBO_COLUMN, &CXMLDatabaseInfoBuilder::GetTableColumn, true);
+        run(YVDB_DBO_PARTITION, &CXMLDatabaseInfoBuilder::GetTablePartition, true);
+        run(YVDB_DBO_FOREIGN_KEY, nullptr, true);
+        run(YVDB_DBO_INDEX, nullptr, true);
 
         bool convertLogicalFileKeys = false;
         if (m_spSession) CYVDBOptionWrapper::GetOptSetParam<bool>(m_spSession.get(), "CONVERT_LF_KEYS", convertLogicalFileKeys);
         CLogWrapper::WriteTraceF("\nConvert logical file keys option: %s.\n", convertLogicalFileKeys ? "yes" : "no");
-        if (convertLogicalFileKeys) run(34, nullptr, false);
+        if (convertLogicalFileKeys) run(YVDB_DBO_PHYSICAL_FILE_KEY, nullptr, false);
 
-        run(21, nullptr, true);
-        run(24, nullptr, true);
-        run(25, nullptr, true);
+        run(YVDB_DBO_PRIMARY_KEY, nullptr, true);
+        run(YVDB_DBO_UNIQUE_CONSTRAINT, nullptr, true);
+        run(YVDB_DBO_CHECK_CONSTRAINT, nullptr, true);
 
         bool convertComments = true;
         if (m_spSession) CYVDBOptionWrapper::GetOptSetStrParam(m_spSession.get(), "CONVERT_COMMENTS", convertComments);
-        if (convertComments) run(27, nullptr, true);
+        if (convertComments) run(YVDB_DBO_COMMENT, nullptr, true);
 
-        run(29, &CXMLDatabaseInfoBuilder::GetSQLScript, true);
+        run(YVDB_DBO_OTHER_OBJECT, &CXMLDatabaseInfoBuilder::GetSQLScript, true);
     }
 
     if (const YVDBChildObjects* children = table->get_ChildObjects()) {
@@ -200,7 +209,7 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
 
         const std::shared_ptr<IYVDBTableInfo> tableInfo = table->cast<IYVDBTableInfo>();
         const bool deliversRows = SessionDeliversRows();
-        const bool rows = (kind == 17 || IsRowResultChildKind(kind)) && deliversRows;
+        const bool rows = (kind == YVDB_DBO_COLUMN || IsRowResultChildKind(kind)) && deliversRows;
         // Only row kinds keep what they wrote on the table.
         const bool keepsRows = IsRowResultChildKind(kind) && deliversRows;
         std::shared_ptr<IYVDBList<std::shared_ptr<IYVDBObject>>> list;
@@ -223,7 +232,7 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
                 if (!child) continue;
                 readNames();
                 text.Empty();
-                if (rows && kind == 17) {
+                if (rows && kind == YVDB_DBO_COLUMN) {
                     const std::shared_ptr<IYVDBColumnInfo> column = child->cast<IYVDBColumnInfo>();
                     if (column) {
                         Yve::U8CString childDatabase;
@@ -277,7 +286,7 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
             list->get_Count(read, cached);
             CLogWrapper::WriteTraceF("\n\tTotal readed %s: %zu readed, %zu cached\n",
                                      YVDBIdentifierTypeToString(static_cast<unsigned long>(kind)).c_str(), read, cached);
-            if (kind == 17)
+            if (kind == YVDB_DBO_COLUMN)
                 CYVDBOptionWrapper::SetOptSetParam<unsigned long>(table.get(), "COLUMN_COUNT",
                                                                   static_cast<unsigned long>(read));
         }
@@ -293,8 +302,10 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
             CLogWrapper::WriteTraceF("\n\txml body ---> %s\n", collected.c_str());
             if (tableInfo) {
                 tableInfo->set_TableObjectsXml(kind, collected);
-                if (kind == 22) CYVDBOptionWrapper::SetParam<Yve::U8CString>(tableInfo, "TAB_WITH_FK", "1");
-                if (kind == 21) CYVDBOptionWrapper::SetParam<Yve::U8CString>(tableInfo, "TAB_WITH_PK", "1");
+                if (kind == YVDB_DBO_FOREIGN_KEY)
+                    CYVDBOptionWrapper::SetParam<Yve::U8CString>(tableInfo, "TAB_WITH_FK", "1");
+                if (kind == YVDB_DBO_PRIMARY_KEY)
+                    CYVDBOptionWrapper::SetParam<Yve::U8CString>(tableInfo, "TAB_WITH_PK", "1");
             }
             if (m_spSession)
                 m_spSession->AddObjectsToCache(kind, database.c_str(), schema.c_str(), name.c_str(),
@@ -323,17 +334,17 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
 
 int CXMLDatabaseInfoBuilder::BuildTableColumns(std::shared_ptr<IYVDBObjectInfo> table)
 {
-    return BuildTable(table, m_strXml, m_strErrors, 17, &CXMLDatabaseInfoBuilder::GetTableColumn);
+    return BuildTable(table, m_strXml, m_strErrors, YVDB_DBO_COLUMN, &CXMLDatabaseInfoBuilder::GetTableColumn);
 }
 
 int CXMLDatabaseInfoBuilder::BuildTableColumns(const char* schema, const char* name)
 {
-    return BuildTableColumns(GetObjectFromMap(0, schema, name));
+    return BuildTableColumns(GetObjectFromMap(YVDB_DBO_TABLE, schema, name));
 }
 
 int CXMLDatabaseInfoBuilder::BuildTableSqlScriptts(std::shared_ptr<IYVDBObjectInfo> table)
 {
-    return BuildTable(table, m_strXml, m_strErrors, 29, &CXMLDatabaseInfoBuilder::GetSQLScript);
+    return BuildTable(table, m_strXml, m_strErrors, YVDB_DBO_OTHER_OBJECT, &CXMLDatabaseInfoBuilder::GetSQLScript);
 }
 
 int CXMLDatabaseInfoBuilder::GetTablePartition(std::shared_ptr<IYVDBObject> child,

@@ -13,13 +13,13 @@
 #include <memory>
 
 template <class D>
-class CColumnInfoT : public CObjectInfoT<17, IYVDBColumnInfo> {
+class CColumnInfoT : public CObjectInfoT<YVDB_DBO_COLUMN, IYVDBColumnInfo> {
 public:
     CColumnInfoT() = default;
     ~CColumnInfoT() override = default;
 
-    using CObjectInfoT<17, IYVDBColumnInfo>::get_SchemaName;
-    using CObjectInfoT<17, IYVDBColumnInfo>::get_ObjectName;
+    using CObjectInfoT<YVDB_DBO_COLUMN, IYVDBColumnInfo>::get_SchemaName;
+    using CObjectInfoT<YVDB_DBO_COLUMN, IYVDBColumnInfo>::get_ObjectName;
     int get_SchemaName(char* buf, size_t size, size_t* length) override
     {
         return Text(m_ColumnSchemaName, buf, size, length);

@@ -12,13 +12,13 @@
 
 class CDatabaseSession;
 
-class CDataTypeInfo : public CObjectInfoT<1, IYVDBDataTypeInfo> {
+class CDataTypeInfo : public CObjectInfoT<YVDB_DBO_DATATYPE, IYVDBDataTypeInfo> {
 public:
     // The session is held weakly: a type listed by a session never keeps it alive.
     explicit CDataTypeInfo(const std::shared_ptr<CDatabaseSession>& session = nullptr);
     ~CDataTypeInfo() override = default;
 
-    using CObjectInfoT<1, IYVDBDataTypeInfo>::get_TypeName;
+    using CObjectInfoT<YVDB_DBO_DATATYPE, IYVDBDataTypeInfo>::get_TypeName;
     int get_TypeName(char* buf, size_t size, size_t* length) override;
     // Raises std::logic_error for a null name.
     int set_TypeName(const char* name) override;

@@ -99,10 +99,10 @@ public:
     int create_new_object(std::shared_ptr<IYVDBObjectInfo>& object, int type) override
     {
         std::shared_ptr<IYVDBObjectInfo> made;
-        if (type == 17) {
+        if (type == YVDB_DBO_COLUMN) {
             made = std::make_shared<C>(this->template cast<IYVDBDatabaseInfo2>());
-        } else if (type == 0) {
-            made = std::make_shared<CObjectInfoT<0, IYVDBObjectInfo>>();
+        } else if (type == YVDB_DBO_TABLE) {
+            made = std::make_shared<CObjectInfoT<YVDB_DBO_TABLE, IYVDBObjectInfo>>();
         } else {
             made = std::make_shared<O>();
         }

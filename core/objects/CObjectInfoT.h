@@ -12,4 +12,4 @@ public:
 };
 
 // A table's description.
-using CTableObjectInfo = CObjectInfoT<0, IYVDBObjectInfo>;
+using CTableObjectInfo = CObjectInfoT<YVDB_DBO_TABLE, IYVDBObjectInfo>;

@@ -56,8 +56,8 @@ bool IsOfType(const std::shared_ptr<IYVDBObjectInfo>& object, const Yve::U8CStri
     const Yve::U8CString objectType = TextOption(object, "XMLName");
     const Yve::U8CString viewMark = TextOption(object, "Synonym2View");
     const bool listedAsView = viewMark.CollateNoCase("1") == 0;
-    if (listedAsView && typeName.CollateNoCase(YVDBIdentifierTypeToString(2)) == 0) return true;
-    if (listedAsView && typeName.CollateNoCase(YVDBIdentifierTypeToString(3)) == 0) return false;
+    if (listedAsView && typeName.CollateNoCase(YVDBIdentifierTypeToString(YVDB_DBO_VIEW)) == 0) return true;
+    if (listedAsView && typeName.CollateNoCase(YVDBIdentifierTypeToString(YVDB_DBO_SYNONYM)) == 0) return false;
     if (objectType.IsEmpty()) return typeName.IsEmpty();
     return objectType == typeName;
 }
@@ -79,15 +79,17 @@ YVDBObjectHandleList YVDBGetChildObjectsList(std::shared_ptr<IYVDBObjectInfo> ob
 
 bool YVDBDBSupportObjectP(int objectKind, std::shared_ptr<IYVDBDatabaseInfo2> database)
 {
-    if (objectKind != 3 && objectKind != 5 && objectKind != 10 && objectKind != 11) return true;
+    if (objectKind != YVDB_DBO_SYNONYM && objectKind != YVDB_DBO_SEQUENCE && objectKind != YVDB_DBO_RULE &&
+        objectKind != YVDB_DBO_DEFAULT)
+        return true;
     const DB_VERSION_INFO dbms = GetDbInfo(std::shared_ptr<IYVDBDatabaseInfo>(database));
     const int64_t kind = dbms.dbType;
     switch (objectKind) {
-    case 3: // Synonym
+    case YVDB_DBO_SYNONYM:
         if (kind == YVDB_DB_MSSQL) return YVDBVersionFieldLess(8, dbms.major);
         return IsOneOf(kind, {YVDB_DB_ORA, YVDB_DB_MySQL, YVDB_DB_INFORMIX, YVDB_DB_POSTGRESQL, YVDB_DB_SAP_HANA,
                               YVDB_DB_INGRES, YVDB_DB_SingleStoreDB});
-    case 5: // Sequence
+    case YVDB_DBO_SEQUENCE:
         if (kind == YVDB_DB_SYBASE)
             return dbms.subType == YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE ||
                    dbms.subType == YVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE;
