@@ -11,6 +11,7 @@
 #include "registry/IdentifierEnclosing.h"
 #include "registry/ReservedWords.h"
 #include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBObjectKinds.h"
 
 #include "LogSystem.h"
 #include "YVETextConversions.h"
@@ -115,7 +116,8 @@ Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& 
     const bool convertPackageToSchema = SourceBool(kConvertPackageToSchema);
     const int emptySchema = SourceInt(kEmptySchema);
     // Schemas also read further options and the collation; a run has few of them.
-    if (kind == 36) return ConvertIdentifierAnew(kind, name, reasons, context, convertPackageToSchema, emptySchema);
+    if (kind == YVDB_DBO_SCHEMA)
+        return ConvertIdentifierAnew(kind, name, reasons, context, convertPackageToSchema, emptySchema);
 
     const char* characterLocale = std::setlocale(LC_CTYPE, nullptr);
     ConvertedIdentifierCache::Settings settings;
@@ -161,12 +163,12 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
     const int64_t source = sourceVersion.dbType;
     const int64_t subType = sourceVersion.subType;
     const int64_t target = targetVersion.dbType;
-    const bool temporaryTable = kind == 0 && context == "temp";
+    const bool temporaryTable = kind == YVDB_DBO_TABLE && context == "temp";
 
     if (temporaryTable) {
         // The caller's "tmptbl" prefix; a name without it loses nothing.
         if (StartsWith(name, "tmptbl")) name.Delete(0, 6);
-    } else if (kind == 36) {
+    } else if (kind == YVDB_DBO_SCHEMA) {
         if (OmitsSchema(name) && !convertPackageToSchema) {
             reasons |= kReasonSchemaOmitted;
             return kEmptyLevel;
@@ -186,7 +188,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
     name = UnEscIdentifier(sourceVersion, name);
 
     uint16_t limit = static_cast<uint16_t>(GetDBMSMaxIdentifierSize(kind, targetVersion, context.c_str()));
-    if (kind == 36) {
+    if (kind == YVDB_DBO_SCHEMA) {
         if (source == YVDB_DB_SYBASE) {
             if (IsOneOf(subType, {0, 2, 3}) && target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "dba")) return "dbo";
             if (subType == 1 && IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
@@ -213,7 +215,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
     // Dynamic identifiers of SQL Server sources are never shortened.
     if (source == YVDB_DB_MSSQL && YVDBNaming::HasDynamicMarkers(name)) limit = static_cast<uint16_t>(name.GetLength());
 
-    if (kind == 17) {
+    if (kind == YVDB_DBO_COLUMN) {
         if (m_ColumnNameCase == 1) name.MakeUpper();
         else if (m_ColumnNameCase == 2) name.MakeLower();
     }
@@ -225,7 +227,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
 
     Yve::U8CString working = name;
     Yve::U8CString newPrefix;
-    if (kind == 42) {
+    if (kind == YVDB_DBO_VARIABLE) {
         const Yve::U8CString sourcePrefix = DBMSVariablePrefix(sourceVersion);
         const Yve::U8CString targetPrefix = DBMSVariablePrefix(targetVersion);
         if (targetPrefix.IsEmpty() && !sourcePrefix.IsEmpty() && StartsWith(working, sourcePrefix)) {
@@ -280,7 +282,8 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
         if (IsReservedWord(working, targetVersion)) working = Yve::U8CString("rw") + working;
     }
 
-    if ((kind == 17 || kind == 42 || (kind == 40 && context == "view")) && !m_NonZeroLevel) {
+    if ((kind == YVDB_DBO_COLUMN || kind == YVDB_DBO_VARIABLE || (kind == YVDB_DBO_ALIAS && context == "view")) &&
+        !m_NonZeroLevel) {
         working = EvaluateIdentifier(working);
         if (IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) && !working.IsEmpty() &&
             working.bytes().back() == ' ')
@@ -305,7 +308,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
 
 Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uint64_t kind)
 {
-    const bool variableKind = kind == 37 || kind == 39 || kind == 42;
+    const bool variableKind = kind == YVDB_DBO_LABEL || kind == YVDB_DBO_CURSOR || kind == YVDB_DBO_VARIABLE;
     const Yve::U8CString replacement = variableKind ? m_VariablePrefix : m_FirstCharReplacement;
     if (replacement.IsEmpty() && !variableKind && !m_RemoveNotAllowedFirstChars) return name;
     const Operation operation(*this);
@@ -341,7 +344,7 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uin
 
 Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_t kind)
 {
-    const bool variableKind = kind == 37 || kind == 39 || kind == 42;
+    const bool variableKind = kind == YVDB_DBO_LABEL || kind == YVDB_DBO_CURSOR || kind == YVDB_DBO_VARIABLE;
     const Yve::U8CString replacement = variableKind ? Yve::U8CString() : m_NotAllowedCharReplacement;
     if (!variableKind && !m_RemoveNotAllowedChars && replacement.IsEmpty()) return name;
     const Operation operation(*this);
@@ -415,7 +418,7 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
 
 Yve::U8CString CNormalizeName::ConvertReservedWord(uint64_t kind, Yve::U8CString name)
 {
-    if (kind != 42) return name;
+    if (kind != YVDB_DBO_VARIABLE) return name;
     const Operation operation(*this);
     const DB_VERSION_INFO targetVersion = TargetVersion();
     if (SourceVersion().dbType == targetVersion.dbType) return name;

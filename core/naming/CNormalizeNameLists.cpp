@@ -94,9 +94,11 @@ CNormalizeName::SplitIdentifier(int kind, Yve::U8CString text, std::shared_ptr<I
     const uint32_t code = static_cast<uint32_t>(kind);
     KindPath kinds;
     if (parts.size() == 1) kinds = {kind};
-    else if (parts.size() == 2 && code <= 16) kinds = {36, kind};
-    else if (parts.size() == 3 && code >= 17 && code <= 35) kinds = {36, 0, kind};
-    else if (parts.size() == 3 && (code <= 16 || (code >= 36 && code <= 42))) kinds = {36, 6, kind};
+    else if (parts.size() == 2 && code <= YVDB_DBO_EVENT) kinds = {YVDB_DBO_SCHEMA, kind};
+    else if (parts.size() == 3 && code >= YVDB_DBO_COLUMN && code <= YVDB_DBO_ADDITIONAL_OBJECT)
+        kinds = {YVDB_DBO_SCHEMA, YVDB_DBO_TABLE, kind};
+    else if (parts.size() == 3 && (code <= YVDB_DBO_EVENT || (code >= YVDB_DBO_SCHEMA && code <= YVDB_DBO_VARIABLE)))
+        kinds = {YVDB_DBO_SCHEMA, YVDB_DBO_STORED_PROCEDURE, kind};
     else throw -1;
     return {parts, kinds};
 }
@@ -147,27 +149,27 @@ void CNormalizeName::RemoveIdentifiers(int kind)
 Yve::U8CString CNormalizeName::TypeToString(uint64_t kind)
 {
     switch (kind) {
-    case 0: return "Table";
-    case 2: return "View";
-    case 3: return "Synonym";
-    case 4: return "UserAcount";
-    case 5: return "Sequence";
-    case 6: return "StoredProcedure";
-    case 7: return "Function";
-    case 8: return "Trigger";
-    case 9: return "Package";
-    case 15: return "Exception";
-    case 16: return "Event";
-    case 17: return "Column";
-    case 21: return "PrimaryKey";
-    case 23: return "ReferencesConstraint";
-    case 33: return "Index";
-    case 36: return "schema";
-    case 37: return "Label";
-    case 42: return "Variable";
+    case YVDB_DBO_TABLE: return "Table";
+    case YVDB_DBO_VIEW: return "View";
+    case YVDB_DBO_SYNONYM: return "Synonym";
+    case YVDB_DBO_USER_ACCOUNT: return "UserAcount";
+    case YVDB_DBO_SEQUENCE: return "Sequence";
+    case YVDB_DBO_STORED_PROCEDURE: return "StoredProcedure";
+    case YVDB_DBO_FUNCTION: return "Function";
+    case YVDB_DBO_TRIGGER: return "Trigger";
+    case YVDB_DBO_PACKAGE: return "Package";
+    case YVDB_DBO_EXCEPTION: return "Exception";
+    case YVDB_DBO_EVENT: return "Event";
+    case YVDB_DBO_COLUMN: return "Column";
+    case YVDB_DBO_PRIMARY_KEY: return "PrimaryKey";
+    case YVDB_DBO_REFERENCES_CONSTRAINT: return "ReferencesConstraint";
+    case YVDB_DBO_INDEX: return "Index";
+    case YVDB_DBO_SCHEMA: return "schema";
+    case YVDB_DBO_LABEL: return "Label";
+    case YVDB_DBO_VARIABLE: return "Variable";
     default: break;
     }
-    if (kind > 42) return "";
+    if (kind > YVDB_DBO_VARIABLE) return "";
     return YVDBIdentifierTypeToString(static_cast<unsigned long>(kind));
 }
 
@@ -176,7 +178,7 @@ CNormalizeName::KindPath CNormalizeName::TranslatePath(KindPath path)
     const int64_t source = YVDBNaming::IdentityOf(m_Source).dbType;
     if (source != YVDB_DB_4GL_INFORMIX && source != YVDB_DB_4GL_PROGRESS && source != YVDB_DB_4GL_SEA) return path;
     for (int& code : path)
-        if (code == 41) code = 7;
+        if (code == YVDB_DBO_CLASS) code = YVDB_DBO_FUNCTION;
     return path;
 }
 
@@ -190,7 +192,7 @@ Yve::U8CString CNormalizeName::BuildXMLIdentifier(Yve::U8CString name, uint64_t 
         xml += YVDBEscapeXML(type.c_str());
         xml += "\"";
     }
-    if (kind == 17 && !table.IsEmpty()) {
+    if (kind == YVDB_DBO_COLUMN && !table.IsEmpty()) {
         xml += " table=\"";
         xml += YVDBEscapeXML(TrimDelimited(table).c_str());
         xml += "\"";

@@ -9,6 +9,7 @@
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
 #include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBObjectKinds.h"
 
 #include <cstring>
 
@@ -88,13 +89,14 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
             else text.Trim();
         }
     }
-    if (types.size() >= 2 && types[1] == 36 && source == YVDB_DB_ORA && target == YVDB_DB_MSSQL &&
+    if (types.size() >= 2 && types[1] == YVDB_DBO_SCHEMA && source == YVDB_DB_ORA && target == YVDB_DB_MSSQL &&
         SourceBool("SCHEMA_TO_DATABASE"))
         names[0] = names[1];
 
     const PathInProgress guard(m_PathsInProgress, types, names);
     const int last = types.back();
-    const bool qualified = last == 40 && ((source == YVDB_DB_SYBASE && sourceVersion.subType == 1) || source == YVDB_DB_DB2);
+    const bool qualified =
+        last == YVDB_DBO_ALIAS && ((source == YVDB_DB_SYBASE && sourceVersion.subType == 1) || source == YVDB_DB_DB2);
     const std::string_view qualifier = qualified ? std::string_view(context.bytes()) : std::string_view();
 
     // Only some sources translate kinds; the others look the path up as it is.
@@ -124,10 +126,10 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
 
     if (!fixedTarget.IsEmpty()) {
         bool mappedFromMany = false;
-        if (last == 17) {
+        if (last == YVDB_DBO_COLUMN) {
             Yve::U8CString table;
             for (size_t level = 0; level + 1 < names.size(); ++level) {
-                if (types[level] == 38) continue;
+                if (types[level] == YVDB_DBO_DATABASE) continue;
                 if (!table.IsEmpty()) table += ".";
                 table += names[level];
             }
@@ -188,7 +190,7 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
     const Yve::U8CString& name = memberJoined ? joined : result.name;
 
     // The table level of a DB2 index name is neither made unique nor recorded.
-    if (source == YVDB_DB_DB2 && kind == 33 && last == 0) {
+    if (source == YVDB_DB_DB2 && kind == YVDB_DBO_INDEX && last == YVDB_DBO_TABLE) {
         parts.clear();
         if (memberJoined) result.name = joined;
         return result;

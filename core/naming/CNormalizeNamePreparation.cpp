@@ -8,6 +8,7 @@
 #include "registry/IdentifierCharactersAndLengths.h"
 #include "registry/IdentifierEnclosing.h"
 #include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBObjectKinds.h"
 #include "registry/YVDBNamesHelper.h"
 
 #include "YVEUTF8.h"
@@ -84,7 +85,7 @@ void CNormalizeName::RecordQuotedColumn(const Yve::U8CString& unenclosed, const 
 {
     CObjects key;
     key.name = unenclosed;
-    key.type = 17;
+    key.type = YVDB_DBO_COLUMN;
     updateHashValue(key);
     m_ReportMap[key] = CConvertedName{enclosed, kReasonQuoted};
 }
@@ -237,7 +238,7 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
     if (SourceVersion().dbType == YVDB_DB_MSSQL && m_Source && YVDBNaming::HasDynamicMarkers(working))
         return Plain(std::move(working));
     prepared.result = open + working + close;
-    if (open == "\"" && kind == 17) {
+    if (open == "\"" && kind == YVDB_DBO_COLUMN) {
         prepared.quotedColumn = true;
         prepared.unenclosedLength = static_cast<uint32_t>(working.bytes().size());
     }
@@ -248,8 +249,9 @@ Yve::U8CString CNormalizeName::PrepareSingleObjectNameSource(Yve::U8CString name
                                                              std::shared_ptr<IYVDBDatabaseInfo2> dbInfo)
 {
     const int64_t dbms = YVDBNaming::IdentityOf(dbInfo).dbType;
-    if (kind == 32) {
-        if (dbms == YVDB_DB_ORA) return PrepareSingleObjectName(name, 32, dbInfo, kPrepareDataTypeText);
+    if (kind == YVDB_DBO_DATATYPE_BY_NAME) {
+        if (dbms == YVDB_DB_ORA)
+            return PrepareSingleObjectName(name, YVDB_DBO_DATATYPE_BY_NAME, dbInfo, kPrepareDataTypeText);
         return name;
     }
     const bool plainCase = dbms == YVDB_DB_DB2 || dbms == YVDB_DB_SAP_HANA || dbms == YVDB_DB_HIRDB ||

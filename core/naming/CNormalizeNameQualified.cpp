@@ -10,6 +10,7 @@
 #include "options/CYVDBOptionWrapper.h"
 #include "registry/IdentifierEnclosing.h"
 #include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBObjectKinds.h"
 
 #include "YVEUTF8.h"
 
@@ -125,7 +126,7 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         linkConverted = true;
     }
     if (IsOneOf(source, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES})) schema.Empty();
-    if (kind == 40) {
+    if (kind == YVDB_DBO_ALIAS) {
         const Yve::U8CString open = CodepointText(GetDBMSEncloseCharOpen(targetVersion));
         const Yve::U8CString close = CodepointText(GetDBMSEncloseCharClose(targetVersion));
         if (!object.IsEmpty() && object.Find(".") >= 0) schema = open + object + close;
@@ -145,41 +146,41 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     key.name = JoinParts(schema, object, member);
 
     m_NonZeroLevel = level != 0.0;
-    if (kind == kNoKind && !object.IsEmpty() && member.IsEmpty()) kind = 0;
+    if (kind == kNoKind && !object.IsEmpty() && member.IsEmpty()) kind = YVDB_DBO_TABLE;
 
     // 11: level codes.
-    int schemaCode = 36;
+    int schemaCode = YVDB_DBO_SCHEMA;
     int objectCode = -1;
     int memberCode = -1;
     const int kindCode = static_cast<int>(static_cast<int64_t>(kind));
-    if (target == YVDB_DB_CS && kind == 41 && !schema.IsEmpty() && object.IsEmpty()) {
-        schemaCode = 41;
-    } else if (target == YVDB_DB_CS && kind == 7 && !schema.IsEmpty() && !object.IsEmpty()) {
-        schemaCode = 41;
-        objectCode = 7;
-    } else if (kind == 40 && !object.IsEmpty()) {
-        schemaCode = 41;
-        objectCode = 40;
-    } else if (kind == 40 && IsAsciiDigits(schema)) {
+    if (target == YVDB_DB_CS && kind == YVDB_DBO_CLASS && !schema.IsEmpty() && object.IsEmpty()) {
+        schemaCode = YVDB_DBO_CLASS;
+    } else if (target == YVDB_DB_CS && kind == YVDB_DBO_FUNCTION && !schema.IsEmpty() && !object.IsEmpty()) {
+        schemaCode = YVDB_DBO_CLASS;
+        objectCode = YVDB_DBO_FUNCTION;
+    } else if (kind == YVDB_DBO_ALIAS && !object.IsEmpty()) {
+        schemaCode = YVDB_DBO_CLASS;
+        objectCode = YVDB_DBO_ALIAS;
+    } else if (kind == YVDB_DBO_ALIAS && IsAsciiDigits(schema)) {
         schemaCode = -1;
         schema.Empty();
-    } else if (kind == 40) {
-        schemaCode = 36;
-    } else if (kind == 42 || kind == 39) {
-        objectCode = 6;
+    } else if (kind == YVDB_DBO_ALIAS) {
+        schemaCode = YVDB_DBO_SCHEMA;
+    } else if (kind == YVDB_DBO_VARIABLE || kind == YVDB_DBO_CURSOR) {
+        objectCode = YVDB_DBO_STORED_PROCEDURE;
         memberCode = kindCode;
-    } else if (kind <= 16) {
+    } else if (kind <= YVDB_DBO_EVENT) {
         objectCode = kindCode;
-        memberCode = 17;
+        memberCode = YVDB_DBO_COLUMN;
     } else {
-        objectCode = context == "UdtAttribute" ? 12 : 0;
+        objectCode = context == "UdtAttribute" ? YVDB_DBO_USER_DEFINED_TYPE : YVDB_DBO_TABLE;
         memberCode = kindCode;
     }
     key.type = kind;
     updateHashValue(key);
 
     // 12: a table-level name without its table.
-    if (objectCode == 0 && object.IsEmpty()) {
+    if (objectCode == YVDB_DBO_TABLE && object.IsEmpty()) {
         const bool letThrough =
             (convertDatabaseToSchema && source == YVDB_DB_MSSQL &&
              IsOneOf(target, {YVDB_DB_DB2, YVDB_DB_SAP_HANA, YVDB_DB_HIRDB})) ||
@@ -190,23 +191,25 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     // 13: rules before the conversion.
     uint64_t reasons = 0;
     switch (kind) {
-    case 0: reasons |= NormalizeTableBefore(schema, object, context, key); break;
-    case 17: reasons |= NormalizeColumnBefore(schema, object, member, context, key); break;
-    case 21: reasons |= NormalizePrimaryKeyBefore(schema, object, member, context, key); break;
-    case 23: reasons |= NormalizeReferenceConstraintBefore(schema, object, member, context, key); break;
-    case 33: reasons |= NormalizeIndexBefore(schema, object, member, context, key); break;
-    case 39: member.Replace("@", "v_"); break;
-    case 2: reasons |= NormalizeViewBefore(schema, object, context, key); break;
-    case 3: reasons |= NormalizeSynonymBefore(schema, object, context, key); break;
-    case 4: reasons |= NormalizeUserAccountBefore(schema, object, context, key); break;
-    case 5: reasons |= NormalizeSequenceBefore(schema, object, context, key); break;
-    case 6: reasons |= NormalizeStoredProcBefore(schema, object, context, key); break;
-    case 7: reasons |= NormalizeFunctBefore(schema, object, context, key); break;
-    case 8: reasons |= NormalizeTriggerBefore(schema, object, context, key); break;
-    case 9: reasons |= NormalizePackageBefore(schema, object, context, key); break;
-    case 15: reasons |= NormalizeExceptionBefore(schema, object, context, key); break;
-    case 16: reasons |= NormalizeEventBefore(schema, object, context, key); break;
-    case 42: reasons |= NormalizeVariableBefore(schema, object, member, context, key); break;
+    case YVDB_DBO_TABLE: reasons |= NormalizeTableBefore(schema, object, context, key); break;
+    case YVDB_DBO_COLUMN: reasons |= NormalizeColumnBefore(schema, object, member, context, key); break;
+    case YVDB_DBO_PRIMARY_KEY: reasons |= NormalizePrimaryKeyBefore(schema, object, member, context, key); break;
+    case YVDB_DBO_REFERENCES_CONSTRAINT:
+        reasons |= NormalizeReferenceConstraintBefore(schema, object, member, context, key);
+        break;
+    case YVDB_DBO_INDEX: reasons |= NormalizeIndexBefore(schema, object, member, context, key); break;
+    case YVDB_DBO_CURSOR: member.Replace("@", "v_"); break;
+    case YVDB_DBO_VIEW: reasons |= NormalizeViewBefore(schema, object, context, key); break;
+    case YVDB_DBO_SYNONYM: reasons |= NormalizeSynonymBefore(schema, object, context, key); break;
+    case YVDB_DBO_USER_ACCOUNT: reasons |= NormalizeUserAccountBefore(schema, object, context, key); break;
+    case YVDB_DBO_SEQUENCE: reasons |= NormalizeSequenceBefore(schema, object, context, key); break;
+    case YVDB_DBO_STORED_PROCEDURE: reasons |= NormalizeStoredProcBefore(schema, object, context, key); break;
+    case YVDB_DBO_FUNCTION: reasons |= NormalizeFunctBefore(schema, object, context, key); break;
+    case YVDB_DBO_TRIGGER: reasons |= NormalizeTriggerBefore(schema, object, context, key); break;
+    case YVDB_DBO_PACKAGE: reasons |= NormalizePackageBefore(schema, object, context, key); break;
+    case YVDB_DBO_EXCEPTION: reasons |= NormalizeExceptionBefore(schema, object, context, key); break;
+    case YVDB_DBO_EVENT: reasons |= NormalizeEventBefore(schema, object, context, key); break;
+    case YVDB_DBO_VARIABLE: reasons |= NormalizeVariableBefore(schema, object, member, context, key); break;
     default: break;
     }
 
@@ -216,14 +219,14 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     Identifiers& names = m_Scratch.pathNames;
     types.clear();
     names.clear();
-    types.push_back(38);
+    types.push_back(YVDB_DBO_DATABASE);
     names.push_back(!database.IsEmpty() && databaseSupplied && source == YVDB_DB_INFORMIX ? database
                                                                                           : Yve::U8CString(kEmptyLevel));
     types.push_back(schemaCode);
     names.push_back(schema.IsEmpty() ? Yve::U8CString(kEmptyLevel) : schema);
     Yve::U8CString fixedTarget;
     bool objectLevelAdded = false;
-    if (!objectTarget.IsEmpty() && memberTarget.IsEmpty() && kind == 17) {
+    if (!objectTarget.IsEmpty() && memberTarget.IsEmpty() && kind == YVDB_DBO_COLUMN) {
         types.push_back(objectCode);
         names.push_back(object);
         objectLevelAdded = true;
@@ -241,7 +244,8 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         fixedTarget = fixedTarget.IsEmpty() ? memberTarget : fixedTarget + "." + memberTarget;
     }
     // Only the object level carries the temporary-table prefix.
-    if (objectCode == 0 && context == "temp" && objectLevelAdded) names[2] = Yve::U8CString("tmptbl") + names[2];
+    if (objectCode == YVDB_DBO_TABLE && context == "temp" && objectLevelAdded)
+        names[2] = Yve::U8CString("tmptbl") + names[2];
 
     // 16-17: the conversion, split back into the parts.
     const int lastCode = types.back();
@@ -277,14 +281,14 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     // 18-24: schema and database options.
     if ((!schemaSupplied && !convertDatabaseToSchema && OmitsSchema(schema)) ||
         (source == YVDB_DB_INFORMIX && convertDatabaseToSchema && !linkConverted) ||
-        (source == YVDB_DB_ORA && convertPackageToSchema && OmitsSchema(schema)) || kind == 40)
+        (source == YVDB_DB_ORA && convertPackageToSchema && OmitsSchema(schema)) || kind == YVDB_DBO_ALIAS)
         schema.Empty();
     if (source == YVDB_DB_ORA && target == YVDB_DB_HPNonStop && !member.IsEmpty() && SourceBool("EMPTY_SCHEMA")) {
         schema.Empty();
         object.Empty();
     }
     bool schemaMerged = false;
-    if (kind != 40 && SourceBool(kSchemaToObjectName) && !OmitsSchema(schema)) {
+    if (kind != YVDB_DBO_ALIAS && SourceBool(kSchemaToObjectName) && !OmitsSchema(schema)) {
         if ((source == YVDB_DB_MSSQL || aseSource) && mySqlFamilyTarget && (converted.reasons & kReasonSchemaOmitted))
             schema = entrySchema;
         if (!schema.IsEmpty()) {
@@ -297,20 +301,20 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     bool temporarySchemaSet = false;
     if (aseSource && target == YVDB_DB_ORA) {
         const Yve::U8CString temporarySchema = SourceText("TEMP_TAB_SCHEMA");
-        if (!temporarySchema.IsEmpty() && !OmitsSchema(schema) && objectCode == 0 &&
+        if (!temporarySchema.IsEmpty() && !OmitsSchema(schema) && objectCode == YVDB_DBO_TABLE &&
             YVDBNaming::EqualsIgnoringCase(context, "temp")) {
             schema = temporarySchema;
             temporarySchemaSet = true;
         }
     }
-    if (!temporarySchemaSet && kind != 40 && convertDatabaseToSchema && !linkConverted &&
+    if (!temporarySchemaSet && kind != YVDB_DBO_ALIAS && convertDatabaseToSchema && !linkConverted &&
         (!OmitsSchema(schema) || schemaMerged)) {
         const Yve::U8CString outSchema = SourceText("OUTSCHEMA");
         schema = outSchema.IsEmpty() ? database : outSchema;
         database.Empty();
         if (!schema.IsEmpty()) schema += SourceText("SCHEMA_SUFFIX");
     }
-    if (kind == 40) {
+    if (kind == YVDB_DBO_ALIAS) {
         database.Empty();
     } else {
         const bool keepsDatabase = target == YVDB_DB_MSSQL || (target == YVDB_DB_SYBASE && targetVersion.subType == 1) ||
@@ -321,28 +325,30 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
 
     // 25: rules after the conversion.
     switch (kind) {
-    case 7: reasons |= NormalizeFunctAfter(schema, object, context, key); break;
-    case 21: reasons |= NormalizePrimaryKeyAfter(schema, object, member, context, key); break;
-    case 23: reasons |= NormalizeReferenceConstraintAfter(schema, object, member, context, key); break;
-    case 33: reasons |= NormalizeIndexAfter(schema, object, member, context, key); break;
-    case 39: reasons |= NormalizeCursorAfter(schema, object, member, context, key); break;
-    case 41:
+    case YVDB_DBO_FUNCTION: reasons |= NormalizeFunctAfter(schema, object, context, key); break;
+    case YVDB_DBO_PRIMARY_KEY: reasons |= NormalizePrimaryKeyAfter(schema, object, member, context, key); break;
+    case YVDB_DBO_REFERENCES_CONSTRAINT:
+        reasons |= NormalizeReferenceConstraintAfter(schema, object, member, context, key);
+        break;
+    case YVDB_DBO_INDEX: reasons |= NormalizeIndexAfter(schema, object, member, context, key); break;
+    case YVDB_DBO_CURSOR: reasons |= NormalizeCursorAfter(schema, object, member, context, key); break;
+    case YVDB_DBO_CLASS:
         if (IsOneOf(target, {YVDB_DB_JAVA, YVDB_DB_ANDROID, YVDB_DB_JPL, YVDB_DB_NEOVIEW, YVDB_DB_HPNonStop,
                              YVDB_DB_VERTICA_ANALYTIC_DATABASE}))
             object.MakeLower();
         break;
-    case 42: reasons |= NormalizeVariableAfter(schema, object, member, context, key); break;
-    case 0: reasons |= NormalizeTableAfter(schema, object, context, key); break;
-    case 2: reasons |= NormalizeViewAfter(schema, object, context, key); break;
-    case 3: reasons |= NormalizeSynonymAfter(schema, object, context, key); break;
-    case 4: reasons |= NormalizeUserAccountAfter(schema, object, context, key); break;
-    case 5: reasons |= NormalizeSequenceAfter(schema, object, context, key); break;
-    case 6: reasons |= NormalizeStoredProcAfter(schema, object, context, key); break;
-    case 8: reasons |= NormalizeTriggerAfter(schema, object, context, key); break;
-    case 9: reasons |= NormalizePackageAfter(schema, object, context, key); break;
-    case 15: reasons |= NormalizeExceptionAfter(schema, object, context, key); break;
-    case 16: reasons |= NormalizeEventAfter(schema, object, context, key); break;
-    case 17: reasons |= NormalizeColumnAfter(schema, object, member, context, key); break;
+    case YVDB_DBO_VARIABLE: reasons |= NormalizeVariableAfter(schema, object, member, context, key); break;
+    case YVDB_DBO_TABLE: reasons |= NormalizeTableAfter(schema, object, context, key); break;
+    case YVDB_DBO_VIEW: reasons |= NormalizeViewAfter(schema, object, context, key); break;
+    case YVDB_DBO_SYNONYM: reasons |= NormalizeSynonymAfter(schema, object, context, key); break;
+    case YVDB_DBO_USER_ACCOUNT: reasons |= NormalizeUserAccountAfter(schema, object, context, key); break;
+    case YVDB_DBO_SEQUENCE: reasons |= NormalizeSequenceAfter(schema, object, context, key); break;
+    case YVDB_DBO_STORED_PROCEDURE: reasons |= NormalizeStoredProcAfter(schema, object, context, key); break;
+    case YVDB_DBO_TRIGGER: reasons |= NormalizeTriggerAfter(schema, object, context, key); break;
+    case YVDB_DBO_PACKAGE: reasons |= NormalizePackageAfter(schema, object, context, key); break;
+    case YVDB_DBO_EXCEPTION: reasons |= NormalizeExceptionAfter(schema, object, context, key); break;
+    case YVDB_DBO_EVENT: reasons |= NormalizeEventAfter(schema, object, context, key); break;
+    case YVDB_DBO_COLUMN: reasons |= NormalizeColumnAfter(schema, object, member, context, key); break;
     default: break;
     }
 
@@ -352,7 +358,7 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
                          YVDB_DB_ABAP4, YVDB_DB_JCL, YVDB_DB_IBM_CL}) &&
         member.Find("-") >= 0 && member.Find("\"") < 0)
         member = Yve::U8CString("\"") + member + "\"";
-    if (kind < 36 || kind > 42) QuoteSaphanaIdentifier(schema, object, member);
+    if (kind < YVDB_DBO_SCHEMA || kind > YVDB_DBO_VARIABLE) QuoteSaphanaIdentifier(schema, object, member);
 
     // 28: the report entry.
     reasons |= converted.reasons;

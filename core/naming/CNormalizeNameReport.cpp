@@ -4,6 +4,7 @@
 #include "naming/CNormalizeName.h"
 
 #include "registry/XmlTextFileHelpers.h"
+#include "registry/YVDBObjectKinds.h"
 
 namespace {
 
@@ -54,14 +55,14 @@ Yve::U8CString CNormalizeName::GetNormalizeNameReport()
         Yve::U8CString source = key.name;
         Yve::U8CString target = value.name;
         Yve::U8CString tableAttribute;
-        if (key.type == 17) {
+        if (key.type == YVDB_DBO_COLUMN) {
             const size_t dot = source.bytes().rfind('.');
             if (dot != std::string::npos) {
                 tableAttribute = Yve::U8CString(" table=\"") + Escaped(Yve::U8CString(source.bytes().substr(0, dot))) + "\"";
                 source = AfterLastDot(source);
             }
             if (target.bytes().find('.') != std::string::npos) target = AfterLastDot(target);
-        } else if (key.type == 33 && !key.table.IsEmpty()) {
+        } else if (key.type == YVDB_DBO_INDEX && !key.table.IsEmpty()) {
             tableAttribute = Yve::U8CString(" table=\"") + Escaped(key.table) + "\"";
         }
 

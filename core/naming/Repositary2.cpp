@@ -3,6 +3,7 @@
 #include "naming/AsciiText.h"
 
 #include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBObjectKinds.h"
 
 #include <algorithm>
 #include <cctype>
@@ -24,58 +25,183 @@ struct LayoutTable
     std::initializer_list<std::initializer_list<int>> groups;
 };
 
-// 17..25 of the name-space tables, spelled out.
-#define MEMBERS_17_25 17, 18, 19, 20, 21, 22, 23, 24, 25
+// The kinds from column to check constraint, spelled out.
+#define TABLE_MEMBER_KINDS                                                                                             \
+    YVDB_DBO_COLUMN, YVDB_DBO_TABLE_PART_18, YVDB_DBO_TABLE_PART_19, YVDB_DBO_TABLE_PART_20, YVDB_DBO_PRIMARY_KEY,     \
+        YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT
 
 const LayoutTable& TableOf(Layout layout)
 {
-    static const LayoutTable oracle{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 15, 16, 21, 33},
-                                    {22},
-                                    {{36}, {21, 23, 33}, {40}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12},
-                                     {17, 18, 19, 20, 22, 24, 25, 39, 42}, {37}}};
-    static const LayoutTable db2{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 33},
-                                 {21, 22, 23},
-                                 {{40}, {0, 1, 2, 3, 4, 5, 6, 7, 9, 36}, {12}, {8}, {33}, {MEMBERS_17_25, 39, 42}, {37}}};
-    static const LayoutTable postgres{{0, 1, 2, 4, 5, 6, 7, 9, 12, 33},
-                                      {21, 22, 23},
-                                      {{36}, {8}, {7}, {40}, {6, 7}, {0, 1, 2, 4, 5, 8, 9, 12, 33},
-                                       {MEMBERS_17_25, 39, 42}, {37}}};
-    static const LayoutTable csharp{{0, 1, 2, 4, 5, 6, 7, 8, 9},
-                                    {21, 22, 23, 33},
-                                    {{40}, {36}, {0, 1, 2, 4, 5, 6, 7, 8, 9}, {33}, {MEMBERS_17_25, 39, 42}, {37}, {41}}};
-    static const LayoutTable pervasive{{},
-                                       {21, 22, 23, 33},
-                                       {{36}, {40}, {0, 1, 2, 4, 5, 6, 7, 8, 9}, {MEMBERS_17_25, 33, 39, 42}, {37}}};
-    static const LayoutTable sybase{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
-                                    {21, 22, 23, 33},
-                                    {{36}, {0, 2}, {40}, {1, 4, 5, 6, 7, 8, 9, 10}, {33}, {22, 23},
-                                     {17, 18, 19, 20, 21, 24, 25, 39, 42}, {37}}};
-    static const LayoutTable mysql{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 22, 23},
-                                   {21, 33},
-                                   {{36}, {40}, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}, {33}, {22, 23},
-                                    {17, 18, 19, 20, 21, 24, 25, 39, 42}, {37}}};
-    static const LayoutTable informix{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10},
-                                      {21, 22, 23, 33},
-                                      {{36}, {0, 2, 3}, {6, 7}, {8}, {40}, {1, 4, 5, 9, 10}, {33},
-                                       {MEMBERS_17_25, 39, 42}, {37}}};
-    static const LayoutTable openEdge{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
-                                      {21, 22, 23, 33},
-                                      {{40}, {36}, {0, 1}, {2}, {6}, {8}, {7}, {9}, {4}, {5}, {10}, {33},
-                                       {MEMBERS_17_25, 39, 42}, {37}}};
-    static const LayoutTable nonStop{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
-                                     {21, 22, 23, 33},
-                                     {{40}, {36}, {9}, {0, 1, 2, 4, 5, 6, 7, 8, 10}, {33}, {MEMBERS_17_25, 39, 42}, {37}}};
-    static const LayoutTable sqlServer{{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 21, 22},
-                                       {23, 33},
-                                       {{40}, {36}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 21, 22, 23}, {12}, {33},
-                                        {17, 18, 19, 20, 24, 25, 39, 42}, {37}}};
-    static const LayoutTable interBase{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 15, 16},
-                                       {21, 22, 23, 33},
-                                       {{36}, {40}, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16}, {33},
-                                        {MEMBERS_17_25, 39, 42}, {37}}};
-    static const LayoutTable fallback{{0, 1, 2, 4, 5, 6, 7, 8, 9, 10},
-                                      {21, 22, 23, 33},
-                                      {{40}, {36}, {0, 1, 2, 4, 5, 6, 7, 8, 9, 10}, {33}, {MEMBERS_17_25, 39, 42}, {37}}};
+    static const LayoutTable oracle{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_SYNONYM, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_USER_DEFINED_TYPE,
+         YVDB_DBO_EXCEPTION, YVDB_DBO_EVENT, YVDB_DBO_PRIMARY_KEY, YVDB_DBO_INDEX},
+        {YVDB_DBO_FOREIGN_KEY},
+        {{YVDB_DBO_SCHEMA},
+         {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+         {YVDB_DBO_ALIAS},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_SYNONYM, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_USER_DEFINED_TYPE},
+         {YVDB_DBO_COLUMN, YVDB_DBO_TABLE_PART_18, YVDB_DBO_TABLE_PART_19, YVDB_DBO_TABLE_PART_20, YVDB_DBO_FOREIGN_KEY,
+          YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable db2{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_SYNONYM, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_USER_DEFINED_TYPE,
+         YVDB_DBO_INDEX},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT},
+        {{YVDB_DBO_ALIAS},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_SYNONYM, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_PACKAGE, YVDB_DBO_SCHEMA},
+         {YVDB_DBO_USER_DEFINED_TYPE},
+         {YVDB_DBO_TRIGGER},
+         {YVDB_DBO_INDEX},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable postgres{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_PACKAGE, YVDB_DBO_USER_DEFINED_TYPE, YVDB_DBO_INDEX},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT},
+        {{YVDB_DBO_SCHEMA},
+         {YVDB_DBO_TRIGGER},
+         {YVDB_DBO_FUNCTION},
+         {YVDB_DBO_ALIAS},
+         {YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE, YVDB_DBO_TRIGGER,
+          YVDB_DBO_PACKAGE, YVDB_DBO_USER_DEFINED_TYPE, YVDB_DBO_INDEX},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable csharp{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_ALIAS},
+         {YVDB_DBO_SCHEMA},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE},
+         {YVDB_DBO_INDEX},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL},
+         {YVDB_DBO_CLASS}}};
+    static const LayoutTable pervasive{
+        {},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_SCHEMA},
+         {YVDB_DBO_ALIAS},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_INDEX, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable sybase{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_SCHEMA},
+         {YVDB_DBO_TABLE, YVDB_DBO_VIEW},
+         {YVDB_DBO_ALIAS},
+         {YVDB_DBO_DATATYPE, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE, YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION,
+          YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+         {YVDB_DBO_INDEX},
+         {YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT},
+         {YVDB_DBO_COLUMN, YVDB_DBO_TABLE_PART_18, YVDB_DBO_TABLE_PART_19, YVDB_DBO_TABLE_PART_20, YVDB_DBO_PRIMARY_KEY,
+          YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable mysql{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE,
+         YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_INDEX},
+        {{YVDB_DBO_SCHEMA},
+         {YVDB_DBO_ALIAS},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+         {YVDB_DBO_INDEX},
+         {YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT},
+         {YVDB_DBO_COLUMN, YVDB_DBO_TABLE_PART_18, YVDB_DBO_TABLE_PART_19, YVDB_DBO_TABLE_PART_20, YVDB_DBO_PRIMARY_KEY,
+          YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable informix{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_SYNONYM, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_SCHEMA},
+         {YVDB_DBO_TABLE, YVDB_DBO_VIEW, YVDB_DBO_SYNONYM},
+         {YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION},
+         {YVDB_DBO_TRIGGER},
+         {YVDB_DBO_ALIAS},
+         {YVDB_DBO_DATATYPE, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+         {YVDB_DBO_INDEX},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable openEdge{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_ALIAS},
+         {YVDB_DBO_SCHEMA},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE},
+         {YVDB_DBO_VIEW},
+         {YVDB_DBO_STORED_PROCEDURE},
+         {YVDB_DBO_TRIGGER},
+         {YVDB_DBO_FUNCTION},
+         {YVDB_DBO_PACKAGE},
+         {YVDB_DBO_USER_ACCOUNT},
+         {YVDB_DBO_SEQUENCE},
+         {YVDB_DBO_RULE},
+         {YVDB_DBO_INDEX},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable nonStop{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_ALIAS},
+         {YVDB_DBO_SCHEMA},
+         {YVDB_DBO_PACKAGE},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_RULE},
+         {YVDB_DBO_INDEX},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable sqlServer{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_SYNONYM, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE,
+         YVDB_DBO_DEFAULT, YVDB_DBO_USER_DEFINED_TYPE, YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY},
+        {YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_ALIAS},
+         {YVDB_DBO_SCHEMA},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_SYNONYM, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE,
+          YVDB_DBO_DEFAULT, YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT},
+         {YVDB_DBO_USER_DEFINED_TYPE},
+         {YVDB_DBO_INDEX},
+         {YVDB_DBO_COLUMN, YVDB_DBO_TABLE_PART_18, YVDB_DBO_TABLE_PART_19, YVDB_DBO_TABLE_PART_20,
+          YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable interBase{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE,
+         YVDB_DBO_EXCEPTION, YVDB_DBO_EVENT},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_SCHEMA},
+         {YVDB_DBO_ALIAS},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE,
+          YVDB_DBO_USER_DEFINED_TYPE, YVDB_DBO_EXCEPTION, YVDB_DBO_EVENT},
+         {YVDB_DBO_INDEX},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
+    static const LayoutTable fallback{
+        {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+         YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+        {YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY, YVDB_DBO_REFERENCES_CONSTRAINT, YVDB_DBO_INDEX},
+        {{YVDB_DBO_ALIAS},
+         {YVDB_DBO_SCHEMA},
+         {YVDB_DBO_TABLE, YVDB_DBO_DATATYPE, YVDB_DBO_VIEW, YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE,
+          YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION, YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE, YVDB_DBO_RULE},
+         {YVDB_DBO_INDEX},
+         {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
+         {YVDB_DBO_LABEL}}};
     switch (layout) {
     case Layout::Oracle: return oracle;
     case Layout::DB2: return db2;
@@ -94,7 +220,7 @@ const LayoutTable& TableOf(Layout layout)
     return fallback;
 }
 
-#undef MEMBERS_17_25
+#undef TABLE_MEMBER_KINDS
 
 Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
 {
@@ -331,18 +457,21 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
     const Layout layout = LayoutOf(version, progressOpenEdge);
     const LayoutTable& table = TableOf(layout);
 
-    m_Structure.AddRelation(41, 40);
-    for (int owner : {4, 5, 6, 7, 8, 9}) {
-        m_Structure.AddRelation(owner, 42);
-        m_Structure.AddRelation(owner, 39);
+    m_Structure.AddRelation(YVDB_DBO_CLASS, YVDB_DBO_ALIAS);
+    for (int owner : {YVDB_DBO_USER_ACCOUNT, YVDB_DBO_SEQUENCE, YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_FUNCTION,
+                      YVDB_DBO_TRIGGER, YVDB_DBO_PACKAGE}) {
+        m_Structure.AddRelation(owner, YVDB_DBO_VARIABLE);
+        m_Structure.AddRelation(owner, YVDB_DBO_CURSOR);
     }
-    m_Structure.AddRelation(6, 37);
-    for (int member : {17, 18, 19, 20, 24, 25}) m_Structure.AddRelation(0, member);
-    if (layout != Layout::OpenEdge) m_Structure.AddRelation(38, 36);
-    for (int child : table.inSchema) m_Structure.AddRelation(36, child);
-    for (int child : table.inTable) m_Structure.AddRelation(0, child);
+    m_Structure.AddRelation(YVDB_DBO_STORED_PROCEDURE, YVDB_DBO_LABEL);
+    for (int member : {YVDB_DBO_COLUMN, YVDB_DBO_TABLE_PART_18, YVDB_DBO_TABLE_PART_19, YVDB_DBO_TABLE_PART_20,
+                       YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT})
+        m_Structure.AddRelation(YVDB_DBO_TABLE, member);
+    if (layout != Layout::OpenEdge) m_Structure.AddRelation(YVDB_DBO_DATABASE, YVDB_DBO_SCHEMA);
+    for (int child : table.inSchema) m_Structure.AddRelation(YVDB_DBO_SCHEMA, child);
+    for (int child : table.inTable) m_Structure.AddRelation(YVDB_DBO_TABLE, child);
     if (layout == Layout::Oracle || layout == Layout::DB2 || layout == Layout::PostgreSQL)
-        m_Structure.AddRelation(12, 17);
+        m_Structure.AddRelation(YVDB_DBO_USER_DEFINED_TYPE, YVDB_DBO_COLUMN);
 
     for (const auto& group : table.groups) {
         for (int kind : group)

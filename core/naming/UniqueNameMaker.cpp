@@ -10,6 +10,7 @@
 #include "registry/IdentifierEnclosing.h"
 #include "registry/IdentifierNormalisation.h"
 #include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBObjectKinds.h"
 
 #include <string>
 
@@ -148,30 +149,31 @@ CConvertedName UniqueNameMaker::MakeUnique(std::vector<int> path, std::vector<Yv
                                                   : &LevelComparisonKey(level, parts[level], path[level]);
 
     if (IsMySqlFamily(target) && !m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) {
-        if (path.back() == 33) path.back() = 21;
-        else if (path.back() == 21) path.back() = 33;
+        if (path.back() == YVDB_DBO_INDEX) path.back() = YVDB_DBO_PRIMARY_KEY;
+        else if (path.back() == YVDB_DBO_PRIMARY_KEY) path.back() = YVDB_DBO_INDEX;
     }
 
     const bool sqlServerTarget = target == YVDB_DB_MSSQL;
-    const bool keyOrIndex = path.back() == 21 || path.back() == 33;
+    const bool keyOrIndex = path.back() == YVDB_DBO_PRIMARY_KEY || path.back() == YVDB_DBO_INDEX;
     const int restoreCode = path.back();
 
     // SQL Server: keep the code under which the name is already taken, if any.
     auto exchangeKind = [&]() {
-        if (!sqlServerTarget || (path.back() != 21 && path.back() != 33)) return;
+        if (!sqlServerTarget || (path.back() != YVDB_DBO_PRIMARY_KEY && path.back() != YVDB_DBO_INDEX)) return;
         if (m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) return;
         const int previous = path.back();
-        path.back() = previous == 21 ? 33 : 21;
+        path.back() = previous == YVDB_DBO_PRIMARY_KEY ? YVDB_DBO_INDEX : YVDB_DBO_PRIMARY_KEY;
         if (!m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) path.back() = previous;
     };
     // SQL Server: constraint names collide within a schema, whatever their table.
     auto constraintTable = [&]() {
-        if (sqlServerTarget && keys.size() == 4 && path.back() >= 22 && path.back() <= 27)
+        if (sqlServerTarget && keys.size() == 4 && path.back() >= YVDB_DBO_FOREIGN_KEY &&
+            path.back() <= YVDB_DBO_COMMENT)
             keys[2] = &constraintTableKey;
     };
     exchangeKind();
     constraintTable();
-    if (path.size() >= 2 && path[1] == 36 && path.back() == 33 && source == YVDB_DB_DB2 &&
+    if (path.size() >= 2 && path[1] == YVDB_DBO_SCHEMA && path.back() == YVDB_DBO_INDEX && source == YVDB_DB_DB2 &&
         (target == YVDB_DB_MSSQL || target == YVDB_DB_MySQL || target == YVDB_DB_POSTGRESQL))
         keys[1] = &noKey;
 
@@ -182,19 +184,22 @@ CConvertedName UniqueNameMaker::MakeUnique(std::vector<int> path, std::vector<Yv
         m_TargetRepository.BuildKey(path, keys.data(), qualifier, candidateKey);
         bool taken = m_TargetRepository.GetObjectStr(path, candidateKey, working);
         if (taken && !m_SourceRepository.HasGroup(last)) taken = false;
-        if (taken && !m_Converter.m_TargetSchema.IsEmpty()) taken = last != 36;
+        if (taken && !m_Converter.m_TargetSchema.IsEmpty()) taken = last != YVDB_DBO_SCHEMA;
         if (!taken) break;
 
         base = TrimDelimited(base);
         const int found = m_TargetRepository.GetObjectType(path, keys.data(), working, qualifier);
         const bool accepted =
-            (source == YVDB_DB_POSTGRESQL && target == YVDB_DB_ORA && last == 8 && found == 7) ||
-            (target == YVDB_DB_ORA && last == 33 && found == 23) ||
-            (source == YVDB_DB_DB2 && sourceVersion.subType == 2 && last == 0 && found == 0) ||
-            (source == YVDB_DB_INFORMIX && last == 0 && (found == 3 || found == 0)) ||
-            (source == YVDB_DB_INFORMIX && last == 17 && found == 17) ||
-            (source == YVDB_DB_INFORMIX && last == 3 && found == 0) ||
-            (target == YVDB_DB_MSSQL && last == 36 &&
+            (source == YVDB_DB_POSTGRESQL && target == YVDB_DB_ORA && last == YVDB_DBO_TRIGGER &&
+             found == YVDB_DBO_FUNCTION) ||
+            (target == YVDB_DB_ORA && last == YVDB_DBO_INDEX && found == YVDB_DBO_REFERENCES_CONSTRAINT) ||
+            (source == YVDB_DB_DB2 && sourceVersion.subType == 2 && last == YVDB_DBO_TABLE &&
+             found == YVDB_DBO_TABLE) ||
+            (source == YVDB_DB_INFORMIX && last == YVDB_DBO_TABLE &&
+             (found == YVDB_DBO_SYNONYM || found == YVDB_DBO_TABLE)) ||
+            (source == YVDB_DB_INFORMIX && last == YVDB_DBO_COLUMN && found == YVDB_DBO_COLUMN) ||
+            (source == YVDB_DB_INFORMIX && last == YVDB_DBO_SYNONYM && found == YVDB_DBO_TABLE) ||
+            (target == YVDB_DB_MSSQL && last == YVDB_DBO_SCHEMA &&
              (!m_SourceRepository.GetObjectStr(path, keys.data(), working, qualifier) ||
               (source == YVDB_DB_SYBASE &&
                (sourceVersion.subType == 0 || sourceVersion.subType == 2 || sourceVersion.subType == 3))));
