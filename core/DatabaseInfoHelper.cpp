@@ -8,6 +8,8 @@
 #include "objects/IYVDBList.h"
 #include "objects/IYVDBTableInfo.h"
 #include "registry/IdentifierNormalisation.h"
+#include "registry/YVDBDatabaseType.h"
+#include "registry/YVDBObjectKinds.h"
 #include "registry/XmlTextFileHelpers.h"
 
 #include <algorithm>
@@ -17,10 +19,6 @@
 #include <string>
 
 namespace {
-
-constexpr int64_t kDb2 = 0;
-constexpr int64_t kOracle = 1;
-constexpr int64_t kNoDbms = 60;
 
 constexpr int64_t kDb2Unknown = -1;
 constexpr int64_t kDb2Luw = 0;
@@ -69,9 +67,9 @@ CDatabaseInfoHelper::SchemaList toList(const std::array<const char*, N>& names)
 CDatabaseInfoHelper::SchemaList CDatabaseInfoHelper::GetDefaultSystemSchemas(DB_VERSION_INFO version,
                                                                               bool minimal)
 {
-    if (version.dbType == kOracle)
+    if (version.dbType == YVDB_DB_ORA)
         return minimal ? toList(kOracleMinimal) : toList(kOracleFull);
-    if (version.dbType != kDb2)
+    if (version.dbType != YVDB_DB_DB2)
         return {};
     if (version.subType == kDb2Unknown || minimal)
         return toList(kDb2Short);
@@ -93,7 +91,7 @@ CDatabaseInfoHelper::SchemaList GetDefaultSystemSchemas(uint64_t kind, uint64_t 
                                                         bool minimal)
 {
     const DB_VERSION_INFO version{static_cast<int64_t>(kind), static_cast<int64_t>(subtype),
-                                  static_cast<int64_t>(major), -1, -1, -1, kNoDbms, -1, -1, -1, -1, -1};
+                                  static_cast<int64_t>(major), -1, -1, -1, kYVDBNoDatabaseType, -1, -1, -1, -1, -1};
     return CDatabaseInfoHelper::GetDefaultSystemSchemas(version, minimal);
 }
 
@@ -101,13 +99,8 @@ CDatabaseInfoHelper::SchemaList GetDefaultSystemSchemas(uint64_t kind, uint64_t 
 
 namespace {
 
-constexpr long kTableKind = 0;
-constexpr long kColumnKind = 17;
-
-constexpr int64_t kInformix = 7;
-constexpr int64_t kTeradata = 34;
-constexpr int64_t kFirebird = 36;
-constexpr int64_t kRedshift = 58;
+constexpr long kTableKind = YVDB_DBO_TABLE;
+constexpr long kColumnKind = YVDB_DBO_COLUMN;
 
 constexpr int kEndOfList = 100;
 constexpr int kNotAvailable = 300;
@@ -499,7 +492,7 @@ Yve::U8CString CDatabaseInfoHelper::GetTableColumnType(const char* schema, const
         const Yve::U8CString tableText = Trimmed(table);
         const Yve::U8CString columnText = Trimmed(column);
         if (!m_source) return Yve::U8CString();
-        DB_VERSION_INFO source = YVDBMakeVersionInfo(60, -1);
+        DB_VERSION_INFO source = YVDBMakeVersionInfo(kYVDBNoDatabaseType, -1);
         if (m_source->get_DbmsVersion(&source) < 0) return Yve::U8CString();
 
         const auto dataType = FindColumnDataType(schemaText.c_str(), tableText.c_str(), columnText.c_str());
@@ -509,7 +502,7 @@ Yve::U8CString CDatabaseInfoHelper::GetTableColumnType(const char* schema, const
         Yve::U8CString originalName = ReadText<IYVDBDataTypeInfo>(*dataType, &IYVDBDataTypeInfo::get_OriginalTypeName);
 
         bool interval = false;
-        if (source.dbType == kTeradata)
+        if (source.dbType == YVDB_DB_TERADATA)
             for (const char* intervalType : kTeradataIntervals)
                 if (EqualNoCase(typeName, intervalType)) interval = true;
 
@@ -525,12 +518,13 @@ Yve::U8CString CDatabaseInfoHelper::GetTableColumnType(const char* schema, const
         long scale = 0;
         if (dataType->get_MaxScale(&scale) < 0) return Yve::U8CString();
 
-        DB_VERSION_INFO target = YVDBMakeVersionInfo(60, -1);
+        DB_VERSION_INFO target = YVDBMakeVersionInfo(kYVDBNoDatabaseType, -1);
         if (m_target && m_target->get_DbmsVersion(&target) >= 0) {
-            if (source.dbType == kTeradata && target.dbType == kRedshift && EqualNoCase(originalName, "NUMERIC") &&
-                length == -128 && scale != -128)
+            if (source.dbType == YVDB_DB_TERADATA && target.dbType == YVDB_DB_REDSHIFT &&
+                EqualNoCase(originalName, "NUMERIC") && length == -128 && scale != -128)
                 length = 38;
-            if (source.dbType == kInformix && target.dbType == kOracle && EqualNoCase(originalName, "SERIAL"))
+            if (source.dbType == YVDB_DB_INFORMIX && target.dbType == YVDB_DB_ORA &&
+                EqualNoCase(originalName, "SERIAL"))
                 length = 10;
         }
 
@@ -573,8 +567,8 @@ void CDatabaseInfoHelper::SetUDTColumnType(const char* schema, const char* table
     const Yve::U8CString schemaText = Trimmed(schema);
     const Yve::U8CString tableText = Trimmed(table);
     const Yve::U8CString columnText = Trimmed(column);
-    DB_VERSION_INFO source = YVDBMakeVersionInfo(60, -1);
-    if (m_source->get_DbmsVersion(&source) < 0 || source.dbType != kFirebird) return;
+    DB_VERSION_INFO source = YVDBMakeVersionInfo(kYVDBNoDatabaseType, -1);
+    if (m_source->get_DbmsVersion(&source) < 0 || source.dbType != YVDB_DB_FIREBIRD) return;
 
     const auto dataType = FindColumnDataType(schemaText.c_str(), tableText.c_str(), columnText.c_str());
     if (!dataType) return;

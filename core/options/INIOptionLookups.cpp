@@ -81,13 +81,22 @@ const DbmsSection kDbmsSections[] = {
 static_assert(sizeof(kDbmsSections) / sizeof(kDbmsSections[0]) == 55, "the DBMS sections are 55 names");
 
 // Target choices by index: DBMS kind and subtype.
-const uint8_t kTargetKinds[kTargetDbmsChoiceCount] = {
-    2, 2, 1, 0, 0, 0, 37, 38, 39, 11, 21, 31, 32, 34, 5, 8, 30, 10, 9, 9, 4, 4,
-    4, 7, 6, 15, 16, 42, 60, 60, 12, 43, 44, 5, 5, 5, 8, 8, 50, 58, 13, 60, 8, 14,
+struct TargetChoice {
+    uint8_t kind;
+    int8_t subtype;
 };
-const int8_t kTargetSubtypes[kTargetDbmsChoiceCount] = {
-    -1, 2, -1, -1, 1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 1, 1, 2,
-    3, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 0, 2, 0, 1, -1, -1, -1, -1, 2, -1,
+
+const TargetChoice kTargetChoices[kTargetDbmsChoiceCount] = {
+    {YVDB_DB_MSSQL, -1}, {YVDB_DB_MSSQL, 2}, {YVDB_DB_ORA, -1}, {YVDB_DB_DB2, -1}, {YVDB_DB_DB2, 1}, {YVDB_DB_DB2, 2},
+    {YVDB_DB_SAP_HANA, -1}, {YVDB_DB_CACHE, -1}, {YVDB_DB_VPOSTGRES, -1}, {YVDB_DB_HIRDB, -1}, {YVDB_DB_NEOVIEW, -1},
+    {YVDB_DB_HPNonStop, -1}, {YVDB_DB_VERTICA_ANALYTIC_DATABASE, -1}, {YVDB_DB_TERADATA, -1}, {YVDB_DB_MySQL, -1},
+    {YVDB_DB_POSTGRESQL, -1}, {YVDB_DB_NETEZZA, -1}, {YVDB_DB_GREENPLUM, -1}, {YVDB_DB_ENTERPRISEDB, 0},
+    {YVDB_DB_ENTERPRISEDB, 1}, {YVDB_DB_SYBASE, 1}, {YVDB_DB_SYBASE, 2}, {YVDB_DB_SYBASE, 3}, {YVDB_DB_INFORMIX, -1},
+    {YVDB_DB_PERVASIVE, -1}, {YVDB_DB_ANTS, -1}, {YVDB_DB_SOLID, -1}, {YVDB_DB_INGRES, -1}, {kYVDBNoDatabaseType, -1},
+    {kYVDBNoDatabaseType, -1}, {YVDB_DB_ANSI, -1}, {YVDB_DB_SEABASE, -1}, {YVDB_DB_NUODB, -1}, {YVDB_DB_MySQL, 1},
+    {YVDB_DB_MySQL, 0}, {YVDB_DB_MySQL, 2}, {YVDB_DB_POSTGRESQL, 0}, {YVDB_DB_POSTGRESQL, 1}, {YVDB_DB_GBASE, -1},
+    {YVDB_DB_REDSHIFT, -1}, {YVDB_DB_SPLICE_MACHINE, -1}, {kYVDBNoDatabaseType, -1}, {YVDB_DB_POSTGRESQL, 2},
+    {YVDB_DB_ACCESS, -1},
 };
 
 // The first section name equal to section (any letter case), or null.
@@ -154,8 +163,8 @@ void GetTargetDbmsInfo(unsigned int index, Yve::U8CString version, DB_VERSION_IN
     int64_t kind = kYVDBNoDatabaseType;
     int64_t subtype = -1;
     if (index < kTargetDbmsChoiceCount) {
-        kind = kTargetKinds[index];
-        subtype = kTargetSubtypes[index];
+        kind = kTargetChoices[index].kind;
+        subtype = kTargetChoices[index].subtype;
     }
 
     Yve::U8CString majorText = version;
