@@ -2,6 +2,7 @@
 
 #include "datatypes/DBMSToYVDBDataType.h"
 #include "datatypes/DataTypeRegistry.h"
+#include "registry/YVDBDatabaseType.h"
 
 #include "LogSystem.h"
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr int64_t kMssqlDbType = 2;          // YVDB_DB_MSSQL
 constexpr int64_t kCaseSensitiveCode = 3;    // the text keeps its case
 constexpr int64_t kGenericSmallMoney = 58;
 constexpr int64_t kGenericMoney = 59;
@@ -106,7 +106,7 @@ Yve::U8CString NormalizeTypeName(const char* typeText, Yve::U8CString& params, D
             params += result.Mid(open + 1, innerLength);
         params += ";";
         // SQL Server's table names carry no "()" for a trailing parameter.
-        if (version.dbType == kMssqlDbType && close == result.GetLength() - 1)
+        if (version.dbType == YVDB_DB_MSSQL && close == result.GetLength() - 1)
             return result.Left(open);
         if (innerLength > 0)
             result.Delete(open + 1, innerLength);

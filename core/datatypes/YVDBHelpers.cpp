@@ -7,6 +7,7 @@
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/DataTypeTableInitializers.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
+#include "registry/YVDBDatabaseType.h"
 
 #include <array>
 #include <chrono>
@@ -16,11 +17,10 @@
 namespace YVDBHelpers {
 namespace {
 
-constexpr int64_t kCommonDbType = 64;              // YVDB_DB_COMMON
-constexpr std::size_t kDbTypeSlots = 131;          // enYVDB_DATABASE_TYPE 0..130
+constexpr std::size_t kDbTypeSlots = kYVDBLastDatabaseType + 1;
 constexpr std::size_t kIndexBuckets = 128;
 
-// Subtype -1 is key 0: the key is subtype + 1 taken as unsigned.
+// YVDB_DB_SUB_TYPE_UNKNOWN (-1) is key 0: the key is subtype + 1 taken as unsigned.
 uint64_t subTypeKey(int64_t subType)
 {
     return static_cast<uint64_t>(subType) + 1;
@@ -28,7 +28,7 @@ uint64_t subTypeKey(int64_t subType)
 
 bool isKnownDbType(int64_t dbType)
 {
-    return dbType >= 0 && static_cast<std::size_t>(dbType) < kDbTypeSlots;
+    return dbType >= kYVDBFirstDatabaseType && static_cast<std::size_t>(dbType) < kDbTypeSlots;
 }
 
 // Every parameter table, in the order they were created. The store is never
@@ -94,7 +94,7 @@ DBMSDataTypeInfo& createTable(DBMSDataTypeInfo*& entry)
     return *entry;
 }
 
-// The table of a kind and subtype, else the kind's subtype -1 table (created
+// The table of a kind and subtype, else the kind's YVDB_DB_SUB_TYPE_UNKNOWN table (created
 // empty the first time a kind without tables is asked for).
 DBMSDataTypeInfo& selectTable(int64_t dbType, int64_t subType)
 {
@@ -104,7 +104,7 @@ DBMSDataTypeInfo& selectTable(int64_t dbType, int64_t subType)
     auto found = slot.find(subTypeKey(subType));
     if (found != slot.end() && found->second != nullptr)
         return *found->second;
-    return createTable(slot[subTypeKey(-1)]);
+    return createTable(slot[subTypeKey(YVDB_DB_SUB_TYPE_UNKNOWN)]);
 }
 
 } // namespace
@@ -209,12 +209,12 @@ uint64_t GetIndex(DB_VERSION_INFO key)
     uint64_t index = 0;
     if (FindDataTypeSheaf(keys, key.dbType, key.subType, key.major, key.minor, index))
         return index;
-    if (FindDataTypeSheaf(keys, kCommonDbType, -1, -1, -1, index))
+    if (FindDataTypeSheaf(keys, YVDB_DB_COMMON, YVDB_DB_SUB_TYPE_UNKNOWN, -1, -1, index))
         return index;
     // No YVDB_DB_COMMON sheaf yet: that happens only while start-up has not
     // reached it. Declare an empty one (version 0.0, so the real one, declared
     // later with the same key, is preferred), so the answer is always a sheaf.
-    DeclareYVDBToDBMSDataTypeSheaf(YVDBMakeVersionInfo(kCommonDbType, -1, 0, 0));
+    DeclareYVDBToDBMSDataTypeSheaf(YVDBMakeVersionInfo(YVDB_DB_COMMON, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0));
     return keys.size() - 1;
 }
 
@@ -302,101 +302,101 @@ void RegisterYVDBToDBMSDataTypeSheaf(int64_t dbType, int64_t subType, int64_t ma
 // tables, then the maps, each DBMS's maps in ascending version.
 
 CYVDBDataTypeParamsMapInitializer g_YVDBDataTypeParamsMapInitializer; // step 1
-CDataTypeParamsMapInitializer<14, -1> g_DataTypeParamsMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 2
-CDataTypeParamsMapInitializer<12, -1> g_DataTypeParamsMapInitializerYVDB_DB_ANSIYVDB_DB_SUB_TYPE_UNKNOWN; // step 3
-CDataTypeParamsMapInitializer<71, -1> g_DataTypeParamsMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 4
-CDataTypeParamsMapInitializer<40, -1> g_DataTypeParamsMapInitializerYVDB_DB_ADABASYVDB_DB_SUB_TYPE_UNKNOWN; // step 5
-CDataTypeParamsMapInitializer<41, -1> g_DataTypeParamsMapInitializerYVDB_DB_4DSQLSERVERYVDB_DB_SUB_TYPE_UNKNOWN; // step 6
-CDataTypeParamsMapInitializer<102, -1> g_DataTypeParamsMapInitializerYVDB_DB_SQRYVDB_DB_SUB_TYPE_UNKNOWN; // step 7
-CDataTypeParamsMapInitializer<0, -1> g_DataTypeParamsMapInitializerYVDB_DB_DB2YVDB_DB_SUB_TYPE_UNKNOWN; // step 8
-CDataTypeParamsMapInitializer<0, 2> g_DataTypeParamsMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_AS400_AND_iSERIES; // step 9
-CDataTypeParamsMapInitializer<37, -1> g_DataTypeParamsMapInitializerYVDB_DB_SAP_HANAYVDB_DB_SUB_TYPE_UNKNOWN; // step 10
-CDataTypeParamsMapInitializer<11, -1> g_DataTypeParamsMapInitializerYVDB_DB_HIRDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 11
-CDataTypeParamsMapInitializer<1, -1> g_DataTypeParamsMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN; // step 12
-CDataTypeParamsMapInitializer<2, -1> g_DataTypeParamsMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 13
-CDataTypeParamsMapInitializer<38, -1> g_DataTypeParamsMapInitializerYVDB_DB_CACHEYVDB_DB_SUB_TYPE_UNKNOWN; // step 14
-CDataTypeParamsMapInitializer<4, -1> g_DataTypeParamsMapInitializerYVDB_DB_SYBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 15
-CDataTypeParamsMapInitializer<4, 1> g_DataTypeParamsMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE; // step 16
-CDataTypeParamsMapInitializer<5, -1> g_DataTypeParamsMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 17
-CDataTypeParamsMapInitializer<130, -1> g_DataTypeParamsMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 18
-CDataTypeParamsMapInitializer<5, 1> g_DataTypeParamsMapInitializerYVDB_DB_MySQLYVDB_MySQL_FOR_MariaDB; // step 19
-CDataTypeParamsMapInitializer<50, -1> g_DataTypeParamsMapInitializerYVDB_DB_GBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 20
-CDataTypeParamsMapInitializer<58, -1> g_DataTypeParamsMapInitializerYVDB_DB_REDSHIFTYVDB_DB_SUB_TYPE_UNKNOWN; // step 21
-CDataTypeParamsMapInitializer<13, -1> g_DataTypeParamsMapInitializerYVDB_DB_SPLICE_MACHINEYVDB_DB_SUB_TYPE_UNKNOWN; // step 22
-CDataTypeParamsMapInitializer<42, -1> g_DataTypeParamsMapInitializerYVDB_DB_INGRESYVDB_DB_SUB_TYPE_UNKNOWN; // step 23
-CDataTypeParamsMapInitializer<6, -1> g_DataTypeParamsMapInitializerYVDB_DB_PERVASIVEYVDB_DB_SUB_TYPE_UNKNOWN; // step 24
-CDataTypeParamsMapInitializer<7, -1> g_DataTypeParamsMapInitializerYVDB_DB_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN; // step 25
-CDataTypeParamsMapInitializer<70, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN; // step 26
-CDataTypeParamsMapInitializer<118, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_SEAYVDB_DB_SUB_TYPE_UNKNOWN; // step 27
-CDataTypeParamsMapInitializer<74, -1> g_DataTypeParamsMapInitializerYVDB_DB_GUPTA_SALYVDB_DB_SUB_TYPE_UNKNOWN; // step 28
-CDataTypeParamsMapInitializer<72, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 29
-CDataTypeParamsMapInitializer<73, -1> g_DataTypeParamsMapInitializerYVDB_DB_OPENEDGE_ABLYVDB_DB_SUB_TYPE_UNKNOWN; // step 30
-CDataTypeParamsMapInitializer<105, -1> g_DataTypeParamsMapInitializerYVDB_DB_4DYVDB_DB_SUB_TYPE_UNKNOWN; // step 31
-CDataTypeParamsMapInitializer<8, -1> g_DataTypeParamsMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 32
-CDataTypeParamsMapInitializer<39, -1> g_DataTypeParamsMapInitializerYVDB_DB_VPOSTGRESYVDB_DB_SUB_TYPE_UNKNOWN; // step 33
-CDataTypeParamsMapInitializer<10, -1> g_DataTypeParamsMapInitializerYVDB_DB_GREENPLUMYVDB_DB_SUB_TYPE_UNKNOWN; // step 34
-CDataTypeParamsMapInitializer<9, -1> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 35
-CDataTypeParamsMapInitializer<9, 0> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPSS; // step 36
-CDataTypeParamsMapInitializer<9, 1> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPAS; // step 37
-CDataTypeParamsMapInitializer<30, -1> g_DataTypeParamsMapInitializerYVDB_DB_NETEZZAYVDB_DB_SUB_TYPE_UNKNOWN; // step 38
-CDataTypeParamsMapInitializer<15, -1> g_DataTypeParamsMapInitializerYVDB_DB_ANTSYVDB_DB_SUB_TYPE_UNKNOWN; // step 39
-CDataTypeParamsMapInitializer<16, -1> g_DataTypeParamsMapInitializerYVDB_DB_SOLIDYVDB_DB_SUB_TYPE_UNKNOWN; // step 40
-CDataTypeParamsMapInitializer<75, -1> g_DataTypeParamsMapInitializerYVDB_DB_PARADOXYVDB_DB_SUB_TYPE_UNKNOWN; // step 41
-CDataTypeParamsMapInitializer<66, -1> g_DataTypeParamsMapInitializerYVDB_DB_JAVAYVDB_DB_SUB_TYPE_UNKNOWN; // step 42
-CDataTypeParamsMapInitializer<111, -1> g_DataTypeParamsMapInitializerYVDB_DB_ANDROIDYVDB_DB_SUB_TYPE_UNKNOWN; // step 43
-CDataTypeParamsMapInitializer<101, -1> g_DataTypeParamsMapInitializerYVDB_DB_JPLYVDB_DB_SUB_TYPE_UNKNOWN; // step 44
-CDataTypeParamsMapInitializer<68, -1> g_DataTypeParamsMapInitializerYVDB_DB_CPPYVDB_DB_SUB_TYPE_UNKNOWN; // step 45
-CDataTypeParamsMapInitializer<27, -1> g_DataTypeParamsMapInitializerYVDB_DB_CPP_RCYVDB_DB_SUB_TYPE_UNKNOWN; // step 46
-CDataTypeParamsMapInitializer<69, -1> g_DataTypeParamsMapInitializerYVDB_DB_CYVDB_DB_SUB_TYPE_UNKNOWN; // step 47
-CDataTypeParamsMapInitializer<109, -1> g_DataTypeParamsMapInitializerYVDB_DB_OBJECTIVECYVDB_DB_SUB_TYPE_UNKNOWN; // step 48
-CDataTypeParamsMapInitializer<110, -1> g_DataTypeParamsMapInitializerYVDB_DB_IPHONEYVDB_DB_SUB_TYPE_UNKNOWN; // step 49
-CDataTypeParamsMapInitializer<17, -1> g_DataTypeParamsMapInitializerYVDB_DB_VBYVDB_DB_SUB_TYPE_UNKNOWN; // step 50
-CDataTypeParamsMapInitializer<103, -1> g_DataTypeParamsMapInitializerYVDB_DB_VBFORCRYSTALYVDB_DB_SUB_TYPE_UNKNOWN; // step 51
-CDataTypeParamsMapInitializer<18, -1> g_DataTypeParamsMapInitializerYVDB_DB_VBNETYVDB_DB_SUB_TYPE_UNKNOWN; // step 52
-CDataTypeParamsMapInitializer<19, -1> g_DataTypeParamsMapInitializerYVDB_DB_CSYVDB_DB_SUB_TYPE_UNKNOWN; // step 53
-CDataTypeParamsMapInitializer<67, -1> g_DataTypeParamsMapInitializerYVDB_DB_JAVASCRIPTYVDB_DB_SUB_TYPE_UNKNOWN; // step 54
-CDataTypeParamsMapInitializer<28, -1> g_DataTypeParamsMapInitializerYVDB_DB_POWERSHELLYVDB_DB_SUB_TYPE_UNKNOWN; // step 55
-CDataTypeParamsMapInitializer<112, -1> g_DataTypeParamsMapInitializerYVDB_DB_WINDOWS_PHONE_XNAYVDB_DB_SUB_TYPE_UNKNOWN; // step 56
-CDataTypeParamsMapInitializer<113, -1> g_DataTypeParamsMapInitializerYVDB_DB_WINDOWS_PHONE_SILVERLIGHTYVDB_DB_SUB_TYPE_UNKNOWN; // step 57
-CDataTypeParamsMapInitializer<35, -1> g_DataTypeParamsMapInitializerYVDB_DB_INTERBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 58
-CDataTypeParamsMapInitializer<36, -1> g_DataTypeParamsMapInitializerYVDB_DB_FIREBIRDYVDB_DB_SUB_TYPE_UNKNOWN; // step 59
-CDataTypeParamsMapInitializer<21, -1> g_DataTypeParamsMapInitializerYVDB_DB_NEOVIEWYVDB_DB_SUB_TYPE_UNKNOWN; // step 60
-CDataTypeParamsMapInitializer<34, -1> g_DataTypeParamsMapInitializerYVDB_DB_TERADATAYVDB_DB_SUB_TYPE_UNKNOWN; // step 61
-CDataTypeParamsMapInitializer<43, -1> g_DataTypeParamsMapInitializerYVDB_DB_SEABASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 62
-CDataTypeParamsMapInitializer<44, -1> g_DataTypeParamsMapInitializerYVDB_DB_NUODBYVDB_DB_SUB_TYPE_UNKNOWN; // step 63
-CDataTypeParamsMapInitializer<81, -1> g_DataTypeParamsMapInitializerYVDB_DB_SASYVDB_DB_SUB_TYPE_UNKNOWN; // step 64
-CDataTypeParamsMapInitializer<22, -1> g_DataTypeParamsMapInitializerYVDB_DB_PERLYVDB_DB_SUB_TYPE_UNKNOWN; // step 65
-CDataTypeParamsMapInitializer<23, -1> g_DataTypeParamsMapInitializerYVDB_DB_PYTHONYVDB_DB_SUB_TYPE_UNKNOWN; // step 66
-CDataTypeParamsMapInitializer<24, -1> g_DataTypeParamsMapInitializerYVDB_DB_AUTOLISPYVDB_DB_SUB_TYPE_UNKNOWN; // step 67
-CDataTypeParamsMapInitializer<25, -1> g_DataTypeParamsMapInitializerYVDB_DB_FOXPRO_REPORTSYVDB_DB_SUB_TYPE_UNKNOWN; // step 68
-CDataTypeParamsMapInitializer<26, -1> g_DataTypeParamsMapInitializerYVDB_DB_VISUAL_FOXPROYVDB_DB_SUB_TYPE_UNKNOWN; // step 69
-CDataTypeParamsMapInitializer<29, -1> g_DataTypeParamsMapInitializerYVDB_DB_KSHYVDB_DB_SUB_TYPE_UNKNOWN; // step 70
-CDataTypeParamsMapInitializer<84, -1> g_DataTypeParamsMapInitializerYVDB_DB_PBScriptsYVDB_DB_SUB_TYPE_UNKNOWN; // step 71
-CDataTypeParamsMapInitializer<85, -1> g_DataTypeParamsMapInitializerYVDB_DB_OracleCTLYVDB_DB_SUB_TYPE_UNKNOWN; // step 72
-CDataTypeParamsMapInitializer<86, -1> g_DataTypeParamsMapInitializerYVDB_DB_OracleUtilCLYVDB_DB_SUB_TYPE_UNKNOWN; // step 73
-CDataTypeParamsMapInitializer<87, -1> g_DataTypeParamsMapInitializerYVDB_DB_ProgressDFYVDB_DB_SUB_TYPE_UNKNOWN; // step 74
-CDataTypeParamsMapInitializer<88, -1> g_DataTypeParamsMapInitializerYVDB_DB_SQLBaseYVDB_DB_SUB_TYPE_UNKNOWN; // step 75
-CDataTypeParamsMapInitializer<89, -1> g_DataTypeParamsMapInitializerYVDB_DB_HTMLYVDB_DB_SUB_TYPE_UNKNOWN; // step 76
-CDataTypeParamsMapInitializer<80, -1> g_DataTypeParamsMapInitializerYVDB_DB_ASPYVDB_DB_SUB_TYPE_UNKNOWN; // step 77
-CDataTypeParamsMapInitializer<106, -1> g_DataTypeParamsMapInitializerYVDB_DB_4DWEBYVDB_DB_SUB_TYPE_UNKNOWN; // step 78
-CDataTypeParamsMapInitializer<90, -1> g_DataTypeParamsMapInitializerYVDB_DB_COBOLYVDB_DB_SUB_TYPE_UNKNOWN; // step 79
-CDataTypeParamsMapInitializer<91, -1> g_DataTypeParamsMapInitializerYVDB_DB_PACBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 80
-CDataTypeParamsMapInitializer<92, -1> g_DataTypeParamsMapInitializerYVDB_DB_IBM_RPGYVDB_DB_SUB_TYPE_UNKNOWN; // step 81
-CDataTypeParamsMapInitializer<114, -1> g_DataTypeParamsMapInitializerYVDB_DB_TELON_COBOLYVDB_DB_SUB_TYPE_UNKNOWN; // step 82
-CDataTypeParamsMapInitializer<93, -1> g_DataTypeParamsMapInitializerYVDB_DB_NATURALYVDB_DB_SUB_TYPE_UNKNOWN; // step 83
-CDataTypeParamsMapInitializer<95, -1> g_DataTypeParamsMapInitializerYVDB_DB_ABAP4YVDB_DB_SUB_TYPE_UNKNOWN; // step 84
-CDataTypeParamsMapInitializer<96, -1> g_DataTypeParamsMapInitializerYVDB_DB_JCLYVDB_DB_SUB_TYPE_UNKNOWN; // step 85
-CDataTypeParamsMapInitializer<97, -1> g_DataTypeParamsMapInitializerYVDB_DB_IBM_CLYVDB_DB_SUB_TYPE_UNKNOWN; // step 86
-CDataTypeParamsMapInitializer<31, -1> g_DataTypeParamsMapInitializerYVDB_DB_HPNonStopYVDB_DB_SUB_TYPE_UNKNOWN; // step 87
-CDataTypeParamsMapInitializer<32, -1> g_DataTypeParamsMapInitializerYVDB_DB_VERTICA_ANALYTIC_DATABASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 88
-CDataTypeParamsMapInitializer<98, -1> g_DataTypeParamsMapInitializerYVDB_DB_WSDLYVDB_DB_SUB_TYPE_UNKNOWN; // step 89
-CDataTypeParamsMapInitializer<99, -1> g_DataTypeParamsMapInitializerYVDB_DB_XMLYVDB_DB_SUB_TYPE_UNKNOWN; // step 90
-CDataTypeParamsMapInitializer<107, -1> g_DataTypeParamsMapInitializerYVDB_DB_ORACLE_FORMSYVDB_DB_SUB_TYPE_UNKNOWN; // step 91
-CDataTypeParamsMapInitializer<100, -1> g_DataTypeParamsMapInitializerYVDB_DB_ProgressWSMYVDB_DB_SUB_TYPE_UNKNOWN; // step 92
-CDataTypeParamsMapInitializer<33, -1> g_DataTypeParamsMapInitializerYVDB_DB_PHPYVDB_DB_SUB_TYPE_UNKNOWN; // step 93
-CDataTypeParamsMapInitializer<125, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_ACCELLYVDB_DB_SUB_TYPE_UNKNOWN; // step 94
-CDataTypeParamsMapInitializer<126, -1> g_DataTypeParamsMapInitializerYVDB_DB_4GL_ACCELL_FORMYVDB_DB_SUB_TYPE_UNKNOWN; // step 95
-CDataTypeParamsMapInitializer<127, -1> g_DataTypeParamsMapInitializerYVDB_DB_SNOWFLAKEYVDB_DB_SUB_TYPE_UNKNOWN; // step 96
+CDataTypeParamsMapInitializer<YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 2
+CDataTypeParamsMapInitializer<YVDB_DB_ANSI, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ANSIYVDB_DB_SUB_TYPE_UNKNOWN; // step 3
+CDataTypeParamsMapInitializer<YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 4
+CDataTypeParamsMapInitializer<YVDB_DB_ADABAS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ADABASYVDB_DB_SUB_TYPE_UNKNOWN; // step 5
+CDataTypeParamsMapInitializer<YVDB_DB_4DSQLSERVER, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_4DSQLSERVERYVDB_DB_SUB_TYPE_UNKNOWN; // step 6
+CDataTypeParamsMapInitializer<YVDB_DB_SQR, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SQRYVDB_DB_SUB_TYPE_UNKNOWN; // step 7
+CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_DB2YVDB_DB_SUB_TYPE_UNKNOWN; // step 8
+CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB2_UDB_FOR_AS400_AND_iSERIES> g_DataTypeParamsMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_AS400_AND_iSERIES; // step 9
+CDataTypeParamsMapInitializer<YVDB_DB_SAP_HANA, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SAP_HANAYVDB_DB_SUB_TYPE_UNKNOWN; // step 10
+CDataTypeParamsMapInitializer<YVDB_DB_HIRDB, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_HIRDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 11
+CDataTypeParamsMapInitializer<YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN; // step 12
+CDataTypeParamsMapInitializer<YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 13
+CDataTypeParamsMapInitializer<YVDB_DB_CACHE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_CACHEYVDB_DB_SUB_TYPE_UNKNOWN; // step 14
+CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SYBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 15
+CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE> g_DataTypeParamsMapInitializerYVDB_DB_SYBASEYVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE; // step 16
+CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 17
+CDataTypeParamsMapInitializer<YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 18
+CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB> g_DataTypeParamsMapInitializerYVDB_DB_MySQLYVDB_MySQL_FOR_MariaDB; // step 19
+CDataTypeParamsMapInitializer<YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_GBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 20
+CDataTypeParamsMapInitializer<YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_REDSHIFTYVDB_DB_SUB_TYPE_UNKNOWN; // step 21
+CDataTypeParamsMapInitializer<YVDB_DB_SPLICE_MACHINE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SPLICE_MACHINEYVDB_DB_SUB_TYPE_UNKNOWN; // step 22
+CDataTypeParamsMapInitializer<YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_INGRESYVDB_DB_SUB_TYPE_UNKNOWN; // step 23
+CDataTypeParamsMapInitializer<YVDB_DB_PERVASIVE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_PERVASIVEYVDB_DB_SUB_TYPE_UNKNOWN; // step 24
+CDataTypeParamsMapInitializer<YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN; // step 25
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_4GL_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN; // step 26
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_4GL_SEAYVDB_DB_SUB_TYPE_UNKNOWN; // step 27
+CDataTypeParamsMapInitializer<YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_GUPTA_SALYVDB_DB_SUB_TYPE_UNKNOWN; // step 28
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_4GL_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN; // step 29
+CDataTypeParamsMapInitializer<YVDB_DB_OPENEDGE_ABL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_OPENEDGE_ABLYVDB_DB_SUB_TYPE_UNKNOWN; // step 30
+CDataTypeParamsMapInitializer<YVDB_DB_4D, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_4DYVDB_DB_SUB_TYPE_UNKNOWN; // step 31
+CDataTypeParamsMapInitializer<YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN; // step 32
+CDataTypeParamsMapInitializer<YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_VPOSTGRESYVDB_DB_SUB_TYPE_UNKNOWN; // step 33
+CDataTypeParamsMapInitializer<YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_GREENPLUMYVDB_DB_SUB_TYPE_UNKNOWN; // step 34
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_DB_SUB_TYPE_UNKNOWN; // step 35
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPSS; // step 36
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS> g_DataTypeParamsMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPAS; // step 37
+CDataTypeParamsMapInitializer<YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_NETEZZAYVDB_DB_SUB_TYPE_UNKNOWN; // step 38
+CDataTypeParamsMapInitializer<YVDB_DB_ANTS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ANTSYVDB_DB_SUB_TYPE_UNKNOWN; // step 39
+CDataTypeParamsMapInitializer<YVDB_DB_SOLID, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SOLIDYVDB_DB_SUB_TYPE_UNKNOWN; // step 40
+CDataTypeParamsMapInitializer<YVDB_DB_PARADOX, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_PARADOXYVDB_DB_SUB_TYPE_UNKNOWN; // step 41
+CDataTypeParamsMapInitializer<YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_JAVAYVDB_DB_SUB_TYPE_UNKNOWN; // step 42
+CDataTypeParamsMapInitializer<YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ANDROIDYVDB_DB_SUB_TYPE_UNKNOWN; // step 43
+CDataTypeParamsMapInitializer<YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_JPLYVDB_DB_SUB_TYPE_UNKNOWN; // step 44
+CDataTypeParamsMapInitializer<YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_CPPYVDB_DB_SUB_TYPE_UNKNOWN; // step 45
+CDataTypeParamsMapInitializer<YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_CPP_RCYVDB_DB_SUB_TYPE_UNKNOWN; // step 46
+CDataTypeParamsMapInitializer<YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_CYVDB_DB_SUB_TYPE_UNKNOWN; // step 47
+CDataTypeParamsMapInitializer<YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_OBJECTIVECYVDB_DB_SUB_TYPE_UNKNOWN; // step 48
+CDataTypeParamsMapInitializer<YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_IPHONEYVDB_DB_SUB_TYPE_UNKNOWN; // step 49
+CDataTypeParamsMapInitializer<YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_VBYVDB_DB_SUB_TYPE_UNKNOWN; // step 50
+CDataTypeParamsMapInitializer<YVDB_DB_VBFORCRYSTAL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_VBFORCRYSTALYVDB_DB_SUB_TYPE_UNKNOWN; // step 51
+CDataTypeParamsMapInitializer<YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_VBNETYVDB_DB_SUB_TYPE_UNKNOWN; // step 52
+CDataTypeParamsMapInitializer<YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_CSYVDB_DB_SUB_TYPE_UNKNOWN; // step 53
+CDataTypeParamsMapInitializer<YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_JAVASCRIPTYVDB_DB_SUB_TYPE_UNKNOWN; // step 54
+CDataTypeParamsMapInitializer<YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_POWERSHELLYVDB_DB_SUB_TYPE_UNKNOWN; // step 55
+CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_XNA, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_WINDOWS_PHONE_XNAYVDB_DB_SUB_TYPE_UNKNOWN; // step 56
+CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_SILVERLIGHT, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_WINDOWS_PHONE_SILVERLIGHTYVDB_DB_SUB_TYPE_UNKNOWN; // step 57
+CDataTypeParamsMapInitializer<YVDB_DB_INTERBASE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_INTERBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 58
+CDataTypeParamsMapInitializer<YVDB_DB_FIREBIRD, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_FIREBIRDYVDB_DB_SUB_TYPE_UNKNOWN; // step 59
+CDataTypeParamsMapInitializer<YVDB_DB_NEOVIEW, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_NEOVIEWYVDB_DB_SUB_TYPE_UNKNOWN; // step 60
+CDataTypeParamsMapInitializer<YVDB_DB_TERADATA, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_TERADATAYVDB_DB_SUB_TYPE_UNKNOWN; // step 61
+CDataTypeParamsMapInitializer<YVDB_DB_SEABASE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SEABASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 62
+CDataTypeParamsMapInitializer<YVDB_DB_NUODB, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_NUODBYVDB_DB_SUB_TYPE_UNKNOWN; // step 63
+CDataTypeParamsMapInitializer<YVDB_DB_SAS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SASYVDB_DB_SUB_TYPE_UNKNOWN; // step 64
+CDataTypeParamsMapInitializer<YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_PERLYVDB_DB_SUB_TYPE_UNKNOWN; // step 65
+CDataTypeParamsMapInitializer<YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_PYTHONYVDB_DB_SUB_TYPE_UNKNOWN; // step 66
+CDataTypeParamsMapInitializer<YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_AUTOLISPYVDB_DB_SUB_TYPE_UNKNOWN; // step 67
+CDataTypeParamsMapInitializer<YVDB_DB_FOXPRO_REPORTS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_FOXPRO_REPORTSYVDB_DB_SUB_TYPE_UNKNOWN; // step 68
+CDataTypeParamsMapInitializer<YVDB_DB_VISUAL_FOXPRO, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_VISUAL_FOXPROYVDB_DB_SUB_TYPE_UNKNOWN; // step 69
+CDataTypeParamsMapInitializer<YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_KSHYVDB_DB_SUB_TYPE_UNKNOWN; // step 70
+CDataTypeParamsMapInitializer<YVDB_DB_PBScripts, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_PBScriptsYVDB_DB_SUB_TYPE_UNKNOWN; // step 71
+CDataTypeParamsMapInitializer<YVDB_DB_OracleCTL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_OracleCTLYVDB_DB_SUB_TYPE_UNKNOWN; // step 72
+CDataTypeParamsMapInitializer<YVDB_DB_OracleUtilCL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_OracleUtilCLYVDB_DB_SUB_TYPE_UNKNOWN; // step 73
+CDataTypeParamsMapInitializer<YVDB_DB_ProgressDF, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ProgressDFYVDB_DB_SUB_TYPE_UNKNOWN; // step 74
+CDataTypeParamsMapInitializer<YVDB_DB_SQLBase, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SQLBaseYVDB_DB_SUB_TYPE_UNKNOWN; // step 75
+CDataTypeParamsMapInitializer<YVDB_DB_HTML, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_HTMLYVDB_DB_SUB_TYPE_UNKNOWN; // step 76
+CDataTypeParamsMapInitializer<YVDB_DB_ASP, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ASPYVDB_DB_SUB_TYPE_UNKNOWN; // step 77
+CDataTypeParamsMapInitializer<YVDB_DB_4DWEB, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_4DWEBYVDB_DB_SUB_TYPE_UNKNOWN; // step 78
+CDataTypeParamsMapInitializer<YVDB_DB_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_COBOLYVDB_DB_SUB_TYPE_UNKNOWN; // step 79
+CDataTypeParamsMapInitializer<YVDB_DB_PACBASE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_PACBASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 80
+CDataTypeParamsMapInitializer<YVDB_DB_IBM_RPG, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_IBM_RPGYVDB_DB_SUB_TYPE_UNKNOWN; // step 81
+CDataTypeParamsMapInitializer<YVDB_DB_TELON_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_TELON_COBOLYVDB_DB_SUB_TYPE_UNKNOWN; // step 82
+CDataTypeParamsMapInitializer<YVDB_DB_NATURAL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_NATURALYVDB_DB_SUB_TYPE_UNKNOWN; // step 83
+CDataTypeParamsMapInitializer<YVDB_DB_ABAP4, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ABAP4YVDB_DB_SUB_TYPE_UNKNOWN; // step 84
+CDataTypeParamsMapInitializer<YVDB_DB_JCL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_JCLYVDB_DB_SUB_TYPE_UNKNOWN; // step 85
+CDataTypeParamsMapInitializer<YVDB_DB_IBM_CL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_IBM_CLYVDB_DB_SUB_TYPE_UNKNOWN; // step 86
+CDataTypeParamsMapInitializer<YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_HPNonStopYVDB_DB_SUB_TYPE_UNKNOWN; // step 87
+CDataTypeParamsMapInitializer<YVDB_DB_VERTICA_ANALYTIC_DATABASE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_VERTICA_ANALYTIC_DATABASEYVDB_DB_SUB_TYPE_UNKNOWN; // step 88
+CDataTypeParamsMapInitializer<YVDB_DB_WSDL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_WSDLYVDB_DB_SUB_TYPE_UNKNOWN; // step 89
+CDataTypeParamsMapInitializer<YVDB_DB_XML, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_XMLYVDB_DB_SUB_TYPE_UNKNOWN; // step 90
+CDataTypeParamsMapInitializer<YVDB_DB_ORACLE_FORMS, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ORACLE_FORMSYVDB_DB_SUB_TYPE_UNKNOWN; // step 91
+CDataTypeParamsMapInitializer<YVDB_DB_ProgressWSM, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_ProgressWSMYVDB_DB_SUB_TYPE_UNKNOWN; // step 92
+CDataTypeParamsMapInitializer<YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_PHPYVDB_DB_SUB_TYPE_UNKNOWN; // step 93
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_4GL_ACCELLYVDB_DB_SUB_TYPE_UNKNOWN; // step 94
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL_FORM, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_4GL_ACCELL_FORMYVDB_DB_SUB_TYPE_UNKNOWN; // step 95
+CDataTypeParamsMapInitializer<YVDB_DB_SNOWFLAKE, YVDB_DB_SUB_TYPE_UNKNOWN> g_DataTypeParamsMapInitializerYVDB_DB_SNOWFLAKEYVDB_DB_SUB_TYPE_UNKNOWN; // step 96
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 97
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ANSIYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_ANSIYVDB_DB_SUB_TYPE_UNKNOWN00; // step 98
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN00 g_YVDBToDBMSDataTypeMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN00; // step 99

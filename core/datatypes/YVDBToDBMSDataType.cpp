@@ -2,6 +2,7 @@
 
 #include "datatypes/YVDBToDBMSDataType.h"
 #include "datatypes/DataTypeRegistry.h"
+#include "registry/YVDBDatabaseType.h"
 
 #include "LogSystem.h"
 
@@ -9,8 +10,6 @@
 
 namespace {
 
-constexpr int64_t kSybaseDbType = 4;     // YVDB_DB_SYBASE
-constexpr int64_t kPervasiveDbType = 6;  // YVDB_DB_PERVASIVE
 constexpr int64_t kGenericVarchar = 1;
 constexpr int64_t kGenericSmallint = 34;
 constexpr uint64_t kDefaultLength = 255;
@@ -75,9 +74,9 @@ Yve::U8CString YVDBToDBMSDataType(DB_VERSION_INFO version, int64_t dataType, uin
                                   int64_t scale, bool identity)
 {
     // Identity columns that no sheaf holds.
-    if (identity && version.dbType == kPervasiveDbType)
+    if (identity && version.dbType == YVDB_DB_PERVASIVE)
         return Yve::U8CString(dataType == kGenericSmallint ? "SMALLIDENTITY" : "IDENTITY");
-    if (identity && version.dbType == kSybaseDbType)
+    if (identity && version.dbType == YVDB_DB_SYBASE)
         return Yve::U8CString("NUMERIC");
     return YVDBToDBMSDataType2(version, dataType, length, precision, scale);
 }

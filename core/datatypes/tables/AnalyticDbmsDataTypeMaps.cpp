@@ -3,6 +3,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -309,20 +310,20 @@ constexpr SYVDBToDBMSDataType kSnowflakeRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SAP_HANAYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SAP_HANAYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(37, -1, 0, 0, kSapHanaRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_SAP_HANA, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kSapHanaRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_TERADATAYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_TERADATAYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(34, -1, 0, 0, kTeradataRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_TERADATA, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kTeradataRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VERTICA_ANALYTIC_DATABASEYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VERTICA_ANALYTIC_DATABASEYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(32, -1, 0, 0, kVerticaRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_VERTICA_ANALYTIC_DATABASE, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kVerticaRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SNOWFLAKEYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SNOWFLAKEYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(127, -1, 0, 0, kSnowflakeRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_SNOWFLAKE, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kSnowflakeRows);
 }

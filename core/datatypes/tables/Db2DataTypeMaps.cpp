@@ -7,6 +7,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -234,15 +235,15 @@ constexpr SYVDBToDBMSDataType kDb2Rows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_zOS_AND_OS39081::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_zOS_AND_OS39081()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(0, 1, 8, 1, kDb2ZosRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_DB2, YVDB_DB2_UDB_FOR_zOS_AND_OS390, 8, 1, kDb2ZosRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_AS400_AND_iSERIES81::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB2_UDB_FOR_AS400_AND_iSERIES81()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(0, 2, 8, 1, kDb2IseriesRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_DB2, YVDB_DB2_UDB_FOR_AS400_AND_iSERIES, 8, 1, kDb2IseriesRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB_SUB_TYPE_UNKNOWN81::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_DB2YVDB_DB_SUB_TYPE_UNKNOWN81()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(0, -1, 8, 1, kDb2Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN, 8, 1, kDb2Rows);
 }

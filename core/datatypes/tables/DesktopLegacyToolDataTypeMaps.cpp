@@ -3,6 +3,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -227,15 +228,15 @@ constexpr SYVDBToDBMSDataType kFoxProPrograms110Rows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PROGRESSYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(71, -1, 0, 0, kProgressRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kProgressRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_HPNonStopYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_HPNonStopYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(31, -1, 0, 0, kHpNonStopRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kHpNonStopRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FOXPRO_PROGRAMSYVDB_DB_SUB_TYPE_UNKNOWN110::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FOXPRO_PROGRAMSYVDB_DB_SUB_TYPE_UNKNOWN110()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(124, -1, 11, 0, kFoxProPrograms110Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_FOXPRO_PROGRAMS, YVDB_DB_SUB_TYPE_UNKNOWN, 11, 0, kFoxProPrograms110Rows);
 }

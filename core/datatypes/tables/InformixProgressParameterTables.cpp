@@ -6,6 +6,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -387,52 +388,52 @@ constexpr SDataTypeParams kAccellRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<71, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(71, -1, kProgressRows);
+    RegisterDataTypeParamsTable(YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN, kProgressRows);
 }
 
-template <> CDataTypeParamsMapInitializer<7, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(7, -1, kInformixRows);
+    RegisterDataTypeParamsTable(YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN, kInformixRows);
 }
 
-template <> CDataTypeParamsMapInitializer<70, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(70, -1, kInformix4glRows);
+    RegisterDataTypeParamsTable(YVDB_DB_4GL_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN, kInformix4glRows);
 }
 
-template <> CDataTypeParamsMapInitializer<118, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(118, -1, kSeaGuptaSalRows);
+    RegisterDataTypeParamsTable(YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN, kSeaGuptaSalRows);
 }
 
-template <> CDataTypeParamsMapInitializer<74, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(74, -1, kSeaGuptaSalRows);
+    RegisterDataTypeParamsTable(YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN, kSeaGuptaSalRows);
 }
 
-template <> CDataTypeParamsMapInitializer<72, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(72, -1, kOpenEdgeAblRows);
+    RegisterDataTypeParamsTable(YVDB_DB_4GL_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN, kOpenEdgeAblRows);
 }
 
-template <> CDataTypeParamsMapInitializer<73, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_OPENEDGE_ABL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(73, -1, kOpenEdgeAblRows);
+    RegisterDataTypeParamsTable(YVDB_DB_OPENEDGE_ABL, YVDB_DB_SUB_TYPE_UNKNOWN, kOpenEdgeAblRows);
 }
 
-template <> CDataTypeParamsMapInitializer<105, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_4D, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(105, -1, kOpenEdgeAblRows);
+    RegisterDataTypeParamsTable(YVDB_DB_4D, YVDB_DB_SUB_TYPE_UNKNOWN, kOpenEdgeAblRows);
 }
 
-template <> CDataTypeParamsMapInitializer<125, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(125, -1, kAccellRows);
+    RegisterDataTypeParamsTable(YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN, kAccellRows);
 }
 
-template <> CDataTypeParamsMapInitializer<126, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL_FORM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(126, -1, kAccellRows);
+    RegisterDataTypeParamsTable(YVDB_DB_4GL_ACCELL_FORM, YVDB_DB_SUB_TYPE_UNKNOWN, kAccellRows);
 }

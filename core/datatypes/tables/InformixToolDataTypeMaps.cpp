@@ -4,6 +4,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -291,30 +292,30 @@ constexpr SYVDBToDBMSDataType kAccellRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(7, -1, 0, 0, kInformixRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kInformixRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_INFORMIXYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(70, -1, 0, 0, kInformix4glRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_4GL_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kInformix4glRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_SEAYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_SEAYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(118, -1, 0, 0, kGuptaSalAnd4glSeaRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kGuptaSalAnd4glSeaRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GUPTA_SALYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GUPTA_SALYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(74, -1, 0, 0, kGuptaSalAnd4glSeaRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kGuptaSalAnd4glSeaRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_ACCELLYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_ACCELLYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(125, -1, 0, 0, kAccellRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kAccellRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_ACCELL_FORMYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_4GL_ACCELL_FORMYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(126, -1, 0, 0, kAccellRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_4GL_ACCELL_FORM, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kAccellRows);
 }

@@ -7,6 +7,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 #include <array>
 #include <cstddef>
@@ -223,107 +224,107 @@ constexpr SDataTypeParams kHpNonStopRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<40, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ADABAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(40, -1, kAdabasRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ADABAS, YVDB_DB_SUB_TYPE_UNKNOWN, kAdabasRows);
 }
 
-template <> CDataTypeParamsMapInitializer<41, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_4DSQLSERVER, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(41, -1, kAdabasRows);
+    RegisterDataTypeParamsTable(YVDB_DB_4DSQLSERVER, YVDB_DB_SUB_TYPE_UNKNOWN, kAdabasRows);
 }
 
-template <> CDataTypeParamsMapInitializer<102, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SQR, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(102, -1, kSqrRows.data(), kSqrRows.size());
+    RegisterDataTypeParamsTable(YVDB_DB_SQR, YVDB_DB_SUB_TYPE_UNKNOWN, kSqrRows.data(), kSqrRows.size());
 }
 
-template <> CDataTypeParamsMapInitializer<66, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(66, -1, kJavaRows);
+    RegisterDataTypeParamsTable(YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN, kJavaRows);
 }
 
-template <> CDataTypeParamsMapInitializer<111, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(111, -1, kJavaRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN, kJavaRows);
 }
 
-template <> CDataTypeParamsMapInitializer<101, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(101, -1, kJavaRows);
+    RegisterDataTypeParamsTable(YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN, kJavaRows);
 }
 
-template <> CDataTypeParamsMapInitializer<68, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(68, -1, kCFamilyRows);
+    RegisterDataTypeParamsTable(YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<27, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(27, -1, kCFamilyRows);
+    RegisterDataTypeParamsTable(YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<69, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(69, -1, kCFamilyRows);
+    RegisterDataTypeParamsTable(YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<109, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(109, -1, kCFamilyRows);
+    RegisterDataTypeParamsTable(YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<110, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(110, -1, kCFamilyRows);
+    RegisterDataTypeParamsTable(YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<17, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(17, -1, kVisualBasicRows);
+    RegisterDataTypeParamsTable(YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN, kVisualBasicRows);
 }
 
-template <> CDataTypeParamsMapInitializer<103, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_VBFORCRYSTAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(103, -1, kVisualBasicRows);
+    RegisterDataTypeParamsTable(YVDB_DB_VBFORCRYSTAL, YVDB_DB_SUB_TYPE_UNKNOWN, kVisualBasicRows);
 }
 
-template <> CDataTypeParamsMapInitializer<18, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(18, -1, kVbNetRows.data(), kVbNetRows.size());
+    RegisterDataTypeParamsTable(YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN, kVbNetRows.data(), kVbNetRows.size());
 }
 
-template <> CDataTypeParamsMapInitializer<19, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(19, -1, kCSharpRows);
+    RegisterDataTypeParamsTable(YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<67, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(67, -1, kCSharpRows);
+    RegisterDataTypeParamsTable(YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<28, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(28, -1, kCSharpRows);
+    RegisterDataTypeParamsTable(YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<112, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_XNA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(112, -1, kCSharpRows);
+    RegisterDataTypeParamsTable(YVDB_DB_WINDOWS_PHONE_XNA, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<113, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_SILVERLIGHT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(113, -1, kCSharpRows);
+    RegisterDataTypeParamsTable(YVDB_DB_WINDOWS_PHONE_SILVERLIGHT, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<81, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(81, -1, kSasRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SAS, YVDB_DB_SUB_TYPE_UNKNOWN, kSasRows);
 }
 
-template <> CDataTypeParamsMapInitializer<31, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(31, -1, kHpNonStopRows);
+    RegisterDataTypeParamsTable(YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN, kHpNonStopRows);
 }

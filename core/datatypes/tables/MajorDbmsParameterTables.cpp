@@ -4,6 +4,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -556,67 +557,67 @@ constexpr SDataTypeParams kGbaseIngresRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<14, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(14, -1, kAccessRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN, kAccessRows);
 }
 
-template <> CDataTypeParamsMapInitializer<0, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(0, -1, kDb2Rows);
+    RegisterDataTypeParamsTable(YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN, kDb2Rows);
 }
 
-template <> CDataTypeParamsMapInitializer<0, 2>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB2_UDB_FOR_AS400_AND_iSERIES>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(0, 2, kDb2ISeriesRows);
+    RegisterDataTypeParamsTable(YVDB_DB_DB2, YVDB_DB2_UDB_FOR_AS400_AND_iSERIES, kDb2ISeriesRows);
 }
 
-template <> CDataTypeParamsMapInitializer<1, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(1, -1, kOracleRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN, kOracleRows);
 }
 
-template <> CDataTypeParamsMapInitializer<2, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(2, -1, kSqlServerRows);
+    RegisterDataTypeParamsTable(YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN, kSqlServerRows);
 }
 
-template <> CDataTypeParamsMapInitializer<4, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(4, -1, kSybaseRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SYBASE, YVDB_DB_SUB_TYPE_UNKNOWN, kSybaseRows);
 }
 
-template <> CDataTypeParamsMapInitializer<4, 1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(4, 1, kSybaseAseRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SYBASE, YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE, kSybaseAseRows);
 }
 
-template <> CDataTypeParamsMapInitializer<5, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(5, -1, kMySqlRows);
+    RegisterDataTypeParamsTable(YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN, kMySqlRows);
 }
 
-template <> CDataTypeParamsMapInitializer<130, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(130, -1, kMySqlRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN, kMySqlRows);
 }
 
-template <> CDataTypeParamsMapInitializer<5, 1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(5, 1, kMariaDbRows);
+    RegisterDataTypeParamsTable(YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB, kMariaDbRows);
 }
 
-template <> CDataTypeParamsMapInitializer<50, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(50, -1, kGbaseIngresRows);
+    RegisterDataTypeParamsTable(YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN, kGbaseIngresRows);
 }
 
-template <> CDataTypeParamsMapInitializer<42, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(42, -1, kGbaseIngresRows);
+    RegisterDataTypeParamsTable(YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN, kGbaseIngresRows);
 }
 
-template <> CDataTypeParamsMapInitializer<88, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SQLBase, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(88, -1, kSqlBaseRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SQLBase, YVDB_DB_SUB_TYPE_UNKNOWN, kSqlBaseRows);
 }

@@ -6,6 +6,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -302,20 +303,20 @@ constexpr SYVDBToDBMSDataType kGbaseRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(130, -1, 0, 0, kSingleStoreRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kSingleStoreRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN70::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SingleStoreDBYVDB_DB_SUB_TYPE_UNKNOWN70()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(130, -1, 7, 0, kSingleStoreRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN, 7, 0, kSingleStoreRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_MySQL_FOR_MariaDB00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_MySQL_FOR_MariaDB00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(5, 1, 0, 0, kMariadbRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB, 0, 0, kMariadbRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GBASEYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GBASEYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(50, -1, 0, 0, kGbaseRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kGbaseRows);
 }

@@ -5,6 +5,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -253,10 +254,10 @@ constexpr SYVDBToDBMSDataType kMssql110Rows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN100::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN100()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(2, -1, 10, 0, kMssql100Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN, 10, 0, kMssql100Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN110::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN110()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(2, -1, 11, 0, kMssql110Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN, 11, 0, kMssql110Rows);
 }

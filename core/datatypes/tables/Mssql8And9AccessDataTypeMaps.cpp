@@ -5,6 +5,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -260,15 +261,15 @@ constexpr SYVDBToDBMSDataType kMssql90Rows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(14, -1, 0, 0, kAccessRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kAccessRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN80::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN80()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(2, -1, 8, 0, kMssql80Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN, 8, 0, kMssql80Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN90::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MSSQLYVDB_DB_SUB_TYPE_UNKNOWN90()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(2, -1, 9, 0, kMssql90Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN, 9, 0, kMssql90Rows);
 }

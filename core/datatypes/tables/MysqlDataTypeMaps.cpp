@@ -5,6 +5,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -426,20 +427,20 @@ constexpr SYVDBToDBMSDataType kMysql51Rows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN40::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN40()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(5, -1, 4, 0, kMysql40Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN, 4, 0, kMysql40Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN41::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN41()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(5, -1, 4, 1, kMysql41Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN, 4, 1, kMysql41Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN50::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN50()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(5, -1, 5, 0, kMysql50Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN, 5, 0, kMysql50Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN51::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_MySQLYVDB_DB_SUB_TYPE_UNKNOWN51()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(5, -1, 5, 1, kMysql51Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN, 5, 1, kMysql51Rows);
 }

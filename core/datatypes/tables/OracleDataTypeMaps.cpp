@@ -5,6 +5,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -325,15 +326,15 @@ constexpr SYVDBToDBMSDataType kOracle102Rows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN83::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN83()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(1, -1, 8, 3, kOracle83Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN, 8, 3, kOracle83Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN92::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN92()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(1, -1, 9, 2, kOracle92Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN, 9, 2, kOracle92Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN102::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORAYVDB_DB_SUB_TYPE_UNKNOWN102()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(1, -1, 10, 2, kOracle102Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN, 10, 2, kOracle102Rows);
 }

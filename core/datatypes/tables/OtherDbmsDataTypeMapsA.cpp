@@ -4,6 +4,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -302,35 +303,35 @@ constexpr SYVDBToDBMSDataType kFirebirdRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ANTSYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ANTSYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(15, -1, 0, 0, kAntsRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ANTS, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kAntsRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SOLIDYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SOLIDYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(16, -1, 0, 0, kSolidRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_SOLID, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kSolidRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PARADOXYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PARADOXYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(75, -1, 0, 0, kParadoxRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_PARADOX, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kParadoxRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_COMMONYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_COMMONYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(64, -1, 0, 0, kCommonRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_COMMON, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCommonRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORACLE_SQL_FORMSYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ORACLE_SQL_FORMSYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(108, -1, 0, 0, kCommonRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ORACLE_SQL_FORMS, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCommonRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INTERBASEYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INTERBASEYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(35, -1, 0, 0, kInterbaseRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_INTERBASE, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kInterbaseRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FIREBIRDYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FIREBIRDYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(36, -1, 0, 0, kFirebirdRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_FIREBIRD, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kFirebirdRows);
 }

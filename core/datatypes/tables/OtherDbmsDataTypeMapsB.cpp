@@ -3,6 +3,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -309,20 +310,20 @@ constexpr SYVDBToDBMSDataType kPervasive80Rows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_HIRDBYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_HIRDBYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(11, -1, 0, 0, kHirdbRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_HIRDB, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kHirdbRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CACHEYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CACHEYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(38, -1, 0, 0, kCacheRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_CACHE, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCacheRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INGRESYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_INGRESYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(42, -1, 0, 0, kIngresRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kIngresRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PERVASIVEYVDB_DB_SUB_TYPE_UNKNOWN80::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PERVASIVEYVDB_DB_SUB_TYPE_UNKNOWN80()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(6, -1, 8, 0, kPervasive80Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_PERVASIVE, YVDB_DB_SUB_TYPE_UNKNOWN, 8, 0, kPervasive80Rows);
 }

@@ -3,6 +3,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -295,20 +296,20 @@ constexpr SYVDBToDBMSDataType kNuodbRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SPLICE_MACHINEYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SPLICE_MACHINEYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(13, -1, 0, 0, kSpliceMachineRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_SPLICE_MACHINE, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kSpliceMachineRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NEOVIEWYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NEOVIEWYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(21, -1, 0, 0, kNeoviewRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_NEOVIEW, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kNeoviewRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SEABASEYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_SEABASEYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(43, -1, 0, 0, kSeabaseRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_SEABASE, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kSeabaseRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NUODBYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NUODBYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(44, -1, 0, 0, kNuodbRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_NUODB, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kNuodbRows);
 }

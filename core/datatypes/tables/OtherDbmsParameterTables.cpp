@@ -4,6 +4,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -753,87 +754,87 @@ constexpr SDataTypeParams kSnowflakeRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<12, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ANSI, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(12, -1, kAnsiRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ANSI, YVDB_DB_SUB_TYPE_UNKNOWN, kAnsiRows);
 }
 
-template <> CDataTypeParamsMapInitializer<37, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SAP_HANA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(37, -1, kSapHanaRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SAP_HANA, YVDB_DB_SUB_TYPE_UNKNOWN, kSapHanaRows);
 }
 
-template <> CDataTypeParamsMapInitializer<11, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_HIRDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(11, -1, kHiRdbRows);
+    RegisterDataTypeParamsTable(YVDB_DB_HIRDB, YVDB_DB_SUB_TYPE_UNKNOWN, kHiRdbRows);
 }
 
-template <> CDataTypeParamsMapInitializer<38, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_CACHE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(38, -1, kCacheRows);
+    RegisterDataTypeParamsTable(YVDB_DB_CACHE, YVDB_DB_SUB_TYPE_UNKNOWN, kCacheRows);
 }
 
-template <> CDataTypeParamsMapInitializer<13, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SPLICE_MACHINE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(13, -1, kSpliceMachineRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SPLICE_MACHINE, YVDB_DB_SUB_TYPE_UNKNOWN, kSpliceMachineRows);
 }
 
-template <> CDataTypeParamsMapInitializer<6, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_PERVASIVE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(6, -1, kPervasiveRows);
+    RegisterDataTypeParamsTable(YVDB_DB_PERVASIVE, YVDB_DB_SUB_TYPE_UNKNOWN, kPervasiveRows);
 }
 
-template <> CDataTypeParamsMapInitializer<15, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ANTS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(15, -1, kAntsSolidParadoxRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ANTS, YVDB_DB_SUB_TYPE_UNKNOWN, kAntsSolidParadoxRows);
 }
 
-template <> CDataTypeParamsMapInitializer<16, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SOLID, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(16, -1, kAntsSolidParadoxRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SOLID, YVDB_DB_SUB_TYPE_UNKNOWN, kAntsSolidParadoxRows);
 }
 
-template <> CDataTypeParamsMapInitializer<75, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_PARADOX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(75, -1, kAntsSolidParadoxRows);
+    RegisterDataTypeParamsTable(YVDB_DB_PARADOX, YVDB_DB_SUB_TYPE_UNKNOWN, kAntsSolidParadoxRows);
 }
 
-template <> CDataTypeParamsMapInitializer<35, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_INTERBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(35, -1, kInterBaseRows);
+    RegisterDataTypeParamsTable(YVDB_DB_INTERBASE, YVDB_DB_SUB_TYPE_UNKNOWN, kInterBaseRows);
 }
 
-template <> CDataTypeParamsMapInitializer<36, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_FIREBIRD, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(36, -1, kFirebirdRows);
+    RegisterDataTypeParamsTable(YVDB_DB_FIREBIRD, YVDB_DB_SUB_TYPE_UNKNOWN, kFirebirdRows);
 }
 
-template <> CDataTypeParamsMapInitializer<21, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_NEOVIEW, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(21, -1, kNeoviewRows);
+    RegisterDataTypeParamsTable(YVDB_DB_NEOVIEW, YVDB_DB_SUB_TYPE_UNKNOWN, kNeoviewRows);
 }
 
-template <> CDataTypeParamsMapInitializer<34, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_TERADATA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(34, -1, kTeradataRows);
+    RegisterDataTypeParamsTable(YVDB_DB_TERADATA, YVDB_DB_SUB_TYPE_UNKNOWN, kTeradataRows);
 }
 
-template <> CDataTypeParamsMapInitializer<43, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SEABASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(43, -1, kSeaBaseRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SEABASE, YVDB_DB_SUB_TYPE_UNKNOWN, kSeaBaseRows);
 }
 
-template <> CDataTypeParamsMapInitializer<44, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_NUODB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(44, -1, kNuoDbRows);
+    RegisterDataTypeParamsTable(YVDB_DB_NUODB, YVDB_DB_SUB_TYPE_UNKNOWN, kNuoDbRows);
 }
 
-template <> CDataTypeParamsMapInitializer<32, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_VERTICA_ANALYTIC_DATABASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(32, -1, kVerticaRows);
+    RegisterDataTypeParamsTable(YVDB_DB_VERTICA_ANALYTIC_DATABASE, YVDB_DB_SUB_TYPE_UNKNOWN, kVerticaRows);
 }
 
-template <> CDataTypeParamsMapInitializer<127, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_SNOWFLAKE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(127, -1, kSnowflakeRows);
+    RegisterDataTypeParamsTable(YVDB_DB_SNOWFLAKE, YVDB_DB_SUB_TYPE_UNKNOWN, kSnowflakeRows);
 }

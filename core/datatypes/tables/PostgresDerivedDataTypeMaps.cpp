@@ -5,6 +5,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -275,20 +276,20 @@ constexpr SYVDBToDBMSDataType kNetezzaRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_REDSHIFTYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_REDSHIFTYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(58, -1, 0, 0, kRedshiftRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kRedshiftRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VPOSTGRESYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VPOSTGRESYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(39, -1, 0, 0, kVpostgresRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kVpostgresRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GREENPLUMYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_GREENPLUMYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(10, -1, 0, 0, kGreenplumRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kGreenplumRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NETEZZAYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_NETEZZAYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(30, -1, 0, 0, kNetezzaRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kNetezzaRows);
 }

@@ -6,6 +6,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -219,42 +220,42 @@ constexpr SDataTypeParams kNetezzaRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<58, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(58, -1, kRedshiftRows);
+    RegisterDataTypeParamsTable(YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN, kRedshiftRows);
 }
 
-template <> CDataTypeParamsMapInitializer<8, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(8, -1, kPostgresqlRows);
+    RegisterDataTypeParamsTable(YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN, kPostgresqlRows);
 }
 
-template <> CDataTypeParamsMapInitializer<39, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(39, -1, kPostgresDerivedRows);
+    RegisterDataTypeParamsTable(YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<10, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(10, -1, kPostgresDerivedRows);
+    RegisterDataTypeParamsTable(YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<9, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(9, -1, kPostgresDerivedRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ENTERPRISEDB, YVDB_DB_SUB_TYPE_UNKNOWN, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<9, 0>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(9, 0, kPostgresDerivedRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<9, 1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(9, 1, kPostgresDerivedRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<30, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(30, -1, kNetezzaRows);
+    RegisterDataTypeParamsTable(YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN, kNetezzaRows);
 }

@@ -6,6 +6,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -265,25 +266,25 @@ constexpr SYVDBToDBMSDataType kEnterprisedbRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN82::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN82()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(8, -1, 8, 2, kPostgresql82Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN, 8, 2, kPostgresql82Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN84::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POSTGRESQLYVDB_DB_SUB_TYPE_UNKNOWN84()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(8, -1, 8, 4, kPostgresql84Rows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN, 8, 4, kPostgresql84Rows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(9, -1, 0, 0, kEnterprisedbRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ENTERPRISEDB, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kEnterprisedbRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPSS00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPSS00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(9, 0, 0, 0, kEnterprisedbRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS, 0, 0, kEnterprisedbRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPAS00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ENTERPRISEDBYVDB_ENTERPRISEDB_PPAS00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(9, 1, 0, 0, kEnterprisedbRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS, 0, 0, kEnterprisedbRows);
 }

@@ -4,6 +4,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -207,80 +208,80 @@ constexpr SYVDBToDBMSDataType kPowerShellAndWindowsPhoneRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JAVAYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JAVAYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(66, -1, 0, 0, kJavaRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kJavaRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ANDROIDYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ANDROIDYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(111, -1, 0, 0, kAndroidAndJplRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kAndroidAndJplRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JPLYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JPLYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(101, -1, 0, 0, kAndroidAndJplRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kAndroidAndJplRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CPPYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CPPYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(68, -1, 0, 0, kCFamilyRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCFamilyRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CPP_RCYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CPP_RCYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(27, -1, 0, 0, kCFamilyRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCFamilyRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(69, -1, 0, 0, kCFamilyRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCFamilyRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_OBJECTIVECYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_OBJECTIVECYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(109, -1, 0, 0, kCFamilyRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCFamilyRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_IPHONEYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_IPHONEYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(110, -1, 0, 0, kCFamilyRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCFamilyRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(17, -1, 0, 0, kVisualBasicRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kVisualBasicRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBFORCRYSTALYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBFORCRYSTALYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(103, -1, 0, 0, kVisualBasicForCrystalRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_VBFORCRYSTAL, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kVisualBasicForCrystalRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBNETYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VBNETYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(18, -1, 0, 0, kVisualBasicNetRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kVisualBasicNetRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CSYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_CSYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(19, -1, 0, 0, kCSharpRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kCSharpRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JAVASCRIPTYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_JAVASCRIPTYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(67, -1, 0, 0, kJavaScriptRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kJavaScriptRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POWERSHELLYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_POWERSHELLYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(28, -1, 0, 0, kPowerShellAndWindowsPhoneRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kPowerShellAndWindowsPhoneRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_WINDOWS_PHONE_XNAYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_WINDOWS_PHONE_XNAYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(112, -1, 0, 0, kPowerShellAndWindowsPhoneRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_WINDOWS_PHONE_XNA, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kPowerShellAndWindowsPhoneRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_WINDOWS_PHONE_SILVERLIGHTYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_WINDOWS_PHONE_SILVERLIGHTYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(113, -1, 0, 0, kPowerShellAndWindowsPhoneRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_WINDOWS_PHONE_SILVERLIGHT, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kPowerShellAndWindowsPhoneRows);
 }

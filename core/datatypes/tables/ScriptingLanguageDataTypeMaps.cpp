@@ -3,6 +3,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -60,35 +61,35 @@ constexpr SYVDBToDBMSDataType kScriptingLanguageRows[] = {
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PERLYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PERLYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(22, -1, 0, 0, kScriptingLanguageRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kScriptingLanguageRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PYTHONYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PYTHONYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(23, -1, 0, 0, kScriptingLanguageRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kScriptingLanguageRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_AUTOLISPYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_AUTOLISPYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(24, -1, 0, 0, kScriptingLanguageRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kScriptingLanguageRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FOXPRO_REPORTSYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_FOXPRO_REPORTSYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(25, -1, 0, 0, kScriptingLanguageRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_FOXPRO_REPORTS, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kScriptingLanguageRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VISUAL_FOXPROYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_VISUAL_FOXPROYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(26, -1, 0, 0, kScriptingLanguageRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_VISUAL_FOXPRO, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kScriptingLanguageRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_KSHYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_KSHYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(29, -1, 0, 0, kScriptingLanguageRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kScriptingLanguageRows);
 }
 
 CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PHPYVDB_DB_SUB_TYPE_UNKNOWN00::CYVDBToDBMSDataTypeMapInitializerYVDB_DB_PHPYVDB_DB_SUB_TYPE_UNKNOWN00()
 {
-    RegisterYVDBToDBMSDataTypeSheaf(33, -1, 0, 0, kScriptingLanguageRows);
+    RegisterYVDBToDBMSDataTypeSheaf(YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN, 0, 0, kScriptingLanguageRows);
 }

@@ -6,6 +6,7 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "registry/YVDBDatabaseType.h"
 
 namespace {
 
@@ -61,132 +62,132 @@ constexpr SDataTypeParams kSharedGenericRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<22, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(22, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<23, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(23, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<24, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(24, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<25, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_FOXPRO_REPORTS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(25, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_FOXPRO_REPORTS, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<26, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_VISUAL_FOXPRO, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(26, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_VISUAL_FOXPRO, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<29, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(29, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<84, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_PBScripts, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(84, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_PBScripts, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<85, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_OracleCTL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(85, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_OracleCTL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<86, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_OracleUtilCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(86, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_OracleUtilCL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<87, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ProgressDF, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(87, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ProgressDF, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<89, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_HTML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(89, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_HTML, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<80, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ASP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(80, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ASP, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<106, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_4DWEB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(106, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_4DWEB, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<90, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(90, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<91, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_PACBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(91, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_PACBASE, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<92, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_IBM_RPG, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(92, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_IBM_RPG, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<114, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_TELON_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(114, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_TELON_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<93, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_NATURAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(93, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_NATURAL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<95, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ABAP4, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(95, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ABAP4, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<96, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_JCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(96, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_JCL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<97, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_IBM_CL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(97, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_IBM_CL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<98, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_WSDL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(98, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_WSDL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<99, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_XML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(99, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_XML, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<107, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ORACLE_FORMS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(107, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ORACLE_FORMS, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<100, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_ProgressWSM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(100, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_ProgressWSM, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<33, -1>::CDataTypeParamsMapInitializer()
+template <> CDataTypeParamsMapInitializer<YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
-    RegisterDataTypeParamsTable(33, -1, kSharedGenericRows);
+    RegisterDataTypeParamsTable(YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
