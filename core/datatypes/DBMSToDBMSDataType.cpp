@@ -4,6 +4,7 @@
 #include "datatypes/DBMSToYVDBDataType.h"
 #include "datatypes/DataTypeFormatting.h"
 #include "datatypes/TypeTextCompare.h"
+#include "datatypes/YVDBDataType.h"
 #include "datatypes/YVDBToDBMSDataType.h"
 #include "registry/YVDBDatabaseType.h"
 
@@ -13,14 +14,6 @@ using namespace YVDBTypeText;
 
 namespace {
 
-constexpr int64_t kGenericVarchar = 1;
-constexpr int64_t kGenericText = 7;
-constexpr int64_t kGenericNumeric = 26;
-constexpr int64_t kGenericSmallint = 34;
-constexpr int64_t kGenericInteger = 35;
-constexpr int64_t kGenericFloat = 43;
-constexpr int64_t kGenericIntervalYearToMonth = 62;
-constexpr int64_t kGenericIntervalHourToSecond = 71;
 constexpr uint64_t kDefaultVarcharLength = 255;
 constexpr uint64_t kIntervalWithFractionLength = 14;
 constexpr uint64_t kIntervalHourToMinuteLength = 5;
@@ -32,11 +25,11 @@ constexpr uint64_t kIntervalToSecondOrMonthLength = 8;
 int64_t adjustedForPair(int64_t dataType, const DB_VERSION_INFO& source, const DB_VERSION_INFO& target,
                         uint64_t length, int64_t scale)
 {
-    if (dataType == kGenericSmallint && source.dbType == YVDB_DB_4GL_INFORMIX && target.dbType == YVDB_DB_MSSQL)
-        return kGenericInteger;
-    if (dataType == kGenericNumeric && source.dbType == YVDB_DB_POSTGRESQL && target.dbType == YVDB_DB_MSSQL &&
+    if (dataType == YVDB_DT_SMALLINT && source.dbType == YVDB_DB_4GL_INFORMIX && target.dbType == YVDB_DB_MSSQL)
+        return YVDB_DT_INTEGER;
+    if (dataType == YVDB_DT_NUMERIC && source.dbType == YVDB_DB_POSTGRESQL && target.dbType == YVDB_DB_MSSQL &&
         length == 0 && scale == 0)
-        return kGenericFloat;
+        return YVDB_DT_FLOAT;
     return dataType;
 }
 
@@ -53,13 +46,13 @@ Yve::U8CString DBMSToDBMSDataType(DB_VERSION_INFO source, DB_VERSION_INFO target
     // The precision argument takes no part in the lookup.
     int64_t generic = ODBCToYVDBDataType(source, odbcType, sourceName.c_str(), length, scale, scale);
     generic = adjustedForPair(generic, source, target, length, scale);
-    if (generic != -1) {
+    if (generic != YVDB_DT_UNKNOWN) {
         text = YVDBToDBMSDataType(target, generic, length, scale, scale, identity);
     } else {
         length = kDefaultVarcharLength;
         scale = 0;
-        text = YVDBToDBMSDataType(target, kGenericVarchar, kDefaultVarcharLength, 0, 0, false);
-        generic = kGenericVarchar;
+        text = YVDBToDBMSDataType(target, YVDB_DT_VARCHAR, kDefaultVarcharLength, 0, 0, false);
+        generic = YVDB_DT_VARCHAR;
     }
     Yve::U8CString result =
         FormatDBMSDataType(target, text.c_str(), static_cast<int64_t>(length), scale, leadingPrecision, generic);
@@ -82,26 +75,26 @@ Yve::U8CString GetDefDBMSToDBMSConverting(DB_VERSION_INFO source, DB_VERSION_INF
     Yve::U8CString typeText(text != nullptr ? text : "");
     Yve::U8CString result;
 
-    if (s == YVDB_DB_4GL_INFORMIX && t == YVDB_DB_MSSQL && dataType == kGenericSmallint)
-        dataType = kGenericInteger;
-    else if (dataType == kGenericNumeric && s == YVDB_DB_POSTGRESQL && t == YVDB_DB_MSSQL && workLength == 0 &&
+    if (s == YVDB_DB_4GL_INFORMIX && t == YVDB_DB_MSSQL && dataType == YVDB_DT_SMALLINT)
+        dataType = YVDB_DT_INTEGER;
+    else if (dataType == YVDB_DT_NUMERIC && s == YVDB_DB_POSTGRESQL && t == YVDB_DB_MSSQL && workLength == 0 &&
              scale == 0)
-        dataType = kGenericFloat;
+        dataType = YVDB_DT_FLOAT;
     if (s == YVDB_DB_MSSQL && t == YVDB_DB_POSTGRESQL && EqualsNoCase(typeText.c_str(), "NVARCHAR(MAX)"))
-        dataType = kGenericText;
+        dataType = YVDB_DT_TEXT;
     if (t == YVDB_DB_POSTGRESQL && EqualsNoCase(typeText.c_str(), "NUMBER") && length == 0)
-        dataType = kGenericNumeric;
+        dataType = YVDB_DT_NUMERIC;
     // SQL Server to SQL Server keeps its DATETIME as written.
     if (s == YVDB_DB_MSSQL && t == YVDB_DB_MSSQL && EqualsNoCase(typeText.c_str(), "DateTime"))
         return typeText;
 
     // Informix intervals become SQL Server texts of a fixed width.
     if (s == YVDB_DB_INFORMIX && t == YVDB_DB_MSSQL) {
-        if (dataType == kGenericIntervalHourToSecond) {
+        if (dataType == YVDB_DT_INTERVAL_HOUR_TO_SECOND) {
             workLength = kIntervalWithFractionLength;
-        } else if (dataType == kGenericIntervalYearToMonth) {
+        } else if (dataType == YVDB_DT_INTERVAL_YEAR_TO_MONTH) {
             workLength = kIntervalToSecondOrMonthLength;
-        } else if (dataType == -1) {
+        } else if (dataType == YVDB_DT_UNKNOWN) {
             if (typeText == "INTERVAL HOUR() TO MINUTE")
                 workLength = kIntervalHourToMinuteLength;
             else if (typeText == "INTERVAL HOUR() TO SECOND" || typeText == "INTERVAL YEAR() TO MONTH")
@@ -113,7 +106,7 @@ Yve::U8CString GetDefDBMSToDBMSConverting(DB_VERSION_INFO source, DB_VERSION_INF
         }
     }
 
-    if (dataType != -1) {
+    if (dataType != YVDB_DT_UNKNOWN) {
         // Only the values are wanted from the source's rules, not its spelling.
         Yve::U8CString sourceName(typeText);
         PreFormatDBMSDataType(source, sourceName, workLength, lengthValid, scale, scaleValid, leadingPrecision,

@@ -2,6 +2,7 @@
 
 #include "datatypes/DBMSToYVDBDataType.h"
 #include "datatypes/DataTypeRegistry.h"
+#include "datatypes/YVDBDataType.h"
 #include "registry/YVDBDatabaseType.h"
 
 #include "LogSystem.h"
@@ -14,8 +15,6 @@
 namespace {
 
 constexpr int64_t kCaseSensitiveCode = 3;    // the text keeps its case
-constexpr int64_t kGenericSmallMoney = 58;
-constexpr int64_t kGenericMoney = 59;
 constexpr std::size_t kODBCMapBuckets = 156;
 
 // The rows of one normalised name: from its first to its last row, passing
@@ -73,7 +72,7 @@ bool fits(const SDataTypeParams& row, uint64_t length, int64_t scale)
 
 bool isNotFoundRow(const SDataTypeParams& row)
 {
-    return row.dataType == -1 && row.typeName != nullptr &&
+    return row.dataType == YVDB_DT_UNKNOWN && row.typeName != nullptr &&
            std::strcmp(row.typeName, YVDBHelpers::kNullSDataTypeParams.typeName) == 0;
 }
 
@@ -124,7 +123,9 @@ Yve::U8CString NormalizeTypeName(const char* typeText, DB_VERSION_INFO version)
 int64_t DBMSToYVDBDataType(DB_VERSION_INFO version, const char* typeText)
 {
     const NameRows name = findNameRows(version, typeText);
-    return name.found() ? (*name.rows)[name.last].dataType : -1;
+    if (!name.found())
+        return YVDB_DT_UNKNOWN;
+    return (*name.rows)[name.last].dataType;
 }
 
 int64_t DBMSToYVDBDataType(DB_VERSION_INFO version, const char* typeText, uint64_t length, int64_t /*precision*/,
@@ -132,7 +133,7 @@ int64_t DBMSToYVDBDataType(DB_VERSION_INFO version, const char* typeText, uint64
 {
     const NameRows name = findNameRows(version, typeText);
     if (!name.found())
-        return -1;
+        return YVDB_DT_UNKNOWN;
     for (uint64_t i = name.first; i <= name.last; ++i) {
         if (!name.isRowOfName(i))
             continue;
@@ -145,7 +146,7 @@ int64_t DBMSToYVDBDataType(DB_VERSION_INFO version, const char* typeText, uint64
             return row.dataType;
         }
     }
-    return -1;
+    return YVDB_DT_UNKNOWN;
 }
 
 void DBMSToYVDBDataTypeRange(DB_VERSION_INFO version, const char* typeText,
@@ -206,45 +207,45 @@ bool IsDBMSDataTypePrecScaleFixed(DB_VERSION_INFO version, const char* typeText,
 
 // {ODBC SQL type code, generic id}
 constexpr ODBCToYVDBDataTypePair g_ODBCToYVDBDataType[kODBCToYVDBDataTypeCount] = {
-    {1, 0},      // SQL_CHAR
-    {12, 1},     // SQL_VARCHAR
-    {-1, 4},     // SQL_LONGVARCHAR
-    {-8, 8},     // SQL_WCHAR
-    {-9, 9},     // SQL_WVARCHAR
-    {-10, 10},   // SQL_WLONGVARCHAR
-    {3, 25},     // SQL_DECIMAL
-    {2, 26},     // SQL_NUMERIC
-    {5, 34},     // SQL_SMALLINT
-    {4, 35},     // SQL_INTEGER
-    {7, 42},     // SQL_REAL
-    {6, 43},     // SQL_FLOAT
-    {8, 46},     // SQL_DOUBLE
-    {-7, 27},    // SQL_BIT
-    {-6, 33},    // SQL_TINYINT
-    {-5, 37},    // SQL_BIGINT
-    {-2, 16},    // SQL_BINARY
-    {-3, 17},    // SQL_VARBINARY
-    {-4, 20},    // SQL_LONGVARBINARY
-    {9, 48},     // SQL_DATE (ODBC 2)
-    {91, 48},    // SQL_TYPE_DATE
-    {10, 49},    // SQL_TIME (ODBC 2)
-    {92, 49},    // SQL_TYPE_TIME
-    {11, 53},    // SQL_TIMESTAMP (ODBC 2)
-    {93, 53},    // SQL_TYPE_TIMESTAMP
-    {101, 61},   // SQL_INTERVAL_YEAR
-    {107, 62},   // SQL_INTERVAL_YEAR_TO_MONTH
-    {102, 63},   // SQL_INTERVAL_MONTH
-    {103, 64},   // SQL_INTERVAL_DAY
-    {108, 65},   // SQL_INTERVAL_DAY_TO_HOUR
-    {109, 66},   // SQL_INTERVAL_DAY_TO_MINUTE
-    {110, 67},   // SQL_INTERVAL_DAY_TO_SECOND
-    {104, 69},   // SQL_INTERVAL_HOUR
-    {111, 70},   // SQL_INTERVAL_HOUR_TO_MINUTE
-    {112, 71},   // SQL_INTERVAL_HOUR_TO_SECOND
-    {105, 72},   // SQL_INTERVAL_MINUTE
-    {113, 73},   // SQL_INTERVAL_MINUTE_TO_SECOND
-    {106, 74},   // SQL_INTERVAL_SECOND
-    {-11, 103},  // SQL_GUID
+    {1, YVDB_DT_CHAR},                        // SQL_CHAR
+    {12, YVDB_DT_VARCHAR},                    // SQL_VARCHAR
+    {-1, YVDB_DT_LONG_VARCHAR},               // SQL_LONGVARCHAR
+    {-8, YVDB_DT_WCHAR},                      // SQL_WCHAR
+    {-9, YVDB_DT_VARWCHAR},                   // SQL_WVARCHAR
+    {-10, YVDB_DT_LONG_VARWCHAR},             // SQL_WLONGVARCHAR
+    {3, YVDB_DT_DECIMAL},                     // SQL_DECIMAL
+    {2, YVDB_DT_NUMERIC},                     // SQL_NUMERIC
+    {5, YVDB_DT_SMALLINT},                    // SQL_SMALLINT
+    {4, YVDB_DT_INTEGER},                     // SQL_INTEGER
+    {7, YVDB_DT_REAL},                        // SQL_REAL
+    {6, YVDB_DT_FLOAT},                       // SQL_FLOAT
+    {8, YVDB_DT_DOUBLE},                      // SQL_DOUBLE
+    {-7, YVDB_DT_BIT},                        // SQL_BIT
+    {-6, YVDB_DT_TINYINT},                    // SQL_TINYINT
+    {-5, YVDB_DT_BIGINT},                     // SQL_BIGINT
+    {-2, YVDB_DT_BINARY},                     // SQL_BINARY
+    {-3, YVDB_DT_VARBINARY},                  // SQL_VARBINARY
+    {-4, YVDB_DT_LONG_VARBINARY},             // SQL_LONGVARBINARY
+    {9, YVDB_DT_DATE},                        // SQL_DATE (ODBC 2)
+    {91, YVDB_DT_DATE},                       // SQL_TYPE_DATE
+    {10, YVDB_DT_TIME},                       // SQL_TIME (ODBC 2)
+    {92, YVDB_DT_TIME},                       // SQL_TYPE_TIME
+    {11, YVDB_DT_TIMESTAMP},                  // SQL_TIMESTAMP (ODBC 2)
+    {93, YVDB_DT_TIMESTAMP},                  // SQL_TYPE_TIMESTAMP
+    {101, YVDB_DT_INTERVAL_YEAR_TO_YEAR},     // SQL_INTERVAL_YEAR
+    {107, YVDB_DT_INTERVAL_YEAR_TO_MONTH},    // SQL_INTERVAL_YEAR_TO_MONTH
+    {102, YVDB_DT_INTERVAL_MONTH_TO_MONTH},   // SQL_INTERVAL_MONTH
+    {103, YVDB_DT_INTERVAL_DAY_TO_DAY},       // SQL_INTERVAL_DAY
+    {108, YVDB_DT_INTERVAL_DAY_TO_HOUR},      // SQL_INTERVAL_DAY_TO_HOUR
+    {109, YVDB_DT_INTERVAL_DAY_TO_MINUTE},    // SQL_INTERVAL_DAY_TO_MINUTE
+    {110, YVDB_DT_INTERVAL_DAY_TO_SECOND},    // SQL_INTERVAL_DAY_TO_SECOND
+    {104, YVDB_DT_INTERVAL_HOUR_TO_HOUR},     // SQL_INTERVAL_HOUR
+    {111, YVDB_DT_INTERVAL_HOUR_TO_MINUTE},   // SQL_INTERVAL_HOUR_TO_MINUTE
+    {112, YVDB_DT_INTERVAL_HOUR_TO_SECOND},   // SQL_INTERVAL_HOUR_TO_SECOND
+    {105, YVDB_DT_INTERVAL_MINUTE_TO_MINUTE}, // SQL_INTERVAL_MINUTE
+    {113, YVDB_DT_INTERVAL_MINUTE_TO_SECOND}, // SQL_INTERVAL_MINUTE_TO_SECOND
+    {106, YVDB_DT_INTERVAL_SECOND_TO_SECOND}, // SQL_INTERVAL_SECOND
+    {-11, YVDB_DT_GUID},                      // SQL_GUID
 };
 
 void InitODBCToYVDBDataTypeMap(ODBCToYVDBDataTypeMap& map)
@@ -261,12 +262,12 @@ int64_t ODBCToYVDBDataType(DB_VERSION_INFO version, int64_t odbcType, const char
                            int64_t precision, int64_t scale)
 {
     const int64_t fromTable = DBMSToYVDBDataType(version, typeText, length, precision, scale);
-    if (fromTable != -1)
+    if (fromTable != YVDB_DT_UNKNOWN)
         return fromTable;
     if (typeText != nullptr && equalsIgnoringAsciiCase(typeText, "SMALLMONEY"))
-        return kGenericSmallMoney;
+        return YVDB_DT_SMALLMONEY;
     if (typeText != nullptr && equalsIgnoringAsciiCase(typeText, "MONEY"))
-        return kGenericMoney;
+        return YVDB_DT_MONEY;
     // Filled inside its one-time creation, so no reader sees it half filled.
     static const ODBCToYVDBDataTypeMap mapODBCToYVDBDataType = [] {
         ODBCToYVDBDataTypeMap map;
@@ -274,5 +275,7 @@ int64_t ODBCToYVDBDataType(DB_VERSION_INFO version, int64_t odbcType, const char
         return map;
     }();
     const auto found = mapODBCToYVDBDataType.find(odbcType);
-    return found != mapODBCToYVDBDataType.end() ? found->second : -1;
+    if (found == mapODBCToYVDBDataType.end())
+        return YVDB_DT_UNKNOWN;
+    return found->second;
 }

@@ -7,6 +7,7 @@
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
 #include "datatypes/TypeTextCompare.h"
+#include "datatypes/YVDBDataType.h"
 #include "registry/XmlTextFileHelpers.h"
 #include "registry/YVDBDatabaseType.h"
 
@@ -63,7 +64,7 @@ void ConvertParams(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* s
     const uint64_t writtenLength = length != 0 ? length : precision;
     Yve::U8CString sourceName(orEmpty(sourceType));
     uint64_t matchLength = length;
-    int64_t dataType = -1;
+    int64_t dataType = YVDB_DT_UNKNOWN;
     Yve::U8CString targetText;
     Yve::U8CString sourceText;
 

@@ -6,6 +6,7 @@
 // sheaf gets the YVDB_DB_COMMON sheaf.
 
 #include "datatypes/DataTypeRows.h"
+#include "datatypes/YVDBDataType.h"
 #include "registry/DBVersionInfo.h"
 
 #include "YVECStringHash.h"
@@ -32,7 +33,7 @@ struct DBMSDataTypeInfo
 namespace YVDBHelpers {
 namespace {
 // The row a lookup by type name answers when the name has no row.
-constexpr SDataTypeParams kNullSDataTypeParams = {-1, "%inVlD%", 0, 0, 0, false, 0, 0, false, false, "", false};
+constexpr SDataTypeParams kNullSDataTypeParams = {YVDB_DT_UNKNOWN, "%inVlD%", 0, 0, 0, false, 0, 0, false, false, "", false};
 } // namespace
 } // namespace YVDBHelpers
 

@@ -2,6 +2,7 @@
 
 #include "datatypes/YVDBToDBMSDataType.h"
 #include "datatypes/DataTypeRegistry.h"
+#include "datatypes/YVDBDataType.h"
 #include "registry/YVDBDatabaseType.h"
 
 #include "LogSystem.h"
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr int64_t kGenericVarchar = 1;
-constexpr int64_t kGenericSmallint = 34;
 constexpr uint64_t kDefaultLength = 255;
 
 const SYVDBToDBMSDataType* firstMatchingRow(DB_VERSION_INFO version, int64_t dataType, uint64_t length,
@@ -59,7 +58,7 @@ Yve::U8CString YVDBToDBMSDataType2(DB_VERSION_INFO version, int64_t dataType, ui
     const SYVDBToDBMSDataType* row = firstMatchingRow(version, dataType, length, precision, scale);
     if (row == nullptr) {
         // One retry, as VARCHAR of the same length; no further fall-back.
-        row = firstMatchingRow(version, kGenericVarchar, length, 0, 0);
+        row = firstMatchingRow(version, YVDB_DT_VARCHAR, length, 0, 0);
         if (row == nullptr)
             return Yve::U8CString("UNKNOWN");
     }
@@ -75,7 +74,7 @@ Yve::U8CString YVDBToDBMSDataType(DB_VERSION_INFO version, int64_t dataType, uin
 {
     // Identity columns that no sheaf holds.
     if (identity && version.dbType == YVDB_DB_PERVASIVE)
-        return Yve::U8CString(dataType == kGenericSmallint ? "SMALLIDENTITY" : "IDENTITY");
+        return Yve::U8CString(dataType == YVDB_DT_SMALLINT ? "SMALLIDENTITY" : "IDENTITY");
     if (identity && version.dbType == YVDB_DB_SYBASE)
         return Yve::U8CString("NUMERIC");
     return YVDBToDBMSDataType2(version, dataType, length, precision, scale);
@@ -84,9 +83,9 @@ Yve::U8CString YVDBToDBMSDataType(DB_VERSION_INFO version, int64_t dataType, uin
 Yve::U8CString GetDefaultDBMSDataType(DB_VERSION_INFO version, int64_t& dataType, uint64_t& length,
                                       int64_t& precision, int64_t& scale)
 {
-    dataType = kGenericVarchar;
+    dataType = YVDB_DT_VARCHAR;
     length = kDefaultLength;
     precision = 0;
     scale = 0;
-    return YVDBToDBMSDataType2(version, kGenericVarchar, kDefaultLength, 0, 0);
+    return YVDBToDBMSDataType2(version, YVDB_DT_VARCHAR, kDefaultLength, 0, 0);
 }

@@ -6,6 +6,7 @@
 #include "datatypes/DBMSToYVDBDataType.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
 #include "datatypes/YVDBToDBMSDataType.h"
+#include "datatypes/YVDBDataType.h"
 #include "description/BuilderText.h"
 #include "description/DataTypeInfoFormatting.h"
 #include "objects/CYVDBUnknownListT.h"
@@ -22,7 +23,7 @@ constexpr const char* kDataTypesMessage = "Cannot retrieve list of data types.";
 struct DataTypeFields {
     Yve::U8CString name;
     Yve::U8CString createParams;
-    long genericId = -1;
+    long genericId = YVDB_DT_UNKNOWN;
     long length = 0;
     bool lengthValid = false;
     long precision = 0;
@@ -149,7 +150,7 @@ int CXMLDatabaseInfoBuilder::GetDBMSToDBMSDataTypeMapping(DB_VERSION_INFO target
     YVDB::CArray<const SDataTypeParams*> candidates;
     DBMSToYVDBDataTypeRange(sourceVersion, typeName ? typeName : "", candidates);
 
-    SDataTypeParams fallback{1, "VARCHAR", 0, 0, 0, false, 0, 0, false, false, "LENGTH", false};
+    SDataTypeParams fallback{YVDB_DT_VARCHAR, "VARCHAR", 0, 0, 0, false, 0, 0, false, false, "LENGTH", false};
     const Yve::U8CString fallbackName(typeName ? typeName : "");
     if (candidates.empty()) {
         if (genericTypeName && *genericTypeName) {
@@ -159,7 +160,7 @@ int CXMLDatabaseInfoBuilder::GetDBMSToDBMSDataTypeMapping(DB_VERSION_INFO target
             fallback.minScale = 0;
             fallback.maxScale = scale;
         } else {
-            int64_t dataType = 1;
+            int64_t dataType = YVDB_DT_VARCHAR;
             uint64_t defaultLength = 0;
             int64_t defaultPrecision = 0;
             int64_t defaultScale = 0;

@@ -2,16 +2,17 @@
 
 #include "datatypes/DBMSToYVDBDataType.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
+#include "datatypes/YVDBDataType.h"
 #include "objects/YVDBGetStrValue.h"
 
 namespace {
 
 constexpr int kNotApplicable = 300;
 
-// The catalogue's unsigned integer types: UTINYINT, USMALLINT, UINTEGER, UBIGINT.
+// The catalogue's unsigned integer types, which have consecutive ids.
 bool IsUnsignedGenericType(int64_t dataType)
 {
-    return dataType >= 38 && dataType <= 41;
+    return dataType >= YVDB_DT_UTINYINT && dataType <= YVDB_DT_UBIGINT;
 }
 
 int StoreIf(bool applies, int64_t value, long* out)
@@ -106,7 +107,7 @@ int64_t CDataTypeInfo::GetDataType() { return m_DataType; }
 
 int64_t CDataTypeInfo::GetDataType(DB_VERSION_INFO version)
 {
-    if (m_DataType != -1) return m_DataType;
+    if (m_DataType != YVDB_DT_UNKNOWN) return m_DataType;
     m_DataType = ODBCToYVDBDataType(version, m_ODBCType, m_DataTypeName.c_str(),
                                     static_cast<uint64_t>(m_ColumnSize), m_MinScale, m_MaxScale);
     return m_DataType;

@@ -3,6 +3,7 @@
 // is a length or a precision follows its scales and the generic catalogue.
 // The fields that no operation sets are filled by the code that makes it.
 
+#include "datatypes/YVDBDataType.h"
 #include "objects/CObjectInfoT.h"
 #include "objects/IYVDBDataTypeInfo.h"
 #include "registry/DBVersionInfo.h"
@@ -52,7 +53,7 @@ public:
     Yve::U8CString m_DataTypeName;
     Yve::U8CString m_OriginalTypeName;
     Yve::U8CString m_CreateParams;
-    int64_t m_DataType = -1;
+    int64_t m_DataType = YVDB_DT_UNKNOWN;
     int64_t m_ColumnSize = 0;
     bool m_ColumnSizeSet = false;
     int64_t m_MinScale = 0;

@@ -7,228 +7,229 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "datatypes/YVDBDataType.h"
 #include "registry/YVDBDatabaseType.h"
 
 namespace {
 
 constexpr SYVDBToDBMSDataType kDb2ZosRows[] = {
-    {0, 254, 0, 0, 0, "CHAR"}, // 0
-    {0, 32672, 0, 0, 0, "VARCHAR"}, // 1
-    {0, 32700, 0, 0, 0, "LONG VARCHAR"}, // 2
-    {0, 2147483647, 0, 0, 0, "CLOB"}, // 3
-    {1, 32672, 0, 0, 0, "VARCHAR"}, // 4
-    {1, 32700, 0, 0, 0, "LONG VARCHAR"}, // 5
-    {1, 2147483647, 0, 0, 0, "CLOB"}, // 6
-    {4, 32700, 0, 0, 0, "LONG VARCHAR"}, // 7
-    {136, 32700, 0, 0, 0, "LONG VARCHAR"}, // 8
-    {4, 2147483647, 0, 0, 0, "CLOB"}, // 9
-    {136, 2147483647, 0, 0, 0, "CLOB"}, // 10
-    {8, 127, 0, 0, 0, "GRAPHIC"}, // 11
-    {8, 16336, 0, 0, 0, "VARGRAPHIC"}, // 12
-    {8, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 13
-    {8, 1073741823, 0, 0, 0, "DBCLOB"}, // 14
-    {9, 16336, 0, 0, 0, "VARGRAPHIC"}, // 15
-    {9, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 16
-    {9, 1073741823, 0, 0, 0, "DBCLOB"}, // 17
-    {10, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 18
-    {10, 1073741823, 0, 0, 0, "DBCLOB"}, // 19
-    {16, 254, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 20
-    {16, 32672, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 21
-    {16, 2147483647, 0, 0, 0, "BLOB"}, // 22
-    {17, 32672, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 23
-    {17, 2147483647, 0, 0, 0, "BLOB"}, // 24
-    {20, 2147483647, 0, 0, 0, "BLOB"}, // 25
-    {23, 2147483647, 0, 0, 0, "BLOB"}, // 26
-    {25, 31, 0, 0, 31, "DECIMAL"}, // 27
-    {26, 31, 0, 0, 31, "NUMERIC"}, // 28
-    {27, 1, 0, 0, 0, "SMALLINT"}, // 29
-    {33, 3, 0, 0, 0, "SMALLINT"}, // 30
-    {34, 5, 0, 0, 0, "SMALLINT"}, // 31
-    {14, 9, 0, 0, 0, "INTEGER"}, // 32
-    {35, 10, 0, 0, 0, "INTEGER"}, // 33
-    {37, 20, 0, 0, 0, "NUMERIC"}, // 34
-    {38, 3, 0, 0, 0, "SMALLINT"}, // 35
-    {39, 5, 0, 0, 0, "SMALLINT"}, // 36
-    {40, 10, 0, 0, 0, "INTEGER"}, // 37
-    {41, 20, 0, 0, 0, "BIGINT"}, // 38
-    {42, 24, 0, 0, 0, "REAL"}, // 39
-    {43, 53, 0, 0, 0, "FLOAT"}, // 40
-    {46, 53, 0, 0, 0, "DOUBLE"}, // 41
-    {48, 10, 0, 0, 0, "DATE"}, // 42
-    {49, 8, 0, 0, 0, "TIME"}, // 43
-    {50, 0, 0, 0, 0, "TIMESTAMP"}, // 44
-    {51, 0, 0, 0, 0, "TIMESTAMP"}, // 45
-    {52, 16, 0, 0, 0, "TIMESTAMP"}, // 46
-    {57, 10, 0, 0, 0, "TIMESTAMP"}, // 47
-    {53, 26, 0, 6, 6, "TIMESTAMP"}, // 48
-    {58, 10, 0, 4, 4, "DECIMAL"}, // 49
-    {59, 19, 0, 4, 4, "DECIMAL"}, // 50
-    {80, 9, 0, 0, 0, "TIMESTAMP"}, // 51
-    {61, 9, 0, 0, 0, "CHAR"}, // 52
-    {62, 12, 0, 0, 0, "CHAR"}, // 53
-    {63, 9, 0, 0, 0, "CHAR"}, // 54
-    {64, 9, 0, 0, 0, "CHAR"}, // 55
-    {65, 12, 0, 0, 0, "CHAR"}, // 56
-    {66, 15, 0, 0, 0, "CHAR"}, // 57
-    {67, 28, 0, 0, 0, "CHAR"}, // 58
-    {69, 9, 0, 0, 0, "CHAR"}, // 59
-    {70, 12, 0, 0, 0, "CHAR"}, // 60
-    {71, 25, 0, 0, 0, "CHAR"}, // 61
-    {72, 9, 0, 0, 0, "CHAR"}, // 62
-    {73, 22, 0, 0, 0, "CHAR"}, // 63
-    {74, 12, 0, 0, 0, "CHAR"}, // 64
-    {103, 16, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 65
-    {105, 8000, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 66
-    {112, 18, 0, 0, 0, "CHAR"}, // 67
-    {110, 2147483647, 0, 0, 0, "XML"}, // 68
-    {28, 1, 0, 0, 0, "BOOLEAN"}, // 69
+    {YVDB_DT_CHAR, 254, 0, 0, 0, "CHAR"}, // 0
+    {YVDB_DT_CHAR, 32672, 0, 0, 0, "VARCHAR"}, // 1
+    {YVDB_DT_CHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 2
+    {YVDB_DT_CHAR, 2147483647, 0, 0, 0, "CLOB"}, // 3
+    {YVDB_DT_VARCHAR, 32672, 0, 0, 0, "VARCHAR"}, // 4
+    {YVDB_DT_VARCHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 5
+    {YVDB_DT_VARCHAR, 2147483647, 0, 0, 0, "CLOB"}, // 6
+    {YVDB_DT_LONG_VARCHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 7
+    {YVDB_DT_LONG, 32700, 0, 0, 0, "LONG VARCHAR"}, // 8
+    {YVDB_DT_LONG_VARCHAR, 2147483647, 0, 0, 0, "CLOB"}, // 9
+    {YVDB_DT_LONG, 2147483647, 0, 0, 0, "CLOB"}, // 10
+    {YVDB_DT_WCHAR, 127, 0, 0, 0, "GRAPHIC"}, // 11
+    {YVDB_DT_WCHAR, 16336, 0, 0, 0, "VARGRAPHIC"}, // 12
+    {YVDB_DT_WCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 13
+    {YVDB_DT_WCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 14
+    {YVDB_DT_VARWCHAR, 16336, 0, 0, 0, "VARGRAPHIC"}, // 15
+    {YVDB_DT_VARWCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 16
+    {YVDB_DT_VARWCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 17
+    {YVDB_DT_LONG_VARWCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 18
+    {YVDB_DT_LONG_VARWCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 19
+    {YVDB_DT_BINARY, 254, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 20
+    {YVDB_DT_BINARY, 32672, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 21
+    {YVDB_DT_BINARY, 2147483647, 0, 0, 0, "BLOB"}, // 22
+    {YVDB_DT_VARBINARY, 32672, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 23
+    {YVDB_DT_VARBINARY, 2147483647, 0, 0, 0, "BLOB"}, // 24
+    {YVDB_DT_LONG_VARBINARY, 2147483647, 0, 0, 0, "BLOB"}, // 25
+    {YVDB_DT_BLOB, 2147483647, 0, 0, 0, "BLOB"}, // 26
+    {YVDB_DT_DECIMAL, 31, 0, 0, 31, "DECIMAL"}, // 27
+    {YVDB_DT_NUMERIC, 31, 0, 0, 31, "NUMERIC"}, // 28
+    {YVDB_DT_BIT, 1, 0, 0, 0, "SMALLINT"}, // 29
+    {YVDB_DT_TINYINT, 3, 0, 0, 0, "SMALLINT"}, // 30
+    {YVDB_DT_SMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 31
+    {YVDB_DT_NUMBER, 9, 0, 0, 0, "INTEGER"}, // 32
+    {YVDB_DT_INTEGER, 10, 0, 0, 0, "INTEGER"}, // 33
+    {YVDB_DT_BIGINT, 20, 0, 0, 0, "NUMERIC"}, // 34
+    {YVDB_DT_UTINYINT, 3, 0, 0, 0, "SMALLINT"}, // 35
+    {YVDB_DT_USMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 36
+    {YVDB_DT_UINTEGER, 10, 0, 0, 0, "INTEGER"}, // 37
+    {YVDB_DT_UBIGINT, 20, 0, 0, 0, "BIGINT"}, // 38
+    {YVDB_DT_REAL, 24, 0, 0, 0, "REAL"}, // 39
+    {YVDB_DT_FLOAT, 53, 0, 0, 0, "FLOAT"}, // 40
+    {YVDB_DT_DOUBLE, 53, 0, 0, 0, "DOUBLE"}, // 41
+    {YVDB_DT_DATE, 10, 0, 0, 0, "DATE"}, // 42
+    {YVDB_DT_TIME, 8, 0, 0, 0, "TIME"}, // 43
+    {YVDB_DT_BIGTIME, 0, 0, 0, 0, "TIMESTAMP"}, // 44
+    {YVDB_DT_BIGDATETIME, 0, 0, 0, 0, "TIMESTAMP"}, // 45
+    {YVDB_DT_SMALLTIMESTAMP, 16, 0, 0, 0, "TIMESTAMP"}, // 46
+    {YVDB_DT_DATE_ORA, 10, 0, 0, 0, "TIMESTAMP"}, // 47
+    {YVDB_DT_TIMESTAMP, 26, 0, 6, 6, "TIMESTAMP"}, // 48
+    {YVDB_DT_SMALLMONEY, 10, 0, 4, 4, "DECIMAL"}, // 49
+    {YVDB_DT_MONEY, 19, 0, 4, 4, "DECIMAL"}, // 50
+    {YVDB_DT_DATETIME_YEAR_TO_SECOND, 9, 0, 0, 0, "TIMESTAMP"}, // 51
+    {YVDB_DT_INTERVAL_YEAR_TO_YEAR, 9, 0, 0, 0, "CHAR"}, // 52
+    {YVDB_DT_INTERVAL_YEAR_TO_MONTH, 12, 0, 0, 0, "CHAR"}, // 53
+    {YVDB_DT_INTERVAL_MONTH_TO_MONTH, 9, 0, 0, 0, "CHAR"}, // 54
+    {YVDB_DT_INTERVAL_DAY_TO_DAY, 9, 0, 0, 0, "CHAR"}, // 55
+    {YVDB_DT_INTERVAL_DAY_TO_HOUR, 12, 0, 0, 0, "CHAR"}, // 56
+    {YVDB_DT_INTERVAL_DAY_TO_MINUTE, 15, 0, 0, 0, "CHAR"}, // 57
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND, 28, 0, 0, 0, "CHAR"}, // 58
+    {YVDB_DT_INTERVAL_HOUR_TO_HOUR, 9, 0, 0, 0, "CHAR"}, // 59
+    {YVDB_DT_INTERVAL_HOUR_TO_MINUTE, 12, 0, 0, 0, "CHAR"}, // 60
+    {YVDB_DT_INTERVAL_HOUR_TO_SECOND, 25, 0, 0, 0, "CHAR"}, // 61
+    {YVDB_DT_INTERVAL_MINUTE_TO_MINUTE, 9, 0, 0, 0, "CHAR"}, // 62
+    {YVDB_DT_INTERVAL_MINUTE_TO_SECOND, 22, 0, 0, 0, "CHAR"}, // 63
+    {YVDB_DT_INTERVAL_SECOND_TO_SECOND, 12, 0, 0, 0, "CHAR"}, // 64
+    {YVDB_DT_GUID, 16, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 65
+    {YVDB_DT_VARIANT, 8000, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 66
+    {YVDB_DT_ROWVERSION, 18, 0, 0, 0, "CHAR"}, // 67
+    {YVDB_DT_XML, 2147483647, 0, 0, 0, "XML"}, // 68
+    {YVDB_DT_BOOLEAN, 1, 0, 0, 0, "BOOLEAN"}, // 69
 };
 
 constexpr SYVDBToDBMSDataType kDb2IseriesRows[] = {
-    {0, 254, 0, 0, 0, "CHAR"}, // 0
-    {0, 32672, 0, 0, 0, "VARCHAR"}, // 1
-    {0, 32700, 0, 0, 0, "LONG VARCHAR"}, // 2
-    {0, 2147483647, 0, 0, 0, "CLOB"}, // 3
-    {1, 32672, 0, 0, 0, "VARCHAR"}, // 4
-    {1, 32700, 0, 0, 0, "LONG VARCHAR"}, // 5
-    {1, 2147483647, 0, 0, 0, "CLOB"}, // 6
-    {4, 32700, 0, 0, 0, "LONG VARCHAR"}, // 7
-    {136, 32700, 0, 0, 0, "LONG VARCHAR"}, // 8
-    {4, 2147483647, 0, 0, 0, "CLOB"}, // 9
-    {136, 2147483647, 0, 0, 0, "CLOB"}, // 10
-    {124, 16328, 0, 0, 0, "GRAPHIC"}, // 11
-    {8, 16336, 0, 0, 0, "VARGRAPHIC"}, // 12
-    {8, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 13
-    {8, 1073741823, 0, 0, 0, "DBCLOB"}, // 14
-    {9, 16370, 0, 0, 0, "VARGRAPHIC"}, // 15
-    {9, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 16
-    {9, 1073741823, 0, 0, 0, "DBCLOB"}, // 17
-    {10, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 18
-    {10, 1073741823, 0, 0, 0, "DBCLOB"}, // 19
-    {16, 32672, 0, 0, 0, "BINARY"}, // 20
-    {17, 32740, 0, 0, 0, "VARBINARY"}, // 21
-    {17, 2147483647, 0, 0, 0, "BLOB"}, // 22
-    {20, 2147483647, 0, 0, 0, "BLOB"}, // 23
-    {125, 32766, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 24
-    {126, 32740, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 25
-    {25, 31, 0, 0, 31, "DECIMAL"}, // 26
-    {26, 31, 0, 0, 31, "NUMERIC"}, // 27
-    {27, 1, 0, 0, 0, "SMALLINT"}, // 28
-    {33, 3, 0, 0, 0, "SMALLINT"}, // 29
-    {34, 5, 0, 0, 0, "SMALLINT"}, // 30
-    {14, 9, 0, 0, 0, "INTEGER"}, // 31
-    {35, 10, 0, 0, 0, "INTEGER"}, // 32
-    {37, 20, 0, 0, 0, "BIGINT"}, // 33
-    {38, 3, 0, 0, 0, "SMALLINT"}, // 34
-    {39, 5, 0, 0, 0, "SMALLINT"}, // 35
-    {40, 10, 0, 0, 0, "INTEGER"}, // 36
-    {41, 20, 0, 0, 0, "BIGINT"}, // 37
-    {42, 24, 0, 0, 0, "REAL"}, // 38
-    {43, 53, 0, 0, 0, "FLOAT"}, // 39
-    {46, 53, 0, 0, 0, "DOUBLE"}, // 40
-    {48, 10, 0, 0, 0, "DATE"}, // 41
-    {49, 8, 0, 0, 0, "TIME"}, // 42
-    {50, 0, 0, 0, 0, "TIMESTAMP"}, // 43
-    {51, 0, 0, 0, 0, "TIMESTAMP"}, // 44
-    {52, 16, 0, 0, 0, "TIMESTAMP"}, // 45
-    {57, 10, 0, 0, 0, "TIMESTAMP"}, // 46
-    {53, 26, 0, 6, 6, "TIMESTAMP"}, // 47
-    {58, 10, 0, 4, 4, "DECIMAL"}, // 48
-    {59, 19, 0, 4, 4, "DECIMAL"}, // 49
-    {80, 9, 0, 0, 0, "TIMESTAMP"}, // 50
-    {61, 9, 0, 0, 0, "CHAR"}, // 51
-    {62, 12, 0, 0, 0, "CHAR"}, // 52
-    {63, 9, 0, 0, 0, "CHAR"}, // 53
-    {64, 9, 0, 0, 0, "CHAR"}, // 54
-    {65, 12, 0, 0, 0, "CHAR"}, // 55
-    {66, 15, 0, 0, 0, "CHAR"}, // 56
-    {67, 28, 0, 0, 0, "CHAR"}, // 57
-    {69, 9, 0, 0, 0, "CHAR"}, // 58
-    {70, 12, 0, 0, 0, "CHAR"}, // 59
-    {71, 25, 0, 0, 0, "CHAR"}, // 60
-    {72, 9, 0, 0, 0, "CHAR"}, // 61
-    {73, 22, 0, 0, 0, "CHAR"}, // 62
-    {74, 12, 0, 0, 0, "CHAR"}, // 63
-    {103, 16, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 64
-    {105, 8000, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 65
-    {112, 18, 0, 0, 0, "CHAR"}, // 66
-    {110, 2147483647, 0, 0, 0, "XML"}, // 67
-    {124, 16382, 0, 0, 0, "GRAPHIC"}, // 68
-    {29, 40, 0, 0, 0, "ROWID"}, // 69
-    {28, 1, 0, 0, 0, "BOOLEAN"}, // 70
+    {YVDB_DT_CHAR, 254, 0, 0, 0, "CHAR"}, // 0
+    {YVDB_DT_CHAR, 32672, 0, 0, 0, "VARCHAR"}, // 1
+    {YVDB_DT_CHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 2
+    {YVDB_DT_CHAR, 2147483647, 0, 0, 0, "CLOB"}, // 3
+    {YVDB_DT_VARCHAR, 32672, 0, 0, 0, "VARCHAR"}, // 4
+    {YVDB_DT_VARCHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 5
+    {YVDB_DT_VARCHAR, 2147483647, 0, 0, 0, "CLOB"}, // 6
+    {YVDB_DT_LONG_VARCHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 7
+    {YVDB_DT_LONG, 32700, 0, 0, 0, "LONG VARCHAR"}, // 8
+    {YVDB_DT_LONG_VARCHAR, 2147483647, 0, 0, 0, "CLOB"}, // 9
+    {YVDB_DT_LONG, 2147483647, 0, 0, 0, "CLOB"}, // 10
+    {YVDB_DT_GRAPHIC, 16328, 0, 0, 0, "GRAPHIC"}, // 11
+    {YVDB_DT_WCHAR, 16336, 0, 0, 0, "VARGRAPHIC"}, // 12
+    {YVDB_DT_WCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 13
+    {YVDB_DT_WCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 14
+    {YVDB_DT_VARWCHAR, 16370, 0, 0, 0, "VARGRAPHIC"}, // 15
+    {YVDB_DT_VARWCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 16
+    {YVDB_DT_VARWCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 17
+    {YVDB_DT_LONG_VARWCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 18
+    {YVDB_DT_LONG_VARWCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 19
+    {YVDB_DT_BINARY, 32672, 0, 0, 0, "BINARY"}, // 20
+    {YVDB_DT_VARBINARY, 32740, 0, 0, 0, "VARBINARY"}, // 21
+    {YVDB_DT_VARBINARY, 2147483647, 0, 0, 0, "BLOB"}, // 22
+    {YVDB_DT_LONG_VARBINARY, 2147483647, 0, 0, 0, "BLOB"}, // 23
+    {YVDB_DT_CHAR_FOR_BIT_DATA, 32766, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 24
+    {YVDB_DT_VARCHAR_FOR_BIT_DATA, 32740, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 25
+    {YVDB_DT_DECIMAL, 31, 0, 0, 31, "DECIMAL"}, // 26
+    {YVDB_DT_NUMERIC, 31, 0, 0, 31, "NUMERIC"}, // 27
+    {YVDB_DT_BIT, 1, 0, 0, 0, "SMALLINT"}, // 28
+    {YVDB_DT_TINYINT, 3, 0, 0, 0, "SMALLINT"}, // 29
+    {YVDB_DT_SMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 30
+    {YVDB_DT_NUMBER, 9, 0, 0, 0, "INTEGER"}, // 31
+    {YVDB_DT_INTEGER, 10, 0, 0, 0, "INTEGER"}, // 32
+    {YVDB_DT_BIGINT, 20, 0, 0, 0, "BIGINT"}, // 33
+    {YVDB_DT_UTINYINT, 3, 0, 0, 0, "SMALLINT"}, // 34
+    {YVDB_DT_USMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 35
+    {YVDB_DT_UINTEGER, 10, 0, 0, 0, "INTEGER"}, // 36
+    {YVDB_DT_UBIGINT, 20, 0, 0, 0, "BIGINT"}, // 37
+    {YVDB_DT_REAL, 24, 0, 0, 0, "REAL"}, // 38
+    {YVDB_DT_FLOAT, 53, 0, 0, 0, "FLOAT"}, // 39
+    {YVDB_DT_DOUBLE, 53, 0, 0, 0, "DOUBLE"}, // 40
+    {YVDB_DT_DATE, 10, 0, 0, 0, "DATE"}, // 41
+    {YVDB_DT_TIME, 8, 0, 0, 0, "TIME"}, // 42
+    {YVDB_DT_BIGTIME, 0, 0, 0, 0, "TIMESTAMP"}, // 43
+    {YVDB_DT_BIGDATETIME, 0, 0, 0, 0, "TIMESTAMP"}, // 44
+    {YVDB_DT_SMALLTIMESTAMP, 16, 0, 0, 0, "TIMESTAMP"}, // 45
+    {YVDB_DT_DATE_ORA, 10, 0, 0, 0, "TIMESTAMP"}, // 46
+    {YVDB_DT_TIMESTAMP, 26, 0, 6, 6, "TIMESTAMP"}, // 47
+    {YVDB_DT_SMALLMONEY, 10, 0, 4, 4, "DECIMAL"}, // 48
+    {YVDB_DT_MONEY, 19, 0, 4, 4, "DECIMAL"}, // 49
+    {YVDB_DT_DATETIME_YEAR_TO_SECOND, 9, 0, 0, 0, "TIMESTAMP"}, // 50
+    {YVDB_DT_INTERVAL_YEAR_TO_YEAR, 9, 0, 0, 0, "CHAR"}, // 51
+    {YVDB_DT_INTERVAL_YEAR_TO_MONTH, 12, 0, 0, 0, "CHAR"}, // 52
+    {YVDB_DT_INTERVAL_MONTH_TO_MONTH, 9, 0, 0, 0, "CHAR"}, // 53
+    {YVDB_DT_INTERVAL_DAY_TO_DAY, 9, 0, 0, 0, "CHAR"}, // 54
+    {YVDB_DT_INTERVAL_DAY_TO_HOUR, 12, 0, 0, 0, "CHAR"}, // 55
+    {YVDB_DT_INTERVAL_DAY_TO_MINUTE, 15, 0, 0, 0, "CHAR"}, // 56
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND, 28, 0, 0, 0, "CHAR"}, // 57
+    {YVDB_DT_INTERVAL_HOUR_TO_HOUR, 9, 0, 0, 0, "CHAR"}, // 58
+    {YVDB_DT_INTERVAL_HOUR_TO_MINUTE, 12, 0, 0, 0, "CHAR"}, // 59
+    {YVDB_DT_INTERVAL_HOUR_TO_SECOND, 25, 0, 0, 0, "CHAR"}, // 60
+    {YVDB_DT_INTERVAL_MINUTE_TO_MINUTE, 9, 0, 0, 0, "CHAR"}, // 61
+    {YVDB_DT_INTERVAL_MINUTE_TO_SECOND, 22, 0, 0, 0, "CHAR"}, // 62
+    {YVDB_DT_INTERVAL_SECOND_TO_SECOND, 12, 0, 0, 0, "CHAR"}, // 63
+    {YVDB_DT_GUID, 16, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 64
+    {YVDB_DT_VARIANT, 8000, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 65
+    {YVDB_DT_ROWVERSION, 18, 0, 0, 0, "CHAR"}, // 66
+    {YVDB_DT_XML, 2147483647, 0, 0, 0, "XML"}, // 67
+    {YVDB_DT_GRAPHIC, 16382, 0, 0, 0, "GRAPHIC"}, // 68
+    {YVDB_DT_ROWID, 40, 0, 0, 0, "ROWID"}, // 69
+    {YVDB_DT_BOOLEAN, 1, 0, 0, 0, "BOOLEAN"}, // 70
 };
 
 constexpr SYVDBToDBMSDataType kDb2Rows[] = {
-    {0, 254, 0, 0, 0, "CHAR"}, // 0
-    {0, 32672, 0, 0, 0, "VARCHAR"}, // 1
-    {0, 32700, 0, 0, 0, "LONG VARCHAR"}, // 2
-    {0, 2147483647, 0, 0, 0, "CLOB"}, // 3
-    {1, 32672, 0, 0, 0, "VARCHAR"}, // 4
-    {1, 32700, 0, 0, 0, "LONG VARCHAR"}, // 5
-    {1, 2147483647, 0, 0, 0, "CLOB"}, // 6
-    {4, 32700, 0, 0, 0, "LONG VARCHAR"}, // 7
-    {136, 32700, 0, 0, 0, "LONG VARCHAR"}, // 8
-    {4, 2147483647, 0, 0, 0, "CLOB"}, // 9
-    {136, 2147483647, 0, 0, 0, "CLOB"}, // 10
-    {8, 127, 0, 0, 0, "GRAPHIC"}, // 11
-    {8, 16336, 0, 0, 0, "VARGRAPHIC"}, // 12
-    {8, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 13
-    {8, 1073741823, 0, 0, 0, "DBCLOB"}, // 14
-    {9, 16336, 0, 0, 0, "VARGRAPHIC"}, // 15
-    {9, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 16
-    {9, 1073741823, 0, 0, 0, "DBCLOB"}, // 17
-    {10, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 18
-    {10, 1073741823, 0, 0, 0, "DBCLOB"}, // 19
-    {16, 254, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 20
-    {16, 32672, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 21
-    {16, 2147483647, 0, 0, 0, "BLOB"}, // 22
-    {17, 2147483647, 0, 0, 0, "VARBINARY"}, // 23
-    {20, 2147483647, 0, 0, 0, "BLOB"}, // 24
-    {25, 31, 0, 0, 31, "DECIMAL"}, // 25
-    {26, 31, 0, 0, 31, "NUMERIC"}, // 26
-    {27, 1, 0, 0, 0, "SMALLINT"}, // 27
-    {33, 3, 0, 0, 0, "SMALLINT"}, // 28
-    {34, 5, 0, 0, 0, "SMALLINT"}, // 29
-    {14, 2, 0, 0, 0, "SMALLINT"}, // 30
-    {14, 9, 0, 0, 0, "INTEGER"}, // 31
-    {35, 10, 0, 0, 0, "INTEGER"}, // 32
-    {37, 20, 0, 0, 0, "BIGINT"}, // 33
-    {38, 3, 0, 0, 0, "SMALLINT"}, // 34
-    {39, 5, 0, 0, 0, "SMALLINT"}, // 35
-    {40, 10, 0, 0, 0, "INTEGER"}, // 36
-    {41, 20, 0, 0, 0, "BIGINT"}, // 37
-    {42, 24, 0, 0, 0, "REAL"}, // 38
-    {43, 53, 0, 0, 0, "FLOAT"}, // 39
-    {46, 53, 0, 0, 0, "DOUBLE"}, // 40
-    {137, 34, 0, 0, 0, "DECFLOAT"}, // 41
-    {48, 10, 0, 0, 0, "DATE"}, // 42
-    {49, 8, 0, 0, 0, "TIME"}, // 43
-    {50, 0, 0, 0, 0, "TIMESTAMP"}, // 44
-    {51, 0, 0, 0, 0, "TIMESTAMP"}, // 45
-    {52, 16, 0, 0, 0, "TIMESTAMP"}, // 46
-    {57, 10, 0, 0, 0, "TIMESTAMP"}, // 47
-    {53, 26, 0, 6, 6, "TIMESTAMP"}, // 48
-    {58, 10, 0, 4, 4, "DECIMAL"}, // 49
-    {59, 19, 0, 4, 4, "DECIMAL"}, // 50
-    {80, 9, 0, 0, 0, "TIMESTAMP"}, // 51
-    {61, 9, 0, 0, 0, "CHAR"}, // 52
-    {62, 12, 0, 0, 0, "CHAR"}, // 53
-    {63, 9, 0, 0, 0, "CHAR"}, // 54
-    {64, 9, 0, 0, 0, "CHAR"}, // 55
-    {65, 12, 0, 0, 0, "CHAR"}, // 56
-    {66, 15, 0, 0, 0, "CHAR"}, // 57
-    {67, 28, 0, 0, 0, "CHAR"}, // 58
-    {69, 9, 0, 0, 0, "CHAR"}, // 59
-    {70, 12, 0, 0, 0, "CHAR"}, // 60
-    {71, 25, 0, 0, 0, "CHAR"}, // 61
-    {72, 9, 0, 0, 0, "CHAR"}, // 62
-    {73, 22, 0, 0, 0, "CHAR"}, // 63
-    {74, 12, 0, 0, 0, "CHAR"}, // 64
-    {103, 16, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 65
-    {105, 8000, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 66
-    {112, 18, 0, 0, 0, "CHAR"}, // 67
-    {110, 2147483647, 0, 0, 0, "XML"}, // 68
-    {28, 1, 0, 0, 0, "BOOLEAN"}, // 69
+    {YVDB_DT_CHAR, 254, 0, 0, 0, "CHAR"}, // 0
+    {YVDB_DT_CHAR, 32672, 0, 0, 0, "VARCHAR"}, // 1
+    {YVDB_DT_CHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 2
+    {YVDB_DT_CHAR, 2147483647, 0, 0, 0, "CLOB"}, // 3
+    {YVDB_DT_VARCHAR, 32672, 0, 0, 0, "VARCHAR"}, // 4
+    {YVDB_DT_VARCHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 5
+    {YVDB_DT_VARCHAR, 2147483647, 0, 0, 0, "CLOB"}, // 6
+    {YVDB_DT_LONG_VARCHAR, 32700, 0, 0, 0, "LONG VARCHAR"}, // 7
+    {YVDB_DT_LONG, 32700, 0, 0, 0, "LONG VARCHAR"}, // 8
+    {YVDB_DT_LONG_VARCHAR, 2147483647, 0, 0, 0, "CLOB"}, // 9
+    {YVDB_DT_LONG, 2147483647, 0, 0, 0, "CLOB"}, // 10
+    {YVDB_DT_WCHAR, 127, 0, 0, 0, "GRAPHIC"}, // 11
+    {YVDB_DT_WCHAR, 16336, 0, 0, 0, "VARGRAPHIC"}, // 12
+    {YVDB_DT_WCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 13
+    {YVDB_DT_WCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 14
+    {YVDB_DT_VARWCHAR, 16336, 0, 0, 0, "VARGRAPHIC"}, // 15
+    {YVDB_DT_VARWCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 16
+    {YVDB_DT_VARWCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 17
+    {YVDB_DT_LONG_VARWCHAR, 16350, 0, 0, 0, "LONG VARGRAPHIC"}, // 18
+    {YVDB_DT_LONG_VARWCHAR, 1073741823, 0, 0, 0, "DBCLOB"}, // 19
+    {YVDB_DT_BINARY, 254, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 20
+    {YVDB_DT_BINARY, 32672, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 21
+    {YVDB_DT_BINARY, 2147483647, 0, 0, 0, "BLOB"}, // 22
+    {YVDB_DT_VARBINARY, 2147483647, 0, 0, 0, "VARBINARY"}, // 23
+    {YVDB_DT_LONG_VARBINARY, 2147483647, 0, 0, 0, "BLOB"}, // 24
+    {YVDB_DT_DECIMAL, 31, 0, 0, 31, "DECIMAL"}, // 25
+    {YVDB_DT_NUMERIC, 31, 0, 0, 31, "NUMERIC"}, // 26
+    {YVDB_DT_BIT, 1, 0, 0, 0, "SMALLINT"}, // 27
+    {YVDB_DT_TINYINT, 3, 0, 0, 0, "SMALLINT"}, // 28
+    {YVDB_DT_SMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 29
+    {YVDB_DT_NUMBER, 2, 0, 0, 0, "SMALLINT"}, // 30
+    {YVDB_DT_NUMBER, 9, 0, 0, 0, "INTEGER"}, // 31
+    {YVDB_DT_INTEGER, 10, 0, 0, 0, "INTEGER"}, // 32
+    {YVDB_DT_BIGINT, 20, 0, 0, 0, "BIGINT"}, // 33
+    {YVDB_DT_UTINYINT, 3, 0, 0, 0, "SMALLINT"}, // 34
+    {YVDB_DT_USMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 35
+    {YVDB_DT_UINTEGER, 10, 0, 0, 0, "INTEGER"}, // 36
+    {YVDB_DT_UBIGINT, 20, 0, 0, 0, "BIGINT"}, // 37
+    {YVDB_DT_REAL, 24, 0, 0, 0, "REAL"}, // 38
+    {YVDB_DT_FLOAT, 53, 0, 0, 0, "FLOAT"}, // 39
+    {YVDB_DT_DOUBLE, 53, 0, 0, 0, "DOUBLE"}, // 40
+    {YVDB_DT_DECFLOAT, 34, 0, 0, 0, "DECFLOAT"}, // 41
+    {YVDB_DT_DATE, 10, 0, 0, 0, "DATE"}, // 42
+    {YVDB_DT_TIME, 8, 0, 0, 0, "TIME"}, // 43
+    {YVDB_DT_BIGTIME, 0, 0, 0, 0, "TIMESTAMP"}, // 44
+    {YVDB_DT_BIGDATETIME, 0, 0, 0, 0, "TIMESTAMP"}, // 45
+    {YVDB_DT_SMALLTIMESTAMP, 16, 0, 0, 0, "TIMESTAMP"}, // 46
+    {YVDB_DT_DATE_ORA, 10, 0, 0, 0, "TIMESTAMP"}, // 47
+    {YVDB_DT_TIMESTAMP, 26, 0, 6, 6, "TIMESTAMP"}, // 48
+    {YVDB_DT_SMALLMONEY, 10, 0, 4, 4, "DECIMAL"}, // 49
+    {YVDB_DT_MONEY, 19, 0, 4, 4, "DECIMAL"}, // 50
+    {YVDB_DT_DATETIME_YEAR_TO_SECOND, 9, 0, 0, 0, "TIMESTAMP"}, // 51
+    {YVDB_DT_INTERVAL_YEAR_TO_YEAR, 9, 0, 0, 0, "CHAR"}, // 52
+    {YVDB_DT_INTERVAL_YEAR_TO_MONTH, 12, 0, 0, 0, "CHAR"}, // 53
+    {YVDB_DT_INTERVAL_MONTH_TO_MONTH, 9, 0, 0, 0, "CHAR"}, // 54
+    {YVDB_DT_INTERVAL_DAY_TO_DAY, 9, 0, 0, 0, "CHAR"}, // 55
+    {YVDB_DT_INTERVAL_DAY_TO_HOUR, 12, 0, 0, 0, "CHAR"}, // 56
+    {YVDB_DT_INTERVAL_DAY_TO_MINUTE, 15, 0, 0, 0, "CHAR"}, // 57
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND, 28, 0, 0, 0, "CHAR"}, // 58
+    {YVDB_DT_INTERVAL_HOUR_TO_HOUR, 9, 0, 0, 0, "CHAR"}, // 59
+    {YVDB_DT_INTERVAL_HOUR_TO_MINUTE, 12, 0, 0, 0, "CHAR"}, // 60
+    {YVDB_DT_INTERVAL_HOUR_TO_SECOND, 25, 0, 0, 0, "CHAR"}, // 61
+    {YVDB_DT_INTERVAL_MINUTE_TO_MINUTE, 9, 0, 0, 0, "CHAR"}, // 62
+    {YVDB_DT_INTERVAL_MINUTE_TO_SECOND, 22, 0, 0, 0, "CHAR"}, // 63
+    {YVDB_DT_INTERVAL_SECOND_TO_SECOND, 12, 0, 0, 0, "CHAR"}, // 64
+    {YVDB_DT_GUID, 16, 0, 0, 0, "CHAR() FOR BIT DATA"}, // 65
+    {YVDB_DT_VARIANT, 8000, 0, 0, 0, "VARCHAR() FOR BIT DATA"}, // 66
+    {YVDB_DT_ROWVERSION, 18, 0, 0, 0, "CHAR"}, // 67
+    {YVDB_DT_XML, 2147483647, 0, 0, 0, "XML"}, // 68
+    {YVDB_DT_BOOLEAN, 1, 0, 0, 0, "BOOLEAN"}, // 69
 };
 
 } // namespace

@@ -6,260 +6,261 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "datatypes/YVDBDataType.h"
 #include "registry/YVDBDatabaseType.h"
 
 namespace {
 
 constexpr SYVDBToDBMSDataType kPostgresql82Rows[] = {
-    {28, 1, 0, 0, 0, "BOOLEAN"}, // 0
-    {0, 10485760, 0, 0, 0, "CHAR"}, // 1
-    {0, 2147483647, 0, 0, 0, "TEXT"}, // 2
-    {1, 10485760, 0, 0, 0, "VARCHAR"}, // 3
-    {1, 2147483647, 0, 0, 0, "TEXT"}, // 4
-    {2, 2147483647, 0, 0, 0, "VARCHAR"}, // 5
-    {4, 10485760, 0, 0, 0, "VARCHAR"}, // 6
-    {136, 10485760, 0, 0, 0, "VARCHAR"}, // 7
-    {4, 2147483647, 0, 0, 0, "TEXT"}, // 8
-    {136, 2147483647, 0, 0, 0, "TEXT"}, // 9
-    {7, 2147483647, 0, 0, 0, "TEXT"}, // 10
-    {8, 10485760, 0, 0, 0, "CHAR"}, // 11
-    {8, 1073741823, 0, 0, 0, "TEXT"}, // 12
-    {9, 10485760, 0, 0, 0, "VARCHAR"}, // 13
-    {9, 1073741823, 0, 0, 0, "TEXT"}, // 14
-    {10, 10485760, 0, 0, 0, "VARCHAR"}, // 15
-    {10, 1073741823, 0, 0, 0, "TEXT"}, // 16
-    {110, 1073741823, 0, 0, 0, "XML"}, // 17
-    {16, 2147483647, 0, 0, 0, "BYTEA"}, // 18
-    {17, 2147483647, 0, 0, 0, "BYTEA"}, // 19
-    {20, 2147483647, 0, 0, 0, "BYTEA"}, // 20
-    {23, 2147483647, 0, 0, 0, "BYTEA"}, // 21
-    {125, 2147483647, 0, 0, 0, "BYTEA"}, // 22
-    {126, 2147483647, 0, 0, 0, "BYTEA"}, // 23
-    {22, 1073741824, 0, 0, 0, "BIT VARYING"}, // 24
-    {25, 31, 0, 0, 31, "DECIMAL"}, // 25
-    {26, 31, 0, 0, 31, "NUMERIC"}, // 26
-    {27, 1, 0, 0, 0, "BOOLEAN"}, // 27
-    {27, 64, 0, 0, 0, "BIT"}, // 28
-    {33, 3, 0, 0, 0, "SMALLINT"}, // 29
-    {34, 5, 0, 0, 0, "SMALLINT"}, // 30
-    {14, 2, 0, 0, 0, "SMALLINT"}, // 31
-    {14, 9, 0, 0, 0, "INTEGER"}, // 32
-    {35, 10, 0, 0, 0, "INTEGER"}, // 33
-    {37, 20, 0, 0, 0, "BIGINT"}, // 34
-    {129, 10, 0, 0, 0, "INTEGER"}, // 35
-    {38, 3, 0, 0, 0, "SMALLINT"}, // 36
-    {39, 5, 0, 0, 0, "SMALLINT"}, // 37
-    {40, 10, 0, 0, 0, "INTEGER"}, // 38
-    {41, 20, 0, 0, 0, "BIGINT"}, // 39
-    {42, 24, 0, 0, 0, "REAL"}, // 40
-    {43, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 41
-    {46, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 42
-    {48, 10, 0, 0, 0, "DATE"}, // 43
-    {49, 8, 0, 0, 0, "TIME"}, // 44
-    {52, 16, 0, 0, 0, "TIMESTAMP"}, // 45
-    {57, 10, 0, 0, 0, "TIMESTAMP"}, // 46
-    {53, 26, 0, 6, 6, "TIMESTAMP"}, // 47
-    {54, 14, 0, 0, 6, "TIMESTAMP WITH TIME ZONE"}, // 48
-    {58, 19, 0, 4, 4, "NUMERIC"}, // 49
-    {59, 19, 0, 4, 4, "NUMERIC"}, // 50
-    {61, 9, 0, 0, 0, "INTERVAL()"}, // 51
-    {62, 12, 0, 0, 0, "INTERVAL()"}, // 52
-    {63, 9, 0, 0, 0, "INTERVAL()"}, // 53
-    {64, 9, 0, 0, 0, "INTERVAL()"}, // 54
-    {65, 12, 0, 0, 0, "INTERVAL()"}, // 55
-    {66, 15, 0, 0, 0, "INTERVAL()"}, // 56
-    {67, 28, 0, 0, 0, "INTERVAL()"}, // 57
-    {68, 28, 0, 0, 0, "INTERVAL()"}, // 58
-    {69, 9, 0, 0, 0, "INTERVAL()"}, // 59
-    {70, 12, 0, 0, 0, "INTERVAL()"}, // 60
-    {71, 25, 0, 0, 0, "INTERVAL()"}, // 61
-    {72, 9, 0, 0, 0, "INTERVAL()"}, // 62
-    {73, 22, 0, 0, 0, "INTERVAL()"}, // 63
-    {74, 12, 0, 0, 0, "INTERVAL()"}, // 64
-    {87, 12, 0, 0, 0, "TIMESTAMP"}, // 65
-    {78, 13, 0, 0, 0, "TIMESTAMP"}, // 66
-    {80, 19, 0, 0, 0, "TIMESTAMP"}, // 67
-    {103, 36, 0, 0, 0, "CHAR"}, // 68
-    {105, 8000, 0, 0, 0, "CHAR"}, // 69
-    {112, 8, 0, 0, 0, "BYTEA"}, // 70
-    {104, 83886080, 0, 0, 0, "OID"}, // 71
-    {114, 10485760, 0, 0, 0, "INTEGER[]"}, // 72
-    {116, 10485760, 0, 0, 0, "CHARACTER()[]"}, // 73
-    {117, 10485760, 0, 0, 0, "CHARACTER VARYING()[]"}, // 74
-    {118, 19, 0, 0, 19, "NUMERIC()[]"}, // 75
-    {119, 10485760, 0, 0, 0, "BIT()[]"}, // 76
-    {120, 10485760, 0, 0, 0, "BIT VARYING()[]"}, // 77
-    {121, 10485760, 0, 0, 0, "TIMESTAMP() WITHOUT TIME ZONE[]"}, // 78
-    {122, 10485760, 0, 0, 0, "TIME() WITHOUT TIME ZONE[]"}, // 79
-    {107, 2147483647, 0, 0, 0, "GEOMETRY"}, // 80
-    {130, 10, 0, 0, 0, "BIGINT"}, // 81
-    {132, 10, 0, 0, 0, "SMALLINT"}, // 82
-    {131, 10, 0, 0, 0, "INTEGER"}, // 83
-    {133, 10, 0, 0, 0, "INTEGER"}, // 84
-    {134, 20, 0, 0, 0, "NUMERIC"}, // 85
-    {102, 14, 0, 0, 6, "TIMESTAMP() WITH TIME ZONE"}, // 86
-    {51, 23, 0, 6, 6, "TIMESTAMP"}, // 87
-    {108, 2147483647, 0, 0, 0, "GEOGRAPHY"}, // 88
-    {138, 255, 0, 0, 0, "POINT"}, // 89
-    {139, 255, 0, 0, 0, "POLYGON"}, // 90
-    {127, 4294967295ULL, 0, 0, 0, "JSON"}, // 91
-    {128, 4294967295ULL, 0, 0, 0, "JSONB"}, // 92
+    {YVDB_DT_BOOLEAN, 1, 0, 0, 0, "BOOLEAN"}, // 0
+    {YVDB_DT_CHAR, 10485760, 0, 0, 0, "CHAR"}, // 1
+    {YVDB_DT_CHAR, 2147483647, 0, 0, 0, "TEXT"}, // 2
+    {YVDB_DT_VARCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 3
+    {YVDB_DT_VARCHAR, 2147483647, 0, 0, 0, "TEXT"}, // 4
+    {YVDB_DT_VARCHAR2, 2147483647, 0, 0, 0, "VARCHAR"}, // 5
+    {YVDB_DT_LONG_VARCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 6
+    {YVDB_DT_LONG, 10485760, 0, 0, 0, "VARCHAR"}, // 7
+    {YVDB_DT_LONG_VARCHAR, 2147483647, 0, 0, 0, "TEXT"}, // 8
+    {YVDB_DT_LONG, 2147483647, 0, 0, 0, "TEXT"}, // 9
+    {YVDB_DT_TEXT, 2147483647, 0, 0, 0, "TEXT"}, // 10
+    {YVDB_DT_WCHAR, 10485760, 0, 0, 0, "CHAR"}, // 11
+    {YVDB_DT_WCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 12
+    {YVDB_DT_VARWCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 13
+    {YVDB_DT_VARWCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 14
+    {YVDB_DT_LONG_VARWCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 15
+    {YVDB_DT_LONG_VARWCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 16
+    {YVDB_DT_XML, 1073741823, 0, 0, 0, "XML"}, // 17
+    {YVDB_DT_BINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 18
+    {YVDB_DT_VARBINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 19
+    {YVDB_DT_LONG_VARBINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 20
+    {YVDB_DT_BLOB, 2147483647, 0, 0, 0, "BYTEA"}, // 21
+    {YVDB_DT_CHAR_FOR_BIT_DATA, 2147483647, 0, 0, 0, "BYTEA"}, // 22
+    {YVDB_DT_VARCHAR_FOR_BIT_DATA, 2147483647, 0, 0, 0, "BYTEA"}, // 23
+    {YVDB_DT_LONG_VARBIT, 1073741824, 0, 0, 0, "BIT VARYING"}, // 24
+    {YVDB_DT_DECIMAL, 31, 0, 0, 31, "DECIMAL"}, // 25
+    {YVDB_DT_NUMERIC, 31, 0, 0, 31, "NUMERIC"}, // 26
+    {YVDB_DT_BIT, 1, 0, 0, 0, "BOOLEAN"}, // 27
+    {YVDB_DT_BIT, 64, 0, 0, 0, "BIT"}, // 28
+    {YVDB_DT_TINYINT, 3, 0, 0, 0, "SMALLINT"}, // 29
+    {YVDB_DT_SMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 30
+    {YVDB_DT_NUMBER, 2, 0, 0, 0, "SMALLINT"}, // 31
+    {YVDB_DT_NUMBER, 9, 0, 0, 0, "INTEGER"}, // 32
+    {YVDB_DT_INTEGER, 10, 0, 0, 0, "INTEGER"}, // 33
+    {YVDB_DT_BIGINT, 20, 0, 0, 0, "BIGINT"}, // 34
+    {YVDB_DT_SERIAL, 10, 0, 0, 0, "INTEGER"}, // 35
+    {YVDB_DT_UTINYINT, 3, 0, 0, 0, "SMALLINT"}, // 36
+    {YVDB_DT_USMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 37
+    {YVDB_DT_UINTEGER, 10, 0, 0, 0, "INTEGER"}, // 38
+    {YVDB_DT_UBIGINT, 20, 0, 0, 0, "BIGINT"}, // 39
+    {YVDB_DT_REAL, 24, 0, 0, 0, "REAL"}, // 40
+    {YVDB_DT_FLOAT, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 41
+    {YVDB_DT_DOUBLE, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 42
+    {YVDB_DT_DATE, 10, 0, 0, 0, "DATE"}, // 43
+    {YVDB_DT_TIME, 8, 0, 0, 0, "TIME"}, // 44
+    {YVDB_DT_SMALLTIMESTAMP, 16, 0, 0, 0, "TIMESTAMP"}, // 45
+    {YVDB_DT_DATE_ORA, 10, 0, 0, 0, "TIMESTAMP"}, // 46
+    {YVDB_DT_TIMESTAMP, 26, 0, 6, 6, "TIMESTAMP"}, // 47
+    {YVDB_DT_TIMESTAMP_WITH_TIME_ZONE, 14, 0, 0, 6, "TIMESTAMP WITH TIME ZONE"}, // 48
+    {YVDB_DT_SMALLMONEY, 19, 0, 4, 4, "NUMERIC"}, // 49
+    {YVDB_DT_MONEY, 19, 0, 4, 4, "NUMERIC"}, // 50
+    {YVDB_DT_INTERVAL_YEAR_TO_YEAR, 9, 0, 0, 0, "INTERVAL()"}, // 51
+    {YVDB_DT_INTERVAL_YEAR_TO_MONTH, 12, 0, 0, 0, "INTERVAL()"}, // 52
+    {YVDB_DT_INTERVAL_MONTH_TO_MONTH, 9, 0, 0, 0, "INTERVAL()"}, // 53
+    {YVDB_DT_INTERVAL_DAY_TO_DAY, 9, 0, 0, 0, "INTERVAL()"}, // 54
+    {YVDB_DT_INTERVAL_DAY_TO_HOUR, 12, 0, 0, 0, "INTERVAL()"}, // 55
+    {YVDB_DT_INTERVAL_DAY_TO_MINUTE, 15, 0, 0, 0, "INTERVAL()"}, // 56
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND, 28, 0, 0, 0, "INTERVAL()"}, // 57
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND_WITH_SCALE, 28, 0, 0, 0, "INTERVAL()"}, // 58
+    {YVDB_DT_INTERVAL_HOUR_TO_HOUR, 9, 0, 0, 0, "INTERVAL()"}, // 59
+    {YVDB_DT_INTERVAL_HOUR_TO_MINUTE, 12, 0, 0, 0, "INTERVAL()"}, // 60
+    {YVDB_DT_INTERVAL_HOUR_TO_SECOND, 25, 0, 0, 0, "INTERVAL()"}, // 61
+    {YVDB_DT_INTERVAL_MINUTE_TO_MINUTE, 9, 0, 0, 0, "INTERVAL()"}, // 62
+    {YVDB_DT_INTERVAL_MINUTE_TO_SECOND, 22, 0, 0, 0, "INTERVAL()"}, // 63
+    {YVDB_DT_INTERVAL_SECOND_TO_SECOND, 12, 0, 0, 0, "INTERVAL()"}, // 64
+    {YVDB_DT_DATETIME_YEAR_TO_FRACTION, 12, 0, 0, 0, "TIMESTAMP"}, // 65
+    {YVDB_DT_DATETIME_YEAR_TO_HOUR, 13, 0, 0, 0, "TIMESTAMP"}, // 66
+    {YVDB_DT_DATETIME_YEAR_TO_SECOND, 19, 0, 0, 0, "TIMESTAMP"}, // 67
+    {YVDB_DT_GUID, 36, 0, 0, 0, "CHAR"}, // 68
+    {YVDB_DT_VARIANT, 8000, 0, 0, 0, "CHAR"}, // 69
+    {YVDB_DT_ROWVERSION, 8, 0, 0, 0, "BYTEA"}, // 70
+    {YVDB_DT_OID, 83886080, 0, 0, 0, "OID"}, // 71
+    {YVDB_DT_INTEGER_ARRAY, 10485760, 0, 0, 0, "INTEGER[]"}, // 72
+    {YVDB_DT_CHARACTER_ARRAY, 10485760, 0, 0, 0, "CHARACTER()[]"}, // 73
+    {YVDB_DT_CHARACTER_VARYING_ARRAY, 10485760, 0, 0, 0, "CHARACTER VARYING()[]"}, // 74
+    {YVDB_DT_NUMERIC_ARRAY, 19, 0, 0, 19, "NUMERIC()[]"}, // 75
+    {YVDB_DT_BIT_ARRAY, 10485760, 0, 0, 0, "BIT()[]"}, // 76
+    {YVDB_DT_BIT_VARYING_ARRAY, 10485760, 0, 0, 0, "BIT VARYING()[]"}, // 77
+    {YVDB_DT_TIMESTAMP_WITHOUT_TIME_ZONE_ARRAY, 10485760, 0, 0, 0, "TIMESTAMP() WITHOUT TIME ZONE[]"}, // 78
+    {YVDB_DT_TIME_WITHOUT_TIME_ZONE_ARRAY, 10485760, 0, 0, 0, "TIME() WITHOUT TIME ZONE[]"}, // 79
+    {YVDB_DT_GEOMETRY, 2147483647, 0, 0, 0, "GEOMETRY"}, // 80
+    {YVDB_DT_INTEGER_UNSIGNED, 10, 0, 0, 0, "BIGINT"}, // 81
+    {YVDB_DT_TINYINT_UNSIGNED, 10, 0, 0, 0, "SMALLINT"}, // 82
+    {YVDB_DT_SMALLINT_UNSIGNED, 10, 0, 0, 0, "INTEGER"}, // 83
+    {YVDB_DT_MEDIUMINT_UNSIGNED, 10, 0, 0, 0, "INTEGER"}, // 84
+    {YVDB_DT_BIGINT_UNSIGNED, 20, 0, 0, 0, "NUMERIC"}, // 85
+    {YVDB_DT_DATETIMEOFFSET, 14, 0, 0, 6, "TIMESTAMP() WITH TIME ZONE"}, // 86
+    {YVDB_DT_BIGDATETIME, 23, 0, 6, 6, "TIMESTAMP"}, // 87
+    {YVDB_DT_GEOGRAPHY, 2147483647, 0, 0, 0, "GEOGRAPHY"}, // 88
+    {YVDB_DT_POINT, 255, 0, 0, 0, "POINT"}, // 89
+    {YVDB_DT_POLYGON, 255, 0, 0, 0, "POLYGON"}, // 90
+    {YVDB_DT_JSON, 4294967295ULL, 0, 0, 0, "JSON"}, // 91
+    {YVDB_DT_JSONB, 4294967295ULL, 0, 0, 0, "JSONB"}, // 92
 };
 
 constexpr SYVDBToDBMSDataType kPostgresql84Rows[] = {
-    {28, 1, 0, 0, 0, "BOOLEAN"}, // 0
-    {0, 10485760, 0, 0, 0, "CHAR"}, // 1
-    {0, 2147483647, 0, 0, 0, "TEXT"}, // 2
-    {1, 10485760, 0, 0, 0, "VARCHAR"}, // 3
-    {1, 2147483647, 0, 0, 0, "TEXT"}, // 4
-    {2, 2147483647, 0, 0, 0, "VARCHAR"}, // 5
-    {4, 10485760, 0, 0, 0, "VARCHAR"}, // 6
-    {136, 10485760, 0, 0, 0, "VARCHAR"}, // 7
-    {4, 2147483647, 0, 0, 0, "TEXT"}, // 8
-    {136, 2147483647, 0, 0, 0, "TEXT"}, // 9
-    {7, 2147483647, 0, 0, 0, "TEXT"}, // 10
-    {8, 10485760, 0, 0, 0, "CHAR"}, // 11
-    {8, 1073741823, 0, 0, 0, "TEXT"}, // 12
-    {9, 10485760, 0, 0, 0, "VARCHAR"}, // 13
-    {9, 1073741823, 0, 0, 0, "TEXT"}, // 14
-    {10, 10485760, 0, 0, 0, "VARCHAR"}, // 15
-    {10, 1073741823, 0, 0, 0, "TEXT"}, // 16
-    {110, 1073741823, 0, 0, 0, "XML"}, // 17
-    {16, 2147483647, 0, 0, 0, "BYTEA"}, // 18
-    {17, 2147483647, 0, 0, 0, "BYTEA"}, // 19
-    {20, 2147483647, 0, 0, 0, "BYTEA"}, // 20
-    {23, 2147483647, 0, 0, 0, "BYTEA"}, // 21
-    {125, 2147483647, 0, 0, 0, "BYTEA"}, // 22
-    {126, 2147483647, 0, 0, 0, "BYTEA"}, // 23
-    {22, 1073741824, 0, 0, 0, "BIT VARYING"}, // 24
-    {25, 31, 0, 0, 31, "DECIMAL"}, // 25
-    {26, 31, 0, 0, 31, "NUMERIC"}, // 26
-    {27, 1, 0, 0, 0, "BOOLEAN"}, // 27
-    {27, 64, 0, 0, 0, "BIT"}, // 28
-    {33, 3, 0, 0, 0, "SMALLINT"}, // 29
-    {34, 5, 0, 0, 0, "SMALLINT"}, // 30
-    {35, 10, 0, 0, 0, "INTEGER"}, // 31
-    {37, 20, 0, 0, 0, "BIGINT"}, // 32
-    {129, 10, 0, 0, 0, "INTEGER"}, // 33
-    {38, 3, 0, 0, 0, "SMALLINT"}, // 34
-    {39, 5, 0, 0, 0, "SMALLINT"}, // 35
-    {14, 2, 0, 0, 0, "SMALLINT"}, // 36
-    {14, 9, 0, 0, 0, "INTEGER"}, // 37
-    {40, 10, 0, 0, 0, "INTEGER"}, // 38
-    {41, 20, 0, 0, 0, "BIGINT"}, // 39
-    {42, 24, 0, 0, 0, "REAL"}, // 40
-    {43, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 41
-    {46, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 42
-    {48, 10, 0, 0, 0, "DATE"}, // 43
-    {49, 8, 0, 0, 0, "TIME"}, // 44
-    {52, 16, 0, 0, 0, "TIMESTAMP"}, // 45
-    {57, 10, 0, 0, 0, "TIMESTAMP"}, // 46
-    {53, 26, 0, 6, 6, "TIMESTAMP"}, // 47
-    {54, 14, 0, 0, 6, "TIMESTAMP WITH TIME ZONE"}, // 48
-    {58, 19, 0, 4, 4, "NUMERIC"}, // 49
-    {59, 19, 0, 4, 4, "NUMERIC"}, // 50
-    {61, 9, 0, 0, 0, "INTERVAL YEAR"}, // 51
-    {62, 12, 0, 0, 0, "INTERVAL MONTH"}, // 52
-    {63, 9, 0, 0, 0, "INTERVAL MONTH"}, // 53
-    {64, 9, 0, 0, 0, "INTERVAL"}, // 54
-    {65, 12, 0, 0, 0, "INTERVAL"}, // 55
-    {66, 15, 0, 0, 0, "INTERVAL"}, // 56
-    {67, 28, 0, 0, 0, "INTERVAL"}, // 57
-    {68, 28, 0, 0, 0, "INTERVAL"}, // 58
-    {69, 9, 0, 0, 0, "INTERVAL"}, // 59
-    {70, 12, 0, 0, 0, "INTERVAL"}, // 60
-    {71, 25, 0, 0, 0, "INTERVAL"}, // 61
-    {72, 9, 0, 0, 0, "INTERVAL"}, // 62
-    {73, 22, 0, 0, 0, "INTERVAL"}, // 63
-    {74, 12, 0, 0, 0, "INTERVAL"}, // 64
-    {87, 12, 0, 0, 0, "TIMESTAMP"}, // 65
-    {78, 13, 0, 0, 0, "TIMESTAMP"}, // 66
-    {80, 19, 0, 0, 0, "TIMESTAMP"}, // 67
-    {103, 36, 0, 0, 0, "UUID"}, // 68
-    {105, 8000, 0, 0, 0, "CHAR"}, // 69
-    {112, 8, 0, 0, 0, "BYTEA"}, // 70
-    {104, 83886080, 0, 0, 0, "OID"}, // 71
-    {114, 10485760, 0, 0, 0, "INTEGER[]"}, // 72
-    {116, 10485760, 0, 0, 0, "CHARACTER()[]"}, // 73
-    {117, 10485760, 0, 0, 0, "CHARACTER VARYING()[]"}, // 74
-    {118, 19, 0, 0, 19, "NUMERIC()[]"}, // 75
-    {119, 10485760, 0, 0, 0, "BIT()[]"}, // 76
-    {120, 10485760, 0, 0, 0, "BIT VARYING()[]"}, // 77
-    {121, 10485760, 0, 0, 0, "TIMESTAMP() WITHOUT TIME ZONE[]"}, // 78
-    {122, 10485760, 0, 0, 0, "TIME() WITHOUT TIME ZONE[]"}, // 79
-    {107, 2147483647, 0, 0, 0, "GEOMETRY"}, // 80
-    {130, 10, 0, 0, 0, "BIGINT"}, // 81
-    {132, 10, 0, 0, 0, "SMALLINT"}, // 82
-    {131, 10, 0, 0, 0, "INTEGER"}, // 83
-    {133, 10, 0, 0, 0, "INTEGER"}, // 84
-    {134, 20, 0, 0, 0, "NUMERIC"}, // 85
-    {102, 14, 0, 0, 6, "TIMESTAMP() WITH TIME ZONE"}, // 86
-    {51, 23, 0, 6, 6, "TIMESTAMP"}, // 87
-    {108, 2147483647, 0, 0, 0, "GEOGRAPHY"}, // 88
-    {138, 255, 0, 0, 0, "POINT"}, // 89
-    {139, 255, 0, 0, 0, "POLYGON"}, // 90
-    {127, 4294967295ULL, 0, 0, 0, "JSON"}, // 91
-    {128, 4294967295ULL, 0, 0, 0, "JSONB"}, // 92
+    {YVDB_DT_BOOLEAN, 1, 0, 0, 0, "BOOLEAN"}, // 0
+    {YVDB_DT_CHAR, 10485760, 0, 0, 0, "CHAR"}, // 1
+    {YVDB_DT_CHAR, 2147483647, 0, 0, 0, "TEXT"}, // 2
+    {YVDB_DT_VARCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 3
+    {YVDB_DT_VARCHAR, 2147483647, 0, 0, 0, "TEXT"}, // 4
+    {YVDB_DT_VARCHAR2, 2147483647, 0, 0, 0, "VARCHAR"}, // 5
+    {YVDB_DT_LONG_VARCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 6
+    {YVDB_DT_LONG, 10485760, 0, 0, 0, "VARCHAR"}, // 7
+    {YVDB_DT_LONG_VARCHAR, 2147483647, 0, 0, 0, "TEXT"}, // 8
+    {YVDB_DT_LONG, 2147483647, 0, 0, 0, "TEXT"}, // 9
+    {YVDB_DT_TEXT, 2147483647, 0, 0, 0, "TEXT"}, // 10
+    {YVDB_DT_WCHAR, 10485760, 0, 0, 0, "CHAR"}, // 11
+    {YVDB_DT_WCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 12
+    {YVDB_DT_VARWCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 13
+    {YVDB_DT_VARWCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 14
+    {YVDB_DT_LONG_VARWCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 15
+    {YVDB_DT_LONG_VARWCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 16
+    {YVDB_DT_XML, 1073741823, 0, 0, 0, "XML"}, // 17
+    {YVDB_DT_BINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 18
+    {YVDB_DT_VARBINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 19
+    {YVDB_DT_LONG_VARBINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 20
+    {YVDB_DT_BLOB, 2147483647, 0, 0, 0, "BYTEA"}, // 21
+    {YVDB_DT_CHAR_FOR_BIT_DATA, 2147483647, 0, 0, 0, "BYTEA"}, // 22
+    {YVDB_DT_VARCHAR_FOR_BIT_DATA, 2147483647, 0, 0, 0, "BYTEA"}, // 23
+    {YVDB_DT_LONG_VARBIT, 1073741824, 0, 0, 0, "BIT VARYING"}, // 24
+    {YVDB_DT_DECIMAL, 31, 0, 0, 31, "DECIMAL"}, // 25
+    {YVDB_DT_NUMERIC, 31, 0, 0, 31, "NUMERIC"}, // 26
+    {YVDB_DT_BIT, 1, 0, 0, 0, "BOOLEAN"}, // 27
+    {YVDB_DT_BIT, 64, 0, 0, 0, "BIT"}, // 28
+    {YVDB_DT_TINYINT, 3, 0, 0, 0, "SMALLINT"}, // 29
+    {YVDB_DT_SMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 30
+    {YVDB_DT_INTEGER, 10, 0, 0, 0, "INTEGER"}, // 31
+    {YVDB_DT_BIGINT, 20, 0, 0, 0, "BIGINT"}, // 32
+    {YVDB_DT_SERIAL, 10, 0, 0, 0, "INTEGER"}, // 33
+    {YVDB_DT_UTINYINT, 3, 0, 0, 0, "SMALLINT"}, // 34
+    {YVDB_DT_USMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 35
+    {YVDB_DT_NUMBER, 2, 0, 0, 0, "SMALLINT"}, // 36
+    {YVDB_DT_NUMBER, 9, 0, 0, 0, "INTEGER"}, // 37
+    {YVDB_DT_UINTEGER, 10, 0, 0, 0, "INTEGER"}, // 38
+    {YVDB_DT_UBIGINT, 20, 0, 0, 0, "BIGINT"}, // 39
+    {YVDB_DT_REAL, 24, 0, 0, 0, "REAL"}, // 40
+    {YVDB_DT_FLOAT, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 41
+    {YVDB_DT_DOUBLE, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 42
+    {YVDB_DT_DATE, 10, 0, 0, 0, "DATE"}, // 43
+    {YVDB_DT_TIME, 8, 0, 0, 0, "TIME"}, // 44
+    {YVDB_DT_SMALLTIMESTAMP, 16, 0, 0, 0, "TIMESTAMP"}, // 45
+    {YVDB_DT_DATE_ORA, 10, 0, 0, 0, "TIMESTAMP"}, // 46
+    {YVDB_DT_TIMESTAMP, 26, 0, 6, 6, "TIMESTAMP"}, // 47
+    {YVDB_DT_TIMESTAMP_WITH_TIME_ZONE, 14, 0, 0, 6, "TIMESTAMP WITH TIME ZONE"}, // 48
+    {YVDB_DT_SMALLMONEY, 19, 0, 4, 4, "NUMERIC"}, // 49
+    {YVDB_DT_MONEY, 19, 0, 4, 4, "NUMERIC"}, // 50
+    {YVDB_DT_INTERVAL_YEAR_TO_YEAR, 9, 0, 0, 0, "INTERVAL YEAR"}, // 51
+    {YVDB_DT_INTERVAL_YEAR_TO_MONTH, 12, 0, 0, 0, "INTERVAL MONTH"}, // 52
+    {YVDB_DT_INTERVAL_MONTH_TO_MONTH, 9, 0, 0, 0, "INTERVAL MONTH"}, // 53
+    {YVDB_DT_INTERVAL_DAY_TO_DAY, 9, 0, 0, 0, "INTERVAL"}, // 54
+    {YVDB_DT_INTERVAL_DAY_TO_HOUR, 12, 0, 0, 0, "INTERVAL"}, // 55
+    {YVDB_DT_INTERVAL_DAY_TO_MINUTE, 15, 0, 0, 0, "INTERVAL"}, // 56
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND, 28, 0, 0, 0, "INTERVAL"}, // 57
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND_WITH_SCALE, 28, 0, 0, 0, "INTERVAL"}, // 58
+    {YVDB_DT_INTERVAL_HOUR_TO_HOUR, 9, 0, 0, 0, "INTERVAL"}, // 59
+    {YVDB_DT_INTERVAL_HOUR_TO_MINUTE, 12, 0, 0, 0, "INTERVAL"}, // 60
+    {YVDB_DT_INTERVAL_HOUR_TO_SECOND, 25, 0, 0, 0, "INTERVAL"}, // 61
+    {YVDB_DT_INTERVAL_MINUTE_TO_MINUTE, 9, 0, 0, 0, "INTERVAL"}, // 62
+    {YVDB_DT_INTERVAL_MINUTE_TO_SECOND, 22, 0, 0, 0, "INTERVAL"}, // 63
+    {YVDB_DT_INTERVAL_SECOND_TO_SECOND, 12, 0, 0, 0, "INTERVAL"}, // 64
+    {YVDB_DT_DATETIME_YEAR_TO_FRACTION, 12, 0, 0, 0, "TIMESTAMP"}, // 65
+    {YVDB_DT_DATETIME_YEAR_TO_HOUR, 13, 0, 0, 0, "TIMESTAMP"}, // 66
+    {YVDB_DT_DATETIME_YEAR_TO_SECOND, 19, 0, 0, 0, "TIMESTAMP"}, // 67
+    {YVDB_DT_GUID, 36, 0, 0, 0, "UUID"}, // 68
+    {YVDB_DT_VARIANT, 8000, 0, 0, 0, "CHAR"}, // 69
+    {YVDB_DT_ROWVERSION, 8, 0, 0, 0, "BYTEA"}, // 70
+    {YVDB_DT_OID, 83886080, 0, 0, 0, "OID"}, // 71
+    {YVDB_DT_INTEGER_ARRAY, 10485760, 0, 0, 0, "INTEGER[]"}, // 72
+    {YVDB_DT_CHARACTER_ARRAY, 10485760, 0, 0, 0, "CHARACTER()[]"}, // 73
+    {YVDB_DT_CHARACTER_VARYING_ARRAY, 10485760, 0, 0, 0, "CHARACTER VARYING()[]"}, // 74
+    {YVDB_DT_NUMERIC_ARRAY, 19, 0, 0, 19, "NUMERIC()[]"}, // 75
+    {YVDB_DT_BIT_ARRAY, 10485760, 0, 0, 0, "BIT()[]"}, // 76
+    {YVDB_DT_BIT_VARYING_ARRAY, 10485760, 0, 0, 0, "BIT VARYING()[]"}, // 77
+    {YVDB_DT_TIMESTAMP_WITHOUT_TIME_ZONE_ARRAY, 10485760, 0, 0, 0, "TIMESTAMP() WITHOUT TIME ZONE[]"}, // 78
+    {YVDB_DT_TIME_WITHOUT_TIME_ZONE_ARRAY, 10485760, 0, 0, 0, "TIME() WITHOUT TIME ZONE[]"}, // 79
+    {YVDB_DT_GEOMETRY, 2147483647, 0, 0, 0, "GEOMETRY"}, // 80
+    {YVDB_DT_INTEGER_UNSIGNED, 10, 0, 0, 0, "BIGINT"}, // 81
+    {YVDB_DT_TINYINT_UNSIGNED, 10, 0, 0, 0, "SMALLINT"}, // 82
+    {YVDB_DT_SMALLINT_UNSIGNED, 10, 0, 0, 0, "INTEGER"}, // 83
+    {YVDB_DT_MEDIUMINT_UNSIGNED, 10, 0, 0, 0, "INTEGER"}, // 84
+    {YVDB_DT_BIGINT_UNSIGNED, 20, 0, 0, 0, "NUMERIC"}, // 85
+    {YVDB_DT_DATETIMEOFFSET, 14, 0, 0, 6, "TIMESTAMP() WITH TIME ZONE"}, // 86
+    {YVDB_DT_BIGDATETIME, 23, 0, 6, 6, "TIMESTAMP"}, // 87
+    {YVDB_DT_GEOGRAPHY, 2147483647, 0, 0, 0, "GEOGRAPHY"}, // 88
+    {YVDB_DT_POINT, 255, 0, 0, 0, "POINT"}, // 89
+    {YVDB_DT_POLYGON, 255, 0, 0, 0, "POLYGON"}, // 90
+    {YVDB_DT_JSON, 4294967295ULL, 0, 0, 0, "JSON"}, // 91
+    {YVDB_DT_JSONB, 4294967295ULL, 0, 0, 0, "JSONB"}, // 92
 };
 
 constexpr SYVDBToDBMSDataType kEnterprisedbRows[] = {
-    {0, 10485760, 0, 0, 0, "CHAR"}, // 0
-    {0, 2147483647, 0, 0, 0, "TEXT"}, // 1
-    {1, 10485760, 0, 0, 0, "VARCHAR"}, // 2
-    {1, 2147483647, 0, 0, 0, "TEXT"}, // 3
-    {4, 10485760, 0, 0, 0, "VARCHAR"}, // 4
-    {136, 10485760, 0, 0, 0, "VARCHAR"}, // 5
-    {4, 2147483647, 0, 0, 0, "TEXT"}, // 6
-    {136, 2147483647, 0, 0, 0, "TEXT"}, // 7
-    {8, 10485760, 0, 0, 0, "CHAR"}, // 8
-    {8, 1073741823, 0, 0, 0, "TEXT"}, // 9
-    {9, 10485760, 0, 0, 0, "VARCHAR"}, // 10
-    {9, 1073741823, 0, 0, 0, "TEXT"}, // 11
-    {10, 10485760, 0, 0, 0, "VARCHAR"}, // 12
-    {10, 1073741823, 0, 0, 0, "TEXT"}, // 13
-    {16, 2147483647, 0, 0, 0, "BYTEA"}, // 14
-    {17, 2147483647, 0, 0, 0, "BYTEA"}, // 15
-    {20, 2147483647, 0, 0, 0, "BYTEA"}, // 16
-    {23, 2147483647, 0, 0, 0, "BYTEA"}, // 17
-    {25, 31, 0, 0, 31, "DECIMAL"}, // 18
-    {26, 31, 0, 0, 31, "NUMERIC"}, // 19
-    {27, 1, 0, 0, 0, "BOOLEAN"}, // 20
-    {33, 3, 0, 0, 0, "SMALLINT"}, // 21
-    {34, 5, 0, 0, 0, "SMALLINT"}, // 22
-    {14, 9, 0, 0, 0, "INTEGER"}, // 23
-    {35, 10, 0, 0, 0, "INTEGER"}, // 24
-    {37, 20, 0, 0, 0, "BIGINT"}, // 25
-    {38, 3, 0, 0, 0, "SMALLINT"}, // 26
-    {39, 5, 0, 0, 0, "SMALLINT"}, // 27
-    {40, 10, 0, 0, 0, "INTEGER"}, // 28
-    {41, 20, 0, 0, 0, "BIGINT"}, // 29
-    {42, 24, 0, 0, 0, "REAL"}, // 30
-    {43, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 31
-    {46, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 32
-    {48, 10, 0, 0, 0, "DATE"}, // 33
-    {49, 8, 0, 0, 0, "TIME"}, // 34
-    {52, 16, 0, 0, 0, "TIMESTAMP"}, // 35
-    {57, 10, 0, 0, 0, "TIMESTAMP"}, // 36
-    {53, 26, 0, 6, 6, "TIMESTAMP"}, // 37
-    {58, 10, 0, 4, 4, "MONEY"}, // 38
-    {59, 19, 0, 4, 4, "NUMERIC"}, // 39
-    {61, 9, 0, 0, 0, "INTERVAL()"}, // 40
-    {62, 12, 0, 0, 0, "INTERVAL()"}, // 41
-    {63, 9, 0, 0, 0, "INTERVAL()"}, // 42
-    {64, 9, 0, 0, 0, "INTERVAL()"}, // 43
-    {65, 12, 0, 0, 0, "INTERVAL()"}, // 44
-    {66, 15, 0, 0, 0, "INTERVAL()"}, // 45
-    {67, 28, 0, 0, 0, "INTERVAL()"}, // 46
-    {69, 9, 0, 0, 0, "INTERVAL()"}, // 47
-    {70, 12, 0, 0, 0, "INTERVAL()"}, // 48
-    {71, 25, 0, 0, 0, "INTERVAL()"}, // 49
-    {72, 9, 0, 0, 0, "INTERVAL()"}, // 50
-    {73, 22, 0, 0, 0, "INTERVAL()"}, // 51
-    {74, 12, 0, 0, 0, "INTERVAL()"}, // 52
-    {87, 12, 0, 0, 0, "TIMESTAMP"}, // 53
-    {103, 36, 0, 0, 0, "CHAR"}, // 54
-    {105, 8000, 0, 0, 0, "CHAR"}, // 55
-    {112, 8, 0, 0, 0, "BYTEA"}, // 56
+    {YVDB_DT_CHAR, 10485760, 0, 0, 0, "CHAR"}, // 0
+    {YVDB_DT_CHAR, 2147483647, 0, 0, 0, "TEXT"}, // 1
+    {YVDB_DT_VARCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 2
+    {YVDB_DT_VARCHAR, 2147483647, 0, 0, 0, "TEXT"}, // 3
+    {YVDB_DT_LONG_VARCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 4
+    {YVDB_DT_LONG, 10485760, 0, 0, 0, "VARCHAR"}, // 5
+    {YVDB_DT_LONG_VARCHAR, 2147483647, 0, 0, 0, "TEXT"}, // 6
+    {YVDB_DT_LONG, 2147483647, 0, 0, 0, "TEXT"}, // 7
+    {YVDB_DT_WCHAR, 10485760, 0, 0, 0, "CHAR"}, // 8
+    {YVDB_DT_WCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 9
+    {YVDB_DT_VARWCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 10
+    {YVDB_DT_VARWCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 11
+    {YVDB_DT_LONG_VARWCHAR, 10485760, 0, 0, 0, "VARCHAR"}, // 12
+    {YVDB_DT_LONG_VARWCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 13
+    {YVDB_DT_BINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 14
+    {YVDB_DT_VARBINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 15
+    {YVDB_DT_LONG_VARBINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 16
+    {YVDB_DT_BLOB, 2147483647, 0, 0, 0, "BYTEA"}, // 17
+    {YVDB_DT_DECIMAL, 31, 0, 0, 31, "DECIMAL"}, // 18
+    {YVDB_DT_NUMERIC, 31, 0, 0, 31, "NUMERIC"}, // 19
+    {YVDB_DT_BIT, 1, 0, 0, 0, "BOOLEAN"}, // 20
+    {YVDB_DT_TINYINT, 3, 0, 0, 0, "SMALLINT"}, // 21
+    {YVDB_DT_SMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 22
+    {YVDB_DT_NUMBER, 9, 0, 0, 0, "INTEGER"}, // 23
+    {YVDB_DT_INTEGER, 10, 0, 0, 0, "INTEGER"}, // 24
+    {YVDB_DT_BIGINT, 20, 0, 0, 0, "BIGINT"}, // 25
+    {YVDB_DT_UTINYINT, 3, 0, 0, 0, "SMALLINT"}, // 26
+    {YVDB_DT_USMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 27
+    {YVDB_DT_UINTEGER, 10, 0, 0, 0, "INTEGER"}, // 28
+    {YVDB_DT_UBIGINT, 20, 0, 0, 0, "BIGINT"}, // 29
+    {YVDB_DT_REAL, 24, 0, 0, 0, "REAL"}, // 30
+    {YVDB_DT_FLOAT, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 31
+    {YVDB_DT_DOUBLE, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 32
+    {YVDB_DT_DATE, 10, 0, 0, 0, "DATE"}, // 33
+    {YVDB_DT_TIME, 8, 0, 0, 0, "TIME"}, // 34
+    {YVDB_DT_SMALLTIMESTAMP, 16, 0, 0, 0, "TIMESTAMP"}, // 35
+    {YVDB_DT_DATE_ORA, 10, 0, 0, 0, "TIMESTAMP"}, // 36
+    {YVDB_DT_TIMESTAMP, 26, 0, 6, 6, "TIMESTAMP"}, // 37
+    {YVDB_DT_SMALLMONEY, 10, 0, 4, 4, "MONEY"}, // 38
+    {YVDB_DT_MONEY, 19, 0, 4, 4, "NUMERIC"}, // 39
+    {YVDB_DT_INTERVAL_YEAR_TO_YEAR, 9, 0, 0, 0, "INTERVAL()"}, // 40
+    {YVDB_DT_INTERVAL_YEAR_TO_MONTH, 12, 0, 0, 0, "INTERVAL()"}, // 41
+    {YVDB_DT_INTERVAL_MONTH_TO_MONTH, 9, 0, 0, 0, "INTERVAL()"}, // 42
+    {YVDB_DT_INTERVAL_DAY_TO_DAY, 9, 0, 0, 0, "INTERVAL()"}, // 43
+    {YVDB_DT_INTERVAL_DAY_TO_HOUR, 12, 0, 0, 0, "INTERVAL()"}, // 44
+    {YVDB_DT_INTERVAL_DAY_TO_MINUTE, 15, 0, 0, 0, "INTERVAL()"}, // 45
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND, 28, 0, 0, 0, "INTERVAL()"}, // 46
+    {YVDB_DT_INTERVAL_HOUR_TO_HOUR, 9, 0, 0, 0, "INTERVAL()"}, // 47
+    {YVDB_DT_INTERVAL_HOUR_TO_MINUTE, 12, 0, 0, 0, "INTERVAL()"}, // 48
+    {YVDB_DT_INTERVAL_HOUR_TO_SECOND, 25, 0, 0, 0, "INTERVAL()"}, // 49
+    {YVDB_DT_INTERVAL_MINUTE_TO_MINUTE, 9, 0, 0, 0, "INTERVAL()"}, // 50
+    {YVDB_DT_INTERVAL_MINUTE_TO_SECOND, 22, 0, 0, 0, "INTERVAL()"}, // 51
+    {YVDB_DT_INTERVAL_SECOND_TO_SECOND, 12, 0, 0, 0, "INTERVAL()"}, // 52
+    {YVDB_DT_DATETIME_YEAR_TO_FRACTION, 12, 0, 0, 0, "TIMESTAMP"}, // 53
+    {YVDB_DT_GUID, 36, 0, 0, 0, "CHAR"}, // 54
+    {YVDB_DT_VARIANT, 8000, 0, 0, 0, "CHAR"}, // 55
+    {YVDB_DT_ROWVERSION, 8, 0, 0, 0, "BYTEA"}, // 56
 };
 
 } // namespace

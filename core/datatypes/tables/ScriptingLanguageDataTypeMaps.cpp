@@ -3,58 +3,59 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "datatypes/YVDBDataType.h"
 #include "registry/YVDBDatabaseType.h"
 
 namespace {
 
 constexpr SYVDBToDBMSDataType kScriptingLanguageRows[] = {
-    {0, 32708, 0, 0, 0, "CHAR"}, // 0
-    {1, 32708, 0, 0, 0, "VARCHAR"}, // 1
-    {4, 32708, 0, 0, 0, "VARCHAR"}, // 2
-    {136, 32708, 0, 0, 0, "VARCHAR"}, // 3
-    {8, 32708, 0, 0, 0, "NCHAR"}, // 4
-    {8, 1073741823, 0, 0, 0, "TEXT"}, // 5
-    {9, 32708, 0, 0, 0, "NCHAR VARYING"}, // 6
-    {9, 1073741823, 0, 0, 0, "TEXT"}, // 7
-    {10, 32708, 0, 0, 0, "NCHAR VARYING"}, // 8
-    {10, 1073741823, 0, 0, 0, "TEXT"}, // 9
-    {16, 2147483647, 0, 0, 0, "BYTEA"}, // 10
-    {17, 2147483647, 0, 0, 0, "BYTEA"}, // 11
-    {20, 2147483647, 0, 0, 0, "BYTEA"}, // 12
-    {25, 31, 0, 0, 31, "DECIMAL"}, // 13
-    {26, 31, 0, 0, 31, "NUMERIC"}, // 14
-    {27, 1, 0, 0, 0, "BOOLEAN"}, // 15
-    {33, 3, 0, 0, 0, "SMALLINT"}, // 16
-    {34, 5, 0, 0, 0, "SMALLINT"}, // 17
-    {35, 10, 0, 0, 0, "INTEGER"}, // 18
-    {37, 20, 0, 0, 0, "LARGEINT"}, // 19
-    {38, 3, 0, 0, 0, "SMALLINT"}, // 20
-    {39, 5, 0, 0, 0, "SMALLINT"}, // 21
-    {40, 10, 0, 0, 0, "INTEGER"}, // 22
-    {41, 20, 0, 0, 0, "BIGINT"}, // 23
-    {42, 53, 0, 0, 0, "FLOAT"}, // 24
-    {43, 53, 0, 0, 0, "FLOAT"}, // 25
-    {46, 53, 0, 0, 0, "FLOAT"}, // 26
-    {48, 10, 0, 0, 0, "DATE"}, // 27
-    {49, 8, 0, 0, 0, "TIME"}, // 28
-    {52, 19, 0, 0, 0, "TIMESTAMP"}, // 29
-    {57, 10, 0, 0, 0, "DATE"}, // 30
-    {53, 26, 0, 0, 6, "TIMESTAMP"}, // 31
-    {58, 10, 0, 4, 4, "MONEY"}, // 32
-    {59, 19, 0, 4, 4, "NUMERIC"}, // 33
-    {61, 9, 9, 0, 0, "INTERVAL YEAR()"}, // 34
-    {62, 12, 2, 0, 0, "INTERVAL YEAR() TO MONTH"}, // 35
-    {63, 9, 2, 0, 0, "INTERVAL MONTH()"}, // 36
-    {64, 9, 2, 0, 0, "INTERVAL DAY()"}, // 37
-    {65, 12, 2, 0, 0, "INTERVAL DAY() TO HOUR"}, // 38
-    {66, 15, 2, 0, 0, "INTERVAL DAY() TO MINUTE"}, // 39
-    {67, 28, 2, 0, 6, "INTERVAL DAY() TO SECOND"}, // 40
-    {69, 9, 2, 0, 0, "INTERVAL HOUR()"}, // 41
-    {70, 12, 2, 0, 0, "INTERVAL HOUR() TO MINUTE"}, // 42
-    {71, 25, 2, 0, 6, "INTERVAL HOUR() TO SECOND"}, // 43
-    {72, 9, 2, 0, 0, "INTERVAL MINUTE()"}, // 44
-    {73, 22, 2, 0, 6, "INTERVAL MINUTE() TO SECOND"}, // 45
-    {74, 12, 0, 0, 6, "INTERVAL SECOND()"}, // 46
+    {YVDB_DT_CHAR, 32708, 0, 0, 0, "CHAR"}, // 0
+    {YVDB_DT_VARCHAR, 32708, 0, 0, 0, "VARCHAR"}, // 1
+    {YVDB_DT_LONG_VARCHAR, 32708, 0, 0, 0, "VARCHAR"}, // 2
+    {YVDB_DT_LONG, 32708, 0, 0, 0, "VARCHAR"}, // 3
+    {YVDB_DT_WCHAR, 32708, 0, 0, 0, "NCHAR"}, // 4
+    {YVDB_DT_WCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 5
+    {YVDB_DT_VARWCHAR, 32708, 0, 0, 0, "NCHAR VARYING"}, // 6
+    {YVDB_DT_VARWCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 7
+    {YVDB_DT_LONG_VARWCHAR, 32708, 0, 0, 0, "NCHAR VARYING"}, // 8
+    {YVDB_DT_LONG_VARWCHAR, 1073741823, 0, 0, 0, "TEXT"}, // 9
+    {YVDB_DT_BINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 10
+    {YVDB_DT_VARBINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 11
+    {YVDB_DT_LONG_VARBINARY, 2147483647, 0, 0, 0, "BYTEA"}, // 12
+    {YVDB_DT_DECIMAL, 31, 0, 0, 31, "DECIMAL"}, // 13
+    {YVDB_DT_NUMERIC, 31, 0, 0, 31, "NUMERIC"}, // 14
+    {YVDB_DT_BIT, 1, 0, 0, 0, "BOOLEAN"}, // 15
+    {YVDB_DT_TINYINT, 3, 0, 0, 0, "SMALLINT"}, // 16
+    {YVDB_DT_SMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 17
+    {YVDB_DT_INTEGER, 10, 0, 0, 0, "INTEGER"}, // 18
+    {YVDB_DT_BIGINT, 20, 0, 0, 0, "LARGEINT"}, // 19
+    {YVDB_DT_UTINYINT, 3, 0, 0, 0, "SMALLINT"}, // 20
+    {YVDB_DT_USMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 21
+    {YVDB_DT_UINTEGER, 10, 0, 0, 0, "INTEGER"}, // 22
+    {YVDB_DT_UBIGINT, 20, 0, 0, 0, "BIGINT"}, // 23
+    {YVDB_DT_REAL, 53, 0, 0, 0, "FLOAT"}, // 24
+    {YVDB_DT_FLOAT, 53, 0, 0, 0, "FLOAT"}, // 25
+    {YVDB_DT_DOUBLE, 53, 0, 0, 0, "FLOAT"}, // 26
+    {YVDB_DT_DATE, 10, 0, 0, 0, "DATE"}, // 27
+    {YVDB_DT_TIME, 8, 0, 0, 0, "TIME"}, // 28
+    {YVDB_DT_SMALLTIMESTAMP, 19, 0, 0, 0, "TIMESTAMP"}, // 29
+    {YVDB_DT_DATE_ORA, 10, 0, 0, 0, "DATE"}, // 30
+    {YVDB_DT_TIMESTAMP, 26, 0, 0, 6, "TIMESTAMP"}, // 31
+    {YVDB_DT_SMALLMONEY, 10, 0, 4, 4, "MONEY"}, // 32
+    {YVDB_DT_MONEY, 19, 0, 4, 4, "NUMERIC"}, // 33
+    {YVDB_DT_INTERVAL_YEAR_TO_YEAR, 9, 9, 0, 0, "INTERVAL YEAR()"}, // 34
+    {YVDB_DT_INTERVAL_YEAR_TO_MONTH, 12, 2, 0, 0, "INTERVAL YEAR() TO MONTH"}, // 35
+    {YVDB_DT_INTERVAL_MONTH_TO_MONTH, 9, 2, 0, 0, "INTERVAL MONTH()"}, // 36
+    {YVDB_DT_INTERVAL_DAY_TO_DAY, 9, 2, 0, 0, "INTERVAL DAY()"}, // 37
+    {YVDB_DT_INTERVAL_DAY_TO_HOUR, 12, 2, 0, 0, "INTERVAL DAY() TO HOUR"}, // 38
+    {YVDB_DT_INTERVAL_DAY_TO_MINUTE, 15, 2, 0, 0, "INTERVAL DAY() TO MINUTE"}, // 39
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND, 28, 2, 0, 6, "INTERVAL DAY() TO SECOND"}, // 40
+    {YVDB_DT_INTERVAL_HOUR_TO_HOUR, 9, 2, 0, 0, "INTERVAL HOUR()"}, // 41
+    {YVDB_DT_INTERVAL_HOUR_TO_MINUTE, 12, 2, 0, 0, "INTERVAL HOUR() TO MINUTE"}, // 42
+    {YVDB_DT_INTERVAL_HOUR_TO_SECOND, 25, 2, 0, 6, "INTERVAL HOUR() TO SECOND"}, // 43
+    {YVDB_DT_INTERVAL_MINUTE_TO_MINUTE, 9, 2, 0, 0, "INTERVAL MINUTE()"}, // 44
+    {YVDB_DT_INTERVAL_MINUTE_TO_SECOND, 22, 2, 0, 6, "INTERVAL MINUTE() TO SECOND"}, // 45
+    {YVDB_DT_INTERVAL_SECOND_TO_SECOND, 12, 0, 0, 6, "INTERVAL SECOND()"}, // 46
 };
 
 } // namespace

@@ -4,62 +4,63 @@
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "datatypes/YVDBDataType.h"
 #include "registry/YVDBDatabaseType.h"
 
 namespace {
 
 constexpr SYVDBToDBMSDataType kSharedGenericRows[] = {
-    {0, 255, 0, 0, 0, "CHAR"}, // 0
-    {0, 2147483647, 0, 0, 0, "CLOB"}, // 1
-    {1, 255, 0, 0, 0, "VARCHAR"}, // 2
-    {1, 2147483647, 0, 0, 0, "CLOB"}, // 3
-    {4, 2147483647, 0, 0, 0, "CLOB"}, // 4
-    {136, 2147483647, 0, 0, 0, "CLOB"}, // 5
-    {8, 255, 0, 0, 0, "NCHAR"}, // 6
-    {8, 2147483647, 0, 0, 0, "NCLOB"}, // 7
-    {9, 255, 0, 0, 0, "NVARCHAR"}, // 8
-    {9, 2147483647, 0, 0, 0, "NCLOB"}, // 9
-    {10, 2147483647, 0, 0, 0, "NCLOB"}, // 10
-    {16, 2147483647, 0, 0, 0, "BIT"}, // 11
-    {17, 2147483647, 0, 0, 0, "BIT VARYING"}, // 12
-    {20, 2147483647, 0, 0, 0, "BLOB"}, // 13
-    {25, 28, 0, 0, 27, "DECIMAL"}, // 14
-    {26, 28, 0, 0, 27, "NUMERIC"}, // 15
-    {27, 1, 0, 0, 0, "BIT"}, // 16
-    {33, 3, 0, 0, 0, "SMALLINT"}, // 17
-    {34, 5, 0, 0, 0, "SMALLINT"}, // 18
-    {35, 10, 0, 0, 0, "INTEGER"}, // 19
-    {37, 20, 0, 0, 0, "DOUBLE PRECISION"}, // 20
-    {38, 3, 0, 0, 0, "SMALLINT"}, // 21
-    {39, 5, 0, 0, 0, "SMALLINT"}, // 22
-    {40, 10, 0, 0, 0, "INTEGER"}, // 23
-    {41, 20, 0, 0, 0, "DOUBLE PRECISION"}, // 24
-    {42, 24, 0, 0, 0, "REAL"}, // 25
-    {43, 53, 0, 0, 0, "FLOAT"}, // 26
-    {46, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 27
-    {48, 10, 0, 0, 0, "DATE"}, // 28
-    {49, 8, 0, 0, 0, "TIME"}, // 29
-    {52, 16, 0, 0, 0, "TIMESTAMP"}, // 30
-    {57, 10, 0, 0, 0, "TIMESTAMP"}, // 31
-    {53, 26, 0, 6, 6, "TIMESTAMP"}, // 32
-    {58, 10, 0, 4, 4, "DECIMAL"}, // 33
-    {59, 19, 0, 4, 4, "DECIMAL"}, // 34
-    {61, 9, 0, 0, 0, "CHAR"}, // 35
-    {62, 12, 0, 0, 0, "CHAR"}, // 36
-    {63, 9, 0, 0, 0, "CHAR"}, // 37
-    {64, 9, 0, 0, 0, "CHAR"}, // 38
-    {65, 12, 0, 0, 0, "CHAR"}, // 39
-    {66, 15, 0, 0, 0, "CHAR"}, // 40
-    {67, 28, 0, 0, 0, "CHAR"}, // 41
-    {69, 9, 0, 0, 0, "CHAR"}, // 42
-    {70, 12, 0, 0, 0, "CHAR"}, // 43
-    {71, 25, 0, 0, 0, "CHAR"}, // 44
-    {72, 9, 0, 0, 0, "CHAR"}, // 45
-    {73, 22, 0, 0, 0, "CHAR"}, // 46
-    {74, 12, 0, 0, 0, "CHAR"}, // 47
-    {103, 36, 0, 0, 0, "CHAR"}, // 48
-    {105, 2147483647, 0, 0, 0, "BIT VARYING"}, // 49
-    {112, 8, 0, 0, 0, "BIT"}, // 50
+    {YVDB_DT_CHAR, 255, 0, 0, 0, "CHAR"}, // 0
+    {YVDB_DT_CHAR, 2147483647, 0, 0, 0, "CLOB"}, // 1
+    {YVDB_DT_VARCHAR, 255, 0, 0, 0, "VARCHAR"}, // 2
+    {YVDB_DT_VARCHAR, 2147483647, 0, 0, 0, "CLOB"}, // 3
+    {YVDB_DT_LONG_VARCHAR, 2147483647, 0, 0, 0, "CLOB"}, // 4
+    {YVDB_DT_LONG, 2147483647, 0, 0, 0, "CLOB"}, // 5
+    {YVDB_DT_WCHAR, 255, 0, 0, 0, "NCHAR"}, // 6
+    {YVDB_DT_WCHAR, 2147483647, 0, 0, 0, "NCLOB"}, // 7
+    {YVDB_DT_VARWCHAR, 255, 0, 0, 0, "NVARCHAR"}, // 8
+    {YVDB_DT_VARWCHAR, 2147483647, 0, 0, 0, "NCLOB"}, // 9
+    {YVDB_DT_LONG_VARWCHAR, 2147483647, 0, 0, 0, "NCLOB"}, // 10
+    {YVDB_DT_BINARY, 2147483647, 0, 0, 0, "BIT"}, // 11
+    {YVDB_DT_VARBINARY, 2147483647, 0, 0, 0, "BIT VARYING"}, // 12
+    {YVDB_DT_LONG_VARBINARY, 2147483647, 0, 0, 0, "BLOB"}, // 13
+    {YVDB_DT_DECIMAL, 28, 0, 0, 27, "DECIMAL"}, // 14
+    {YVDB_DT_NUMERIC, 28, 0, 0, 27, "NUMERIC"}, // 15
+    {YVDB_DT_BIT, 1, 0, 0, 0, "BIT"}, // 16
+    {YVDB_DT_TINYINT, 3, 0, 0, 0, "SMALLINT"}, // 17
+    {YVDB_DT_SMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 18
+    {YVDB_DT_INTEGER, 10, 0, 0, 0, "INTEGER"}, // 19
+    {YVDB_DT_BIGINT, 20, 0, 0, 0, "DOUBLE PRECISION"}, // 20
+    {YVDB_DT_UTINYINT, 3, 0, 0, 0, "SMALLINT"}, // 21
+    {YVDB_DT_USMALLINT, 5, 0, 0, 0, "SMALLINT"}, // 22
+    {YVDB_DT_UINTEGER, 10, 0, 0, 0, "INTEGER"}, // 23
+    {YVDB_DT_UBIGINT, 20, 0, 0, 0, "DOUBLE PRECISION"}, // 24
+    {YVDB_DT_REAL, 24, 0, 0, 0, "REAL"}, // 25
+    {YVDB_DT_FLOAT, 53, 0, 0, 0, "FLOAT"}, // 26
+    {YVDB_DT_DOUBLE, 53, 0, 0, 0, "DOUBLE PRECISION"}, // 27
+    {YVDB_DT_DATE, 10, 0, 0, 0, "DATE"}, // 28
+    {YVDB_DT_TIME, 8, 0, 0, 0, "TIME"}, // 29
+    {YVDB_DT_SMALLTIMESTAMP, 16, 0, 0, 0, "TIMESTAMP"}, // 30
+    {YVDB_DT_DATE_ORA, 10, 0, 0, 0, "TIMESTAMP"}, // 31
+    {YVDB_DT_TIMESTAMP, 26, 0, 6, 6, "TIMESTAMP"}, // 32
+    {YVDB_DT_SMALLMONEY, 10, 0, 4, 4, "DECIMAL"}, // 33
+    {YVDB_DT_MONEY, 19, 0, 4, 4, "DECIMAL"}, // 34
+    {YVDB_DT_INTERVAL_YEAR_TO_YEAR, 9, 0, 0, 0, "CHAR"}, // 35
+    {YVDB_DT_INTERVAL_YEAR_TO_MONTH, 12, 0, 0, 0, "CHAR"}, // 36
+    {YVDB_DT_INTERVAL_MONTH_TO_MONTH, 9, 0, 0, 0, "CHAR"}, // 37
+    {YVDB_DT_INTERVAL_DAY_TO_DAY, 9, 0, 0, 0, "CHAR"}, // 38
+    {YVDB_DT_INTERVAL_DAY_TO_HOUR, 12, 0, 0, 0, "CHAR"}, // 39
+    {YVDB_DT_INTERVAL_DAY_TO_MINUTE, 15, 0, 0, 0, "CHAR"}, // 40
+    {YVDB_DT_INTERVAL_DAY_TO_SECOND, 28, 0, 0, 0, "CHAR"}, // 41
+    {YVDB_DT_INTERVAL_HOUR_TO_HOUR, 9, 0, 0, 0, "CHAR"}, // 42
+    {YVDB_DT_INTERVAL_HOUR_TO_MINUTE, 12, 0, 0, 0, "CHAR"}, // 43
+    {YVDB_DT_INTERVAL_HOUR_TO_SECOND, 25, 0, 0, 0, "CHAR"}, // 44
+    {YVDB_DT_INTERVAL_MINUTE_TO_MINUTE, 9, 0, 0, 0, "CHAR"}, // 45
+    {YVDB_DT_INTERVAL_MINUTE_TO_SECOND, 22, 0, 0, 0, "CHAR"}, // 46
+    {YVDB_DT_INTERVAL_SECOND_TO_SECOND, 12, 0, 0, 0, "CHAR"}, // 47
+    {YVDB_DT_GUID, 36, 0, 0, 0, "CHAR"}, // 48
+    {YVDB_DT_VARIANT, 2147483647, 0, 0, 0, "BIT VARYING"}, // 49
+    {YVDB_DT_ROWVERSION, 8, 0, 0, 0, "BIT"}, // 50
 };
 
 } // namespace
