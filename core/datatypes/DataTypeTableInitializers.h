@@ -3,6 +3,82 @@
 // one table's rows; the objects themselves are defined in YVDBHelpers.cpp, in
 // registration order, and the constructors beside the rows they register
 // (core/datatypes/tables/).
+//
+// Where the rows of each DBMS kind are, by kind (YVDB_DB_ left off): the file
+// in tables/ (.cpp left off) and array of its parameter table, then after "|"
+// those of its generic-to-DBMS maps; "-" where it has none. A subtype's own
+// array is marked (iSeries, ASE ...); kinds with the same files and arrays
+// share a line. In kind order.
+//   DB2: MajorDbmsParameterTables kDb2Rows, kDb2ISeriesRows (iSeries) | Db2DataTypeMaps kDb2ZosRows (z/OS),
+//       kDb2IseriesRows (iSeries), kDb2Rows
+//   ORA: MajorDbmsParameterTables kOracleRows | OracleDataTypeMaps kOracle83Rows, kOracle92Rows, kOracle102Rows
+//   MSSQL: MajorDbmsParameterTables kSqlServerRows | Mssql10And11DataTypeMaps kMssql100Rows, kMssql110Rows;
+//       Mssql8And9AccessDataTypeMaps kMssql80Rows, kMssql90Rows
+//   SYBASE: MajorDbmsParameterTables kSybaseRows, kSybaseAseRows (ASE) | SybaseDataTypeMaps kAsa90Rows (ASA),
+//       kAsa120Rows (ASA), kIqRows (IQ), kAseRows (ASE), kSybase90Rows, kSybase125Rows
+//   MySQL: MajorDbmsParameterTables kMySqlRows, kMariaDbRows (MariaDB) | MariadbSinglestoreGbaseDataTypeMaps
+//       kMariadbRows (MariaDB); MysqlDataTypeMaps kMysql40Rows, kMysql41Rows, kMysql50Rows, kMysql51Rows
+//   PERVASIVE: OtherDbmsParameterTables kPervasiveRows | OtherDbmsDataTypeMapsB kPervasive80Rows
+//   INFORMIX: InformixProgressParameterTables kInformixRows | InformixToolDataTypeMaps kInformixRows
+//   POSTGRESQL: PostgresFamilyParameterTables kPostgresqlRows | PostgresqlEnterprisedbDataTypeMaps
+//       kPostgresql82Rows, kPostgresql84Rows
+//   ENTERPRISEDB: PostgresFamilyParameterTables kPostgresDerivedRows, kPostgresDerivedRows (PPSS),
+//       kPostgresDerivedRows (PPAS) | PostgresqlEnterprisedbDataTypeMaps kEnterprisedbRows, kEnterprisedbRows (PPSS),
+//       kEnterprisedbRows (PPAS)
+//   GREENPLUM: PostgresFamilyParameterTables kPostgresDerivedRows | PostgresDerivedDataTypeMaps kGreenplumRows
+//   HIRDB: OtherDbmsParameterTables kHiRdbRows | OtherDbmsDataTypeMapsB kHirdbRows
+//   ANSI: OtherDbmsParameterTables kAnsiRows | SharedGenericDataTypeMap kSharedGenericRows
+//   SPLICE_MACHINE: OtherDbmsParameterTables kSpliceMachineRows | OtherDbmsDataTypeMapsC kSpliceMachineRows
+//   ACCESS: MajorDbmsParameterTables kAccessRows | Mssql8And9AccessDataTypeMaps kAccessRows
+//   ANTS, PARADOX: OtherDbmsParameterTables kAntsSolidParadoxRows | OtherDbmsDataTypeMapsA kAntsParadoxRows
+//   SOLID: OtherDbmsParameterTables kAntsSolidParadoxRows | OtherDbmsDataTypeMapsA kSolidRows
+//   VB: LanguageParameterTables kVisualBasicRows | ProgrammingLanguageDataTypeMaps kVisualBasicRows
+//   VBNET: LanguageParameterTables kVbNetRows | ProgrammingLanguageDataTypeMaps kVisualBasicNetRows
+//   CS: LanguageParameterTables kCSharpRows | ProgrammingLanguageDataTypeMaps kCSharpRows
+//   NEOVIEW: OtherDbmsParameterTables kNeoviewRows | OtherDbmsDataTypeMapsC kNeoviewRows
+//   PERL, PYTHON, AUTOLISP, FOXPRO_REPORTS, VISUAL_FOXPRO, KSH, PHP: SharedGenericParameterTable kSharedGenericRows
+//       | ScriptingLanguageDataTypeMaps kScriptingLanguageRows
+//   CPP_RC, CPP, C, OBJECTIVEC, IPHONE: LanguageParameterTables kCFamilyRows | ProgrammingLanguageDataTypeMaps
+//       kCFamilyRows
+//   POWERSHELL, WINDOWS_PHONE_XNA, WINDOWS_PHONE_SILVERLIGHT: LanguageParameterTables kCSharpRows |
+//       ProgrammingLanguageDataTypeMaps kPowerShellAndWindowsPhoneRows
+//   NETEZZA: PostgresFamilyParameterTables kNetezzaRows | PostgresDerivedDataTypeMaps kNetezzaRows
+//   HPNonStop: LanguageParameterTables kHpNonStopRows | DesktopLegacyToolDataTypeMaps kHpNonStopRows
+//   VERTICA_ANALYTIC_DATABASE: OtherDbmsParameterTables kVerticaRows | AnalyticDbmsDataTypeMaps kVerticaRows
+//   TERADATA: OtherDbmsParameterTables kTeradataRows | AnalyticDbmsDataTypeMaps kTeradataRows
+//   INTERBASE: OtherDbmsParameterTables kInterBaseRows | OtherDbmsDataTypeMapsA kInterbaseRows
+//   FIREBIRD: OtherDbmsParameterTables kFirebirdRows | OtherDbmsDataTypeMapsA kFirebirdRows
+//   SAP_HANA: OtherDbmsParameterTables kSapHanaRows | AnalyticDbmsDataTypeMaps kSapHanaRows
+//   CACHE: OtherDbmsParameterTables kCacheRows | OtherDbmsDataTypeMapsB kCacheRows
+//   VPOSTGRES: PostgresFamilyParameterTables kPostgresDerivedRows | PostgresDerivedDataTypeMaps kVpostgresRows
+//   ADABAS, 4DSQLSERVER: LanguageParameterTables kAdabasRows | SharedGenericDataTypeMap kSharedGenericRows
+//   INGRES: MajorDbmsParameterTables kGbaseIngresRows | OtherDbmsDataTypeMapsB kIngresRows
+//   SEABASE: OtherDbmsParameterTables kSeaBaseRows | OtherDbmsDataTypeMapsC kSeabaseRows
+//   NUODB: OtherDbmsParameterTables kNuoDbRows | OtherDbmsDataTypeMapsC kNuodbRows
+//   GBASE: MajorDbmsParameterTables kGbaseIngresRows | MariadbSinglestoreGbaseDataTypeMaps kGbaseRows
+//   REDSHIFT: PostgresFamilyParameterTables kRedshiftRows | PostgresDerivedDataTypeMaps kRedshiftRows
+//   COMMON, ORACLE_SQL_FORMS: - | OtherDbmsDataTypeMapsA kCommonRows
+//   JAVA: LanguageParameterTables kJavaRows | ProgrammingLanguageDataTypeMaps kJavaRows
+//   JAVASCRIPT: LanguageParameterTables kCSharpRows | ProgrammingLanguageDataTypeMaps kJavaScriptRows
+//   4GL_INFORMIX: InformixProgressParameterTables kInformix4glRows | InformixToolDataTypeMaps kInformix4glRows
+//   PROGRESS: InformixProgressParameterTables kProgressRows | DesktopLegacyToolDataTypeMaps kProgressRows
+//   4GL_PROGRESS, OPENEDGE_ABL, 4D: InformixProgressParameterTables kOpenEdgeAblRows | SharedGenericDataTypeMap
+//       kSharedGenericRows
+//   GUPTA_SAL, 4GL_SEA: InformixProgressParameterTables kSeaGuptaSalRows | InformixToolDataTypeMaps
+//       kGuptaSalAnd4glSeaRows
+//   ASP, PBScripts, OracleCTL, OracleUtilCL, ProgressDF, HTML, COBOL, PACBASE, IBM_RPG, NATURAL, ABAP4, JCL, IBM_CL,
+//       WSDL, XML, ProgressWSM, 4DWEB, ORACLE_FORMS, TELON_COBOL: SharedGenericParameterTable kSharedGenericRows |
+//       SharedGenericDataTypeMap kSharedGenericRows
+//   SAS: LanguageParameterTables kSasRows | -
+//   SQLBase: MajorDbmsParameterTables kSqlBaseRows | SharedGenericDataTypeMap kSharedGenericRows
+//   JPL, ANDROID: LanguageParameterTables kJavaRows | ProgrammingLanguageDataTypeMaps kAndroidAndJplRows
+//   SQR: LanguageParameterTables kSqrRows | SharedGenericDataTypeMap kSharedGenericRows
+//   VBFORCRYSTAL: LanguageParameterTables kVisualBasicRows | ProgrammingLanguageDataTypeMaps
+//       kVisualBasicForCrystalRows
+//   FOXPRO_PROGRAMS: - | DesktopLegacyToolDataTypeMaps kFoxProPrograms110Rows
+//   4GL_ACCELL, 4GL_ACCELL_FORM: InformixProgressParameterTables kAccellRows | InformixToolDataTypeMaps kAccellRows
+//   SNOWFLAKE: OtherDbmsParameterTables kSnowflakeRows | AnalyticDbmsDataTypeMaps kSnowflakeRows
+//   SingleStoreDB: MajorDbmsParameterTables kMySqlRows | MariadbSinglestoreGbaseDataTypeMaps kSingleStoreRows
 
 #include "registry/YVDBDatabaseType.h"
 
