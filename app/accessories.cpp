@@ -13,14 +13,13 @@
 
 QString textToYN(const QString& text)
 {
-    return text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Yes")
-                                                                          : QStringLiteral("No");
+    return text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Yes") : QStringLiteral("No");
 }
 
 bool textToBool(const QString& text)
 {
-    return text.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0
-        || text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
+    return text.compare(QLatin1String("YES"), Qt::CaseInsensitive) == 0 ||
+           text.compare(QLatin1String("TRUE"), Qt::CaseInsensitive) == 0;
 }
 
 void setExistingFile(QWidget* parent, QLineEdit* edit, const QString& caption, const QString& filter)
@@ -32,8 +31,8 @@ void setExistingFile(QWidget* parent, QLineEdit* edit, const QString& caption, c
 
 void setExistingDir(QWidget* parent, QLineEdit* edit, const QString& caption)
 {
-    const QString path = ModalDialogs::existingDirectory(
-        parent, caption, edit->text(), QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
+    const QString path = ModalDialogs::existingDirectory(parent, caption, edit->text(),
+                                                         QFileDialog::ShowDirsOnly | QFileDialog::DontResolveSymlinks);
     if (!path.isEmpty())
         edit->setText(QDir::toNativeSeparators(path));
 }
@@ -45,8 +44,7 @@ QString getEditionStr()
                                 .arg(HOLLISK_VERSION_MINOR)
                                 .arg(HOLLISK_VERSION_BUILD)
                                 .arg(HOLLISK_VERSION_REVISION);
-    return QStringLiteral("Yvoran Hollisk") + QChar(0x2122) + QLatin1Char(' ') + version
-        + QStringLiteral(" (x64)");
+    return QStringLiteral("Yvoran Hollisk") + QChar(0x2122) + QLatin1Char(' ') + version + QStringLiteral(" (x64)");
 }
 
 QString xmlReaderErrorText(const QXmlStreamReader& reader)

@@ -28,8 +28,8 @@ QString doubleSizePath(const QString& path)
     if (!qApp || qApp->devicePixelRatio() <= 1.0)
         return QString();
     const QFileInfo info(path);
-    const QString candidate = info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.")
-                            + info.suffix();
+    const QString candidate =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral("@2x.") + info.suffix();
     return QFile::exists(candidate) ? candidate : QString();
 }
 

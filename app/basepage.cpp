@@ -57,8 +57,7 @@ void BasePage::fillStepList()
 {
     m_stepList->clear();
     m_stepList->addItems({tr("Welcome Page"), tr("Source Page"), tr("Target Page"), tr("Objects Page"),
-                          tr("Options Page"), tr("Summary Page"), tr("Execution Page"),
-                          tr("Completing Page")});
+                          tr("Options Page"), tr("Summary Page"), tr("Execution Page"), tr("Completing Page")});
 }
 
 void BasePage::retranslateUi()
@@ -125,13 +124,13 @@ void BasePage::setWizardButtonLayoutForPage()
         m_wizard->setWizardButtonLayout(WizardHost::DefaultLayout);
 }
 
-void BasePage::onInitializePage() {}
+void BasePage::onInitializePage() { }
 
-void BasePage::saveSettings() {}
+void BasePage::saveSettings() { }
 
-void BasePage::loadSettings() {}
+void BasePage::loadSettings() { }
 
-void BasePage::retranslateUiImp() {}
+void BasePage::retranslateUiImp() { }
 
 void BasePage::changePage()
 {

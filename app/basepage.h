@@ -15,7 +15,8 @@ class BasePage : public QWizardPage
 
 public:
     // The fixed page ids; an id is also the page's row in the step panel.
-    enum PageId {
+    enum PageId
+    {
         WelcomePageId = 0,
         SourcePageId = 1,
         TargetPageId = 2,

@@ -76,8 +76,8 @@ Hollisk::Hollisk(QWidget* parent)
     m_runner->setWorkingDirectory(QCoreApplication::applicationDirPath());
     m_self = this;
     // Flags first: changing them later re-creates the window and restyles every widget in it.
-    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     // Most catalogue rows name no field; only the ones a page registered are read.
     m_optionManager = std::make_unique<OptionManager>(
         OptionManager::wizardFieldReader(this, [this](const QString& name) { return hasField(name); }));
@@ -93,7 +93,7 @@ Hollisk::Hollisk(QWidget* parent)
     m_summaryPage = new SummaryPage(BasePage::SummaryPageId, this);
     m_executionPage = new ExecutionPage(BasePage::ExecutionPageId, this);
     m_reportPage = new ReportPage(BasePage::ReportPageId, this);
-    m_pages = {m_welcomePage, m_sourcePage, m_targetPage, m_objectsPage,
+    m_pages = {m_welcomePage, m_sourcePage,  m_targetPage,    m_objectsPage,
                m_optionsPage, m_summaryPage, m_executionPage, m_reportPage};
 
     for (BasePage* page : std::as_const(m_pages)) {
@@ -168,19 +168,19 @@ void Hollisk::setWizardButtonLayout(ButtonLayout layout)
     case FinishLayout:
         setOption(QWizard::HelpButtonOnRight, true);
         setOption(QWizard::CancelButtonOnLeft, true);
-        buttons = {QWizard::Stretch, QWizard::CustomButton1, QWizard::Stretch, QWizard::BackButton,
-                   QWizard::NextButton, QWizard::FinishButton, QWizard::HelpButton};
+        buttons = {QWizard::Stretch,    QWizard::CustomButton1, QWizard::Stretch,   QWizard::BackButton,
+                   QWizard::NextButton, QWizard::FinishButton,  QWizard::HelpButton};
         break;
     case ExecutionLayout:
-        buttons = {QWizard::Stretch, QWizard::CustomButton1, QWizard::Stretch, QWizard::CustomButton2,
-                   QWizard::CustomButton3, QWizard::CancelButton, QWizard::HelpButton};
+        buttons = {QWizard::Stretch,       QWizard::CustomButton1, QWizard::Stretch,   QWizard::CustomButton2,
+                   QWizard::CustomButton3, QWizard::CancelButton,  QWizard::HelpButton};
         break;
     case DefaultLayout:
     default:
         setOption(QWizard::HelpButtonOnRight, true);
         setOption(QWizard::CancelButtonOnLeft, true);
-        buttons = {QWizard::Stretch, QWizard::CustomButton1, QWizard::Stretch, QWizard::BackButton,
-                   QWizard::NextButton, QWizard::CancelButton, QWizard::HelpButton};
+        buttons = {QWizard::Stretch,    QWizard::CustomButton1, QWizard::Stretch,   QWizard::BackButton,
+                   QWizard::NextButton, QWizard::CancelButton,  QWizard::HelpButton};
         break;
     }
     setButtonLayout(buttons);
@@ -420,10 +420,10 @@ bool Hollisk::writeEngineIniFile(const QString& dir)
     if (writeIniFileTo(dir))
         return true;
     qWarning().noquote() << "File error:" << m_optionManager->errorString();
-    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
-                           tr("The engine options file \"%1\" could not be written:\n%2")
-                               .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()),
-                                    m_optionManager->errorString()));
+    ModalDialogs::critical(
+        this, QStringLiteral("Yvoran Hollisk"),
+        tr("The engine options file \"%1\" could not be written:\n%2")
+            .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()), m_optionManager->errorString()));
     return false;
 }
 
@@ -611,8 +611,7 @@ bool Hollisk::writeProjectFile()
         return false;
     YvQtInterlayers::ToolExecution::AssessmentContextConfiguration context;
     QString fileError;
-    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas,
-                                 &fileError))
+    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas, &fileError))
         return true;
     qWarning().noquote() << "File error:" << fileError;
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),

@@ -2,10 +2,10 @@
 // The wizard window: holds the eight pages and answers the engine layer's
 // questions about the user's choices.
 
-#include "execution/iyvwizard.h"
 #include "app/targetdirection.h"
 #include "app/wizardhost.h"
 #include "execution/executionstatusinfo.h"
+#include "execution/iyvwizard.h"
 #include "pages/sourcedbpage.h"
 
 #include <QList>
@@ -171,6 +171,7 @@ public Q_SLOTS:
 
 protected:
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+
 private:
     void openHelp();
     // Writes the engine INI file into `dir`; a failure is shown and gives false.

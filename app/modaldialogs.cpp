@@ -7,8 +7,8 @@ namespace {
 ModalHandler g_realDialogs;
 ModalHandler* g_handler = &g_realDialogs;
 
-QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title,
-                                const QString& text, QMessageBox::StandardButtons buttons)
+QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
+                                QMessageBox::StandardButtons buttons)
 {
     MessageBoxRequest request;
     request.parent = parent;
@@ -19,8 +19,8 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
     return g_handler->showMessage(request);
 }
 
-QString choose(FileDialogRequest::Kind kind, QWidget* parent, const QString& caption,
-               const QString& directory, const QString& filter, QFileDialog::Options options)
+QString choose(FileDialogRequest::Kind kind, QWidget* parent, const QString& caption, const QString& directory,
+               const QString& filter, QFileDialog::Options options)
 {
     FileDialogRequest request;
     request.kind = kind;
@@ -51,14 +51,13 @@ QString ModalHandler::chooseFile(const FileDialogRequest& request)
 {
     switch (request.kind) {
     case FileDialogRequest::Kind::ExistingDirectory:
-        return QFileDialog::getExistingDirectory(request.parent, request.caption, request.directory,
-                                                 request.options);
+        return QFileDialog::getExistingDirectory(request.parent, request.caption, request.directory, request.options);
     case FileDialogRequest::Kind::OpenFile:
-        return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory,
-                                            request.filter, nullptr, request.options);
+        return QFileDialog::getOpenFileName(request.parent, request.caption, request.directory, request.filter, nullptr,
+                                            request.options);
     case FileDialogRequest::Kind::SaveFile:
-        return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory,
-                                            request.filter, nullptr, request.options);
+        return QFileDialog::getSaveFileName(request.parent, request.caption, request.directory, request.filter, nullptr,
+                                            request.options);
     }
     return QString();
 }

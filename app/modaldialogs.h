@@ -23,7 +23,12 @@ struct MessageBoxRequest
 // What a caller asks of a standard file or directory chooser.
 struct FileDialogRequest
 {
-    enum class Kind { ExistingDirectory, OpenFile, SaveFile };
+    enum class Kind
+    {
+        ExistingDirectory,
+        OpenFile,
+        SaveFile
+    };
     Kind kind = Kind::OpenFile;
     QWidget* parent = nullptr;
     QString caption;

@@ -20,8 +20,8 @@ const QString kTechnologyField = QStringLiteral("TARGETDATABASE_TYPE");
 bool isSecret(const WzdOption& option)
 {
     for (const QString* name : {&option.iniName, &option.wzdName}) {
-        if (name->contains(QLatin1String("PWD"), Qt::CaseInsensitive)
-            || name->contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive))
+        if (name->contains(QLatin1String("PWD"), Qt::CaseInsensitive) ||
+            name->contains(QLatin1String("PASSWORD"), Qt::CaseInsensitive))
             return true;
     }
     return false;
@@ -142,11 +142,8 @@ void OptionManager::putFieldValues()
     for (const WzdOption& option : std::as_const(rows())) {
         ++count;
         const QString fieldText = m_fieldReader ? m_fieldReader(option.wzdName) : QString();
-        QString text = !option.value.isEmpty() ? option.value
-                     : !fieldText.isEmpty()    ? fieldText
-                                               : option.defaultValue;
-        qCDebug(lcOptionManager) << count << option.wzdName
-                                 << (isSecret(option) ? QStringLiteral("***") : text);
+        QString text = !option.value.isEmpty() ? option.value : !fieldText.isEmpty() ? fieldText : option.defaultValue;
+        qCDebug(lcOptionManager) << count << option.wzdName << (isSecret(option) ? QStringLiteral("***") : text);
 
         if (!option.enabled || option.iniName == kNoKey)
             continue;

@@ -24,14 +24,12 @@ public:
     static constexpr char kBuiltInCatalog[] = ":/options/wzdoptions.xml";
     static constexpr char kIniFileName[] = "dunmere_wzd.ini";
 
-    explicit OptionManager(FieldReader fieldReader,
-                           const QString& catalogPath = QLatin1String(kBuiltInCatalog));
+    explicit OptionManager(FieldReader fieldReader, const QString& catalogPath = QLatin1String(kBuiltInCatalog));
 
     // Reads `wizard->field(name)`. QWizard warns on its debug output for names
     // that no page registered, which most catalogue rows are: with `isField`,
     // other names read as empty without asking the wizard.
-    static FieldReader wizardFieldReader(const QWizard* wizard,
-                                         std::function<bool(const QString&)> isField = nullptr);
+    static FieldReader wizardFieldReader(const QWizard* wizard, std::function<bool(const QString&)> isField = nullptr);
 
     // `dir` + "/dunmere_wzd.ini"; no path at all (writeIniFile() refuses) for an empty `dir`.
     void setIniFilePath(const QString& dir);

@@ -35,8 +35,8 @@ ProjectFileReader::Result ProjectFileReader::read(const QString& path)
             if (!rootChecked) {
                 rootChecked = true;
                 if (xml.name().toString().toLower() != QLatin1String("databaseinfo")) {
-                    result.problem = QObject::tr("its root element is \"%1\", not \"DatabaseInfo\"")
-                                         .arg(xml.name().toString());
+                    result.problem =
+                        QObject::tr("its root element is \"%1\", not \"DatabaseInfo\"").arg(xml.name().toString());
                     return result;
                 }
             } else if (!listSeen && xml.name() == QLatin1String("SystemSchemas")) {

@@ -7,11 +7,12 @@
 class SecretStore
 {
 public:
-    enum class Result {
-        Ok,          // done; for a read: the secret was found
-        NotFound,    // a read found no entry
+    enum class Result
+    {
+        Ok, // done; for a read: the secret was found
+        NotFound, // a read found no entry
         Unavailable, // no secret service could be reached
-        Failed,      // the service answered with an error
+        Failed, // the service answered with an error
     };
 
     virtual ~SecretStore() = default;

@@ -14,9 +14,9 @@ struct TargetControlSet
 
     bool operator==(const TargetControlSet& other) const
     {
-        return server == other.server && host == other.host && port == other.port && database == other.database
-            && service == other.service && odbcAlias == other.odbcAlias && trustedConnect == other.trustedConnect
-            && authentication == other.authentication;
+        return server == other.server && host == other.host && port == other.port && database == other.database &&
+               service == other.service && odbcAlias == other.odbcAlias && trustedConnect == other.trustedConnect &&
+               authentication == other.authentication;
     }
     bool operator!=(const TargetControlSet& other) const { return !(*this == other); }
 };

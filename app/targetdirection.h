@@ -9,15 +9,15 @@
 
 struct TargetDirection
 {
-    QString dbmsName;       // shown to the user
-    QString iniDbmsName;    // handed to the engine
-    bool application = false;   // an application platform, not a DBMS
+    QString dbmsName; // shown to the user
+    QString iniDbmsName; // handed to the engine
+    bool application = false; // an application platform, not a DBMS
     QString defaultProduct;
-    QMap<QString, QString> products;   // shown name -> value handed on
+    QMap<QString, QString> products; // shown name -> value handed on
     QString defaultVersion;
-    QMap<QString, QString> versions;   // shown name -> value handed on
+    QMap<QString, QString> versions; // shown name -> value handed on
     TargetControlSet controls;
-    QMap<QString, TargetControlSet> peculiarControls;   // product -> its own controls
-    QMap<QString, QString> options;    // catalogue option -> page field
-    QMap<QString, QString> advanced;   // catalogue option -> page field
+    QMap<QString, TargetControlSet> peculiarControls; // product -> its own controls
+    QMap<QString, QString> options; // catalogue option -> page field
+    QMap<QString, QString> advanced; // catalogue option -> page field
 };

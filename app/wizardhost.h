@@ -26,7 +26,12 @@ class WizardHost
 {
 public:
     // The layouts of the button row.
-    enum ButtonLayout { DefaultLayout = 0, FinishLayout = 1, ExecutionLayout = 2 };
+    enum ButtonLayout
+    {
+        DefaultLayout = 0,
+        FinishLayout = 1,
+        ExecutionLayout = 2
+    };
 
     virtual ~WizardHost() = default;
 

@@ -74,7 +74,8 @@ bool WizardSettings::flag(const QString& key, bool defaultValue) const
 
 bool WizardSettings::textToFlag(const QString& text)
 {
-    return !(text.isEmpty() || text == QLatin1String("0") || text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
+    return !(text.isEmpty() || text == QLatin1String("0") ||
+             text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0);
 }
 
 void WizardSettings::setText(const QString& key, const QString& value)
@@ -194,9 +195,9 @@ void WizardSettings::reportUnavailableStore(QWidget* parent)
         return;
 
     QString text = m_storeUnavailable
-        ? QObject::tr("No secret store is available on this desktop, so passwords are not saved.\n"
-                      "Enter them again at the next start.")
-        : QObject::tr("A password could not be saved in the secret store.");
+                       ? QObject::tr("No secret store is available on this desktop, so passwords are not saved.\n"
+                                     "Enter them again at the next start.")
+                       : QObject::tr("A password could not be saved in the secret store.");
     if (!m_storeError.isEmpty())
         text += QStringLiteral("\n\n") + m_storeError;
     text += QStringLiteral("\n\n") + QObject::tr("This notice is not shown again.");

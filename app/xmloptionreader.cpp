@@ -14,8 +14,8 @@ const QString kOptionElement = QStringLiteral("Option");
 
 bool isKnownDataType(const QString& type)
 {
-    return type == QLatin1String("STR") || type == QLatin1String("BOOL") || type == QLatin1String("INT")
-        || type == QLatin1String("UINT");
+    return type == QLatin1String("STR") || type == QLatin1String("BOOL") || type == QLatin1String("INT") ||
+           type == QLatin1String("UINT");
 }
 
 } // namespace
@@ -76,8 +76,8 @@ const QList<WzdOption>& XmlOptionReader::parseOptionFile()
 
     // A broken catalogue keeps the rows read before the fault.
     if (m_xml.hasError())
-        qCWarning(lcOptionReader) << "option catalogue is malformed:" << errorString() << "- kept"
-                                  << m_options.size() << "rows";
+        qCWarning(lcOptionReader) << "option catalogue is malformed:" << errorString() << "- kept" << m_options.size()
+                                  << "rows";
     return m_options;
 }
 

@@ -20,7 +20,7 @@ bool isSet(const QStringView text)
 // The child elements of a Direction, in the order they are read.
 const QLatin1String kDirectionParts[] = {
     QLatin1String("Products"), QLatin1String("Versions"), QLatin1String("Controls"),
-    QLatin1String("Options"), QLatin1String("Advanced"),
+    QLatin1String("Options"),  QLatin1String("Advanced"),
 };
 constexpr int kDirectionPartCount = int(std::size(kDirectionParts));
 
@@ -134,12 +134,24 @@ void XmlTargetReader::addTarget()
         while (part < kDirectionPartCount && m_xml.name() != kDirectionParts[part])
             ++part;
         switch (part) {
-        case 0: readProducts(direction); break;
-        case 1: readVersions(direction); break;
-        case 2: readControls(direction.controls); break;
-        case 3: readOptions(direction); break;
-        case 4: readAdvanced(direction); break;
-        default: m_xml.skipCurrentElement(); continue;
+        case 0:
+            readProducts(direction);
+            break;
+        case 1:
+            readVersions(direction);
+            break;
+        case 2:
+            readControls(direction.controls);
+            break;
+        case 3:
+            readOptions(direction);
+            break;
+        case 4:
+            readAdvanced(direction);
+            break;
+        default:
+            m_xml.skipCurrentElement();
+            continue;
         }
         nextPart = part + 1;
     }

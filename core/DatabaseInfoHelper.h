@@ -8,8 +8,8 @@
 // with its empty answer (empty handle, empty text, 0). Also: the built-in
 // lists of schemas that belong to the DBMS itself.
 
-#include "registry/DBVersionInfo.h"
 #include "YVEUnicodeString.h"
+#include "registry/DBVersionInfo.h"
 
 #include <cstdint>
 #include <memory>
@@ -94,8 +94,7 @@ public:
 private:
     // The column, its table found by schema and name, and its data type;
     // empty when one of them is missing.
-    std::shared_ptr<IYVDBDataTypeInfo> FindColumnDataType(const char* schema, const char* table,
-                                                          const char* column);
+    std::shared_ptr<IYVDBDataTypeInfo> FindColumnDataType(const char* schema, const char* table, const char* column);
     // One read pass of the tables of that name into the source's cache.
     bool ReadTables(const char* database, const char* schema, const char* name, unsigned long flags);
     std::shared_ptr<IYVDBTableInfo> ReadTable(const char* database, const char* schema, const char* name,
@@ -110,7 +109,6 @@ namespace DatabaseInfoHelper {
 
 // The wizard's entry: kind, subtype and major version widened with their sign
 // (a subtype of -1 arrives with all bits set).
-CDatabaseInfoHelper::SchemaList GetDefaultSystemSchemas(uint64_t kind, uint64_t subtype, uint64_t major,
-                                                        bool minimal);
+CDatabaseInfoHelper::SchemaList GetDefaultSystemSchemas(uint64_t kind, uint64_t subtype, uint64_t major, bool minimal);
 
 } // namespace DatabaseInfoHelper

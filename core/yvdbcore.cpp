@@ -1,5 +1,8 @@
 // The core database library's translation unit anchor; the library's parts
 // live in the files beside this one.
 namespace YVDB {
-const char* coreLibraryName() { return "yvdbcore"; }
+const char* coreLibraryName()
+{
+    return "yvdbcore";
 }
+} // namespace YVDB

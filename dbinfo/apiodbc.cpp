@@ -54,8 +54,8 @@ SQLRETURN SQLExecDirectW(SQLHSTMT statement, const QString& text)
     return ::SQLExecDirectW(statement, sql.get(), SQL_NTS);
 }
 
-SQLRETURN SQLTablesW(SQLHSTMT statement, const QString& catalog, const QString& schema,
-                     const QString& table, const QString& tableTypes)
+SQLRETURN SQLTablesW(SQLHSTMT statement, const QString& catalog, const QString& schema, const QString& table,
+                     const QString& tableTypes)
 {
     const SqlWcharBuffer catalogText = toSqlWchar(catalog);
     const SqlWcharBuffer schemaText = toSqlWchar(schema);
@@ -70,16 +70,14 @@ QString SqlWcharToUTF8QString(const SQLWCHAR* text, long length)
     return fromSqlWchar(text, length);
 }
 
-SQLRETURN SQLDataSourcesW(SQLHENV environment, SQLUSMALLINT direction, QString& name,
-                          QString& description)
+SQLRETURN SQLDataSourcesW(SQLHENV environment, SQLUSMALLINT direction, QString& name, QString& description)
 {
     OutputBuffer nameBuffer{};
     OutputBuffer descriptionBuffer{};
     SQLSMALLINT nameLength = 0;
     SQLSMALLINT descriptionLength = 0;
-    const SQLRETURN rc = ::SQLDataSourcesW(environment, direction, nameBuffer.data(), kOutputBufferChars,
-                                           &nameLength, descriptionBuffer.data(), kOutputBufferChars,
-                                           &descriptionLength);
+    const SQLRETURN rc = ::SQLDataSourcesW(environment, direction, nameBuffer.data(), kOutputBufferChars, &nameLength,
+                                           descriptionBuffer.data(), kOutputBufferChars, &descriptionLength);
     name = outputText(nameBuffer, nameLength);
     description = outputText(descriptionBuffer, descriptionLength);
     return rc;
@@ -102,8 +100,8 @@ SQLRETURN SQLGetInfoW(SQLHDBC connection, SQLUSMALLINT infoType, QString& value)
     OutputBuffer buffer{};
     SQLSMALLINT lengthBytes = 0;
     // The buffer length of string information is a byte count.
-    const SQLRETURN rc = ::SQLGetInfoW(connection, infoType, buffer.data(),
-                                       kOutputBufferChars * sizeof(SQLWCHAR), &lengthBytes);
+    const SQLRETURN rc =
+        ::SQLGetInfoW(connection, infoType, buffer.data(), kOutputBufferChars * sizeof(SQLWCHAR), &lengthBytes);
     value = lengthBytes > 0 ? fromSqlWchar(buffer.data(), kOutputBufferChars) : QString();
     return rc;
 }

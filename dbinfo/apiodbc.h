@@ -18,16 +18,15 @@ SQLRETURN SQLExecDirectW(SQLHSTMT statement, const QString& text);
 
 // Empty catalog and schema go as null with length 0; empty table and table
 // types as null with SQL_NTS, which the driver manager takes as "all".
-SQLRETURN SQLTablesW(SQLHSTMT statement, const QString& catalog, const QString& schema,
-                     const QString& table, const QString& tableTypes);
+SQLRETURN SQLTablesW(SQLHSTMT statement, const QString& catalog, const QString& schema, const QString& table,
+                     const QString& tableTypes);
 
 // `length` in characters; 0 or less gives an empty string. The text ends at
 // its first NUL even when `length` reaches past it.
 QString SqlWcharToUTF8QString(const SQLWCHAR* text, long length);
 
 // Both out strings are assigned whatever the result (empty when nothing was written).
-SQLRETURN SQLDataSourcesW(SQLHENV environment, SQLUSMALLINT direction, QString& name,
-                          QString& description);
+SQLRETURN SQLDataSourcesW(SQLHENV environment, SQLUSMALLINT direction, QString& name, QString& description);
 
 SQLRETURN SQLDriverConnectW(SQLHDBC connection, SQLHWND window, const QString& connectionString,
                             QString& completedConnectionString, SQLUSMALLINT completion);

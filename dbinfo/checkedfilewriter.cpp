@@ -113,7 +113,9 @@ bool CheckedFileWriter::replace(const QString& path, const QByteArray& content, 
 bool CheckedFileWriter::holdsAlready(const QString& path, const QByteArray& content,
                                      QFileDevice::Permissions permissions)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     const QByteArray name = QFile::encodeName(path);
     if (::stat(name.constData(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size != content.size())
         return false;

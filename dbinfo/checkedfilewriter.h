@@ -15,7 +15,8 @@
 class CheckedFileWriter
 {
 public:
-    enum class Mode {
+    enum class Mode
+    {
         // Written beside the file and renamed over it by commit(): until then,
         // and whenever a write failed, the old file stays as it was.
         Replace,

@@ -9,9 +9,9 @@
 
 QString DatabaseInfo::quoteConnectionValue(const QString& value)
 {
-    const bool needsBraces = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{'))
-        || value.contains(QLatin1Char('}'))
-        || (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+    const bool needsBraces = value.contains(QLatin1Char(';')) || value.contains(QLatin1Char('{')) ||
+                             value.contains(QLatin1Char('}')) ||
+                             (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
     if (!needsBraces)
         return value;
     QString quoted = value;
@@ -19,17 +19,15 @@ QString DatabaseInfo::quoteConnectionValue(const QString& value)
     return QLatin1Char('{') + quoted + QLatin1Char('}');
 }
 
-QString DatabaseInfo::connectionStringFor(const QString& dataSource, const QString& user,
-                                          const QString& password)
+QString DatabaseInfo::connectionStringFor(const QString& dataSource, const QString& user, const QString& password)
 {
     const bool fileDataSource = dataSource.endsWith(QStringLiteral(".dsn"));
-    return (fileDataSource ? QStringLiteral("FILEDSN=") : QStringLiteral("DSN="))
-        + quoteConnectionValue(dataSource) + QStringLiteral(";UID=") + quoteConnectionValue(user)
-        + QStringLiteral(";PWD=") + quoteConnectionValue(password);
+    return (fileDataSource ? QStringLiteral("FILEDSN=") : QStringLiteral("DSN=")) + quoteConnectionValue(dataSource) +
+           QStringLiteral(";UID=") + quoteConnectionValue(user) + QStringLiteral(";PWD=") +
+           quoteConnectionValue(password);
 }
 
-QString DatabaseInfo::loginValuesProblem(const QString& dataSource, const QString& user,
-                                         const QString& password)
+QString DatabaseInfo::loginValuesProblem(const QString& dataSource, const QString& user, const QString& password)
 {
     const auto tooLong = [](const QString& what, qsizetype length, int limit) {
         return QObject::tr("The %1 has %2 characters; at most %3 are accepted. "
@@ -54,8 +52,8 @@ QString DatabaseInfo::checkFileDataSource(const QString& path)
     return problem;
 }
 
-QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const QString& user,
-                                                     const QString& password, QString* problem)
+QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const QString& user, const QString& password,
+                                                     QString* problem)
 {
     auto fail = [problem](const QString& text) {
         if (problem)
@@ -91,8 +89,8 @@ QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const 
             fileUser = value;
         } else if (upperKey == QLatin1String("PWD")) {
             filePassword = value;
-        } else if (upperKey != QLatin1String("DSN") && upperKey != QLatin1String("FILEDSN")
-                   && upperKey != QLatin1String("SAVEFILE") && !key.contains(QLatin1Char(';'))) {
+        } else if (upperKey != QLatin1String("DSN") && upperKey != QLatin1String("FILEDSN") &&
+                   upperKey != QLatin1String("SAVEFILE") && !key.contains(QLatin1Char(';'))) {
             if (upperKey == QLatin1String("DRIVER") && !value.isEmpty())
                 hasDriver = true;
             pairs.append(key + QLatin1Char('=') + quoteConnectionValue(value));
@@ -100,7 +98,8 @@ QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const 
     }
     if (!hasDriver)
         return fail(QObject::tr("The file data source \"%1\" names no ODBC driver (no \"Driver\" entry in "
-                                "its [ODBC] section).").arg(path));
+                                "its [ODBC] section).")
+                        .arg(path));
     pairs.append(QStringLiteral("UID=") + quoteConnectionValue(user.isEmpty() ? fileUser : user));
     pairs.append(QStringLiteral("PWD=") + quoteConnectionValue(password.isEmpty() ? filePassword : password));
     return pairs.join(QLatin1Char(';'));

@@ -72,8 +72,8 @@ bool readWideColumn(SQLHSTMT statement, int columnNumber, QString& text)
     for (;;) {
         SQLLEN indicator = 0;
         const SQLLEN bytes = static_cast<SQLLEN>(bufferUnits * sizeof(SQLWCHAR));
-        const SQLRETURN rc = SQLGetData(statement, static_cast<SQLUSMALLINT>(columnNumber), SQL_C_WCHAR,
-                                        buffer, bytes, &indicator);
+        const SQLRETURN rc =
+            SQLGetData(statement, static_cast<SQLUSMALLINT>(columnNumber), SQL_C_WCHAR, buffer, bytes, &indicator);
         if (rc == SQL_NO_DATA)
             break;
         if (!succeeded(rc))
@@ -146,7 +146,8 @@ QString qGetStringData(SQLHSTMT statement, int column, bool wideText)
 }
 
 DatabaseInfo::DatabaseInfo(DbInfoMessageHandler handler)
-    : supportContact(kDefaultSupportContact), messageHandler(std::move(handler))
+    : supportContact(kDefaultSupportContact)
+    , messageHandler(std::move(handler))
 {
     getDsnDescription();
 }
@@ -175,8 +176,8 @@ void DatabaseInfo::getDsnDescription()
     OdbcHandle environment(SQL_HANDLE_ENV);
     if (!succeeded(environment.allocate(SQL_NULL_HANDLE)))
         return;
-    if (!succeeded(SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION,
-                                 reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
+    if (!succeeded(
+            SQLSetEnvAttr(environment.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
         return;
     // FETCH_NEXT from the start walks the user and then the system data sources.
     QString name;
@@ -309,8 +310,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     SQLRETURN rc = SQL_ERROR;
     if (hdbc) {
         QString completed;
-        rc = ApiODBC::SQLDriverConnectW(hdbc.get(), nullptr, driverConnectionString, completed,
-                                        SQL_DRIVER_NOPROMPT);
+        rc = ApiODBC::SQLDriverConnectW(hdbc.get(), nullptr, driverConnectionString, completed, SQL_DRIVER_NOPROMPT);
     }
     if (succeeded(rc)) {
         hdbc.setConnected(true);
@@ -397,8 +397,8 @@ void DatabaseInfo::readCurrentDatabase()
     QString current;
     bool isNull = true;
     hstmt.allocate(hdbc.get());
-    if (hstmt && succeeded(ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT DATABASE()")))
-        && succeeded(SQLFetch(hstmt.get()))) {
+    if (hstmt && succeeded(ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT DATABASE()"))) &&
+        succeeded(SQLFetch(hstmt.get()))) {
         SQLLEN indicator = 0;
         SQLWCHAR probe[1];
         // A zero-length read tells NULL apart from an empty name.
@@ -498,14 +498,15 @@ QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proc
 
 bool DatabaseInfo::needsPrivilegeDialog(const DbmsTraits& dbms, int objectKindIndex, const QString& diagnostic)
 {
-    return dbms.privilegeDialog && (objectKindIndex == KindStoredProcedures || objectKindIndex == KindFunctions
-                                         || objectKindIndex == KindPackages)
-        && diagnostic.contains(QStringLiteral("ORA-00942"));
+    return dbms.privilegeDialog &&
+           (objectKindIndex == KindStoredProcedures || objectKindIndex == KindFunctions ||
+            objectKindIndex == KindPackages) &&
+           diagnostic.contains(QStringLiteral("ORA-00942"));
 }
 
-QString DatabaseInfo::privilegeDialogText(const QString& objectKind, const QString& diagnostic,
-                                          const QString& user, const QString& lastQuery,
-                                          const QString& projectDir, const QString& supportContact)
+QString DatabaseInfo::privilegeDialogText(const QString& objectKind, const QString& diagnostic, const QString& user,
+                                          const QString& lastQuery, const QString& projectDir,
+                                          const QString& supportContact)
 {
     // Only lower-case "sys." names: those are the system views the query reads.
     static const QRegularExpression systemTable(QStringLiteral("(\\bsys\\.[\\w$@#]+)"));
@@ -521,23 +522,23 @@ QString DatabaseInfo::privilegeDialogText(const QString& objectKind, const QStri
     directoryLink.remove(0, QStringLiteral("file:///").size());
     directoryLink.replace(QLatin1Char('\''), QStringLiteral("%27"));
 
-    return QObject::tr("<a><b>Query:</b> %1 Object List failed.</a><br /><br />").arg(objectKind.toHtmlEscaped())
-        + QObject::tr("<a><b>Error: ") + diagnostic.toHtmlEscaped() + QStringLiteral("</a></b><br /><br />")
-        + QObject::tr("<a><b>Cause:</b></a><br /><a>&nbsp;Your Oracle user <b>%1</b> does not have access "
-                      "(privileges) to %2 Oracle system table(s).</a><br /><br />")
-              .arg(userName, tableList)
-        + QObject::tr("<a><b>Resolution:</b></a><br /><a>&nbsp;- Grant privileges to <b>%1</b> to access the "
-                      "<b>%2</b> table(s).</a><br />")
-              .arg(userName, tableList)
-        + QObject::tr("<a>&nbsp;- Use a User with admin privileges and access to Oracle system tables.</a><br />")
-        + QObject::tr("<a>&nbsp;- If after granting the required privileges to a User you get the same error, "
-                      "please send a \"dbinfo.log\" to your Yvoran Business Manager or to <a "
-                      "href='mailto:%2'>%2</a>. You can find this file <a href='file:///%1'>here</a>.</a><br "
-                      "/><br />")
-              .arg(directoryLink, contact)
-        + QObject::tr("<a>If there is no possibility to grant the required privileges to a User to access the "
-                      "specified Oracle system table, you can continue assessment process, but this object "
-                      "type will not be chosen for assessment.</a><br />");
+    return QObject::tr("<a><b>Query:</b> %1 Object List failed.</a><br /><br />").arg(objectKind.toHtmlEscaped()) +
+           QObject::tr("<a><b>Error: ") + diagnostic.toHtmlEscaped() + QStringLiteral("</a></b><br /><br />") +
+           QObject::tr("<a><b>Cause:</b></a><br /><a>&nbsp;Your Oracle user <b>%1</b> does not have access "
+                       "(privileges) to %2 Oracle system table(s).</a><br /><br />")
+               .arg(userName, tableList) +
+           QObject::tr("<a><b>Resolution:</b></a><br /><a>&nbsp;- Grant privileges to <b>%1</b> to access the "
+                       "<b>%2</b> table(s).</a><br />")
+               .arg(userName, tableList) +
+           QObject::tr("<a>&nbsp;- Use a User with admin privileges and access to Oracle system tables.</a><br />") +
+           QObject::tr("<a>&nbsp;- If after granting the required privileges to a User you get the same error, "
+                       "please send a \"dbinfo.log\" to your Yvoran Business Manager or to <a "
+                       "href='mailto:%2'>%2</a>. You can find this file <a href='file:///%1'>here</a>.</a><br "
+                       "/><br />")
+               .arg(directoryLink, contact) +
+           QObject::tr("<a>If there is no possibility to grant the required privileges to a User to access the "
+                       "specified Oracle system table, you can continue assessment process, but this object "
+                       "type will not be chosen for assessment.</a><br />");
 }
 
 QString DatabaseInfo::projectDirectory() const
@@ -551,8 +552,8 @@ bool DatabaseInfo::showPrivilegeDialog(int objectKindIndex, const QString& diagn
     box.kind = DbInfoMessage::Kind::PrivilegeQuestion;
     box.icon = DbInfoMessage::Icon::Warning;
     box.ownWindow = false;
-    box.text = privilegeDialogText(YvQtApp::Hollisk::dbObjectTypeName(objectKindIndex), diagnostic,
-                                   connectionUser, lastQuery, projectDirectory(), supportContact);
+    box.text = privilegeDialogText(YvQtApp::Hollisk::dbObjectTypeName(objectKindIndex), diagnostic, connectionUser,
+                                   lastQuery, projectDirectory(), supportContact);
     box.format = Qt::RichText;
     box.buttons = QStringList{QObject::tr("Continue"), QObject::tr("Cancel")};
     return show(box);
@@ -620,8 +621,7 @@ void DatabaseInfo::SetSystemSchemas(bool found, const QString& text)
         return;
     QString list = systemSchemaListFromText(text);
     if (list.isEmpty())
-        list = defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType, versionInfo.majorVersion,
-                                       !found);
+        list = defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType, versionInfo.majorVersion, !found);
     queryParameters.insert(QStringLiteral("SystemSchemas"), list);
     systemSchemaText = list;
 }
@@ -704,9 +704,9 @@ QMap<QString, QString> DatabaseInfo::catalogueQueryParameters(int kindIndex) con
     // DB2 and Oracle queries keep their system schemas out with a NOT IN list,
     // which must not be empty even when no list was set.
     if (traits.systemSchemaList && params.value(QStringLiteral("SystemSchemas")).isEmpty())
-        params.insert(QStringLiteral("SystemSchemas"),
-                      defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType,
-                                              versionInfo.majorVersion, true));
+        params.insert(
+            QStringLiteral("SystemSchemas"),
+            defaultSystemSchemaList(versionInfo.dbmsType, versionInfo.dbmsSubType, versionInfo.majorVersion, true));
     return params;
 }
 
@@ -871,8 +871,8 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
         writeLog(QStringLiteral("\n%1\n").arg(entry.first));
         return proceed;
     }
-    const SQLRETURN attribute = SQLSetStmtAttr(hstmt.get(), SQL_ATTR_CURSOR_TYPE,
-                                               reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY), 0);
+    const SQLRETURN attribute =
+        SQLSetStmtAttr(hstmt.get(), SQL_ATTR_CURSOR_TYPE, reinterpret_cast<SQLPOINTER>(SQL_CURSOR_FORWARD_ONLY), 0);
     if (attribute != SQL_SUCCESS) {
         entry.first = diagnose(SQL_HANDLE_STMT, 0, nullptr, true);
         writeLog(QStringLiteral("set attr error. %1\n").arg(entry.first));
@@ -889,8 +889,7 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
         typeList.append(QStringLiteral("VIEW"));
     if (types & SystemTables)
         typeList.append(QStringLiteral("SYSTEM TABLE"));
-    if (!succeeded(ApiODBC::SQLTablesW(hstmt.get(), QString(), QString(), QString(),
-                                       typeList.join(QLatin1Char(',')))))
+    if (!succeeded(ApiODBC::SQLTablesW(hstmt.get(), QString(), QString(), QString(), typeList.join(QLatin1Char(',')))))
         return listFailed(entry, kindIndex);
 
     SQLRETURN fetched = SQL_SUCCESS;
@@ -930,8 +929,8 @@ void DatabaseInfo::checkUnicode()
     };
     for (const Conversion& conversion : conversions) {
         SQLUINTEGER mask = 0;
-        if (succeeded(SQLGetInfo(hdbc.get(), conversion.infoType, &mask, sizeof mask, nullptr))
-            && (mask & conversion.bit)) {
+        if (succeeded(SQLGetInfo(hdbc.get(), conversion.infoType, &mask, sizeof mask, nullptr)) &&
+            (mask & conversion.bit)) {
             isWideText = true;
             writeLog(QString::fromLatin1(conversion.logLine));
         }

@@ -7,12 +7,12 @@
 // Plain class on the GUI thread; every ODBC text call goes through ApiODBC.
 
 #include "dbinfo/databasetype.h"
+#include "dbinfo/dbinfoheader.h"
 #include "dbinfo/dbinfomessage.h"
 #include "dbinfo/dbmstraits.h"
+#include "dbinfo/objectkinds.h"
 #include "dbinfo/odbchandle.h"
 #include "dbinfo/xmlqueryreader.h"
-#include "dbinfo/dbinfoheader.h"
-#include "dbinfo/objectkinds.h"
 
 #include <QMap>
 #include <QString>
@@ -20,7 +20,6 @@
 #include <functional>
 #include <memory>
 #include <utility>
-
 
 // Reads the whole text of column `column` (from 0) of the current row. Null
 // for SQL NULL or a failed read. `wideText` true: the bytes are UTF-8,
@@ -113,7 +112,12 @@ public:
 
     // Catalogue object lists.
     using ObjectsEntry = std::pair<QString, YvQtApp::Hollisk::SchemaToObjectMap>;
-    enum TableType { Tables = 1, SystemTables = 2, Views = 4 };
+    enum TableType
+    {
+        Tables = 1,
+        SystemTables = 2,
+        Views = 4
+    };
 
     // The system-schema list of DB2 and Oracle queries, from the project
     // file's text (`found` false when there is none) or the default list.
@@ -149,12 +153,10 @@ public:
     static DbmsVersionInfo identify(const QString& dbmsName, const QString& dbmsVersion,
                                     const QString& driverDescription, const QString& driverFileName);
     static QString majorVersionText(const QString& version);
-    static QString connectionStringFor(const QString& dataSource, const QString& user,
-                                       const QString& password);
+    static QString connectionStringFor(const QString& dataSource, const QString& user, const QString& password);
     // Why these login values are refused before any driver sees them; empty
     // when they are within bounds.
-    static QString loginValuesProblem(const QString& dataSource, const QString& user,
-                                      const QString& password);
+    static QString loginValuesProblem(const QString& dataSource, const QString& user, const QString& password);
     // A connection-string value, in braces when it needs them.
     static QString quoteConnectionValue(const QString& value);
     // A file data source's problem that the driver manager would only report
@@ -163,8 +165,8 @@ public:
     // The connection string of a file data source: the keys of its [ODBC]
     // section with the user and password; empty with `problem` set when the
     // file is missing, unreadable or names no driver.
-    static QString fileDataSourceConnectionString(const QString& path, const QString& user,
-                                                  const QString& password, QString* problem);
+    static QString fileDataSourceConnectionString(const QString& path, const QString& user, const QString& password,
+                                                  QString* problem);
     // The message of the first diagnostic record, read whole however long;
     // empty when there is none.
     static QString readDiagnosticText(short handleType, SQLHANDLE handle);
@@ -177,9 +179,9 @@ public:
     // Whether a diagnostic of a catalogue query calls for the privilege dialog.
     static bool needsPrivilegeDialog(const DbmsTraits& dbms, int objectKindIndex, const QString& diagnostic);
     // The rich text of the privilege dialog; every outside value is escaped.
-    static QString privilegeDialogText(const QString& objectKind, const QString& diagnostic,
-                                       const QString& user, const QString& lastQuery,
-                                       const QString& projectDir, const QString& supportContact);
+    static QString privilegeDialogText(const QString& objectKind, const QString& diagnostic, const QString& user,
+                                       const QString& lastQuery, const QString& projectDir,
+                                       const QString& supportContact);
 
 private:
     SQLHANDLE handleOf(short handleType) const;

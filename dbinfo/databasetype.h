@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-enum DATABASE_TYPE : int32_t {
+enum DATABASE_TYPE : int32_t
+{
     DBT_DB2 = 0,
     DBT_ORACLE = 1,
     DBT_MSSQL = 2,
@@ -62,7 +63,8 @@ enum DATABASE_TYPE : int32_t {
 };
 
 // Subtypes of DB2 and of the Sybase family; -1 for every other kind.
-enum DbmsSubType : int32_t {
+enum DbmsSubType : int32_t
+{
     DBST_NONE = -1,
     DBST_DB2_LUW = 0,
     DBST_DB2_ZOS = 1,

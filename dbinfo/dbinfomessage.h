@@ -11,17 +11,25 @@
 
 struct DbInfoMessage
 {
-    enum class Kind {
-        DriverWarning,     // an ODBC diagnostic, plain text, OK
-        ConnectionError,   // after a failed connect, rich text, Close
-        DsnCreationError,  // the installer could not create a data source, rich text, Close
+    enum class Kind
+    {
+        DriverWarning, // an ODBC diagnostic, plain text, OK
+        ConnectionError, // after a failed connect, rich text, Close
+        DsnCreationError, // the installer could not create a data source, rich text, Close
         PrivilegeQuestion, // Oracle catalogue privileges, rich text, Continue / Cancel
-        NoDatabase,        // a MySQL-family data source that names no database, plain text, OK
-        LogWriteError,     // dbinfo.log could not be written, plain text, OK; once per log
+        NoDatabase, // a MySQL-family data source that names no database, plain text, OK
+        LogWriteError, // dbinfo.log could not be written, plain text, OK; once per log
     };
 
     // The box's icon; the numbers are those of QMessageBox::Icon.
-    enum class Icon { NoIcon = 0, Information = 1, Warning = 2, Critical = 3, Question = 4 };
+    enum class Icon
+    {
+        NoIcon = 0,
+        Information = 1,
+        Warning = 2,
+        Critical = 3,
+        Question = 4
+    };
 
     Kind kind = Kind::DriverWarning;
     Icon icon = Icon::Warning;

@@ -140,7 +140,13 @@ constexpr std::array<SubTypeNameRow, 9> kSubTypeNames{{
 
 // DB2 for Linux, UNIX and Windows names itself after its platform.
 constexpr std::array<const char*, 7> kDb2LuwPlatforms{{
-    "DB2/NT", "DB2/6000", "DB2/AIX", "DB2/LINUX", "DB2/HPUX", "DB2/SUN", "DB2/DARWIN",
+    "DB2/NT",
+    "DB2/6000",
+    "DB2/AIX",
+    "DB2/LINUX",
+    "DB2/HPUX",
+    "DB2/SUN",
+    "DB2/DARWIN",
 }};
 
 } // namespace
@@ -190,8 +196,7 @@ DATABASE_TYPE DatabaseInfo::getDbmsType(const QString& name, const QString& desc
     return DBT_UNKNOWN;
 }
 
-int DatabaseInfo::identifyDbmsSubType(const DbmsVersionInfo& info, const QString& name,
-                                      const QString& description)
+int DatabaseInfo::identifyDbmsSubType(const DbmsVersionInfo& info, const QString& name, const QString& description)
 {
     switch (info.dbmsType) {
     case DBT_DB2:
@@ -242,8 +247,8 @@ int DatabaseInfo::sybaseSubType(const QString& name, const QString& description)
     if (n.contains(QLatin1String("ASE")) || e.contains(QLatin1String("ASE")))
         return DBST_SYBASE_ASE;
     // The server's own name is as good a witness as the driver's description.
-    if (n.contains(QLatin1String("ADAPTIVE SERVER ENTERPRISE"))
-        || e.contains(QLatin1String("ADAPTIVE SERVER ENTERPRISE")))
+    if (n.contains(QLatin1String("ADAPTIVE SERVER ENTERPRISE")) ||
+        e.contains(QLatin1String("ADAPTIVE SERVER ENTERPRISE")))
         return DBST_SYBASE_ASE;
     return DBST_SYBASE_UNKNOWN;
 }

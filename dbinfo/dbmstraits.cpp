@@ -11,8 +11,8 @@ DbmsTraits DbmsTraits::forVersion(const DbmsVersionInfo& info)
     traits.systemSchemaList = type == DBT_DB2 || type == DBT_ORACLE;
     traits.db2SystemSchemas = type == DBT_DB2;
     traits.iSeriesObjects = type == DBT_DB2 && info.dbmsSubType == DBST_DB2_ISERIES;
-    traits.temporalTables = type == DBT_TERADATA
-        && (info.majorVersion > 13 || (info.majorVersion == 13 && info.minorVersion > 9));
+    traits.temporalTables =
+        type == DBT_TERADATA && (info.majorVersion > 13 || (info.majorVersion == 13 && info.minorVersion > 9));
     if (type == DBT_DB2)
         traits.literalProbe = "select 'test' from sysibm.sysdummy1";
     return traits;

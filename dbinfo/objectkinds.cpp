@@ -4,7 +4,11 @@ namespace YvQtApp {
 
 namespace Hollisk {
 
-#define HOLLISK_KIND(text) ObjectKindName{text, int(sizeof(text) - 1)}
+#define HOLLISK_KIND(text)                                                                                             \
+    ObjectKindName                                                                                                     \
+    {                                                                                                                  \
+        text, int(sizeof(text) - 1)                                                                                    \
+    }
 const std::array<ObjectKindName, kDbObjectTypeCount> kDbObjectType{{
     HOLLISK_KIND("Tables"),
     HOLLISK_KIND("Views"),

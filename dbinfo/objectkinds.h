@@ -19,7 +19,8 @@ using SchemaToObjectMap = QMultiMap<QString, QString>;
 using DbObjectTypeNameToObjectsMap = QMap<QString, std::pair<QString, SchemaToObjectMap>>;
 
 // The kinds in their fixed order; the value is the index into kDbObjectType.
-enum DbObjectKind : int {
+enum DbObjectKind : int
+{
     KindTables = 0,
     KindViews = 1,
     KindSynonyms = 2,

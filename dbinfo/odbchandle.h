@@ -7,7 +7,10 @@
 class OdbcHandle
 {
 public:
-    explicit OdbcHandle(SQLSMALLINT type) : m_type(type) {}
+    explicit OdbcHandle(SQLSMALLINT type)
+        : m_type(type)
+    {
+    }
     ~OdbcHandle() { reset(); }
 
     OdbcHandle(const OdbcHandle&) = delete;

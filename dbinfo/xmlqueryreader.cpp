@@ -8,7 +8,9 @@
 Q_LOGGING_CATEGORY(lcQueries, "hollisk.queries", QtInfoMsg)
 
 XmlQueryReader::XmlQueryReader(QString filePath, int major)
-    : file(filePath), path(std::move(filePath)), majorVersion(major)
+    : file(filePath)
+    , path(std::move(filePath))
+    , majorVersion(major)
 {
     // A file that cannot be opened makes every lookup empty.
     file.open(QIODevice::ReadOnly | QIODevice::Text);
@@ -116,16 +118,16 @@ bool XmlQueryReader::checkParams(const QMap<QString, QString>& params)
         if ((value == equalSign && !isEqual) || (value == unequalSign && isEqual))
             return false;
     }
-    if (has("SchemaPatternOperator") && attribute("SchemaPatternOperator") == equalSign
-        && param("SchemaPatternOperator") != QLatin1String("="))
+    if (has("SchemaPatternOperator") && attribute("SchemaPatternOperator") == equalSign &&
+        param("SchemaPatternOperator") != QLatin1String("="))
         return false;
     // "true" holds unless the parameter says "false", and the other way round.
     for (const char* flag : {"cache", "withbody"}) {
         if (!has(flag))
             continue;
         const QString value = attribute(flag);
-        if ((value == QLatin1String("true") && param(flag) == QLatin1String("false"))
-            || (value == QLatin1String("false") && param(flag) == QLatin1String("true")))
+        if ((value == QLatin1String("true") && param(flag) == QLatin1String("false")) ||
+            (value == QLatin1String("false") && param(flag) == QLatin1String("true")))
             return false;
     }
     if (has("subtype") && attribute("subtype") != param("subtype"))
@@ -136,8 +138,8 @@ bool XmlQueryReader::checkParams(const QMap<QString, QString>& params)
         return false;
     if (has("PrecacheMode")) {
         const QString value = attribute("PrecacheMode");
-        if ((value == QLatin1String("true") && param("PrecacheMode") == QLatin1String("false"))
-            || (value == QLatin1String("false") && param("PrecacheMode") == QLatin1String("true")))
+        if ((value == QLatin1String("true") && param("PrecacheMode") == QLatin1String("false")) ||
+            (value == QLatin1String("false") && param("PrecacheMode") == QLatin1String("true")))
             return false;
     }
     return true;

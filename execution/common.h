@@ -9,7 +9,12 @@
 namespace YvQtApp {
 
 // Source kind of a conversion.
-enum class WzdType : int32_t { Application = 0, Database = 1, EmbeddedSQL = 2 };
+enum class WzdType : int32_t
+{
+    Application = 0,
+    Database = 1,
+    EmbeddedSQL = 2
+};
 
 // "Application", "Database", "E-SQL/DB-API" or "EmbeddedSQL" (exact match);
 // anything else is Application.

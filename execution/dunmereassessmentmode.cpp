@@ -1,8 +1,8 @@
 #include "execution/dunmereassessmentmode.h"
 
-#include "execution/iyvwizard.h"
 #include "execution/assessmentcontextconfiguration.h"
 #include "execution/dunmerecommandbuilder.h"
+#include "execution/iyvwizard.h"
 #include "execution/progressproviderbuilder.h"
 #include "execution/task.h"
 
@@ -73,12 +73,11 @@ bool DunmereAssessmentMode::configureCommandBuilder(const QString& directory)
         auto* assessment = qobject_cast<AssessmentContextConfiguration*>(configuration.get());
         QString cause;
         if (!usable) {
-            setError(tr("The project file %1 cannot be used and was left as it is.")
-                         .arg(QDir::toNativeSeparators(path)));
+            setError(
+                tr("The project file %1 cannot be used and was left as it is.").arg(QDir::toNativeSeparators(path)));
             written = false;
         } else if (!assessment || !assessment->writeProjectFile(path, objects, header, systemSchemas, &cause)) {
-            setError(tr("The project file %1 could not be written: %2")
-                         .arg(QDir::toNativeSeparators(path), cause));
+            setError(tr("The project file %1 could not be written: %2").arg(QDir::toNativeSeparators(path), cause));
             written = false;
         }
     }

@@ -1,10 +1,10 @@
 #include "execution/dunmereexecution.h"
 
-#include "execution/iyvwizard.h"
 #include "execution/common.h"
 #include "execution/dunmerecommandbuilder.h"
 #include "execution/executioncontextconfiguration.h"
 #include "execution/iexecutionwatcher.h"
+#include "execution/iyvwizard.h"
 #include "execution/logger.h"
 #include "execution/progressproviderbuilder.h"
 #include "execution/task.h"
@@ -45,7 +45,7 @@ void DunmereExecution::initResultDir()
     resultDir = wizard ? wizard->getConversionResultDirPath() : QString();
 }
 
-void DunmereExecution::setupProgressProviderForExecutionMode() {}
+void DunmereExecution::setupProgressProviderForExecutionMode() { }
 
 bool DunmereExecution::initExecution()
 {

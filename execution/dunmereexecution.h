@@ -101,8 +101,7 @@ protected:
     std::unique_ptr<YvQtTasks::Progress::ProgressProviderBuilder> progressProviderBuilder;
     // Goes first of the members: it refers to the task manager and the provider.
     std::unique_ptr<YvQtTasks::ITaskConnector> taskConnector;
-    YvQtTasks::Progress::ProgressProvidingImplemetation progressImplementation =
-        YvQtTasks::Progress::Default;
+    YvQtTasks::Progress::ProgressProvidingImplemetation progressImplementation = YvQtTasks::Progress::Default;
 
 private:
     void configureCommandBuilderMandatoryArgs();

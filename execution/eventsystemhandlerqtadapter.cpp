@@ -15,7 +15,7 @@ namespace {
 const int kProgressEventPtrTypeId = qRegisterMetaType<ProgressEventPtr>("ProgressEventPtr");
 const int kReportEventPtrTypeId = qRegisterMetaType<TORLUEvent_ReportToWizzardPtr>("TORLUEvent_ReportToWizzardPtr");
 
-}
+} // namespace
 
 EventHandlerQObject::EventHandlerQObject(QObject* parent)
     : QObject(parent)
@@ -71,4 +71,4 @@ QString EventHandlerQObject::start(unsigned short port)
     return QString();
 }
 
-}
+} // namespace YvQtInterlayers::EventSystem

@@ -40,4 +40,4 @@ private:
     Worker* worker = nullptr;
 };
 
-}
+} // namespace YvQtInterlayers::EventSystem

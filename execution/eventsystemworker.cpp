@@ -47,4 +47,4 @@ void Worker::stopWork()
     receiver.interrupt();
 }
 
-}
+} // namespace YvQtInterlayers::EventSystem

@@ -39,4 +39,4 @@ private:
     std::atomic<bool> stop{false};
 };
 
-}
+} // namespace YvQtInterlayers::EventSystem

@@ -19,8 +19,8 @@ struct ExecutionStatusInfo
     // Ran to its end and reported success: only such a run shows 100 %.
     bool succeeded() const
     {
-        return state == YvQtTasks::TaskState::Finished && exitStatus == YvQtTasks::TaskExitStatus::NormalExit
-            && exitCode == 0;
+        return state == YvQtTasks::TaskState::Finished && exitStatus == YvQtTasks::TaskExitStatus::NormalExit &&
+               exitCode == 0;
     }
 };
 

@@ -71,4 +71,4 @@ void ExecutionWatcherQObject::onSetHTMLReport(const QString& report)
     Q_EMIT setHTMLReport(report);
 }
 
-}
+} // namespace YvQtWidgets

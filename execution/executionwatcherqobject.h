@@ -44,4 +44,4 @@ private:
     QString caption;
 };
 
-}
+} // namespace YvQtWidgets

@@ -23,7 +23,7 @@ public Q_SLOTS:
     virtual void onSetHTMLReport(const QString& report) = 0;
 };
 
-}
+} // namespace YvQtWidgets
 
 #define YvQtWidgets_IExecutionWatcher_iid "YVORAN.YvQtWidgets.IExecutionWatcher"
 Q_DECLARE_INTERFACE(YvQtWidgets::IExecutionWatcher, YvQtWidgets_IExecutionWatcher_iid)

@@ -7,10 +7,10 @@
 
 namespace YvQtWidgets {
 
-const QString sheetTemplate = QStringLiteral(
-    "QProgressBar { text-align: center; border-style: solid; background-color: LavenderBlush; }"
-    "QProgressBar::chunk { background-color: qlineargradient(spread:pad, x1:-0.7, y1:0, x2:1.7, y2:0, "
-    "stop:0 %1, stop:%0 %2, stop: 1.0 %1);}");
+const QString sheetTemplate =
+    QStringLiteral("QProgressBar { text-align: center; border-style: solid; background-color: LavenderBlush; }"
+                   "QProgressBar::chunk { background-color: qlineargradient(spread:pad, x1:-0.7, y1:0, x2:1.7, y2:0, "
+                   "stop:0 %1, stop:%0 %2, stop: 1.0 %1);}");
 
 namespace {
 const QString kBaseColour = QStringLiteral("#06b025");
@@ -76,4 +76,4 @@ void ProgressBarAnimated::setMaximum(int maximum)
     animation->setEndValue(maximum);
 }
 
-}
+} // namespace YvQtWidgets

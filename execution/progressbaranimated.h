@@ -38,4 +38,4 @@ private:
     void updateBand(const QVariant& value);
 };
 
-}
+} // namespace YvQtWidgets

@@ -18,4 +18,4 @@ void ProgressEventHandler::handle(const std::shared_ptr<IEvent>& event)
     Q_EMIT onProgressEventRecieved(std::static_pointer_cast<ProgressEvent>(event));
 }
 
-}
+} // namespace YvQtInterlayers::EventSystem

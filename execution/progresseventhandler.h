@@ -24,4 +24,4 @@ Q_SIGNALS:
     void onProgressEventRecieved(ProgressEventPtr e);
 };
 
-}
+} // namespace YvQtInterlayers::EventSystem

@@ -166,8 +166,8 @@ void EventSystemProvider::logRefusedPort(quint16 candidate, const QString& error
 {
     // Spelled out: lupdate loses the namespaces after the enum with a fixed underlying type in the header.
     log() << QCoreApplication::translate("YvQtTasks::Progress::EventSystemProvider", "Unable to bind port %1")
-                 .arg(candidate) << YvQtApp::Logger::endl() << error
-          << YvQtApp::Logger::endl();
+                 .arg(candidate)
+          << YvQtApp::Logger::endl() << error << YvQtApp::Logger::endl();
 }
 
 void EventSystemProvider::onProgressEvent(ProgressEventPtr e)

@@ -25,7 +25,8 @@ namespace YvQtTasks {
 namespace Progress {
 
 // The ways of learning progress; the value is the variant's alternative index.
-enum ProgressProvidingImplemetation : int32_t {
+enum ProgressProvidingImplemetation : int32_t
+{
     Default = 0,
     ParseStdout = 1,
     EventSystem = 2,
@@ -127,8 +128,8 @@ public Q_SLOTS:
     void onCurrentTaskStdoutFlashed(const QString& string);
 };
 
-using ProgressProviderVariant = std::variant<DefaultQProgressProvider, ParseStdoutProgressProvider,
-                                             EventSystemProvider, EventSystemParseStdoutProgressProvider>;
+using ProgressProviderVariant = std::variant<DefaultQProgressProvider, ParseStdoutProgressProvider, EventSystemProvider,
+                                             EventSystemParseStdoutProgressProvider>;
 
 // The provider object inside a variant, whatever its kind.
 DefaultQProgressProvider* providerObject(ProgressProviderVariant& variant);

@@ -24,8 +24,7 @@ ProgressProvidingImplemetation ProgressProviderBuilder::tryBuild(ProgressProvidi
             built = buildEventSystemImpl();
             break;
         case EventSystemParseStdout:
-            provider = std::make_shared<ProgressProviderVariant>(
-                std::in_place_index<EventSystemParseStdout>);
+            provider = std::make_shared<ProgressProviderVariant>(std::in_place_index<EventSystemParseStdout>);
             built = true;
             break;
         case ParseStdout:

@@ -18,4 +18,4 @@ void HTMLReportEventHandler::handle(const std::shared_ptr<IEvent>& event)
     Q_EMIT onHTMLReportEventRecieved(std::static_pointer_cast<TORLUEvent_ReportToWizzard>(event));
 }
 
-}
+} // namespace YvQtInterlayers::EventSystem

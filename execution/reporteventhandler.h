@@ -24,4 +24,4 @@ Q_SIGNALS:
     void onHTMLReportEventRecieved(TORLUEvent_ReportToWizzardPtr e);
 };
 
-}
+} // namespace YvQtInterlayers::EventSystem

@@ -28,8 +28,8 @@ void closeOnExecAboveStandardStreams()
         return;
     rlimit limit{};
     const rlim_t last = ::getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
-        ? std::min<rlim_t>(limit.rlim_cur, 1 << 20)
-        : 1 << 16;
+                            ? std::min<rlim_t>(limit.rlim_cur, 1 << 20)
+                            : 1 << 16;
     for (int fd = STDERR_FILENO + 1; rlim_t(fd) < last; ++fd) {
         const int flags = ::fcntl(fd, F_GETFD);
         if (flags >= 0 && !(flags & FD_CLOEXEC))

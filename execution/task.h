@@ -14,7 +14,8 @@
 namespace YvQtTasks {
 
 // Values shared with the status records; there is no 4.
-enum class TaskState : int32_t {
+enum class TaskState : int32_t
+{
     Idle = 0,
     Waiting = 1,
     Current = 2,
@@ -24,7 +25,8 @@ enum class TaskState : int32_t {
     FailedToStart = 7,
 };
 
-enum class TaskExitStatus : int32_t {
+enum class TaskExitStatus : int32_t
+{
     None = 0,
     Running = 1,
     NormalExit = 2,
@@ -94,4 +96,3 @@ private:
 };
 
 } // namespace YvQtTasks
-

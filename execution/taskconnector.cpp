@@ -28,8 +28,7 @@ private:
     bool allMade = true;
 };
 
-template <typename Provider>
-Provider* providerOfKind(ProgressProviderVariant* variant)
+template <typename Provider> Provider* providerOfKind(ProgressProviderVariant* variant)
 {
     return variant ? std::get_if<Provider>(variant) : nullptr;
 }
@@ -47,8 +46,7 @@ bool connectTaskEnd(TaskManager& manager, bool withOutput)
 }
 
 // The task's start and end to the provider, and optionally its output.
-template <typename Provider>
-bool connectTaskToProvider(TaskManager& manager, Provider* provider, bool withOutput)
+template <typename Provider> bool connectTaskToProvider(TaskManager& manager, Provider* provider, bool withOutput)
 {
     const std::shared_ptr<Task> task = manager.getCurrentTask();
     ConnectionTally tally;
@@ -56,7 +54,8 @@ bool connectTaskToProvider(TaskManager& manager, Provider* provider, bool withOu
     tally.connect(task.get(), &Task::executionStarted, base, &DefaultQProgressProvider::onTaskExecutionStarted);
     tally.connect(task.get(), &Task::executionFinished, base, &DefaultQProgressProvider::onTaskExecutionFinished);
     tally.connect(task.get(), &Task::executionTerminated, base, &DefaultQProgressProvider::onTaskExecutionFinished);
-    if constexpr (!std::is_same_v<Provider, DefaultQProgressProvider> && !std::is_same_v<Provider, EventSystemProvider>) {
+    if constexpr (!std::is_same_v<Provider, DefaultQProgressProvider> &&
+                  !std::is_same_v<Provider, EventSystemProvider>) {
         if (withOutput)
             tally.connect(task.get(), &Task::flashStandardOutErr, provider, &Provider::onCurrentTaskStdoutFlashed);
     }
@@ -150,8 +149,7 @@ bool EventSystemTaskConnector::connectProgressProviderWithTaskManager()
     ConnectionTally tally;
     tally.connect(eventProvider, &DefaultQProgressProvider::progressChangedTo, &taskManager,
                   &TaskManager::onTaskProgressUpdated);
-    tally.connect(eventProvider, &DefaultQProgressProvider::hTMLReportSet, &taskManager,
-                  &TaskManager::onHTMLReportSet);
+    tally.connect(eventProvider, &DefaultQProgressProvider::hTMLReportSet, &taskManager, &TaskManager::onHTMLReportSet);
     return tally.result();
 }
 

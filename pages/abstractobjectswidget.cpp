@@ -12,8 +12,7 @@ AbstractObjectsWidget::AbstractObjectsWidget(QWidget* parent)
     initializeControls();
 }
 
-void AbstractObjectsWidget::customizeModelView(TreeModel*, QTreeView*,
-                                               YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap&)
+void AbstractObjectsWidget::customizeModelView(TreeModel*, QTreeView*, YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap&)
 {
 }
 
@@ -25,13 +24,12 @@ void AbstractObjectsWidget::initializeControls()
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    m_addSelectedButton = makeButton(tr("Add selected"), "arrow_single_right.png",
-                                     tr("add selected objects"), "obj_sel_def");
+    m_addSelectedButton =
+        makeButton(tr("Add selected"), "arrow_single_right.png", tr("add selected objects"), "obj_sel_def");
     m_addAllButton = makeButton(tr("Add all"), "arrow_double_right.png", tr("add all objects"), "obj_sel_all");
-    m_removeSelectedButton = makeButton(tr("Remove selected"), "arrow_single_left.png",
-                                        tr("remove selected objects"), "obj_rem_def");
-    m_removeAllButton = makeButton(tr("Remove all"), "arrow_double_left.png", tr("remove all objects"),
-                                   "obj_rem_all");
+    m_removeSelectedButton =
+        makeButton(tr("Remove selected"), "arrow_single_left.png", tr("remove selected objects"), "obj_rem_def");
+    m_removeAllButton = makeButton(tr("Remove all"), "arrow_double_left.png", tr("remove all objects"), "obj_rem_all");
 
     connect(m_addSelectedButton, &QPushButton::clicked, this, &AbstractObjectsWidget::addSelectedObjects);
     connect(m_addAllButton, &QPushButton::clicked, this, &AbstractObjectsWidget::addAllObjects);

@@ -17,10 +17,12 @@ struct DbFilter
 
 inline bool operator==(const DbFilter& a, const DbFilter& b)
 {
-    return a.type == b.type && a.schema == b.schema && a.name == b.name
-        && a.caseSensitive == b.caseSensitive;
+    return a.type == b.type && a.schema == b.schema && a.name == b.name && a.caseSensitive == b.caseSensitive;
 }
-inline bool operator!=(const DbFilter& a, const DbFilter& b) { return !(a == b); }
+inline bool operator!=(const DbFilter& a, const DbFilter& b)
+{
+    return !(a == b);
+}
 
 // Filter rows keyed by their `type`; the values of one key come out in the
 // order in which they are tried.

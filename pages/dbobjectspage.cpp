@@ -11,7 +11,9 @@
 DbObjectsPage::DbObjectsPage(int id, QWidget* wizard)
     : BasePage(id, wizard)
 {
-    setHeaderLabelText(tr("<b>Specify Database Objects</b><br>&nbsp;&nbsp;&nbsp;&nbsp;You can choose one or more database objects (tables, views and etc.) to assess.<br>&nbsp;&nbsp;&nbsp;&nbsp;To add/remove objects for assessment use drag'n'drop or arrow buttons."));
+    setHeaderLabelText(tr("<b>Specify Database Objects</b><br>&nbsp;&nbsp;&nbsp;&nbsp;You can choose one or more "
+                          "database objects (tables, views and etc.) to assess.<br>&nbsp;&nbsp;&nbsp;&nbsp;To "
+                          "add/remove objects for assessment use drag'n'drop or arrow buttons."));
 
     m_widget = new DbObjectsWidget;
     auto* layout = new QVBoxLayout;

@@ -211,8 +211,8 @@ void DbObjectsWidget::removeAllObjects()
 
 void DbObjectsWidget::updateFilterButton()
 {
-    m_filterButton->setIcon(Artwork::icon(m_filters.isEmpty() ? QStringLiteral("filter_not_used.png")
-                                                              : QStringLiteral("filter_used.png")));
+    m_filterButton->setIcon(
+        Artwork::icon(m_filters.isEmpty() ? QStringLiteral("filter_not_used.png") : QStringLiteral("filter_used.png")));
 }
 
 void DbObjectsWidget::filterDialog()

@@ -46,7 +46,8 @@ public Q_SLOTS:
 
 private:
     // Loads `objects` into the model and shows it in the view, database row expanded.
-    void showModel(TreeModel* model, DbObjectsView* view, const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& objects);
+    void showModel(TreeModel* model, DbObjectsView* view,
+                   const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& objects);
     // Enables one source item and its ancestors (not its subtree) and tells the views.
     void enableSourceItem(TreeItem* item);
     void onSourceDoubleClicked(const QModelIndex& index);

@@ -14,12 +14,12 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
-#include <QWizard>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <QWizard>
 
 const QString ExecutionPage::kStateStarted = QStringLiteral("started");
 const QString ExecutionPage::kStateFinished = QStringLiteral("finished");
@@ -46,7 +46,9 @@ bool liesInside(const QString& path, const QString& directory)
 ExecutionPage::ExecutionPage(int id, QWidget* wizard)
     : BasePage(id, wizard)
 {
-    setHeaderLabelText(tr("<b>Execution Status</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can see execution status of tasks you selected.<br>&nbsp;&nbsp;&nbsp;&nbsp;You can also manage the assessment process."));
+    setHeaderLabelText(
+        tr("<b>Execution Status</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can see execution status of tasks you "
+           "selected.<br>&nbsp;&nbsp;&nbsp;&nbsp;You can also manage the assessment process."));
     initControls();
 }
 
@@ -89,7 +91,9 @@ QUrl ExecutionPage::helpUrl() const
 
 void ExecutionPage::retranslateUiImp()
 {
-    setHeaderLabelText(tr("<b>Execution Status</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can see execution status of tasks you selected.<br>&nbsp;&nbsp;&nbsp;&nbsp;You can also manage the assessment process."));
+    setHeaderLabelText(
+        tr("<b>Execution Status</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can see execution status of tasks you "
+           "selected.<br>&nbsp;&nbsp;&nbsp;&nbsp;You can also manage the assessment process."));
 }
 
 void ExecutionPage::setWizardButtonLayoutForPage()
@@ -129,8 +133,8 @@ void ExecutionPage::onInitializePage()
     runner->run(watcher);
 
     const auto statuses = host()->getTaskStatusList();
-    const bool notStarted = statuses.isEmpty() || statuses.first().state == YvQtTasks::TaskState::Terminated
-                            || statuses.first().state == YvQtTasks::TaskState::FailedToStart;
+    const bool notStarted = statuses.isEmpty() || statuses.first().state == YvQtTasks::TaskState::Terminated ||
+                            statuses.first().state == YvQtTasks::TaskState::FailedToStart;
     if (notStarted) {
         // The engine the runner really tried, not a name it might have had.
         const QString program = QDir::toNativeSeparators(runner->getEngineProgram());
@@ -146,7 +150,8 @@ void ExecutionPage::refuseRun(const QString& reason)
 {
     m_runRefused = true;
     m_stateStr = kStateNotStarted;
-    appendParagraph(QStringLiteral("<b>%1</b>").arg(reason.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
+    appendParagraph(
+        QStringLiteral("<b>%1</b>").arg(reason.toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), reason);
     host()->setWizardButtonLayout(WizardHost::DefaultLayout);
     host()->setWizardCustomButtonHiddenStatus(true, false, false);

@@ -15,7 +15,13 @@ namespace {
 const QString kAllTypes = QStringLiteral("All");
 const QString kAnyText = QStringLiteral("*");
 
-enum FilterColumn { TypeColumn = 0, SchemaColumn = 1, NameColumn = 2, CaseColumn = 3 };
+enum FilterColumn
+{
+    TypeColumn = 0,
+    SchemaColumn = 1,
+    NameColumn = 2,
+    CaseColumn = 3
+};
 } // namespace
 
 // ---- FilterTypeDelegate -------------------------------------------------------
@@ -29,8 +35,7 @@ FilterTypeDelegate::FilterTypeDelegate(QObject* parent)
         m_types << YvQtApp::Hollisk::dbObjectTypeName(i);
 }
 
-QWidget* FilterTypeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                          const QModelIndex&) const
+QWidget* FilterTypeDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* combo = new QComboBox(parent);
     combo->setEditable(false);
@@ -48,8 +53,7 @@ void FilterTypeDelegate::setEditorData(QWidget* editor, const QModelIndex& index
         combo->setCurrentIndex(position);
 }
 
-void FilterTypeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                      const QModelIndex& index) const
+void FilterTypeDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     if (auto* combo = qobject_cast<QComboBox*>(editor))
         model->setData(index, combo->currentText(), Qt::EditRole);
@@ -63,8 +67,7 @@ void FilterTypeDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptio
 
 // ---- FilterNameDelegate -------------------------------------------------------
 
-QWidget* FilterNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
-                                          const QModelIndex&) const
+QWidget* FilterNameDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const
 {
     auto* edit = new QLineEdit(parent);
     edit->setPlaceholderText(kAnyText);
@@ -80,8 +83,7 @@ void FilterNameDelegate::setEditorData(QWidget* editor, const QModelIndex& index
     edit->setText(text.isEmpty() ? kAnyText : text);
 }
 
-void FilterNameDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
-                                      const QModelIndex& index) const
+void FilterNameDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
 {
     auto* edit = qobject_cast<QLineEdit*>(editor);
     if (!edit)

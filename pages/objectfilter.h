@@ -10,8 +10,8 @@ class ObjectFilter
 public:
     // The part of `allObjects` that `filters` keep, with every kind of
     // `allObjects` present; no filter rows keep everything unchanged.
-    static YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap apply(
-        const DbFilterMap& filters, const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& allObjects);
+    static YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap
+    apply(const DbFilterMap& filters, const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& allObjects);
 
     // Pattern matching of the filter: "*" is any run of characters, "." is a
     // literal dot, other regular-expression syntax keeps its meaning; an

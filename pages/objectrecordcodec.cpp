@@ -11,8 +11,8 @@ QByteArray ObjectRecordCodec::encode(const QList<MimeFormat>& records)
     QDataStream stream(&payload, QIODevice::WriteOnly);
     // The level goes as text, the row as a 32-bit number.
     for (const MimeFormat& record : records)
-        stream << QString::number(record.level) << record.type << record.schema << record.name
-               << record.summary << qint32(record.row);
+        stream << QString::number(record.level) << record.type << record.schema << record.name << record.summary
+               << qint32(record.row);
     return payload;
 }
 

@@ -38,8 +38,8 @@ void OptionsPage::initControls()
     dataSizeEdit->setAlignment(Qt::AlignRight);
     dataSizeEdit->setFixedWidth(dataSizeEdit->fontMetrics().horizontalAdvance(tr("information")));
     dataSizeRadio = new QRadioButton(tr("Data size (GB):"));
-    collectDataSizeRadio = new QRadioButton(
-        tr("Collect data size information automatically (Note: Time-consuming operation)"));
+    collectDataSizeRadio =
+        new QRadioButton(tr("Collect data size information automatically (Note: Time-consuming operation)"));
     collectDataSizeRadio->setMinimumWidth(120);
 
     traceModeCheckBox = new QCheckBox(tr("Run in trace mode"));

@@ -11,14 +11,14 @@
 #include "pages/executionpage.h"
 
 #include <QDesktopServices>
-#include <QFontMetrics>
-#include <QStyle>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -42,13 +42,16 @@ QTableWidgetItem* fixedItem(const QString& text)
 ReportPage::ReportPage(int id, QWidget* wizard)
     : BasePage(id, wizard)
 {
-    setHeaderLabelText(tr("<b>Completing Page</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can access the generated migration assessment report files.<br>&nbsp;&nbsp;&nbsp;&nbsp;They contain general report and info about statements and data types."));
+    setHeaderLabelText(tr("<b>Completing Page</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can access the generated "
+                          "migration assessment report files.<br>&nbsp;&nbsp;&nbsp;&nbsp;They contain general report "
+                          "and info about statements and data types."));
     initControls();
 }
 
 void ReportPage::initControls()
 {
-    openReportButton = new QPushButton(Artwork::icon(QStringLiteral("statistics.png")), tr("Open report file..."), this);
+    openReportButton =
+        new QPushButton(Artwork::icon(QStringLiteral("statistics.png")), tr("Open report file..."), this);
     openReportButton->setObjectName(QStringLiteral("fin_open_rep_button"));
     openReportButton->setMinimumWidth(135);
     showFolderButton = new QPushButton(Artwork::icon(QStringLiteral("open_folder.png")), tr("Show in folder..."), this);
@@ -92,8 +95,8 @@ void ReportPage::initControls()
     }
     // 130 pixels are too narrow for "Assessment Report:" in bold with common
     // fonts, which then wraps onto two lines: widen the column to the title.
-    summaryTable->setColumnWidth(0, std::max(130, widestTitle + 2 * summaryTable->style()->pixelMetric(
-                                                                     QStyle::PM_FocusFrameHMargin) + 8));
+    summaryTable->setColumnWidth(
+        0, std::max(130, widestTitle + 2 * summaryTable->style()->pixelMetric(QStyle::PM_FocusFrameHMargin) + 8));
     tableReportLink = new QClickableLabel(summaryTable);
     tableReportLink->setObjectName(QStringLiteral("fin_table_rep_link"));
     tableReportLink->setFixedWidth(210);
@@ -139,7 +142,9 @@ void ReportPage::setWizardButtonLayoutForPage()
 
 void ReportPage::retranslateUiImp()
 {
-    setHeaderLabelText(tr("<b>Completing Page</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can access the generated migration assessment report files.<br>&nbsp;&nbsp;&nbsp;&nbsp;They contain general report and info about statements and data types."));
+    setHeaderLabelText(tr("<b>Completing Page</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Here you can access the generated "
+                          "migration assessment report files.<br>&nbsp;&nbsp;&nbsp;&nbsp;They contain general report "
+                          "and info about statements and data types."));
 }
 
 QString ReportPage::reportPath() const
@@ -174,11 +179,11 @@ void ReportPage::onInitializePage()
         const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
         // Plain text across the page, wrapped at blanks and after slashes.
         introLabel->setTextFormat(Qt::PlainText);
-        introLabel->setText((terminated ? tr("The assessment process was terminated by the user.")
-                                        : tr("The assessment process did not complete."))
-                            + QLatin1Char('\n')
-                            + tr("No report file was written (%1 does not exist).")
-                                  .arg(QDir::toNativeSeparators(reportPath())));
+        introLabel->setText(
+            (terminated ? tr("The assessment process was terminated by the user.")
+                        : tr("The assessment process did not complete.")) +
+            QLatin1Char('\n') +
+            tr("No report file was written (%1 does not exist).").arg(QDir::toNativeSeparators(reportPath())));
         headerReportLink->clear();
         linkTailLabel->clear();
         tableReportLink->setText(tr("Not generated"));
@@ -207,16 +212,17 @@ void ReportPage::onInitializePage()
 QString ReportPage::notGeneratedText(const QString& executionState)
 {
     if (executionState == ExecutionPage::kStateTerminated) {
-        return tr("A report was not generated as process was terminated by the user.") + QLatin1Char('\n')
-               + tr("Please re-run the assessment process and wait for it to complete.");
+        return tr("A report was not generated as process was terminated by the user.") + QLatin1Char('\n') +
+               tr("Please re-run the assessment process and wait for it to complete.");
     }
     QUrl mail;
     mail.setScheme(QStringLiteral("mailto"));
     mail.setPath(QString::fromUtf8(kSupportContact));
-    return tr("A report was not generated due to some reasons.<br>Please re-run the assessment process and wait for it to complete.<br>If the issue appears please contact ")
-           + QStringLiteral("<a href=\"%1\">%2</a>")
-                 .arg(mail.toString(QUrl::FullyEncoded).toHtmlEscaped(),
-                      QString::fromUtf8(kSupportContact).toHtmlEscaped());
+    return tr("A report was not generated due to some reasons.<br>Please re-run the assessment process and wait for it "
+              "to complete.<br>If the issue appears please contact ") +
+           QStringLiteral("<a href=\"%1\">%2</a>")
+               .arg(mail.toString(QUrl::FullyEncoded).toHtmlEscaped(),
+                    QString::fromUtf8(kSupportContact).toHtmlEscaped());
 }
 
 void ReportPage::openWithDesktop(const QString& path)

@@ -70,8 +70,8 @@ void SourceAdvancedDialog::setLogicalFilesPath(const QString& path)
 
 void SourceAdvancedDialog::advancedAction()
 {
-    const QString chosen = ModalDialogs::existingDirectory(this, tr("Select a directory"), QDir::homePath(),
-                                                           QFileDialog::ShowDirsOnly);
+    const QString chosen =
+        ModalDialogs::existingDirectory(this, tr("Select a directory"), QDir::homePath(), QFileDialog::ShowDirsOnly);
     if (!chosen.isEmpty())
         m_pathEdit->setText(chosen);
 }

@@ -51,7 +51,9 @@ QStringList sortedNames(const QMap<QString, QString>& map)
 SourceDbPage::SourceDbPage(int id, QWidget* wizard)
     : BasePage(id, wizard)
 {
-    setHeaderLabelText(tr("<b>Choose a Source Database</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Specify a source database for the assessment process.<br>&nbsp;&nbsp;&nbsp;&nbsp;You may choose one of the following ODBC data sources."));
+    setHeaderLabelText(
+        tr("<b>Choose a Source Database</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Specify a source database for the assessment "
+           "process.<br>&nbsp;&nbsp;&nbsp;&nbsp;You may choose one of the following ODBC data sources."));
     if (DatabaseInfo* info = informer())
         dsnDescriptions = info->getDsnDescriptionMap();
     initControls();
@@ -207,7 +209,8 @@ void SourceDbPage::initControls()
 void SourceDbPage::setTexts()
 {
     m_groupBox->setTitle(tr("Select or create an ODBC data source:"));
-    bitnessLabel->setText(tr("This is a %1-bit version of %2 working only with %1-bit ODBC drivers. Please use a %3-bit version of %2 to work with %3-bit ODBC drivers.")
+    bitnessLabel->setText(tr("This is a %1-bit version of %2 working only with %1-bit ODBC drivers. Please use a "
+                             "%3-bit version of %2 to work with %3-bit ODBC drivers.")
                               .arg(QStringLiteral("64"), QStringLiteral("Dunmere"), QStringLiteral("32")));
     sysDsnRadio->setText(tr("User/System DSN:"));
     sysDsnRadio->setToolTip(tr("user/system DSN"));
@@ -228,7 +231,9 @@ void SourceDbPage::setTexts()
 
 void SourceDbPage::retranslateUiImp()
 {
-    setHeaderLabelText(tr("<b>Choose a Source Database</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Specify a source database for the assessment process.<br>&nbsp;&nbsp;&nbsp;&nbsp;You may choose one of the following ODBC data sources."));
+    setHeaderLabelText(
+        tr("<b>Choose a Source Database</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Specify a source database for the assessment "
+           "process.<br>&nbsp;&nbsp;&nbsp;&nbsp;You may choose one of the following ODBC data sources."));
     setTexts();
 }
 
@@ -392,7 +397,8 @@ bool SourceDbPage::isComplete() const
 void SourceDbPage::getConnectionOptions(QString& dsn, QString& user, QString& password)
 {
     const bool systemDsn = field(QStringLiteral("srcSystemDsnCheck")).toBool();
-    dsn = field(systemDsn ? QStringLiteral("SOURCEDATABASE_DSN") : QStringLiteral("SOURCEDATABASE_DSN_FILE")).toString();
+    dsn =
+        field(systemDsn ? QStringLiteral("SOURCEDATABASE_DSN") : QStringLiteral("SOURCEDATABASE_DSN_FILE")).toString();
     if (OptionManager* options = optionManager())
         options->setOptionValue(QStringLiteral("SOURCEDATABASE_DSN_TYPE"),
                                 systemDsn ? QStringLiteral("0") : QStringLiteral("1"));
@@ -419,7 +425,8 @@ bool SourceDbPage::validatePage()
             if (!dsn.contains(forbidden))
                 continue;
             ModalDialogs::warning(this, tr("DSN Notice"),
-                                  tr("Specified ODBC name contain forbidden character - \"%1\" \nPlease remove \"%1\" character from ODBC name")
+                                  tr("Specified ODBC name contain forbidden character - \"%1\" \nPlease remove \"%1\" "
+                                     "character from ODBC name")
                                       .arg(forbidden));
             setValidationResult(false);
             return false;
@@ -439,8 +446,8 @@ bool SourceDbPage::validatePage()
 
     // The same source, login and settings as the last complete reading: the
     // trees and dbinfo.log of that reading stay.
-    if (m_sourceRead && info->getConnectionDSN() == dsn && info->getConnectionUsername() == user
-        && info->getConnectionPassword() == password && m_readSettings == readingSettings(projectDir)) {
+    if (m_sourceRead && info->getConnectionDSN() == dsn && info->getConnectionUsername() == user &&
+        info->getConnectionPassword() == password && m_readSettings == readingSettings(projectDir)) {
         setValidationResult(true);
         return true;
     }
@@ -458,7 +465,8 @@ bool SourceDbPage::readSource(const QString& dsn, const QString& user, const QSt
     m_sourceRead = false;
 
     QProgressDialog progress(this);
-    progress.setStyleSheet(QStringLiteral("QProgressBar {border: 1px solid black; border-radius: 3px; text-align: center;} QProgressBar::chunk { background-color: #809FFE }"));
+    progress.setStyleSheet(QStringLiteral("QProgressBar {border: 1px solid black; border-radius: 3px; text-align: "
+                                          "center;} QProgressBar::chunk { background-color: #809FFE }"));
     progress.setWindowTitle(tr("Connection Dialog"));
     progress.setCancelButton(nullptr);
     progress.setRange(0, 8);

@@ -103,8 +103,7 @@ private:
     void runOracleDialog();
     // Connects, reads the server information and the catalogue, builds the
     // trees and disconnects; false when the page must stay.
-    bool readSource(const QString& dsn, const QString& user, const QString& password,
-                    const QString& projectDir);
+    bool readSource(const QString& dsn, const QString& user, const QString& password, const QString& projectDir);
     DatabaseInfo* informer() const;
     OptionManager* optionManager() const;
 

@@ -29,10 +29,10 @@ const QString SummaryPage::kLabelFormat = QStringLiteral("<b>%1</b>");
 // Fixed before any translation is loaded, so it is never translated.
 const QString SummaryPage::kTotalLabelFormat = QStringLiteral("Total %1 object(s)");
 const QStringList SummaryPage::kObjectFieldTypes{
-    QStringLiteral("Tables"),   QStringLiteral("Views"),         QStringLiteral("Stored Procedures"),
-    QStringLiteral("Functions"), QStringLiteral("Triggers"),     QStringLiteral("Packages"),
-    QStringLiteral("Synonyms"), QStringLiteral("User Accounts"), QStringLiteral("User Defined Types"),
-    QStringLiteral("Sequences"), QStringLiteral("Java"),         QStringLiteral("Queries"),
+    QStringLiteral("Tables"),    QStringLiteral("Views"),         QStringLiteral("Stored Procedures"),
+    QStringLiteral("Functions"), QStringLiteral("Triggers"),      QStringLiteral("Packages"),
+    QStringLiteral("Synonyms"),  QStringLiteral("User Accounts"), QStringLiteral("User Defined Types"),
+    QStringLiteral("Sequences"), QStringLiteral("Java"),          QStringLiteral("Queries"),
 };
 
 namespace {
@@ -74,7 +74,9 @@ void equaliseSizes(const QList<QLineEdit*>& group)
 SummaryPage::SummaryPage(int id, QWidget* wizard)
     : BasePage(id, wizard)
 {
-    setHeaderLabelText(tr("<b>Review the Selections</b><br>&nbsp;&nbsp;&nbsp;&nbsp;You've successfully specified options required to start assessment.<br>&nbsp;&nbsp;&nbsp;&nbsp;Please review your selections and correct them if it's needed."));
+    setHeaderLabelText(tr(
+        "<b>Review the Selections</b><br>&nbsp;&nbsp;&nbsp;&nbsp;You've successfully specified options required to "
+        "start assessment.<br>&nbsp;&nbsp;&nbsp;&nbsp;Please review your selections and correct them if it's needed."));
     initControls();
     setTexts();
     registerFields();
@@ -100,7 +102,8 @@ void SummaryPage::initControls()
     sourceFields = {sourceField, userField};
     targetFields = {targetField, versionField};
 
-    const QList<QLineEdit*> bordered = QList<QLineEdit*>{sourceField, userField, targetField, versionField} + objectFields;
+    const QList<QLineEdit*> bordered =
+        QList<QLineEdit*>{sourceField, userField, targetField, versionField} + objectFields;
     // The look of the fields, buttons and separators comes from the wizard's
     // style sheet (app/wizardstyle.cpp), by object name.
     for (QLineEdit* edit : bordered) {
@@ -256,8 +259,9 @@ void SummaryPage::onInitializePage()
     if (!version.isEmpty())
         versionField->setText(version);
 
-    const QMap<QString, int> counts = host() ? TreeModel::getObjectsWithSizes(host()->choices().getDbObjectTypeNameToObjectsMap())
-                                                : QMap<QString, int>();
+    const QMap<QString, int> counts =
+        host() ? TreeModel::getObjectsWithSizes(host()->choices().getDbObjectTypeNameToObjectsMap())
+               : QMap<QString, int>();
     int total = 0;
     for (int count : counts)
         total += count;
@@ -325,15 +329,15 @@ void SummaryPage::copyCmdArgsToBuffer()
 
 QString SummaryPage::proposedFileName()
 {
-    return QStringLiteral("command_line ") + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"))
-           + QStringLiteral(".txt");
+    return QStringLiteral("command_line ") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".txt");
 }
 
 void SummaryPage::browseSaveSummary()
 {
     const QString proposed = fieldText("projectDir") + QLatin1Char('/') + proposedFileName();
-    const QString chosen = ModalDialogs::saveFileName(this, tr("Save File"), proposed,
-                                                      tr("Text files (*.txt);;All files (*.*)"));
+    const QString chosen =
+        ModalDialogs::saveFileName(this, tr("Save File"), proposed, tr("Text files (*.txt);;All files (*.*)"));
     if (chosen.isEmpty())
         return;
     // Written beside the target and renamed over it, so a failure leaves no
@@ -369,8 +373,9 @@ QString SummaryPage::getSummaryInfo() const
     }
     lines << QString();
     lines << QStringLiteral("Selected objects info:");
-    const QMap<QString, int> counts = host() ? TreeModel::getObjectsWithSizes(host()->choices().getDbObjectTypeNameToObjectsMap())
-                                                : QMap<QString, int>();
+    const QMap<QString, int> counts =
+        host() ? TreeModel::getObjectsWithSizes(host()->choices().getDbObjectTypeNameToObjectsMap())
+               : QMap<QString, int>();
     if (!counts.isEmpty()) {
         int total = 0;
         for (int count : counts)

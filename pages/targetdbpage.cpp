@@ -5,8 +5,8 @@
 #include "app/helpurls.h"
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
-#include "app/wizardsettings.h"
 #include "app/wizardhost.h"
+#include "app/wizardsettings.h"
 #include "app/xmltargetreader.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetproxymodel.h"
@@ -70,7 +70,8 @@ QString TargetDbPage::pleaseSelectText()
 
 void TargetDbPage::initControls()
 {
-    setHeaderLabelText(tr("<b>Choose a Target Database</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Specify a target database for the assessment process.<br>"));
+    setHeaderLabelText(tr("<b>Choose a Target Database</b><br>&nbsp;&nbsp;&nbsp;&nbsp;Specify a target database for "
+                          "the assessment process.<br>"));
 
     connectionGroup = new QGroupBox;
 
@@ -262,11 +263,11 @@ QUrl TargetDbPage::helpUrl() const
     return QUrl(QString::fromUtf8(kUrlHelpTarget), QUrl::TolerantMode);
 }
 
-void TargetDbPage::showAdvancedDialog() {}
+void TargetDbPage::showAdvancedDialog() { }
 
-void TargetDbPage::savePassword() {}
+void TargetDbPage::savePassword() { }
 
-void TargetDbPage::enableTargetOptions(bool) {}
+void TargetDbPage::enableTargetOptions(bool) { }
 
 void TargetDbPage::updateDbms()
 {

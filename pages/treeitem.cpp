@@ -1,7 +1,7 @@
 #include "pages/treeitem.h"
 
-TreeItem::TreeItem(const QList<QVariant>& data, TreeLevel level, int iconIndex,
-                   TreeItem* parent, const QString& description)
+TreeItem::TreeItem(const QList<QVariant>& data, TreeLevel level, int iconIndex, TreeItem* parent,
+                   const QString& description)
     : m_data(data)
     , m_parent(parent)
     , m_iconIndex(iconIndex)

@@ -10,10 +10,11 @@
 #include <vector>
 
 // Depth of a node in an object tree.
-enum class TreeLevel : int {
-    Root = 0,     // invisible; holds the header texts
+enum class TreeLevel : int
+{
+    Root = 0, // invisible; holds the header texts
     Database = 1, // the only child of the root
-    Type = 2,     // an object kind such as "Tables"
+    Type = 2, // an object kind such as "Tables"
     Schema = 3,
     Object = 4,
 };
@@ -22,8 +23,8 @@ class TreeItem
 {
 public:
     // Does not add itself to the parent's children: that is the caller's step.
-    TreeItem(const QList<QVariant>& data, TreeLevel level, int iconIndex,
-             TreeItem* parent = nullptr, const QString& description = QString());
+    TreeItem(const QList<QVariant>& data, TreeLevel level, int iconIndex, TreeItem* parent = nullptr,
+             const QString& description = QString());
     ~TreeItem();
 
     TreeItem(const TreeItem&) = delete;

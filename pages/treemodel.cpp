@@ -5,8 +5,8 @@
 
 #include <QColor>
 #include <QDataStream>
-#include <QIODevice>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QImage>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -21,7 +21,6 @@
 
 using YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap;
 using YvQtApp::Hollisk::SchemaToObjectMap;
-
 
 namespace {
 Q_LOGGING_CATEGORY(lcTrees, "hollisk.trees", QtInfoMsg)
@@ -64,11 +63,10 @@ QList<QImage> readIconCells(const QString& path, int size)
     return cells;
 }
 
-
 // Two cells per object kind, in the order of kDbObjectType: type and schema
 // nodes, then object nodes.
 const int g_ObjectIconIndex[YvQtApp::Hollisk::kDbObjectTypeCount * 2] = {
-    3, 4,   // Tables
+    3,  4, // Tables
     15, 16, // Views
     23, 24, // Synonyms
     20, 19, // User Accounts
@@ -76,21 +74,21 @@ const int g_ObjectIconIndex[YvQtApp::Hollisk::kDbObjectTypeCount * 2] = {
     12, 11, // Stored Procedures
     13, 14, // Functions
     17, 18, // Triggers
-    9, 10,  // Packages
+    9,  10, // Packages
     20, 19, // User Defined Types
-    0, 0,   // Macros
+    0,  0, // Macros
     26, 25, // Exceptions
-    0, 0,   // Events
+    0,  0, // Events
     27, 27, // Java
 };
 
 // Kinds in the order the trees show them (indexes into kDbObjectType).
 namespace Kinds = YvQtApp::Hollisk;
 const int kShownKindOrder[Kinds::kDbObjectTypeCount] = {
-    Kinds::KindTables,       Kinds::KindViews,          Kinds::KindStoredProcedures, Kinds::KindFunctions,
-    Kinds::KindTriggers,     Kinds::KindPackages,       Kinds::KindUserAccounts,     Kinds::KindUserDefinedTypes,
-    Kinds::KindSequences,    Kinds::KindSynonyms,       Kinds::KindMacros,           Kinds::KindExceptions,
-    Kinds::KindEvents,       Kinds::KindJava};
+    Kinds::KindTables,    Kinds::KindViews,    Kinds::KindStoredProcedures, Kinds::KindFunctions,
+    Kinds::KindTriggers,  Kinds::KindPackages, Kinds::KindUserAccounts,     Kinds::KindUserDefinedTypes,
+    Kinds::KindSequences, Kinds::KindSynonyms, Kinds::KindMacros,           Kinds::KindExceptions,
+    Kinds::KindEvents,    Kinds::KindJava};
 
 QString countText(qsizetype count)
 {
@@ -454,8 +452,8 @@ void TreeModel::buildTree()
                 continue;
             }
             qCDebug(lcTrees) << "schema:" << schema;
-            auto* schemaNode = new TreeItem(splitValues(schema, countText(names.size())), TreeLevel::Schema,
-                                            typeIcon, type);
+            auto* schemaNode =
+                new TreeItem(splitValues(schema, countText(names.size())), TreeLevel::Schema, typeIcon, type);
             type->appendChild(schemaNode);
             for (const QString& name : std::as_const(names))
                 schemaNode->appendChild(
@@ -544,8 +542,8 @@ QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const
     auto* mime = new QMimeData;
     QList<MimeFormat> records;
     if (m_source) {
-        auto writeRecord = [&records](int level, const QString& type, const QString& schema,
-                                      const QString& name, const QString& summary, int row) {
+        auto writeRecord = [&records](int level, const QString& type, const QString& schema, const QString& name,
+                                      const QString& summary, int row) {
             records.append(MimeFormat{level, type, schema, name, summary, row});
         };
 
@@ -581,8 +579,8 @@ QMimeData* TreeModel::mimeData(const QModelIndexList& indexes) const
             qCDebug(lcTrees) << "text:" << firstValue(node) << ", level:" << int(node->getLevel());
             switch (node->getLevel()) {
             case TreeLevel::Database:
-                writeRecord(1, kDatabase, QStringLiteral(""), firstValue(node),
-                            node->getData(1).toString(), index.row());
+                writeRecord(1, kDatabase, QStringLiteral(""), firstValue(node), node->getData(1).toString(),
+                            index.row());
                 for (int i = 0; i < node->childCount(); ++i)
                     writeType(node->child(i), i);
                 break;
@@ -650,8 +648,8 @@ struct TreeModel::DropState
     }
 };
 
-TreeItem* TreeModel::findOrCreateItem(TreeItem* parent, TreeLevel level, const QString& kind,
-                                      const QString& name, const QString& summary)
+TreeItem* TreeModel::findOrCreateItem(TreeItem* parent, TreeLevel level, const QString& kind, const QString& name,
+                                      const QString& summary)
 {
     if (!parent)
         return nullptr;
@@ -802,8 +800,7 @@ void TreeModel::sortTouched(const QMap<QString, TreeItem*>& touched)
     Q_EMIT layoutChanged(parents, QAbstractItemModel::VerticalSortHint);
 }
 
-bool TreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int, int column,
-                             const QModelIndex&)
+bool TreeModel::dropMimeData(const QMimeData* data, Qt::DropAction action, int, int column, const QModelIndex&)
 {
     if (action == Qt::IgnoreAction)
         return true;
@@ -1029,7 +1026,7 @@ bool TreeModel::patternMatches(const QString& pattern, const QString& value, boo
 }
 
 DbObjectTypeNameToObjectsMap TreeModel::filter(const QMultiMap<QString, DbFilter>& filters,
-                                              const DbObjectTypeNameToObjectsMap& allObjectsMap)
+                                               const DbObjectTypeNameToObjectsMap& allObjectsMap)
 {
     beginResetModel();
     retire(m_root->removeAll());

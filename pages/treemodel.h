@@ -67,8 +67,8 @@ public:
     static int chooseIcon(TreeLevel level, const QString& kind);
 
     // The child of `parent` whose full name is `name`, created when missing.
-    TreeItem* findOrCreateItem(TreeItem* parent, TreeLevel level, const QString& kind,
-                               const QString& name, const QString& summary);
+    TreeItem* findOrCreateItem(TreeItem* parent, TreeLevel level, const QString& kind, const QString& name,
+                               const QString& summary);
     // The node of this model that corresponds to `node` of the other model, or null.
     TreeItem* findTwinItem(TreeItem* node) const;
     static QString makeFloatingKey(TreeItem* node);
@@ -93,9 +93,9 @@ Q_SIGNALS:
 public Q_SLOTS:
     // Empties the tree and returns the part of `allObjectsMap` that `filters`
     // keep; the caller rebuilds the tree from the result.
-    YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap filter(
-        const QMultiMap<QString, DbFilter>& filters,
-        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& allObjectsMap);
+    YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap
+    filter(const QMultiMap<QString, DbFilter>& filters,
+           const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& allObjectsMap);
 
 private:
     void removeOneLevelRows(TreeItem* parent, int first, int count);

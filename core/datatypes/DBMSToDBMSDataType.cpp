@@ -22,8 +22,8 @@ constexpr uint64_t kIntervalToSecondOrMonthLength = 8;
 // Generic ids that the source's spelling would give but that a pair of DBMSs
 // wants otherwise: 4GL Informix SMALLINT is SQL Server INTEGER, and a
 // PostgreSQL NUMERIC without precision or scale is a SQL Server FLOAT.
-int64_t adjustedForPair(int64_t dataType, const DB_VERSION_INFO& source, const DB_VERSION_INFO& target,
-                        uint64_t length, int64_t scale)
+int64_t adjustedForPair(int64_t dataType, const DB_VERSION_INFO& source, const DB_VERSION_INFO& target, uint64_t length,
+                        int64_t scale)
 {
     if (dataType == YVDB_DT_SMALLINT && source.dbType == YVDB_DB_4GL_INFORMIX && target.dbType == YVDB_DB_MSSQL)
         return YVDB_DT_INTEGER;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int64_t kCaseSensitiveCode = 3;    // the text keeps its case
+constexpr int64_t kCaseSensitiveCode = 3; // the text keeps its case
 constexpr std::size_t kODBCMapBuckets = 156;
 
 // The rows of one normalised name: from its first to its last row, passing
@@ -57,8 +57,7 @@ NameRows findNameRows(DB_VERSION_INFO version, const char* typeText)
 void traceSourceRow(const SDataTypeParams& row)
 {
     CLogWrapper::WriteTraceF("SourceDataType: %" PRId64 ", %s, %" PRIu64 ", %" PRId64 ", %" PRId64, row.dataType,
-                             row.typeName != nullptr ? row.typeName : "", row.columnSize, row.minScale,
-                             row.maxScale);
+                             row.typeName != nullptr ? row.typeName : "", row.columnSize, row.minScale, row.maxScale);
 }
 
 bool fits(const SDataTypeParams& row, uint64_t length, int64_t scale)
@@ -149,8 +148,7 @@ int64_t DBMSToYVDBDataType(DB_VERSION_INFO version, const char* typeText, uint64
     return YVDB_DT_UNKNOWN;
 }
 
-void DBMSToYVDBDataTypeRange(DB_VERSION_INFO version, const char* typeText,
-                             YVDB::CArray<const SDataTypeParams*>& rows)
+void DBMSToYVDBDataTypeRange(DB_VERSION_INFO version, const char* typeText, YVDB::CArray<const SDataTypeParams*>& rows)
 {
     const NameRows name = findNameRows(version, typeText);
     if (!name.found())
@@ -207,45 +205,45 @@ bool IsDBMSDataTypePrecScaleFixed(DB_VERSION_INFO version, const char* typeText,
 
 // {ODBC SQL type code, generic id}
 constexpr ODBCToYVDBDataTypePair g_ODBCToYVDBDataType[kODBCToYVDBDataTypeCount] = {
-    {1, YVDB_DT_CHAR},                        // SQL_CHAR
-    {12, YVDB_DT_VARCHAR},                    // SQL_VARCHAR
-    {-1, YVDB_DT_LONG_VARCHAR},               // SQL_LONGVARCHAR
-    {-8, YVDB_DT_WCHAR},                      // SQL_WCHAR
-    {-9, YVDB_DT_VARWCHAR},                   // SQL_WVARCHAR
-    {-10, YVDB_DT_LONG_VARWCHAR},             // SQL_WLONGVARCHAR
-    {3, YVDB_DT_DECIMAL},                     // SQL_DECIMAL
-    {2, YVDB_DT_NUMERIC},                     // SQL_NUMERIC
-    {5, YVDB_DT_SMALLINT},                    // SQL_SMALLINT
-    {4, YVDB_DT_INTEGER},                     // SQL_INTEGER
-    {7, YVDB_DT_REAL},                        // SQL_REAL
-    {6, YVDB_DT_FLOAT},                       // SQL_FLOAT
-    {8, YVDB_DT_DOUBLE},                      // SQL_DOUBLE
-    {-7, YVDB_DT_BIT},                        // SQL_BIT
-    {-6, YVDB_DT_TINYINT},                    // SQL_TINYINT
-    {-5, YVDB_DT_BIGINT},                     // SQL_BIGINT
-    {-2, YVDB_DT_BINARY},                     // SQL_BINARY
-    {-3, YVDB_DT_VARBINARY},                  // SQL_VARBINARY
-    {-4, YVDB_DT_LONG_VARBINARY},             // SQL_LONGVARBINARY
-    {9, YVDB_DT_DATE},                        // SQL_DATE (ODBC 2)
-    {91, YVDB_DT_DATE},                       // SQL_TYPE_DATE
-    {10, YVDB_DT_TIME},                       // SQL_TIME (ODBC 2)
-    {92, YVDB_DT_TIME},                       // SQL_TYPE_TIME
-    {11, YVDB_DT_TIMESTAMP},                  // SQL_TIMESTAMP (ODBC 2)
-    {93, YVDB_DT_TIMESTAMP},                  // SQL_TYPE_TIMESTAMP
-    {101, YVDB_DT_INTERVAL_YEAR_TO_YEAR},     // SQL_INTERVAL_YEAR
-    {107, YVDB_DT_INTERVAL_YEAR_TO_MONTH},    // SQL_INTERVAL_YEAR_TO_MONTH
-    {102, YVDB_DT_INTERVAL_MONTH_TO_MONTH},   // SQL_INTERVAL_MONTH
-    {103, YVDB_DT_INTERVAL_DAY_TO_DAY},       // SQL_INTERVAL_DAY
-    {108, YVDB_DT_INTERVAL_DAY_TO_HOUR},      // SQL_INTERVAL_DAY_TO_HOUR
-    {109, YVDB_DT_INTERVAL_DAY_TO_MINUTE},    // SQL_INTERVAL_DAY_TO_MINUTE
-    {110, YVDB_DT_INTERVAL_DAY_TO_SECOND},    // SQL_INTERVAL_DAY_TO_SECOND
-    {104, YVDB_DT_INTERVAL_HOUR_TO_HOUR},     // SQL_INTERVAL_HOUR
-    {111, YVDB_DT_INTERVAL_HOUR_TO_MINUTE},   // SQL_INTERVAL_HOUR_TO_MINUTE
-    {112, YVDB_DT_INTERVAL_HOUR_TO_SECOND},   // SQL_INTERVAL_HOUR_TO_SECOND
+    {1, YVDB_DT_CHAR}, // SQL_CHAR
+    {12, YVDB_DT_VARCHAR}, // SQL_VARCHAR
+    {-1, YVDB_DT_LONG_VARCHAR}, // SQL_LONGVARCHAR
+    {-8, YVDB_DT_WCHAR}, // SQL_WCHAR
+    {-9, YVDB_DT_VARWCHAR}, // SQL_WVARCHAR
+    {-10, YVDB_DT_LONG_VARWCHAR}, // SQL_WLONGVARCHAR
+    {3, YVDB_DT_DECIMAL}, // SQL_DECIMAL
+    {2, YVDB_DT_NUMERIC}, // SQL_NUMERIC
+    {5, YVDB_DT_SMALLINT}, // SQL_SMALLINT
+    {4, YVDB_DT_INTEGER}, // SQL_INTEGER
+    {7, YVDB_DT_REAL}, // SQL_REAL
+    {6, YVDB_DT_FLOAT}, // SQL_FLOAT
+    {8, YVDB_DT_DOUBLE}, // SQL_DOUBLE
+    {-7, YVDB_DT_BIT}, // SQL_BIT
+    {-6, YVDB_DT_TINYINT}, // SQL_TINYINT
+    {-5, YVDB_DT_BIGINT}, // SQL_BIGINT
+    {-2, YVDB_DT_BINARY}, // SQL_BINARY
+    {-3, YVDB_DT_VARBINARY}, // SQL_VARBINARY
+    {-4, YVDB_DT_LONG_VARBINARY}, // SQL_LONGVARBINARY
+    {9, YVDB_DT_DATE}, // SQL_DATE (ODBC 2)
+    {91, YVDB_DT_DATE}, // SQL_TYPE_DATE
+    {10, YVDB_DT_TIME}, // SQL_TIME (ODBC 2)
+    {92, YVDB_DT_TIME}, // SQL_TYPE_TIME
+    {11, YVDB_DT_TIMESTAMP}, // SQL_TIMESTAMP (ODBC 2)
+    {93, YVDB_DT_TIMESTAMP}, // SQL_TYPE_TIMESTAMP
+    {101, YVDB_DT_INTERVAL_YEAR_TO_YEAR}, // SQL_INTERVAL_YEAR
+    {107, YVDB_DT_INTERVAL_YEAR_TO_MONTH}, // SQL_INTERVAL_YEAR_TO_MONTH
+    {102, YVDB_DT_INTERVAL_MONTH_TO_MONTH}, // SQL_INTERVAL_MONTH
+    {103, YVDB_DT_INTERVAL_DAY_TO_DAY}, // SQL_INTERVAL_DAY
+    {108, YVDB_DT_INTERVAL_DAY_TO_HOUR}, // SQL_INTERVAL_DAY_TO_HOUR
+    {109, YVDB_DT_INTERVAL_DAY_TO_MINUTE}, // SQL_INTERVAL_DAY_TO_MINUTE
+    {110, YVDB_DT_INTERVAL_DAY_TO_SECOND}, // SQL_INTERVAL_DAY_TO_SECOND
+    {104, YVDB_DT_INTERVAL_HOUR_TO_HOUR}, // SQL_INTERVAL_HOUR
+    {111, YVDB_DT_INTERVAL_HOUR_TO_MINUTE}, // SQL_INTERVAL_HOUR_TO_MINUTE
+    {112, YVDB_DT_INTERVAL_HOUR_TO_SECOND}, // SQL_INTERVAL_HOUR_TO_SECOND
     {105, YVDB_DT_INTERVAL_MINUTE_TO_MINUTE}, // SQL_INTERVAL_MINUTE
     {113, YVDB_DT_INTERVAL_MINUTE_TO_SECOND}, // SQL_INTERVAL_MINUTE_TO_SECOND
     {106, YVDB_DT_INTERVAL_SECOND_TO_SECOND}, // SQL_INTERVAL_SECOND
-    {-11, YVDB_DT_GUID},                      // SQL_GUID
+    {-11, YVDB_DT_GUID}, // SQL_GUID
 };
 
 void InitODBCToYVDBDataTypeMap(ODBCToYVDBDataTypeMap& map)

@@ -28,8 +28,7 @@ int64_t DBMSToYVDBDataType(DB_VERSION_INFO version, const char* typeText);
 int64_t DBMSToYVDBDataType(DB_VERSION_INFO version, const char* typeText, uint64_t length, int64_t precision,
                            int64_t scale);
 // Appends every row of the name, in table order.
-void DBMSToYVDBDataTypeRange(DB_VERSION_INFO version, const char* typeText,
-                             YVDB::CArray<const SDataTypeParams*>& rows);
+void DBMSToYVDBDataTypeRange(DB_VERSION_INFO version, const char* typeText, YVDB::CArray<const SDataTypeParams*>& rows);
 
 // The row of the name with that generic id, else the name's last row, else the
 // not-found row (a copy of YVDBHelpers::kNullSDataTypeParams).

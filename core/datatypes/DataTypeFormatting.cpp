@@ -25,15 +25,15 @@ constexpr uint64_t kOracleBfileLength = 255;
 constexpr uint64_t kOracleRowidLength = 18;
 constexpr uint64_t kOracleDayToSecondLength = 30;
 constexpr uint64_t kOracleYearToMonthLength = 15;
-constexpr int64_t kTeradataAnyNumber = -128;   // NUMERIC(*) in Teradata's catalogue
+constexpr int64_t kTeradataAnyNumber = -128; // NUMERIC(*) in Teradata's catalogue
 constexpr int64_t kHirdbDefaultTimestampScale = 6;
 constexpr int64_t kTeradataPeriodMaxScale = 99;
 
 // Informix interval qualifiers with one parenthesis group (the leading precision).
 constexpr const char* kInformixIntervals[] = {
-    "INTERVAL YEAR() TO YEAR",     "INTERVAL YEAR() TO MONTH",   "INTERVAL MONTH() TO MONTH",
-    "INTERVAL DAY() TO DAY",       "INTERVAL DAY() TO HOUR",     "INTERVAL DAY() TO MINUTE",
-    "INTERVAL DAY() TO SECOND",    "INTERVAL HOUR() TO HOUR",    "INTERVAL HOUR() TO MINUTE",
+    "INTERVAL YEAR() TO YEAR",     "INTERVAL YEAR() TO MONTH",    "INTERVAL MONTH() TO MONTH",
+    "INTERVAL DAY() TO DAY",       "INTERVAL DAY() TO HOUR",      "INTERVAL DAY() TO MINUTE",
+    "INTERVAL DAY() TO SECOND",    "INTERVAL HOUR() TO HOUR",     "INTERVAL HOUR() TO MINUTE",
     "INTERVAL HOUR() TO SECOND",   "INTERVAL MINUTE() TO MINUTE", "INTERVAL MINUTE() TO SECOND",
     "INTERVAL SECOND() TO SECOND",
 };
@@ -45,8 +45,7 @@ constexpr const char* kInformixFractionIntervals[] = {
     "INTERVAL SECOND() TO FRACTION()",
 };
 
-template <std::size_t N>
-bool equalsOneOfNoCase(const std::string& text, const char* const (&words)[N])
+template <std::size_t N> bool equalsOneOfNoCase(const std::string& text, const char* const (&words)[N])
 {
     return std::any_of(std::begin(words), std::end(words),
                        [&](const char* word) { return EqualsNoCase(text.c_str(), word); });
@@ -167,8 +166,8 @@ void preFormatOracle(const std::string& text, const std::string& params, uint64_
             }
         }
     }
-    if (EqualsNoCase(text.c_str(), "INTERVAL DAY() TO SECOND()") || EqualsNoCase(text.c_str(), "INTERVAL DAY TO SECOND") ||
-        EqualsNoCase(text.c_str(), "INTERVAL DAY() TO SECOND"))
+    if (EqualsNoCase(text.c_str(), "INTERVAL DAY() TO SECOND()") ||
+        EqualsNoCase(text.c_str(), "INTERVAL DAY TO SECOND") || EqualsNoCase(text.c_str(), "INTERVAL DAY() TO SECOND"))
         length = kOracleDayToSecondLength;
     if (EqualsNoCase(text.c_str(), "INTERVAL YEAR() TO MONTH") || EqualsNoCase(text.c_str(), "INTERVAL YEAR TO MONTH"))
         length = kOracleYearToMonthLength;
@@ -224,8 +223,8 @@ std::string nextGroup(const std::string& params, std::size_t& index)
 } // namespace
 
 void PreFormatDBMSDataType(DB_VERSION_INFO version, Yve::U8CString& text, uint64_t& length, bool& lengthValid,
-                           int64_t& scale, bool& scaleValid, int64_t& leadingPrecision,
-                           bool& leadingPrecisionValid, int64_t caseCode)
+                           int64_t& scale, bool& scaleValid, int64_t& leadingPrecision, bool& leadingPrecisionValid,
+                           int64_t caseCode)
 {
     std::string params;
     std::string typeText;

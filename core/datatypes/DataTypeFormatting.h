@@ -19,8 +19,8 @@ constexpr uint64_t kUnlimitedTypeLength = 2147483647;
 // Rewrites text into the spelling of the source DBMS's parameter table and
 // applies the per-DBMS rules; caseCode is passed to NormalizeTypeName.
 void PreFormatDBMSDataType(DB_VERSION_INFO version, Yve::U8CString& text, uint64_t& length, bool& lengthValid,
-                           int64_t& scale, bool& scaleValid, int64_t& leadingPrecision,
-                           bool& leadingPrecisionValid, int64_t caseCode);
+                           int64_t& scale, bool& scaleValid, int64_t& leadingPrecision, bool& leadingPrecisionValid,
+                           int64_t caseCode);
 // The same with every flag false, leading precision 0 and case code -1; the
 // flags and leading precision it computes are dropped.
 void PreFormatDBMSDataType(DB_VERSION_INFO version, Yve::U8CString& text, uint64_t& length, int64_t& scale);

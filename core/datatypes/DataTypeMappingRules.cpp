@@ -114,8 +114,8 @@ void ConvertParams(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* s
         if (!ruleTarget.IsEmpty()) {
             targetText = ruleTarget;
             if (format)
-                targetText = FormatDBMSDataType(target, targetText.c_str(), static_cast<int64_t>(writtenLength), scale,
-                                                0, -1);
+                targetText =
+                    FormatDBMSDataType(target, targetText.c_str(), static_cast<int64_t>(writtenLength), scale, 0, -1);
             else if (!(given && (targetText.Find("(") == -1 || withParameters)))
                 targetText = withoutFirstParameters(target, targetText);
         }
@@ -135,11 +135,11 @@ void ConvertParams(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* s
 }
 
 Yve::U8CString GetDBMSToDBMSConvertingEx(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* sourceType,
-                                         const char* genericName, uint64_t length, uint64_t precision,
-                                         int64_t extra, int64_t scale, bool identity, const char* ruleSourceType,
-                                         uint64_t ruleLength, uint64_t rulePrecision, int64_t ruleMinScale,
-                                         int64_t ruleMaxScale, bool ruleFlag, const char* ruleTargetType,
-                                         bool withParameters, bool exactSizes)
+                                         const char* genericName, uint64_t length, uint64_t precision, int64_t extra,
+                                         int64_t scale, bool identity, const char* ruleSourceType, uint64_t ruleLength,
+                                         uint64_t rulePrecision, int64_t ruleMinScale, int64_t ruleMaxScale,
+                                         bool ruleFlag, const char* ruleTargetType, bool withParameters,
+                                         bool exactSizes)
 {
     Yve::U8CString columnType(orEmpty(sourceType));
     columnType.MakeUpper();
@@ -153,24 +153,23 @@ Yve::U8CString GetDBMSToDBMSConvertingEx(DB_VERSION_INFO source, DB_VERSION_INFO
                   ruleType.c_str(), ruleLength, rulePrecision, ruleMinScale, ruleMaxScale, ruleFlag, ruleTargetType,
                   withParameters, resultSourceType, resultGenericType, resultSourceText, resultTargetType, exactSizes);
     Yve::U8CString joined;
-    joined.FormatImpl("%s%s%s%s%s%s%s", resultSourceType.c_str(), kDataTypeMappingDelimiter,
-                      resultGenericType.c_str(), kDataTypeMappingDelimiter, resultSourceText.c_str(),
-                      kDataTypeMappingDelimiter, resultTargetType.c_str());
+    joined.FormatImpl("%s%s%s%s%s%s%s", resultSourceType.c_str(), kDataTypeMappingDelimiter, resultGenericType.c_str(),
+                      kDataTypeMappingDelimiter, resultSourceText.c_str(), kDataTypeMappingDelimiter,
+                      resultTargetType.c_str());
     CLogWrapper::WriteTraceF("\nTranslator> Datatype mapping: %s\n", joined.c_str());
     return joined;
 }
 
 Yve::U8CString GetDBMSToDBMSConverting(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* sourceType,
                                        const char* genericName, uint64_t length, uint64_t precision, int64_t extra,
-                                       int64_t scale, bool identity, const char* ruleSourceType,
-                                       uint64_t ruleLength, uint64_t rulePrecision, int64_t ruleMinScale,
-                                       int64_t ruleMaxScale, bool ruleFlag, const char* ruleTargetType,
-                                       bool withParameters, bool exactSizes)
+                                       int64_t scale, bool identity, const char* ruleSourceType, uint64_t ruleLength,
+                                       uint64_t rulePrecision, int64_t ruleMinScale, int64_t ruleMaxScale,
+                                       bool ruleFlag, const char* ruleTargetType, bool withParameters, bool exactSizes)
 {
     Yve::U8CString resultSourceType, resultGenericType, resultSourceText, resultTargetType;
-    ConvertParams(source, target, sourceType, genericName, length, precision, extra, scale, identity,
-                  ruleSourceType, ruleLength, rulePrecision, ruleMinScale, ruleMaxScale, ruleFlag, ruleTargetType,
-                  withParameters, resultSourceType, resultGenericType, resultSourceText, resultTargetType, exactSizes);
+    ConvertParams(source, target, sourceType, genericName, length, precision, extra, scale, identity, ruleSourceType,
+                  ruleLength, rulePrecision, ruleMinScale, ruleMaxScale, ruleFlag, ruleTargetType, withParameters,
+                  resultSourceType, resultGenericType, resultSourceText, resultTargetType, exactSizes);
     Yve::U8CString element;
     element.FormatImpl("<DataType name=\"%s\" type=\"%s\" source=\"%s\" target=\"%s\">%s</DataType>",
                        resultSourceType.c_str(), resultGenericType.c_str(), resultSourceText.c_str(),
@@ -184,10 +183,10 @@ void ConvertParams(DB_VERSION_INFO source, DB_VERSION_INFO target, const SDataTy
                    Yve::U8CString& resultGenericType, Yve::U8CString& resultSourceText,
                    Yve::U8CString& resultTargetType, bool exactSizes)
 {
-    ConvertParams(source, target, column.sourceType, column.genericName, column.length, column.precision,
-                  column.extra, column.scale, column.identity, rule.sourceType, rule.length, rule.precision,
-                  rule.minScale, rule.maxScale, rule.flag, rule.targetType, rule.withParameters, resultSourceType,
-                  resultGenericType, resultSourceText, resultTargetType, exactSizes);
+    ConvertParams(source, target, column.sourceType, column.genericName, column.length, column.precision, column.extra,
+                  column.scale, column.identity, rule.sourceType, rule.length, rule.precision, rule.minScale,
+                  rule.maxScale, rule.flag, rule.targetType, rule.withParameters, resultSourceType, resultGenericType,
+                  resultSourceText, resultTargetType, exactSizes);
 }
 
 Yve::U8CString GetDBMSToDBMSConvertingEx(DB_VERSION_INFO source, DB_VERSION_INFO target,

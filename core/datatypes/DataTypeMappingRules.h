@@ -16,11 +16,11 @@
 // The source column a rule is applied to.
 struct SDataTypeMappingColumn
 {
-    const char* sourceType;   // as the source DBMS writes it
-    const char* genericName;  // catalogue name of its generic type; may be empty
-    uint64_t length;          // 0 when it has none
-    uint64_t precision;       // stands in for the length when that is 0
-    int64_t extra;            // takes no part
+    const char* sourceType; // as the source DBMS writes it
+    const char* genericName; // catalogue name of its generic type; may be empty
+    uint64_t length; // 0 when it has none
+    uint64_t precision; // stands in for the length when that is 0
+    int64_t extra; // takes no part
     int64_t scale;
     bool identity;
 };
@@ -28,14 +28,14 @@ struct SDataTypeMappingColumn
 // A mapping rule.
 struct SDataTypeMappingRule
 {
-    const char* sourceType;   // empty matches only an empty source type
-    uint64_t length;          // largest accepted (the exact one with exact sizes)
-    uint64_t precision;       // largest accepted (the exact one with exact sizes)
-    int64_t minScale;         // kNoScaleBound: no lower bound
-    int64_t maxScale;         // kNoScaleBound: no upper bound
-    bool flag;                // takes no part
-    const char* targetType;   // empty: the default conversion
-    bool withParameters;      // write the target type with its parameters
+    const char* sourceType; // empty matches only an empty source type
+    uint64_t length; // largest accepted (the exact one with exact sizes)
+    uint64_t precision; // largest accepted (the exact one with exact sizes)
+    int64_t minScale; // kNoScaleBound: no lower bound
+    int64_t maxScale; // kNoScaleBound: no upper bound
+    bool flag; // takes no part
+    const char* targetType; // empty: the default conversion
+    bool withParameters; // write the target type with its parameters
 };
 
 constexpr int64_t kNoScaleBound = -2147483648LL;
@@ -53,20 +53,19 @@ void ConvertParams(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* s
 // The four texts joined by kDataTypeMappingDelimiter. The source type and the
 // rule source type are compared upper-cased and without array bounds.
 Yve::U8CString GetDBMSToDBMSConvertingEx(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* sourceType,
-                                         const char* genericName, uint64_t length, uint64_t precision,
-                                         int64_t extra, int64_t scale, bool identity, const char* ruleSourceType,
-                                         uint64_t ruleLength, uint64_t rulePrecision, int64_t ruleMinScale,
-                                         int64_t ruleMaxScale, bool ruleFlag, const char* ruleTargetType,
-                                         bool withParameters, bool exactSizes);
+                                         const char* genericName, uint64_t length, uint64_t precision, int64_t extra,
+                                         int64_t scale, bool identity, const char* ruleSourceType, uint64_t ruleLength,
+                                         uint64_t rulePrecision, int64_t ruleMinScale, int64_t ruleMaxScale,
+                                         bool ruleFlag, const char* ruleTargetType, bool withParameters,
+                                         bool exactSizes);
 
 // The four texts as <DataType name="" type="" source="" target="">target</DataType>;
 // the texts are compared as given.
 Yve::U8CString GetDBMSToDBMSConverting(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* sourceType,
                                        const char* genericName, uint64_t length, uint64_t precision, int64_t extra,
-                                       int64_t scale, bool identity, const char* ruleSourceType,
-                                       uint64_t ruleLength, uint64_t rulePrecision, int64_t ruleMinScale,
-                                       int64_t ruleMaxScale, bool ruleFlag, const char* ruleTargetType,
-                                       bool withParameters, bool exactSizes);
+                                       int64_t scale, bool identity, const char* ruleSourceType, uint64_t ruleLength,
+                                       uint64_t rulePrecision, int64_t ruleMinScale, int64_t ruleMaxScale,
+                                       bool ruleFlag, const char* ruleTargetType, bool withParameters, bool exactSizes);
 
 // The same operations with the column and the rule as records.
 void ConvertParams(DB_VERSION_INFO source, DB_VERSION_INFO target, const SDataTypeMappingColumn& column,

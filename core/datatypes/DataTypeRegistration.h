@@ -9,8 +9,7 @@
 
 // Appends rows to the parameter table of (dbType, subType), creating the table
 // if it has none; the name maps record the first and last row of each name.
-void RegisterDataTypeParamsTable(int64_t dbType, int64_t subType, const SDataTypeParams* rows,
-                                 std::size_t count);
+void RegisterDataTypeParamsTable(int64_t dbType, int64_t subType, const SDataTypeParams* rows, std::size_t count);
 
 // Declares a new sheaf for (dbType, subType, major.minor) and appends the rows.
 void RegisterYVDBToDBMSDataTypeSheaf(int64_t dbType, int64_t subType, int64_t major, int64_t minor,

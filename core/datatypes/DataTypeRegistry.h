@@ -33,7 +33,8 @@ struct DBMSDataTypeInfo
 namespace YVDBHelpers {
 namespace {
 // The row a lookup by type name answers when the name has no row.
-constexpr SDataTypeParams kNullSDataTypeParams = {YVDB_DT_UNKNOWN, "%inVlD%", 0, 0, 0, false, 0, 0, false, false, "", false};
+constexpr SDataTypeParams kNullSDataTypeParams = {YVDB_DT_UNKNOWN, "%inVlD%", 0,  0,    0, false, 0, 0,
+                                                  false,           false,     "", false};
 } // namespace
 } // namespace YVDBHelpers
 
@@ -71,8 +72,8 @@ struct DataTypeRegistrationStep
     bool isMap;
     int64_t dbType;
     int64_t subType;
-    int64_t major;   // -1 for parameter tables
-    int64_t minor;   // -1 for parameter tables
+    int64_t major; // -1 for parameter tables
+    int64_t minor; // -1 for parameter tables
     uint64_t rowCount;
 };
 const std::vector<DataTypeRegistrationStep>& GetDataTypeRegistrationSteps();

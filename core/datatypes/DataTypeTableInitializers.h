@@ -92,108 +92,221 @@ public:
 };
 
 // One parameter table per DBMS kind and subtype; only the specialisations below exist.
-template <int64_t DbType, int64_t SubType>
-class CDataTypeParamsMapInitializer
+template <int64_t DbType, int64_t SubType> class CDataTypeParamsMapInitializer
 {
 public:
     CDataTypeParamsMapInitializer();
 };
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 2
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ANSI, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 3
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 4
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ADABAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 5
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4DSQLSERVER, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 6
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SQR, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 7
-template <> CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 8
-template <> CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB2_UDB_FOR_AS400_AND_iSERIES>::CDataTypeParamsMapInitializer(); // step 9
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SAP_HANA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 10
-template <> CDataTypeParamsMapInitializer<YVDB_DB_HIRDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 11
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 12
-template <> CDataTypeParamsMapInitializer<YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 13
-template <> CDataTypeParamsMapInitializer<YVDB_DB_CACHE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 14
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 15
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE>::CDataTypeParamsMapInitializer(); // step 16
-template <> CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 17
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 18
-template <> CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB>::CDataTypeParamsMapInitializer(); // step 19
-template <> CDataTypeParamsMapInitializer<YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 20
-template <> CDataTypeParamsMapInitializer<YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 21
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SPLICE_MACHINE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 22
-template <> CDataTypeParamsMapInitializer<YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 23
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PERVASIVE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 24
-template <> CDataTypeParamsMapInitializer<YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 25
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 26
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 27
-template <> CDataTypeParamsMapInitializer<YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 28
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 29
-template <> CDataTypeParamsMapInitializer<YVDB_DB_OPENEDGE_ABL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 30
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4D, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 31
-template <> CDataTypeParamsMapInitializer<YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 32
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 33
-template <> CDataTypeParamsMapInitializer<YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 34
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 35
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS>::CDataTypeParamsMapInitializer(); // step 36
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS>::CDataTypeParamsMapInitializer(); // step 37
-template <> CDataTypeParamsMapInitializer<YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 38
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ANTS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 39
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SOLID, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 40
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PARADOX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 41
-template <> CDataTypeParamsMapInitializer<YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 42
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 43
-template <> CDataTypeParamsMapInitializer<YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 44
-template <> CDataTypeParamsMapInitializer<YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 45
-template <> CDataTypeParamsMapInitializer<YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 46
-template <> CDataTypeParamsMapInitializer<YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 47
-template <> CDataTypeParamsMapInitializer<YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 48
-template <> CDataTypeParamsMapInitializer<YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 49
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 50
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VBFORCRYSTAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 51
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 52
-template <> CDataTypeParamsMapInitializer<YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 53
-template <> CDataTypeParamsMapInitializer<YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 54
-template <> CDataTypeParamsMapInitializer<YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 55
-template <> CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_XNA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 56
-template <> CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_SILVERLIGHT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 57
-template <> CDataTypeParamsMapInitializer<YVDB_DB_INTERBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 58
-template <> CDataTypeParamsMapInitializer<YVDB_DB_FIREBIRD, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 59
-template <> CDataTypeParamsMapInitializer<YVDB_DB_NEOVIEW, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 60
-template <> CDataTypeParamsMapInitializer<YVDB_DB_TERADATA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 61
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SEABASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 62
-template <> CDataTypeParamsMapInitializer<YVDB_DB_NUODB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 63
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 64
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 65
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 66
-template <> CDataTypeParamsMapInitializer<YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 67
-template <> CDataTypeParamsMapInitializer<YVDB_DB_FOXPRO_REPORTS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 68
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VISUAL_FOXPRO, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 69
-template <> CDataTypeParamsMapInitializer<YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 70
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PBScripts, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 71
-template <> CDataTypeParamsMapInitializer<YVDB_DB_OracleCTL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 72
-template <> CDataTypeParamsMapInitializer<YVDB_DB_OracleUtilCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 73
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ProgressDF, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 74
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SQLBase, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 75
-template <> CDataTypeParamsMapInitializer<YVDB_DB_HTML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 76
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ASP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 77
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4DWEB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 78
-template <> CDataTypeParamsMapInitializer<YVDB_DB_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 79
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PACBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 80
-template <> CDataTypeParamsMapInitializer<YVDB_DB_IBM_RPG, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 81
-template <> CDataTypeParamsMapInitializer<YVDB_DB_TELON_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 82
-template <> CDataTypeParamsMapInitializer<YVDB_DB_NATURAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 83
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ABAP4, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 84
-template <> CDataTypeParamsMapInitializer<YVDB_DB_JCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 85
-template <> CDataTypeParamsMapInitializer<YVDB_DB_IBM_CL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 86
-template <> CDataTypeParamsMapInitializer<YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 87
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VERTICA_ANALYTIC_DATABASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 88
-template <> CDataTypeParamsMapInitializer<YVDB_DB_WSDL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 89
-template <> CDataTypeParamsMapInitializer<YVDB_DB_XML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 90
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ORACLE_FORMS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 91
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ProgressWSM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 92
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 93
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 94
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL_FORM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 95
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SNOWFLAKE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 96
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 2
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ANSI, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 3
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 4
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ADABAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 5
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4DSQLSERVER, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 6
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SQR, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 7
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 8
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_DB2,
+                              YVDB_DB2_UDB_FOR_AS400_AND_iSERIES>::CDataTypeParamsMapInitializer(); // step 9
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SAP_HANA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 10
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_HIRDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 11
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 12
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 13
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_CACHE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 14
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 15
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SYBASE,
+                              YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE>::CDataTypeParamsMapInitializer(); // step 16
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 17
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SingleStoreDB,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 18
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB>::CDataTypeParamsMapInitializer(); // step 19
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 20
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 21
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SPLICE_MACHINE,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 22
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 23
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PERVASIVE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 24
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 25
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_INFORMIX,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 26
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 27
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 28
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_PROGRESS,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 29
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_OPENEDGE_ABL,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 30
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4D, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 31
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 32
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 33
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 34
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 35
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS>::CDataTypeParamsMapInitializer(); // step 36
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS>::CDataTypeParamsMapInitializer(); // step 37
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 38
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ANTS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 39
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SOLID, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 40
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PARADOX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 41
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 42
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 43
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 44
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 45
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 46
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 47
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 48
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 49
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 50
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VBFORCRYSTAL,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 51
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 52
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 53
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 54
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 55
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_XNA,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 56
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_SILVERLIGHT,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 57
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_INTERBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 58
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_FIREBIRD, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 59
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_NEOVIEW, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 60
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_TERADATA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 61
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SEABASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 62
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_NUODB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 63
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 64
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 65
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 66
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 67
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_FOXPRO_REPORTS,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 68
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VISUAL_FOXPRO,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 69
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 70
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PBScripts, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 71
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_OracleCTL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 72
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_OracleUtilCL,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 73
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ProgressDF, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 74
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SQLBase, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 75
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_HTML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 76
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ASP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 77
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4DWEB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 78
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 79
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PACBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 80
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_IBM_RPG, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 81
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_TELON_COBOL,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 82
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_NATURAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 83
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ABAP4, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 84
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_JCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 85
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_IBM_CL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 86
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 87
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VERTICA_ANALYTIC_DATABASE,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 88
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_WSDL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 89
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_XML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 90
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ORACLE_FORMS,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 91
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ProgressWSM,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 92
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 93
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 94
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL_FORM,
+                              YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 95
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SNOWFLAKE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer(); // step 96
 
 // One generic-to-DBMS map (sheaf) per DBMS kind, subtype and version.
 class CYVDBToDBMSDataTypeMapInitializerYVDB_DB_ACCESSYVDB_DB_SUB_TYPE_UNKNOWN00 // step 97

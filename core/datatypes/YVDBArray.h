@@ -6,7 +6,6 @@
 
 namespace YVDB {
 
-template <typename T>
-using CArray = std::vector<T>;
+template <typename T> using CArray = std::vector<T>;
 
 } // namespace YVDB

@@ -64,8 +64,7 @@ Yve::U8CString YVDBToDBMSDataType2(DB_VERSION_INFO version, int64_t dataType, ui
     }
     Yve::U8CString result(row->typeName != nullptr ? row->typeName : "UNKNOWN");
     CLogWrapper::WriteTraceF("\nDatatype mapping: %s, %" PRIu64 ", %" PRId64 ", %" PRId64,
-                             row->typeName != nullptr ? row->typeName : "", row->maxSize, row->minScale,
-                             row->maxScale);
+                             row->typeName != nullptr ? row->typeName : "", row->maxSize, row->minScale, row->maxScale);
     return result;
 }
 
@@ -80,8 +79,8 @@ Yve::U8CString YVDBToDBMSDataType(DB_VERSION_INFO version, int64_t dataType, uin
     return YVDBToDBMSDataType2(version, dataType, length, precision, scale);
 }
 
-Yve::U8CString GetDefaultDBMSDataType(DB_VERSION_INFO version, int64_t& dataType, uint64_t& length,
-                                      int64_t& precision, int64_t& scale)
+Yve::U8CString GetDefaultDBMSDataType(DB_VERSION_INFO version, int64_t& dataType, uint64_t& length, int64_t& precision,
+                                      int64_t& scale)
 {
     dataType = YVDB_DT_VARCHAR;
     length = kDefaultLength;

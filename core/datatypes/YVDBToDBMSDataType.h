@@ -24,5 +24,5 @@ Yve::U8CString YVDBToDBMSDataType2(DB_VERSION_INFO version, int64_t dataType, ui
 Yve::U8CString YVDBToDBMSDataType(DB_VERSION_INFO version, int64_t dataType, uint64_t length, int64_t precision,
                                   int64_t scale, bool identity);
 // The DBMS's type for VARCHAR(255); sets the outputs to that default's parameters.
-Yve::U8CString GetDefaultDBMSDataType(DB_VERSION_INFO version, int64_t& dataType, uint64_t& length,
-                                      int64_t& precision, int64_t& scale);
+Yve::U8CString GetDefaultDBMSDataType(DB_VERSION_INFO version, int64_t& dataType, uint64_t& length, int64_t& precision,
+                                      int64_t& scale);

@@ -26,24 +26,28 @@ Yve::U8CString Escape(const Yve::U8CString& text)
 
 bool IsWellFormedFragment(const Yve::U8CString& text)
 {
-    if (text.IsEmpty()) return true;
+    if (text.IsEmpty())
+        return true;
     // A fragment may hold several elements and text: give it one root. No
     // DTD can come in, so no entity of a document can expand.
     const std::string wrapped = "<fragment>" + text.bytes() + "</fragment>";
     std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> parser(XML_ParserCreate("UTF-8"), &XML_ParserFree);
-    if (!parser) return false;
+    if (!parser)
+        return false;
     return XML_Parse(parser.get(), wrapped.data(), static_cast<int>(wrapped.size()), 1) == XML_STATUS_OK;
 }
 
 Yve::U8CString AcceptedFragment(const Yve::U8CString& text)
 {
-    if (IsWellFormedFragment(text)) return text;
+    if (IsWellFormedFragment(text))
+        return text;
     return Escape(text);
 }
 
 Yve::U8CString UnescapeXML(const Yve::U8CString& text)
 {
-    static const struct {
+    static const struct
+    {
         const char* reference;
         char character;
     } kReferences[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&apos;", '\''}, {"&quot;", '"'}, {"&amp;", '&'}};
@@ -62,7 +66,8 @@ Yve::U8CString UnescapeXML(const Yve::U8CString& text)
                 }
             }
         }
-        if (!replaced) plain += bytes[i++];
+        if (!replaced)
+            plain += bytes[i++];
     }
     return Yve::U8CString(plain);
 }
@@ -72,7 +77,8 @@ Yve::U8CString KindNameForMessage(long kind)
     const std::string name = YVDBIdentifierTypeToString(static_cast<unsigned long>(kind)).bytes();
     std::string spaced;
     for (size_t i = 0; i < name.size(); ++i) {
-        if (i > 0 && name[i] >= 'A' && name[i] <= 'Z') spaced += ' ';
+        if (i > 0 && name[i] >= 'A' && name[i] <= 'Z')
+            spaced += ' ';
         spaced += name[i];
     }
     return Yve::U8CString(spaced);

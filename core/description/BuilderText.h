@@ -12,12 +12,12 @@ namespace YVDBBuilderText {
 
 // Reads a getter of the form (buf, size, length): first the length, then the
 // text. A getter that fails leaves the text empty.
-template <class Getter>
-Yve::U8CString Read(Getter getter)
+template <class Getter> Yve::U8CString Read(Getter getter)
 {
     Yve::U8CString text;
     size_t length = 0;
-    if (getter(nullptr, 0, &length) < 0 || length == 0) return text;
+    if (getter(nullptr, 0, &length) < 0 || length == 0)
+        return text;
     // One allocation: the getter writes straight into the text's bytes.
     char* buffer = text.GetBufferBytes(length + 1);
     size_t copied = 0;

@@ -67,7 +67,8 @@ void CXMLDatabaseInfoBuilder::AttrBuilder::operator()(const std::pair<const Yve:
 void CXMLDatabaseInfoBuilder::AttrBuilderStr::operator()(
     const std::pair<const Yve::U8CString, Yve::U8CString>& attribute)
 {
-    if (attribute.second.IsEmpty()) return;
+    if (attribute.second.IsEmpty())
+        return;
     *m_text += YVDBEscapeXML(attribute.second.c_str());
 }
 
@@ -92,7 +93,8 @@ CXMLDatabaseInfoBuilder::~CXMLDatabaseInfoBuilder() = default;
 void CXMLDatabaseInfoBuilder::SetDatabaseSession(std::shared_ptr<IYVDBDatabaseSession> session)
 {
     m_spSession = std::move(session);
-    if (m_spSession) m_DbVersion = GetDbInfo(std::static_pointer_cast<IYVDBDatabaseInfo>(m_spSession));
+    if (m_spSession)
+        m_DbVersion = GetDbInfo(std::static_pointer_cast<IYVDBDatabaseInfo>(m_spSession));
 }
 
 void CXMLDatabaseInfoBuilder::SetDatabaseVersion(DB_VERSION_INFO version)
@@ -109,21 +111,23 @@ Yve::U8CString CXMLDatabaseInfoBuilder::ChildCollectionName(long kind) const
 void CXMLDatabaseInfoBuilder::SetObjectToMap(long type, const char* schema, const char* name,
                                              std::shared_ptr<IYVDBObjectInfo> object)
 {
-    if (type < 0 || static_cast<size_t>(type) >= kCachedKinds) return;
+    if (type < 0 || static_cast<size_t>(type) >= kCachedKinds)
+        return;
     m_ObjectsMaps[static_cast<size_t>(type)][CacheKey(schema, name)] = std::move(object);
 }
 
 std::shared_ptr<IYVDBObjectInfo> CXMLDatabaseInfoBuilder::GetObjectFromMap(long type, const char* schema,
                                                                            const char* name)
 {
-    if (type < 0 || static_cast<size_t>(type) >= kCachedKinds) return nullptr;
+    if (type < 0 || static_cast<size_t>(type) >= kCachedKinds)
+        return nullptr;
     const ObjectsMap& map = m_ObjectsMaps[static_cast<size_t>(type)];
     const auto found = map.find(CacheKey(schema, name));
     return found == map.end() ? nullptr : found->second;
 }
 
-int CXMLDatabaseInfoBuilder::GetObjectByName(std::shared_ptr<IYVDBObjectInfo>& object, long type,
-                                             const char* schema, const char* name)
+int CXMLDatabaseInfoBuilder::GetObjectByName(std::shared_ptr<IYVDBObjectInfo>& object, long type, const char* schema,
+                                             const char* name)
 {
     object = GetObjectFromMap(type, schema, name);
     return object ? 0 : -1;
@@ -139,17 +143,20 @@ void CXMLDatabaseInfoBuilder::InitObjectsMaps()
 
 const CXMLDatabaseInfoBuilder::ObjectsMap* CXMLDatabaseInfoBuilder::GetObjectsMap(long type) const
 {
-    if (type < 0 || static_cast<size_t>(type) >= kCachedKinds) return nullptr;
+    if (type < 0 || static_cast<size_t>(type) >= kCachedKinds)
+        return nullptr;
     return &m_ObjectsMaps[static_cast<size_t>(type)];
 }
 
 int CXMLDatabaseInfoBuilder::AddError(const char* message, Yve::U8CString& errors)
 {
     try {
-        if (!m_spSession) return 0;
+        if (!m_spSession)
+            return 0;
         std::shared_ptr<IYVDBErrorInfo> error;
         m_spSession->get_LastError(error);
-        if (!error) return 0;
+        if (!error)
+            return 0;
         AddError(errors, error, message);
         return 0;
     } catch (...) {
@@ -161,22 +168,25 @@ int CXMLDatabaseInfoBuilder::AddError(Yve::U8CString& errors, std::shared_ptr<IY
                                       const char* message)
 {
     try {
-        if (!error) return -1;
+        if (!error)
+            return -1;
         long code = -1;
         error->get_Code(&code);
         Yve::U8CString description =
             Read([&](char* b, size_t s, size_t* l) { return error->get_Description(b, s, l); });
         Yve::U8CString native = Read([&](char* b, size_t s, size_t* l) { return error->get_NativeInfo(b, s, l); });
         Yve::U8CString failed = Read([&](char* b, size_t s, size_t* l) { return error->get_FailedQuery(b, s, l); });
-        if (message && *message) description = message;
+        if (message && *message)
+            description = message;
         description.Trim();
         native.Trim();
         failed.Trim();
 
         Yve::U8CString entry;
-        entry.FormatImpl("<ErrorInfo Code=\"%lld\" Description=\"%s\" NativeInfo=\"%s\">",
-                         static_cast<long long>(code), Escape(description).c_str(), Escape(native).c_str());
-        if (!failed.IsEmpty()) entry.AppendFormat("<FailedQuery>%s</FailedQuery>", Escape(failed).c_str());
+        entry.FormatImpl("<ErrorInfo Code=\"%lld\" Description=\"%s\" NativeInfo=\"%s\">", static_cast<long long>(code),
+                         Escape(description).c_str(), Escape(native).c_str());
+        if (!failed.IsEmpty())
+            entry.AppendFormat("<FailedQuery>%s</FailedQuery>", Escape(failed).c_str());
         entry += "</ErrorInfo>";
         errors += entry;
         return 0;
@@ -189,13 +199,15 @@ int CXMLDatabaseInfoBuilder::GetGeneralInfo(Yve::U8CString& out)
 {
     out.Empty();
     try {
-        if (!m_spSession) throw -1;
+        if (!m_spSession)
+            throw -1;
         IYVDBDatabaseSession& session = *m_spSession;
         const Yve::U8CString database =
             Read([&](char* b, size_t s, size_t* l) { return session.get_DatabaseName(b, s, l); });
         DB_VERSION_INFO version;
         session.get_DbmsVersion(&version);
-        const Yve::U8CString dbmsName = Read([&](char* b, size_t s, size_t* l) { return session.get_DbmsName(b, s, l); });
+        const Yve::U8CString dbmsName =
+            Read([&](char* b, size_t s, size_t* l) { return session.get_DbmsName(b, s, l); });
         const Yve::U8CString dbmsVersion =
             Read([&](char* b, size_t s, size_t* l) { return session.get_DbmsVersionString(b, s, l); });
         const Yve::U8CString driver =
@@ -232,14 +244,16 @@ int CXMLDatabaseInfoBuilder::WriteElement(const std::shared_ptr<IYVDBObject>& ob
 {
     out.Empty();
     const std::shared_ptr<IYVDBObjectInfo> info = object ? object->cast<IYVDBObjectInfo>() : nullptr;
-    if (!info) return -4;
+    if (!info)
+        return -4;
 
     Yve::U8CString name;
     CYVDBOptionWrapper::GetParam(info, "XMLName", name);
 
     Yve::U8CString attributes;
     const YVDBXMLAttributes* map = info->get_XMLAttributes();
-    if (map) std::for_each(map->begin(), map->end(), AttrBuilder(attributes));
+    if (map)
+        std::for_each(map->begin(), map->end(), AttrBuilder(attributes));
 
     out += "<";
     out += name;
@@ -270,7 +284,8 @@ int CXMLDatabaseInfoBuilder::WriteElement(const std::shared_ptr<IYVDBObject>& ob
 int CXMLDatabaseInfoBuilder::GetObjectName(std::shared_ptr<IYVDBObjectInfo> object, Yve::U8CString& database,
                                            Yve::U8CString& schema, Yve::U8CString& name)
 {
-    if (!object) return -1;
+    if (!object)
+        return -1;
     database = object->get_DatabaseName();
     schema = object->get_SchemaName();
     name = object->get_ObjectName();
@@ -284,17 +299,23 @@ int CXMLDatabaseInfoBuilder::WriteDependencies(const std::shared_ptr<IYVDBObject
     out.Empty();
     try {
         const std::shared_ptr<Described> described = object ? object->cast<Described>() : nullptr;
-        if (!described) throw -1;
+        if (!described)
+            throw -1;
         std::shared_ptr<IYVDBList<std::shared_ptr<IYVDBObjectInfo>>> list;
         int rc = described->get_Dependencies(list);
-        if (rc < 0 || rc == 300) throw rc;
-        if (!list) return 0;
+        if (rc < 0 || rc == 300)
+            throw rc;
+        if (!list)
+            return 0;
         for (;;) {
             std::shared_ptr<IYVDBObjectInfo> dependency;
             rc = list->get_Next(dependency);
-            if (rc < 0) throw rc;
-            if (rc == 100) break;
-            if (!dependency) continue;
+            if (rc < 0)
+                throw rc;
+            if (rc == 100)
+                break;
+            if (!dependency)
+                continue;
             Yve::U8CString element;
             element.FormatImpl(elementFormat, Escape(dependency->get_SchemaName()).c_str(),
                                Escape(dependency->get_ObjectName()).c_str());
@@ -302,7 +323,8 @@ int CXMLDatabaseInfoBuilder::WriteDependencies(const std::shared_ptr<IYVDBObject
         }
         return 0;
     } catch (int code) {
-        if (code < 0) AddError(message, m_strErrors);
+        if (code < 0)
+            AddError(message, m_strErrors);
         return code;
     } catch (...) {
         AddError(message, m_strErrors);
@@ -346,7 +368,8 @@ int CXMLDatabaseInfoBuilder::GetSynonymRefObject(std::shared_ptr<IYVDBObjectInfo
         result = -1;
     }
     m_strErrors += "</Errors>";
-    if (result != 0) return result;
+    if (result != 0)
+        return result;
 
     static const boost::regex kSynonym("CREATE SYNONYM [^' ]* FOR ([^.]*).([^' ]*)", boost::regex::perl);
     boost::smatch match;
@@ -366,20 +389,25 @@ int CXMLDatabaseInfoBuilder::GetSynonymRefObjectType(std::shared_ptr<IYVDBObject
         Yve::U8CString schema;
         Yve::U8CString name;
         int rc = GetSynonymRefObject(synonym, schema, name);
-        if (rc != 0) return rc;
-        if (!m_spSession) return -1;
+        if (rc != 0)
+            return rc;
+        if (!m_spSession)
+            return -1;
         // The session builds the text with the names as escaped literals.
         const Yve::U8CString query = m_spSession->GetQueryText(kQueryGetObjectType, schema, name, 1, 0);
         Yve::U8CString result;
         rc = m_spSession->ExecuteQuery(query, result, true);
-        if (rc != 0) return rc;
+        if (rc != 0)
+            return rc;
 
         static const boost::regex kObjectType(" object_type=\"(.*?)\"", boost::regex::perl);
         boost::smatch match;
         const std::string& bytes = result.bytes();
-        if (!boost::regex_search(bytes, match, kObjectType)) return -1;
+        if (!boost::regex_search(bytes, match, kObjectType))
+            return -1;
         const Yve::U8CString found(match[1].str());
-        static const struct {
+        static const struct
+        {
             const char* name;
             enYVDB_DATABASE_OBJECT code;
         } kKinds[] = {{"TABLE", YVDB_DBO_TABLE},

@@ -10,8 +10,8 @@
 // a list has nothing more, 300 the session has no answer, negative codes of
 // the session or a list) and -1 for any other exception.
 
-#include "YVEUnicodeString.h"
 #include "YVECStringHash.h"
+#include "YVEUnicodeString.h"
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "objects/IYVDBObjectInfo.h"
 #include "registry/DBVersionInfo.h"
@@ -30,12 +30,14 @@ class IYVDBColumnInfo;
 class IYVDBDataTypeInfo;
 class IYVDBErrorInfo;
 
-class CXMLDatabaseInfoBuilder {
+class CXMLDatabaseInfoBuilder
+{
 public:
     // Appends every attribute of a map as name="escaped value" and one blank;
     // line feeds (and CR LF pairs) inside a value become "&#xA;". Names are
     // the program's own and go as they are.
-    class AttrBuilder {
+    class AttrBuilder
+    {
     public:
         explicit AttrBuilder(Yve::U8CString& text)
             : m_text(&text)
@@ -49,7 +51,8 @@ public:
 
     // Appends the escaped value of every attribute that has one, without
     // names or separators (the delimited text forms).
-    class AttrBuilderStr {
+    class AttrBuilderStr
+    {
     public:
         explicit AttrBuilderStr(Yve::U8CString& text)
             : m_text(&text)
@@ -62,8 +65,8 @@ public:
     };
 
     // Writes one child of a table; (child, table, out).
-    using ChildWriter = int (CXMLDatabaseInfoBuilder::*)(std::shared_ptr<IYVDBObject>,
-                                                         std::shared_ptr<IYVDBObjectInfo>, Yve::U8CString&);
+    using ChildWriter = int (CXMLDatabaseInfoBuilder::*)(std::shared_ptr<IYVDBObject>, std::shared_ptr<IYVDBObjectInfo>,
+                                                         Yve::U8CString&);
     // Writes one child of a table as delimited text; (child, out).
     using TextChildWriter = int (CXMLDatabaseInfoBuilder::*)(std::shared_ptr<IYVDBObject>, Yve::U8CString&);
     using ObjectInfoListHandle = std::shared_ptr<YVDBObjectInfoList>;
@@ -126,8 +129,7 @@ public:
               ObjectInfoListHandle synonyms, ObjectInfoListHandle unused11, ObjectInfoListHandle unused12,
               bool shortForm);
     // The elements of the objects of a kind that match the patterns; out is replaced.
-    int GetObjects(int type, Yve::U8CString& out, bool shortForm, const char* schemaPattern,
-                   const char* namePattern);
+    int GetObjects(int type, Yve::U8CString& out, bool shortForm, const char* schemaPattern, const char* namePattern);
     // The elements of the objects of a list, appended to out; failures are thrown.
     int GetObjects(int type, Yve::U8CString& out, ObjectInfoListHandle list, bool shortForm);
     // The description text := the body of a written object.
@@ -196,8 +198,7 @@ public:
     // elements inside; parent is only handed on to the children. 0; -4 when
     // object is not a described object. A child that is its own ancestor is
     // written once, without its children again.
-    int GetSQLScript(std::shared_ptr<IYVDBObject> object, std::shared_ptr<IYVDBObjectInfo> parent,
-                     Yve::U8CString& out);
+    int GetSQLScript(std::shared_ptr<IYVDBObject> object, std::shared_ptr<IYVDBObjectInfo> parent, Yve::U8CString& out);
     int GetObjectName(std::shared_ptr<IYVDBObjectInfo> object, Yve::U8CString& database, Yve::U8CString& schema,
                       Yve::U8CString& name);
     int GetStoredProcedureDependencies(std::shared_ptr<IYVDBObjectInfo> object, Yve::U8CString& out);
@@ -208,8 +209,7 @@ public:
 
     // Delimited text forms.
     int GetTableStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out);
-    int BuildTableStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out, long kind,
-                      TextChildWriter writer);
+    int BuildTableStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out, long kind, TextChildWriter writer);
     int GetColumnsStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out);
     int PrimaryKeysStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out);
     int ForigenKeysStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out);
@@ -234,10 +234,10 @@ private:
     void AppendShortElement(int type, const std::shared_ptr<IYVDBObjectInfo>& object, const Yve::U8CString& schema,
                             const Yve::U8CString& name, Yve::U8CString& out);
     void AppendTemporalAttributes(const Yve::U8CString& schema, const Yve::U8CString& name, Yve::U8CString& head);
-    void SettleIdentityStart(const std::shared_ptr<IYVDBColumnInfo>& column, const std::shared_ptr<IYVDBObjectInfo>& table,
-                             const Yve::U8CString& columnName, Yve::U8CString& identityStart,
-                             const Yve::U8CString& identityInc, const Yve::U8CString& identityMax,
-                             const Yve::U8CString& identityMaxVal);
+    void SettleIdentityStart(const std::shared_ptr<IYVDBColumnInfo>& column,
+                             const std::shared_ptr<IYVDBObjectInfo>& table, const Yve::U8CString& columnName,
+                             Yve::U8CString& identityStart, const Yve::U8CString& identityInc,
+                             const Yve::U8CString& identityMax, const Yve::U8CString& identityMaxVal);
     int ReadDataTypeList(std::shared_ptr<YVDBObjectList>& list);
     void AppendCollection(const char* element, const Yve::U8CString& text);
 

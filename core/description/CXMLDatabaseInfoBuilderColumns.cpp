@@ -32,7 +32,8 @@ void AppendAttribute(Yve::U8CString& head, const char* name, const Yve::U8CStrin
 
 void AppendIfNotEmpty(Yve::U8CString& head, const char* name, const Yve::U8CString& value)
 {
-    if (!value.IsEmpty()) AppendAttribute(head, name, value);
+    if (!value.IsEmpty())
+        AppendAttribute(head, name, value);
 }
 
 // Every completeName="..." of the element becomes completeName="<value>";
@@ -58,13 +59,12 @@ Yve::U8CString ReplaceCompleteName(const Yve::U8CString& element, const Yve::U8C
 void CXMLDatabaseInfoBuilder::SettleIdentityStart(const std::shared_ptr<IYVDBColumnInfo>& column,
                                                   const std::shared_ptr<IYVDBObjectInfo>& table,
                                                   const Yve::U8CString& columnName, Yve::U8CString& identityStart,
-                                                  const Yve::U8CString& identityInc,
-                                                  const Yve::U8CString& identityMax,
+                                                  const Yve::U8CString& identityInc, const Yve::U8CString& identityMax,
                                                   const Yve::U8CString& identityMaxVal)
 {
     DB_VERSION_INFO target;
-    CYVDBOptionWrapper::GetParam<DB_VERSION_INFO>(std::static_pointer_cast<IYVDBDatabaseInfo2>(m_spSession),
-                                                  "TargetDB", target);
+    CYVDBOptionWrapper::GetParam<DB_VERSION_INFO>(std::static_pointer_cast<IYVDBDatabaseInfo2>(m_spSession), "TargetDB",
+                                                  target);
     double start = std::strtod(identityStart.c_str(), nullptr);
     if (target.dbType != YVDB_DB_REDSHIFT) {
         if (m_DbVersion.dbType != YVDB_DB_DB2) {
@@ -84,8 +84,10 @@ void CXMLDatabaseInfoBuilder::SettleIdentityStart(const std::shared_ptr<IYVDBCol
             long long value = oldStart;
             if (rows != 0) {
                 // An increment past the 64-bit range leaves the start as it was.
-                if (__builtin_add_overflow(max, inc, &next)) settled = false;
-                else value = next < maxVal ? next : fallback;
+                if (__builtin_add_overflow(max, inc, &next))
+                    settled = false;
+                else
+                    value = next < maxVal ? next : fallback;
             }
             if (settled) {
                 identityStart.FormatImpl("%lld", value);
@@ -104,11 +106,13 @@ void CXMLDatabaseInfoBuilder::SettleIdentityStart(const std::shared_ptr<IYVDBCol
 int CXMLDatabaseInfoBuilder::GetTableColumn(std::shared_ptr<IYVDBObject> object, std::shared_ptr<IYVDBObjectInfo> table,
                                             Yve::U8CString& out)
 {
-    if (!object) return -1;
+    if (!object)
+        return -1;
     out.Empty();
     try {
         const std::shared_ptr<IYVDBColumnInfo> column = object->cast<IYVDBColumnInfo>();
-        if (!column) return -1;
+        if (!column)
+            return -1;
         IYVDBColumnInfo& c = *column;
         const Yve::U8CString name = Read([&](char* b, size_t s, size_t* l) { return c.get_ColumnName(b, s, l); });
         const Yve::U8CString defaultValue =
@@ -161,7 +165,8 @@ int CXMLDatabaseInfoBuilder::GetTableColumn(std::shared_ptr<IYVDBObject> object,
         Yve::U8CString nullableText;
         if (CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(column.get(), "Nullable", nullableText)) {
             const long nullable = std::strtol(nullableText.c_str(), nullptr, 10);
-            if (nullable != 2) head.AppendFormat(" nullable=\"%ld\"", nullable);
+            if (nullable != 2)
+                head.AppendFormat(" nullable=\"%ld\"", nullable);
         }
         AppendIfNotEmpty(head, "default", defaultValue);
         AppendIfNotEmpty(head, "column_type", defaultColumnType);
@@ -183,10 +188,12 @@ int CXMLDatabaseInfoBuilder::GetTableColumn(std::shared_ptr<IYVDBObject> object,
 
         long arrayExtent = 0;
         column->get_ArrayExtent(&arrayExtent);
-        if (arrayExtent != 0) head.AppendFormat(" array_extent=\"%ld\"", arrayExtent);
+        if (arrayExtent != 0)
+            head.AppendFormat(" array_extent=\"%ld\"", arrayExtent);
         long computed = 0;
         column->get_Computed(&computed);
-        if (computed != 0) head.AppendFormat(" computed=\"%ld\"", computed);
+        if (computed != 0)
+            head.AppendFormat(" computed=\"%ld\"", computed);
 
         // These three come from the catalogue too; they are escaped like every
         // other value so that the element stays well-formed.
@@ -200,7 +207,8 @@ int CXMLDatabaseInfoBuilder::GetTableColumn(std::shared_ptr<IYVDBObject> object,
             head.AppendFormat(" generated_always=\"%s\"", Escape(generatedAlways).c_str());
         const Yve::U8CString identityGeneration =
             Read([&](char* b, size_t s, size_t* l) { return c.get_IdentityGeneration(b, s, l); });
-        if (identityGeneration.CollateNoCase("ALWAYS") == 0) head += " identity_generation=\"ALWAYS\"";
+        if (identityGeneration.CollateNoCase("ALWAYS") == 0)
+            head += " identity_generation=\"ALWAYS\"";
 
         std::shared_ptr<IYVDBDataTypeInfo> dataType;
         const bool hasDataType = column->get_DataType(dataType) >= 0 && dataType;
@@ -219,7 +227,8 @@ int CXMLDatabaseInfoBuilder::GetTableColumn(std::shared_ptr<IYVDBObject> object,
             if (m_DbVersion.dbType == YVDB_DB_MySQL && !defaultValueType.IsEmpty()) {
                 Yve::U8CString upper = defaultValueType;
                 upper.MakeUpper();
-                if (upper.Find("ENUM") >= 0) dataTypeText = ReplaceCompleteName(dataTypeText, Escape(defaultValueType));
+                if (upper.Find("ENUM") >= 0)
+                    dataTypeText = ReplaceCompleteName(dataTypeText, Escape(defaultValueType));
             }
             out += dataTypeText;
         }
@@ -240,8 +249,7 @@ int CXMLDatabaseInfoBuilder::GetTableColumnDefaultValue(std::shared_ptr<IYVDBObj
 }
 
 int CXMLDatabaseInfoBuilder::GetTableColumnIdentity(std::shared_ptr<IYVDBObject> /*column*/,
-                                                    std::shared_ptr<IYVDBObjectInfo> /*table*/,
-                                                    Yve::U8CString& /*out*/)
+                                                    std::shared_ptr<IYVDBObjectInfo> /*table*/, Yve::U8CString& /*out*/)
 {
     return 0;
 }

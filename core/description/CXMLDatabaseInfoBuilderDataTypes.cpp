@@ -5,8 +5,8 @@
 
 #include "datatypes/DBMSToYVDBDataType.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
-#include "datatypes/YVDBToDBMSDataType.h"
 #include "datatypes/YVDBDataType.h"
+#include "datatypes/YVDBToDBMSDataType.h"
 #include "description/BuilderText.h"
 #include "description/DataTypeInfoFormatting.h"
 #include "objects/CYVDBUnknownListT.h"
@@ -20,7 +20,8 @@ namespace {
 
 constexpr const char* kDataTypesMessage = "Cannot retrieve list of data types.";
 
-struct DataTypeFields {
+struct DataTypeFields
+{
     Yve::U8CString name;
     Yve::U8CString createParams;
     long genericId = YVDB_DT_UNKNOWN;
@@ -54,14 +55,16 @@ DataTypeFields ReadFields(IYVDBDataTypeInfo& type)
     fields.createParams =
         YVDBBuilderText::Read([&](char* b, size_t s, size_t* l) { return type.get_CreateParams(b, s, l); });
     long id = -1;
-    if (type.get_DataType(&id) == 0) fields.genericId = id;
+    if (type.get_DataType(&id) == 0)
+        fields.genericId = id;
     ReadValue(&IYVDBDataTypeInfo::get_Length, type, fields.length, fields.lengthValid);
     ReadValue(&IYVDBDataTypeInfo::get_Precision, type, fields.precision, fields.precisionValid);
     ReadValue(&IYVDBDataTypeInfo::get_MinScale, type, fields.minScale, fields.minScaleValid);
     ReadValue(&IYVDBDataTypeInfo::get_MaxScale, type, fields.maxScale, fields.maxScaleValid);
     ReadValue(&IYVDBDataTypeInfo::get_LeadingPrecision, type, fields.leadingPrecision, fields.leadingPrecisionValid);
     bool fixed = false;
-    if (type.IsPrecScaleFixed(&fixed) == 0) fields.fixed = fixed;
+    if (type.IsPrecScaleFixed(&fixed) == 0)
+        fields.fixed = fixed;
     bool isUnsigned = false;
     fields.unsignedValid = type.IsUnsigned(&isUnsigned) == 0;
     fields.isUnsigned = fields.unsignedValid && isUnsigned;
@@ -76,10 +79,12 @@ int CXMLDatabaseInfoBuilder::GetDataTypeInfo(std::shared_ptr<IYVDBDataTypeInfo> 
 {
     out.Empty();
     try {
-        if (!dataType) throw -1;
+        if (!dataType)
+            throw -1;
         const DataTypeFields f = ReadFields(*dataType);
         long caseCode = -1;
-        if (m_spSession && m_spSession->get_QuotedIdentifierCase(&caseCode) < 0) caseCode = -1;
+        if (m_spSession && m_spSession->get_QuotedIdentifierCase(&caseCode) < 0)
+            caseCode = -1;
         if (element)
             out = FormatDataTypeInfo(dataType, m_DbVersion, f.name.c_str(), f.genericId, f.length, f.lengthValid,
                                      f.precision, f.precisionValid, f.leadingPrecision, f.leadingPrecisionValid,
@@ -89,8 +94,8 @@ int CXMLDatabaseInfoBuilder::GetDataTypeInfo(std::shared_ptr<IYVDBDataTypeInfo> 
         else
             out = FormatDataTypeInfoStr(dataType, m_DbVersion, f.name.c_str(), f.genericId, f.length, f.lengthValid,
                                         f.precision, f.precisionValid, f.leadingPrecision, f.leadingPrecisionValid,
-                                        f.minScale, f.minScaleValid, f.maxScale, f.maxScaleValid, f.fixed,
-                                        f.isUnsigned, f.unsignedValid, f.createParams.c_str());
+                                        f.minScale, f.minScaleValid, f.maxScale, f.maxScaleValid, f.fixed, f.isUnsigned,
+                                        f.unsignedValid, f.createParams.c_str());
         return 0;
     } catch (int code) {
         return code;
@@ -101,12 +106,16 @@ int CXMLDatabaseInfoBuilder::GetDataTypeInfo(std::shared_ptr<IYVDBDataTypeInfo> 
 
 int CXMLDatabaseInfoBuilder::ReadDataTypeList(std::shared_ptr<YVDBObjectList>& list)
 {
-    if (!m_spSession) throw -1;
+    if (!m_spSession)
+        throw -1;
     const int rc = m_spSession->get_DataTypes(list);
-    if (rc < 0) throw -1;
-    if (rc == 300) throw 300;
+    if (rc < 0)
+        throw -1;
+    if (rc == 300)
+        throw 300;
     // No list at all lists nothing.
-    if (!list) list = std::make_shared<CYVDBUnknownListT<std::shared_ptr<IYVDBObject>>>();
+    if (!list)
+        list = std::make_shared<CYVDBUnknownListT<std::shared_ptr<IYVDBObject>>>();
     list->Reset();
     return 0;
 }
@@ -120,17 +129,22 @@ int CXMLDatabaseInfoBuilder::GetDataTypes(Yve::U8CString& out)
         for (;;) {
             std::shared_ptr<IYVDBObject> entry;
             const int rc = list->get_Next(entry);
-            if (rc == 100) return 0;
-            if (rc == 400) continue;
-            if (rc < 0) throw rc;
+            if (rc == 100)
+                return 0;
+            if (rc == 400)
+                continue;
+            if (rc < 0)
+                throw rc;
             const std::shared_ptr<IYVDBDataTypeInfo> type = entry ? entry->cast<IYVDBDataTypeInfo>() : nullptr;
-            if (!type) throw -1;
+            if (!type)
+                throw -1;
             Yve::U8CString text;
             GetDataTypeInfo(type, text, true);
             out += text;
         }
     } catch (int code) {
-        if (code < 0) AddError(kDataTypesMessage, m_strErrors);
+        if (code < 0)
+            AddError(kDataTypesMessage, m_strErrors);
         return code;
     } catch (...) {
         AddError(kDataTypesMessage, m_strErrors);
@@ -144,8 +158,10 @@ int CXMLDatabaseInfoBuilder::GetDBMSToDBMSDataTypeMapping(DB_VERSION_INFO target
                                                           const DB_VERSION_INFO* source)
 {
     DB_VERSION_INFO sourceVersion;
-    if (source) sourceVersion = *source;
-    else if (m_spSession) m_spSession->get_DbmsVersion(&sourceVersion);
+    if (source)
+        sourceVersion = *source;
+    else if (m_spSession)
+        m_spSession->get_DbmsVersion(&sourceVersion);
 
     YVDB::CArray<const SDataTypeParams*> candidates;
     DBMSToYVDBDataTypeRange(sourceVersion, typeName ? typeName : "", candidates);
@@ -176,7 +192,8 @@ int CXMLDatabaseInfoBuilder::GetDBMSToDBMSDataTypeMapping(DB_VERSION_INFO target
     const uint64_t size = std::max(length, precision);
     for (size_t i = 0; i < candidates.size(); ++i) {
         const SDataTypeParams& candidate = *candidates[i];
-        if (candidate.isAlias || candidate.columnSize != size || candidate.maxScale > scale) continue;
+        if (candidate.isAlias || candidate.columnSize != size || candidate.maxScale > scale)
+            continue;
         const bool precisionValid = candidate.columnSizePurpose == 1;
         const bool lengthValid = candidate.columnSizePurpose == 0;
         const char* params = candidate.createParams ? candidate.createParams : "";
@@ -200,12 +217,12 @@ int CXMLDatabaseInfoBuilder::GetDBMSToDBMSDataTypeMapping(DB_VERSION_INFO target
     return 0;
 }
 
-int CXMLDatabaseInfoBuilder::GetResolvedDataTypeInfo(std::shared_ptr<IYVDBDataTypeInfo> dataType,
-                                                     Yve::U8CString& out)
+int CXMLDatabaseInfoBuilder::GetResolvedDataTypeInfo(std::shared_ptr<IYVDBDataTypeInfo> dataType, Yve::U8CString& out)
 {
     out.Empty();
     try {
-        if (!dataType) throw -1;
+        if (!dataType)
+            throw -1;
         const DataTypeFields f = ReadFields(*dataType);
         DB_VERSION_INFO target;
         CYVDBOptionWrapper::GetParam<DB_VERSION_INFO>(std::static_pointer_cast<IYVDBDatabaseInfo2>(m_spSession),
@@ -232,11 +249,15 @@ int CXMLDatabaseInfoBuilder::GetResolvedDataTypes(Yve::U8CString& out)
         for (;;) {
             std::shared_ptr<IYVDBObject> entry;
             const int rc = list->get_Next(entry);
-            if (rc == 100) break;
-            if (rc == 400) continue;
-            if (rc < 0) throw rc;
+            if (rc == 100)
+                break;
+            if (rc == 400)
+                continue;
+            if (rc < 0)
+                throw rc;
             const std::shared_ptr<IYVDBDataTypeInfo> type = entry ? entry->cast<IYVDBDataTypeInfo>() : nullptr;
-            if (!type) throw -1;
+            if (!type)
+                throw -1;
             Yve::U8CString text;
             GetResolvedDataTypeInfo(type, text);
             out += text;
@@ -244,7 +265,8 @@ int CXMLDatabaseInfoBuilder::GetResolvedDataTypes(Yve::U8CString& out)
         out += "</ResolvedDataTypes>";
         return 0;
     } catch (int code) {
-        if (code < 0) AddError(kDataTypesMessage, m_strErrors);
+        if (code < 0)
+            AddError(kDataTypesMessage, m_strErrors);
         return code;
     } catch (...) {
         AddError(kDataTypesMessage, m_strErrors);

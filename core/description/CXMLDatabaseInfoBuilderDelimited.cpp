@@ -20,7 +20,8 @@ using YVDBBuilderText::Read;
 int CXMLDatabaseInfoBuilder::GetTableStr(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out)
 {
     out.Empty();
-    if (!table) return -1;
+    if (!table)
+        return -1;
     const Yve::U8CString schema = table->get_SchemaName();
     const Yve::U8CString name = table->get_ObjectName();
     Yve::U8CString attributes;
@@ -39,7 +40,8 @@ int CXMLDatabaseInfoBuilder::BuildTableStr(std::shared_ptr<IYVDBObjectInfo> tabl
                                            TextChildWriter writer)
 {
     out.Empty();
-    if (!table) return 0;
+    if (!table)
+        return 0;
     Yve::U8CString database;
     Yve::U8CString schema;
     Yve::U8CString name;
@@ -58,24 +60,32 @@ int CXMLDatabaseInfoBuilder::BuildTableStr(std::shared_ptr<IYVDBObjectInfo> tabl
     };
     try {
         const std::shared_ptr<IYVDBTableInfo> tableInfo = table->cast<IYVDBTableInfo>();
-        if (!tableInfo) throw -1;
+        if (!tableInfo)
+            throw -1;
         std::shared_ptr<IYVDBList<std::shared_ptr<IYVDBObject>>> list;
         int rc = tableInfo->get_TableObjects(kind, list, "%");
-        if (rc < 0 || rc == 300) throw rc;
-        if (!list) return 0;
+        if (rc < 0 || rc == 300)
+            throw rc;
+        if (!list)
+            return 0;
         list->Reset();
         for (;;) {
             std::shared_ptr<IYVDBObject> child;
             rc = list->get_Next(child);
-            if (rc < 0) throw rc;
-            if (rc == 100) break;
+            if (rc < 0)
+                throw rc;
+            if (rc == 100)
+                break;
             Yve::U8CString text;
-            if (writer && child) (this->*writer)(child, text);
-            if (!text.IsEmpty()) out += text;
+            if (writer && child)
+                (this->*writer)(child, text);
+            if (!text.IsEmpty())
+                out += text;
         }
         return 0;
     } catch (int code) {
-        if (code < 0) record();
+        if (code < 0)
+            record();
         return code;
     } catch (...) {
         record();
@@ -115,11 +125,13 @@ int CXMLDatabaseInfoBuilder::IndexesStr(std::shared_ptr<IYVDBObjectInfo> table, 
 
 int CXMLDatabaseInfoBuilder::GetTableColumnStr(std::shared_ptr<IYVDBObject> object, Yve::U8CString& out)
 {
-    if (!object) return -1;
+    if (!object)
+        return -1;
     out.Empty();
     try {
         const std::shared_ptr<IYVDBColumnInfo> column = object->cast<IYVDBColumnInfo>();
-        if (!column) return -1;
+        if (!column)
+            return -1;
         IYVDBColumnInfo& c = *column;
         const Yve::U8CString name = Read([&](char* b, size_t s, size_t* l) { return c.get_ColumnName(b, s, l); });
         const Yve::U8CString defaultValue =

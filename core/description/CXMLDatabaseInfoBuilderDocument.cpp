@@ -15,7 +15,8 @@ using YVDBBuilderText::Escape;
 
 namespace {
 
-struct CollectionRow {
+struct CollectionRow
+{
     int type;
     const char* element;
     int listPosition; // 0: not fed by the list form of Build
@@ -79,8 +80,10 @@ int CXMLDatabaseInfoBuilder::Build(long flags, bool shortForm)
             if (flags & (1L << row.type)) {
                 Yve::U8CString text;
                 const int rc = GetObjects(row.type, text, shortForm, "%", "%");
-                if (rc == 0) AppendCollection(row.element, text);
-                if (row.traced) CLogWrapper::WriteTrace(text.c_str());
+                if (rc == 0)
+                    AppendCollection(row.element, text);
+                if (row.traced)
+                    CLogWrapper::WriteTrace(text.c_str());
             }
             WriteWatchPointProfile(row.watchPoint);
         }
@@ -98,8 +101,7 @@ int CXMLDatabaseInfoBuilder::Build(ObjectInfoListHandle tables, ObjectInfoListHa
                                    ObjectInfoListHandle triggers, ObjectInfoListHandle packages,
                                    ObjectInfoListHandle /*unused7*/, ObjectInfoListHandle sequences,
                                    ObjectInfoListHandle /*unused9*/, ObjectInfoListHandle synonyms,
-                                   ObjectInfoListHandle /*unused11*/, ObjectInfoListHandle /*unused12*/,
-                                   bool shortForm)
+                                   ObjectInfoListHandle /*unused11*/, ObjectInfoListHandle /*unused12*/, bool shortForm)
 {
     try {
         const ObjectInfoListHandle byPosition[] = {nullptr,  tables,  views,     procedures, functions, triggers,
@@ -117,13 +119,15 @@ int CXMLDatabaseInfoBuilder::Build(ObjectInfoListHandle tables, ObjectInfoListHa
         AppendCollection("DataTypes", dataTypes);
 
         for (const CollectionRow& row : kCollections) {
-            if (row.listPosition == 0) continue;
+            if (row.listPosition == 0)
+                continue;
             CProfilerWrapper::SetWatchPoint(row.watchPoint);
             const ObjectInfoListHandle& list = byPosition[row.listPosition];
             if (list) {
                 list->Reset();
                 Yve::U8CString text;
-                if (GetObjects(row.type, text, list, shortForm) == 0) AppendCollection(row.element, text);
+                if (GetObjects(row.type, text, list, shortForm) == 0)
+                    AppendCollection(row.element, text);
             }
             WriteWatchPointProfile(row.watchPoint);
         }
@@ -143,7 +147,8 @@ int CXMLDatabaseInfoBuilder::GetObjects(int type, Yve::U8CString& out, bool shor
     message.FormatImpl("Cannot retrieve list of %ss.", YVDBBuilderText::KindNameForMessage(type).c_str());
     out.Empty();
     try {
-        if (!m_spSession) throw -1;
+        if (!m_spSession)
+            throw -1;
         const unsigned long mode = shortForm ? 0 : 1;
         ObjectInfoListHandle list;
         int rc = 0;
@@ -151,15 +156,19 @@ int CXMLDatabaseInfoBuilder::GetObjects(int type, Yve::U8CString& out, bool shor
             rc = m_spSession->GetObjectsFromCache(type, "", schemaPattern, namePattern, list, mode);
         else
             rc = m_spSession->get_Objects(type, "", schemaPattern, namePattern, list, mode, nullptr);
-        if (rc < 0) throw -1;
-        if (rc == 300) throw 300;
+        if (rc < 0)
+            throw -1;
+        if (rc == 300)
+            throw 300;
         return GetObjects(type, out, list, shortForm);
     } catch (int code) {
         if (type != YVDB_DBO_TABLE && m_spSession) {
             CDatabaseApi* api = m_spSession->GetDatabaseApi();
-            if (api && api->GetApiState() == CDatabaseApi::kStateIgnoreObjectReadFailures) return 0;
+            if (api && api->GetApiState() == CDatabaseApi::kStateIgnoreObjectReadFailures)
+                return 0;
         }
-        if (code < 0) AddError(message.c_str(), m_strErrors);
+        if (code < 0)
+            AddError(message.c_str(), m_strErrors);
         return code;
     } catch (...) {
         AddError(message.c_str(), m_strErrors);
@@ -173,7 +182,8 @@ void CXMLDatabaseInfoBuilder::AppendShortElement(int type, const std::shared_ptr
 {
     Yve::U8CString id;
     int objectId = 0;
-    if (CYVDBOptionWrapper::GetOptSetParam<int>(object.get(), "ObjectID", objectId)) id.FormatImpl("%d", objectId);
+    if (CYVDBOptionWrapper::GetOptSetParam<int>(object.get(), "ObjectID", objectId))
+        id.FormatImpl("%d", objectId);
     out += "<";
     out += YVDBIdentifierTypeToString(static_cast<unsigned long>(type));
     out += " id=\"";
@@ -196,16 +206,20 @@ void CXMLDatabaseInfoBuilder::AppendShortElement(int type, const std::shared_ptr
 int CXMLDatabaseInfoBuilder::GetObjects(int type, Yve::U8CString& out, ObjectInfoListHandle list, bool shortForm)
 {
     // An empty handle lists nothing, whatever the kind.
-    if (!list) return 100;
+    if (!list)
+        return 100;
     // One work text for every element: its buffer is reused, not
     // reallocated per object.
     Yve::U8CString text;
     for (;;) {
         std::shared_ptr<IYVDBObjectInfo> object;
         const int rc = list->get_Next(object);
-        if (rc == 100) break;
-        if (rc < 0) throw rc;
-        if (rc == 400 || !object) continue;
+        if (rc == 100)
+            break;
+        if (rc < 0)
+            throw rc;
+        if (rc == 400 || !object)
+            continue;
 
         if (type == YVDB_DBO_TABLE) {
             GetTable(object, text, shortForm);

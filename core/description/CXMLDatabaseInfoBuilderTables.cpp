@@ -32,15 +32,15 @@ namespace {
 // DBMS kinds whose keys, indexes, constraints and comments come as
 // query-result rows; the rows are kept on the table, not in its element.
 constexpr int64_t kRowResultDbmsKinds[] = {
-    YVDB_DB_MSSQL,       YVDB_DB_ORA,        YVDB_DB_SYBASE,      YVDB_DB_DB2,         YVDB_DB_SAP_HANA,
-    YVDB_DB_HIRDB,       YVDB_DB_INFORMIX,   YVDB_DB_POSTGRESQL,  YVDB_DB_VPOSTGRES,   YVDB_DB_GREENPLUM,
-    YVDB_DB_ENTERPRISEDB, YVDB_DB_INTERBASE, YVDB_DB_FIREBIRD,    YVDB_DB_MySQL,       YVDB_DB_INGRES,
-    YVDB_DB_PROGRESS,    YVDB_DB_ADABAS,     YVDB_DB_4DSQLSERVER, YVDB_DB_SQR,         YVDB_DB_TERADATA,
+    YVDB_DB_MSSQL,        YVDB_DB_ORA,       YVDB_DB_SYBASE,      YVDB_DB_DB2,       YVDB_DB_SAP_HANA,
+    YVDB_DB_HIRDB,        YVDB_DB_INFORMIX,  YVDB_DB_POSTGRESQL,  YVDB_DB_VPOSTGRES, YVDB_DB_GREENPLUM,
+    YVDB_DB_ENTERPRISEDB, YVDB_DB_INTERBASE, YVDB_DB_FIREBIRD,    YVDB_DB_MySQL,     YVDB_DB_INGRES,
+    YVDB_DB_PROGRESS,     YVDB_DB_ADABAS,    YVDB_DB_4DSQLSERVER, YVDB_DB_SQR,       YVDB_DB_TERADATA,
 };
 constexpr long kRowResultChildKinds[] = {
-    YVDB_DBO_PRIMARY_KEY, YVDB_DBO_FOREIGN_KEY,    YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT,
-    YVDB_DBO_COMMENT,     YVDB_DBO_RULE_BINDING,   YVDB_DBO_DEFAULT_BINDING,   YVDB_DBO_INDEX,
-    YVDB_DBO_PHYSICAL_FILE_KEY,
+    YVDB_DBO_PRIMARY_KEY,      YVDB_DBO_FOREIGN_KEY, YVDB_DBO_UNIQUE_CONSTRAINT,
+    YVDB_DBO_CHECK_CONSTRAINT, YVDB_DBO_COMMENT,     YVDB_DBO_RULE_BINDING,
+    YVDB_DBO_DEFAULT_BINDING,  YVDB_DBO_INDEX,       YVDB_DBO_PHYSICAL_FILE_KEY,
 };
 
 bool IsRowResultChildKind(long kind)
@@ -66,7 +66,8 @@ constexpr const char* kTemporalQuery =
 
 int64_t CXMLDatabaseInfoBuilder::SessionDbmsKind()
 {
-    if (!m_spSession) return kYVDBNoDatabaseType;
+    if (!m_spSession)
+        return kYVDBNoDatabaseType;
     const DB_VERSION_INFO* version = m_spSession->get_DbmsVersion();
     return version ? version->dbType : kYVDBNoDatabaseType;
 }
@@ -86,11 +87,13 @@ void CXMLDatabaseInfoBuilder::AppendTemporalAttributes(const Yve::U8CString& sch
     // The names go in as SQL literals; a quote in a name stays text.
     const Yve::U8CString query = YVDBFormatQueryText(kTemporalQuery, {schema, name}, version);
     Yve::U8CString result;
-    if (m_spSession->ExecuteQuery(query.c_str(), result, true) != 0) return;
+    if (m_spSession->ExecuteQuery(query.c_str(), result, true) != 0)
+        return;
     static const std::regex kTemporal("temporal_type=\"([^\"]+)\" history_table=\"([^\"]+)\"");
     std::smatch match;
     const std::string& bytes = result.bytes();
-    if (!std::regex_search(bytes, match, kTemporal)) return;
+    if (!std::regex_search(bytes, match, kTemporal))
+        return;
     // The result's own text may hold anything; escape it as any value.
     head.AppendFormat(" temporal_type=\"%s\" history_table=\"%s\"",
                       Escape(YVDBBuilderText::UnescapeXML(Yve::U8CString(match[1].str()))).c_str(),
@@ -100,7 +103,8 @@ void CXMLDatabaseInfoBuilder::AppendTemporalAttributes(const Yve::U8CString& sch
 int CXMLDatabaseInfoBuilder::GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yve::U8CString& out, bool shortForm)
 {
     out.Empty();
-    if (!table) return -1;
+    if (!table)
+        return -1;
     const Yve::U8CString schema = table->get_SchemaName();
     const Yve::U8CString name = table->get_ObjectName();
     Yve::U8CString typeName = table->get_TypeName();
@@ -110,7 +114,8 @@ int CXMLDatabaseInfoBuilder::GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yv
         std::for_each(map->begin(), map->end(), AttrBuilder(attributes));
 
     DB_VERSION_INFO version;
-    if (m_spSession) m_spSession->get_DbmsVersion(&version);
+    if (m_spSession)
+        m_spSession->get_DbmsVersion(&version);
 
     Yve::U8CString head;
     head.FormatImpl("<Table %s schema=\"%s\" name=\"%s\"", attributes.c_str(), Escape(schema).c_str(),
@@ -138,7 +143,8 @@ int CXMLDatabaseInfoBuilder::GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yv
         Yve::U8CString errors;
         auto run = [&](long kind, ChildWriter writer, bool added) {
             BuildTable(table, text, errors, kind, writer);
-            if (added && !text.IsEmpty()) out += text;
+            if (added && !text.IsEmpty())
+                out += text;
         };
         run(YVDB_DBO_TABLE_PART_18, &CXMLDatabaseInfoBuilder::GetTableColumnDefaultValue, false);
         run(YVDB_DBO_TABLE_PART_19, &CXMLDatabaseInfoBuilder::GetTableColumnIdentity, false);
@@ -149,17 +155,21 @@ int CXMLDatabaseInfoBuilder::GetTable(std::shared_ptr<IYVDBObjectInfo> table, Yv
         run(YVDB_DBO_INDEX, nullptr, true);
 
         bool convertLogicalFileKeys = false;
-        if (m_spSession) CYVDBOptionWrapper::GetOptSetParam<bool>(m_spSession.get(), "CONVERT_LF_KEYS", convertLogicalFileKeys);
+        if (m_spSession)
+            CYVDBOptionWrapper::GetOptSetParam<bool>(m_spSession.get(), "CONVERT_LF_KEYS", convertLogicalFileKeys);
         CLogWrapper::WriteTraceF("\nConvert logical file keys option: %s.\n", convertLogicalFileKeys ? "yes" : "no");
-        if (convertLogicalFileKeys) run(YVDB_DBO_PHYSICAL_FILE_KEY, nullptr, false);
+        if (convertLogicalFileKeys)
+            run(YVDB_DBO_PHYSICAL_FILE_KEY, nullptr, false);
 
         run(YVDB_DBO_PRIMARY_KEY, nullptr, true);
         run(YVDB_DBO_UNIQUE_CONSTRAINT, nullptr, true);
         run(YVDB_DBO_CHECK_CONSTRAINT, nullptr, true);
 
         bool convertComments = true;
-        if (m_spSession) CYVDBOptionWrapper::GetOptSetStrParam(m_spSession.get(), "CONVERT_COMMENTS", convertComments);
-        if (convertComments) run(YVDB_DBO_COMMENT, nullptr, true);
+        if (m_spSession)
+            CYVDBOptionWrapper::GetOptSetStrParam(m_spSession.get(), "CONVERT_COMMENTS", convertComments);
+        if (convertComments)
+            run(YVDB_DBO_COMMENT, nullptr, true);
 
         run(YVDB_DBO_OTHER_OBJECT, &CXMLDatabaseInfoBuilder::GetSQLScript, true);
     }
@@ -198,7 +208,8 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
         // when a child, a failure or the stored rows need them.
         bool namesRead = false;
         auto readNames = [&]() {
-            if (namesRead) return;
+            if (namesRead)
+                return;
             GetObjectName(table, database, schema, name);
             namesRead = true;
         };
@@ -217,19 +228,25 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
         // A table without children of a kind answers 300, often: the list
         // part reports codes by value, not by throwing.
         auto listChildren = [&]() -> int {
-            if (!tableInfo) return -1;
+            if (!tableInfo)
+                return -1;
             int rc = tableInfo->get_TableObjects(kind, list, "%");
-            if (rc < 0 || rc == 300) return rc;
+            if (rc < 0 || rc == 300)
+                return rc;
             listed = list != nullptr;
-            if (!list) return 0;
+            if (!list)
+                return 0;
             list->Reset();
             Yve::U8CString text;
             for (;;) {
                 std::shared_ptr<IYVDBObject> child;
                 rc = list->get_Next(child);
-                if (rc < 0) return rc;
-                if (rc == 100) return 0;
-                if (!child) continue;
+                if (rc < 0)
+                    return rc;
+                if (rc == 100)
+                    return 0;
+                if (!child)
+                    continue;
                 readNames();
                 text.Empty();
                 if (rows && kind == YVDB_DBO_COLUMN) {
@@ -241,7 +258,8 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
                         GetObjectName(column, childDatabase, childSchema, childName);
                         const bool ownColumn = (childSchema == schema && childName == name) ||
                                                (childSchema.IsEmpty() && childName.IsEmpty());
-                        if (ownColumn && writer) (this->*writer)(child, table, text);
+                        if (ownColumn && writer)
+                            (this->*writer)(child, table, text);
                     }
                 } else if (rows) {
                     const std::shared_ptr<IYVDBExecuteDatabaseInfo> row = child->cast<IYVDBExecuteDatabaseInfo>();
@@ -250,14 +268,16 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
                         Yve::U8CString rowSchema;
                         Yve::U8CString rowName;
                         GetObjectName(row, rowDatabase, rowSchema, rowName);
-                        if (rowSchema == schema && rowName == name) row->get_RowXml(text);
+                        if (rowSchema == schema && rowName == name)
+                            row->get_RowXml(text);
                     }
                 } else if (writer) {
                     (this->*writer)(child, table, text);
                 }
                 if (!text.IsEmpty()) {
                     out += text;
-                    if (keepsRows) collected += text;
+                    if (keepsRows)
+                        collected += text;
                 }
             }
         };
@@ -270,10 +290,12 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
         };
         try {
             result = listChildren();
-            if (result < 0) recordFailure();
+            if (result < 0)
+                recordFailure();
         } catch (int code) {
             result = code;
-            if (code < 0) recordFailure();
+            if (code < 0)
+                recordFailure();
         } catch (...) {
             recordFailure();
             result = -1;
@@ -285,7 +307,8 @@ int CXMLDatabaseInfoBuilder::BuildTable(std::shared_ptr<IYVDBObjectInfo> table, 
             size_t cached = 0;
             list->get_Count(read, cached);
             CLogWrapper::WriteTraceF("\n\tTotal readed %s: %zu readed, %zu cached\n",
-                                     YVDBIdentifierTypeToString(static_cast<unsigned long>(kind)).c_str(), read, cached);
+                                     YVDBIdentifierTypeToString(static_cast<unsigned long>(kind)).c_str(), read,
+                                     cached);
             if (kind == YVDB_DBO_COLUMN)
                 CYVDBOptionWrapper::SetOptSetParam<unsigned long>(table.get(), "COLUMN_COUNT",
                                                                   static_cast<unsigned long>(read));
@@ -350,11 +373,13 @@ int CXMLDatabaseInfoBuilder::BuildTableSqlScriptts(std::shared_ptr<IYVDBObjectIn
 int CXMLDatabaseInfoBuilder::GetTablePartition(std::shared_ptr<IYVDBObject> child,
                                                std::shared_ptr<IYVDBObjectInfo> /*table*/, Yve::U8CString& out)
 {
-    if (!child) return -1;
+    if (!child)
+        return -1;
     out.Empty();
     try {
         const std::shared_ptr<IYVDBPartitionInfo> partition = child->cast<IYVDBPartitionInfo>();
-        if (!partition) return -1;
+        if (!partition)
+            return -1;
         const Yve::U8CString type =
             Read([&](char* b, size_t s, size_t* l) { return partition->get_PartitionType(b, s, l); });
         const Yve::U8CString column =
@@ -377,11 +402,13 @@ int CXMLDatabaseInfoBuilder::GetTablePartition(std::shared_ptr<IYVDBObject> chil
 
 int CXMLDatabaseInfoBuilder::GetTableExecuteDatabase(std::shared_ptr<IYVDBObject> row, Yve::U8CString& out)
 {
-    if (!row) return -1;
+    if (!row)
+        return -1;
     out.Empty();
     try {
         const std::shared_ptr<IYVDBExecuteDatabaseInfo> result = row->cast<IYVDBExecuteDatabaseInfo>();
-        if (!result) return -1;
+        if (!result)
+            return -1;
         std::deque<Yve::U8CString> values;
         std::list<Yve::U8CString> names;
         result->get_RowValues(values);
@@ -397,9 +424,11 @@ int CXMLDatabaseInfoBuilder::GetTableExecuteDatabase(std::shared_ptr<IYVDBObject
                 name.TrimRight();
                 value.TrimRight();
             }
-            if (!name.IsEmpty()) out += Escape(name);
+            if (!name.IsEmpty())
+                out += Escape(name);
             out += "=\"";
-            if (!value.IsEmpty()) out += Escape(value);
+            if (!value.IsEmpty())
+                out += Escape(value);
             out += "\" ";
         }
         out += "/>";

@@ -11,7 +11,8 @@ const Yve::U8CString& CompleteNameCache::Get(const DB_VERSION_INFO& version, con
     key.append(reinterpret_cast<const char*>(numbers), sizeof(numbers));
     key += name ? name : "";
     auto found = m_Texts.find(key);
-    if (found != m_Texts.end()) return found->second;
+    if (found != m_Texts.end())
+        return found->second;
     return m_Texts.emplace(std::move(key), FormatDBMSDataType(version, name, size, scale, leadingPrecision, dataType))
         .first->second;
 }

@@ -10,7 +10,8 @@
 #include <string>
 #include <unordered_map>
 
-class CompleteNameCache {
+class CompleteNameCache
+{
 public:
     // The full type text of name with these numbers, formatted once.
     const Yve::U8CString& Get(const DB_VERSION_INFO& version, const char* name, int64_t size, int64_t scale,

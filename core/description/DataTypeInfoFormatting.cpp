@@ -5,8 +5,8 @@
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/GenericDataTypeCatalogue.h"
 #include "description/BuilderText.h"
-#include "description/CompleteNameCache.h"
 #include "description/CXMLDatabaseInfoBuilder.h"
+#include "description/CompleteNameCache.h"
 #include "objects/IYVDBDataTypeInfo.h"
 #include "objects/IYVDBObjectInfo.h"
 
@@ -22,27 +22,29 @@ Yve::U8CString GenericName(long genericId)
     return Yve::U8CString(name && *name ? name : "UNKNOWN");
 }
 
-Yve::U8CString CompleteName(DB_VERSION_INFO version, const char* name, long length, bool lengthValid,
-                            long precision, bool precisionValid, long leadingPrecision, long maxScale, long genericId,
+Yve::U8CString CompleteName(DB_VERSION_INFO version, const char* name, long length, bool lengthValid, long precision,
+                            bool precisionValid, long leadingPrecision, long maxScale, long genericId,
                             CompleteNameCache* cache = nullptr)
 {
     (void)lengthValid;
     const long size = precisionValid ? precision : length;
-    if (cache) return cache->Get(version, name, size, maxScale, leadingPrecision, genericId);
+    if (cache)
+        return cache->Get(version, name, size, maxScale, leadingPrecision, genericId);
     return FormatDBMSDataType(version, name, size, maxScale, leadingPrecision, genericId);
 }
 
 } // namespace
 
 Yve::U8CString FormatDataTypeInfo(std::shared_ptr<IYVDBObjectInfo> dataType, DB_VERSION_INFO version,
-                                  const char* typeName, long genericId, long length, bool lengthValid,
-                                  long precision, bool precisionValid, long leadingPrecision,
-                                  bool leadingPrecisionValid, long minScale, bool minScaleValid, long maxScale,
-                                  bool maxScaleValid, bool precScaleFixed, bool isUnsigned, bool unsignedValid,
-                                  long userType, const char* createParams, long caseCode, CompleteNameCache* cache)
+                                  const char* typeName, long genericId, long length, bool lengthValid, long precision,
+                                  bool precisionValid, long leadingPrecision, bool leadingPrecisionValid, long minScale,
+                                  bool minScaleValid, long maxScale, bool maxScaleValid, bool precScaleFixed,
+                                  bool isUnsigned, bool unsignedValid, long userType, const char* createParams,
+                                  long caseCode, CompleteNameCache* cache)
 {
     Yve::U8CString name(typeName ? typeName : "");
-    if (caseCode != 3) name.MakeUpper();
+    if (caseCode != 3)
+        name.MakeUpper();
 
     using YVDBBuilderText::AppendNumber;
     Yve::U8CString out("<DataType name=\"");
@@ -85,19 +87,20 @@ Yve::U8CString FormatDataTypeInfo(std::shared_ptr<IYVDBObjectInfo> dataType, DB_
         out += isUnsigned ? "Yes" : "No";
         out += "\"";
     }
-    const Yve::U8CString complete = CompleteName(version, name.c_str(), length, lengthValid, precision,
-                                                 precisionValid, leadingPrecision, maxScale, genericId, cache);
+    const Yve::U8CString complete = CompleteName(version, name.c_str(), length, lengthValid, precision, precisionValid,
+                                                 leadingPrecision, maxScale, genericId, cache);
     out += " completeName=\"";
     out += Escape(complete);
     out += "\" ";
 
     if (dataType) {
         if (const std::shared_ptr<IYVDBDataTypeInfo> info = dataType->cast<IYVDBDataTypeInfo>()) {
-            const Yve::U8CString arrayType = YVDBBuilderText::Read(
-                [&](char* b, size_t s, size_t* l) { return info->get_ArrayType(b, s, l); });
+            const Yve::U8CString arrayType =
+                YVDBBuilderText::Read([&](char* b, size_t s, size_t* l) { return info->get_ArrayType(b, s, l); });
             if (!arrayType.IsEmpty()) {
-                const Yve::U8CString arrayText = CompleteName(version, arrayType.c_str(), length, lengthValid, precision,
-                                                              precisionValid, leadingPrecision, maxScale, genericId);
+                const Yve::U8CString arrayText =
+                    CompleteName(version, arrayType.c_str(), length, lengthValid, precision, precisionValid,
+                                 leadingPrecision, maxScale, genericId);
                 out.AppendFormat(" array_type=\"%s\" ", Escape(arrayText).c_str());
             }
         }
@@ -130,15 +133,17 @@ Yve::U8CString FormatDataTypeInfoStr(std::shared_ptr<IYVDBObjectInfo> dataType, 
         out.AppendFormat("__PERCISION__%ld__FIXED_PREC_SCALE__%s", precision, fixed);
     else if (lengthValid)
         out.AppendFormat("__LENGHT__%ld", length);
-    if (leadingPrecisionValid) out.AppendFormat("__LEADING_PRECISION__%ld", leadingPrecision);
+    if (leadingPrecisionValid)
+        out.AppendFormat("__LEADING_PRECISION__%ld", leadingPrecision);
     Yve::U8CString params(createParams ? createParams : "");
     if (!params.IsEmpty()) {
         params.MakeUpper();
         out.AppendFormat("__CREATE_PARAMS__%s", Escape(params).c_str());
     }
-    if (unsignedValid) out.AppendFormat("__UNSIGNED__%s", isUnsigned ? "Yes" : "No");
-    const Yve::U8CString complete = CompleteName(version, name.c_str(), length, lengthValid, precision,
-                                                 precisionValid, leadingPrecision, maxScale, genericId);
+    if (unsignedValid)
+        out.AppendFormat("__UNSIGNED__%s", isUnsigned ? "Yes" : "No");
+    const Yve::U8CString complete = CompleteName(version, name.c_str(), length, lengthValid, precision, precisionValid,
+                                                 leadingPrecision, maxScale, genericId);
     out.AppendFormat("__COMPLETE_NAME__%s", complete.c_str());
     out += " ";
     if (dataType) {
@@ -168,7 +173,8 @@ int GetYVDBToDBMSDataTypeMapping(DB_VERSION_INFO version, const std::vector<SYVD
                                  Yve::U8CString& out)
 {
     out = "<DataTypes>";
-    for (const SYVDBToDBMSDataType& row : rows) AddDataTypeInfo(version, row, out);
+    for (const SYVDBToDBMSDataType& row : rows)
+        AddDataTypeInfo(version, row, out);
     out += "</DataTypes>";
     return 0;
 }

@@ -16,12 +16,11 @@ class CompleteNameCache;
 // The DataType element. caseCode 3 keeps the name's case; any other value
 // upper-cases it. A cache, when given, keeps the full type texts formatted.
 Yve::U8CString FormatDataTypeInfo(std::shared_ptr<IYVDBObjectInfo> dataType, DB_VERSION_INFO version,
-                                  const char* typeName, long genericId, long length, bool lengthValid,
-                                  long precision, bool precisionValid, long leadingPrecision,
-                                  bool leadingPrecisionValid, long minScale, bool minScaleValid, long maxScale,
-                                  bool maxScaleValid, bool precScaleFixed, bool isUnsigned, bool unsignedValid,
-                                  long userType, const char* createParams, long caseCode,
-                                  CompleteNameCache* cache = nullptr);
+                                  const char* typeName, long genericId, long length, bool lengthValid, long precision,
+                                  bool precisionValid, long leadingPrecision, bool leadingPrecisionValid, long minScale,
+                                  bool minScaleValid, long maxScale, bool maxScaleValid, bool precScaleFixed,
+                                  bool isUnsigned, bool unsignedValid, long userType, const char* createParams,
+                                  long caseCode, CompleteNameCache* cache = nullptr);
 
 // The same fields as delimited text, marked by fixed tokens; the name is
 // always upper-cased.

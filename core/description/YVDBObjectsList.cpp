@@ -19,7 +19,8 @@ Yve::U8CString AttributeValue(const Yve::U8CString& element, const char* marker)
 {
     const std::string& bytes = element.bytes();
     const size_t start = bytes.find(marker);
-    if (start == std::string::npos) return Yve::U8CString();
+    if (start == std::string::npos)
+        return Yve::U8CString();
     const size_t from = start + std::char_traits<char>::length(marker);
     const size_t end = bytes.find('"', from);
     return Yve::U8CString(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
@@ -30,7 +31,8 @@ Yve::U8CString AttributeValue(const Yve::U8CString& element, const char* marker)
 std::shared_ptr<IYVDBDatabaseSession> SessionOf(const std::shared_ptr<IYVDBDatabaseInfo2>& description)
 {
     std::shared_ptr<IYVDBDatabaseSession> session = description->get_DatabaseSession();
-    if (!session) session = std::dynamic_pointer_cast<IYVDBDatabaseSession>(description);
+    if (!session)
+        session = std::dynamic_pointer_cast<IYVDBDatabaseSession>(description);
     return session;
 }
 
@@ -42,14 +44,16 @@ Yve::U8CString GetObjectsList(Yve::U8CString kind, Yve::U8CString schemaPattern,
     CXMLDatabaseInfoBuilder builder(nullptr);
     const int64_t type = YVDBIdentifierStringToType(kind);
     Yve::U8CString result;
-    if (!description) return "<Error>GetDbInfoSource</Error>";
+    if (!description)
+        return "<Error>GetDbInfoSource</Error>";
 
     const std::shared_ptr<IYVDBDatabaseInfo2> noTarget;
     const Yve::U8CString schema = NormalizeIdentifier(schemaPattern.c_str(), description, noTarget);
     const Yve::U8CString name = NormalizeIdentifier(namePattern.c_str(), description, noTarget);
 
     const std::shared_ptr<IYVDBDatabaseSession> session = SessionOf(description);
-    if (!session) return "<Error>QueryInterface</Error>";
+    if (!session)
+        return "<Error>QueryInterface</Error>";
 
     builder.SetDatabaseSession(session);
     builder.GetObjects(static_cast<int>(type), result, true, schema.c_str(), name.c_str());
@@ -66,22 +70,26 @@ Yve::U8CString GetExtendedObjectsInfo(Yve::U8CString kind, Yve::U8CString namePa
                                       std::shared_ptr<IYVDBDatabaseInfo2> description)
 {
     const Yve::U8CString list = GetObjectsList(kind, "%", namePattern, description);
-    if (list.Find("<Error>") == 0) return list;
+    if (list.Find("<Error>") == 0)
+        return list;
 
     const std::shared_ptr<IYVDBDatabaseSession> session = SessionOf(description);
     Yve::U8CString collection;
     int position = 0;
     for (;;) {
         Yve::U8CString token = list.Tokenize(">", position);
-        if (token.IsEmpty()) break;
+        if (token.IsEmpty())
+            break;
         const int open = token.Find("<");
-        if (open >= 0) token = token.Mid(open + 1);
+        if (open >= 0)
+            token = token.Mid(open + 1);
         const int blank = token.Find(" ");
         const Yve::U8CString objectKind = blank >= 0 ? token.Left(blank) : token;
         const Yve::U8CString schema = AttributeValue(token, "schema=\"");
         const Yve::U8CString name = AttributeValue(token, "name=\"");
         // An element without both names is left out; the rest are still listed.
-        if (schema.IsEmpty() || name.IsEmpty()) continue;
+        if (schema.IsEmpty() || name.IsEmpty())
+            continue;
 
         Yve::U8CString object;
         object.FormatImpl("<Object type=\"%s\" database=\"\" schema=\"%s\" name=\"%s\">", objectKind.c_str(),
@@ -95,7 +103,8 @@ Yve::U8CString GetExtendedObjectsInfo(Yve::U8CString kind, Yve::U8CString namePa
                 session->GetQueryText(kQueryFunctionParamsList, plainSchema.c_str(), plainName.c_str(), 1, 0);
             Yve::U8CString parameters;
             description->ExecuteQuery(query.c_str(), parameters, true);
-            if (!parameters.IsEmpty()) collection += YVDBBuilderText::AcceptedFragment(parameters);
+            if (!parameters.IsEmpty())
+                collection += YVDBBuilderText::AcceptedFragment(parameters);
         }
         collection += "</Object>";
     }

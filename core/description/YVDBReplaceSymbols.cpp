@@ -14,14 +14,14 @@ struct ReplaceSymbol
 
 // Applied in this order: a later token works on what the earlier ones left.
 constexpr ReplaceSymbol kReplaceSymbols[] = {
-    {"DUNMERE_REPLACE_INFORMATION_SEPARATOR_FOUR", "Sep.D"},   // FS, 1C hex
-    {"DUNMERE_REPLACE_INFORMATION_SEPARATOR_THREE", "Sep.C"},  // GS, 1D hex
-    {"DUNMERE_REPLACE_INFORMATION_SEPARATOR_TWO", "Sep.B"},    // RS, 1E hex
-    {"DUNMERE_REPLACE_INFORMATION_SEPARATOR_ONE", "Sep.A"},    // US, 1F hex
-    {"DUNMERE_REPLACE_ESCAPE", "Sep.E"},                       // ESC, 1B hex
-    {"DUNMERE_REPLACE_SUBSTITUTE", "Sep.F"},                   // SUB, 1A hex
-    {"DUNMERE_REPLACE_END_OF_MEDIUM", "Sep.G"},                // EM, 19 hex
-    {"DUNMERE_REPLACE_CANCEL", "Sep.H"},                       // CAN, 18 hex
+    {"DUNMERE_REPLACE_INFORMATION_SEPARATOR_FOUR", "Sep.D"}, // FS, 1C hex
+    {"DUNMERE_REPLACE_INFORMATION_SEPARATOR_THREE", "Sep.C"}, // GS, 1D hex
+    {"DUNMERE_REPLACE_INFORMATION_SEPARATOR_TWO", "Sep.B"}, // RS, 1E hex
+    {"DUNMERE_REPLACE_INFORMATION_SEPARATOR_ONE", "Sep.A"}, // US, 1F hex
+    {"DUNMERE_REPLACE_ESCAPE", "Sep.E"}, // ESC, 1B hex
+    {"DUNMERE_REPLACE_SUBSTITUTE", "Sep.F"}, // SUB, 1A hex
+    {"DUNMERE_REPLACE_END_OF_MEDIUM", "Sep.G"}, // EM, 19 hex
+    {"DUNMERE_REPLACE_CANCEL", "Sep.H"}, // CAN, 18 hex
 };
 
 constexpr const char* kClosingJoin = "\" + ";

@@ -18,6 +18,7 @@ void CDatabaseStructure::AddRelation(int parentKind, int childKind)
 std::set<int> CDatabaseStructure::FindRelations(int kind) const
 {
     const auto found = m_Relations.find(kind);
-    if (found == m_Relations.end()) return {};
+    if (found == m_Relations.end())
+        return {};
     return found->second;
 }

@@ -19,7 +19,8 @@ namespace {
 
 Yve::U8CString CodepointText(uint32_t codepoint)
 {
-    if (codepoint == 0) return "";
+    if (codepoint == 0)
+        return "";
     char buffer[5] = {0};
     Yve::utf8_from_codepoint(codepoint, buffer);
     return buffer;
@@ -37,8 +38,10 @@ void CNormalizeName::ReadFacts(const std::shared_ptr<IYVDBDatabaseInfo2>& info, 
 
 bool CNormalizeName::StillDescribes(const std::shared_ptr<IYVDBDatabaseInfo2>& info, const DescriptionFacts& facts)
 {
-    if (info.get() != facts.info) return false;
-    if (!info) return true;
+    if (info.get() != facts.info)
+        return false;
+    if (!info)
+        return true;
     // As IdentityOf asks, without copying the handle: the record as the
     // description leaves it, whatever it answers.
     DB_VERSION_INFO version;
@@ -56,9 +59,12 @@ void CNormalizeName::FollowBoundDescriptions()
 {
     const bool sourceHolds = StillDescribes(m_Source, m_SourceFacts);
     const bool targetHolds = StillDescribes(m_Target, m_TargetFacts);
-    if (sourceHolds && targetHolds) return;
-    if (!sourceHolds) ReadFacts(m_Source, m_SourceFacts);
-    if (!targetHolds) ReadFacts(m_Target, m_TargetFacts);
+    if (sourceHolds && targetHolds)
+        return;
+    if (!sourceHolds)
+        ReadFacts(m_Source, m_SourceFacts);
+    if (!targetHolds)
+        ReadFacts(m_Target, m_TargetFacts);
     ForgetIdentityAnswers();
 }
 
@@ -117,8 +123,10 @@ int CNormalizeName::SourceInt(const OptionName& option)
 Yve::U8CString CNormalizeName::SourceText(const char* option)
 {
     Yve::U8CString value;
-    if (!m_Source || std::strcmp(option, "BodyXML") == 0) CYVDBOptionWrapper::GetParam(m_Source, option, value);
-    else m_Remembered.sourceOptions.Text(m_Source.get(), option, value);
+    if (!m_Source || std::strcmp(option, "BodyXML") == 0)
+        CYVDBOptionWrapper::GetParam(m_Source, option, value);
+    else
+        m_Remembered.sourceOptions.Text(m_Source.get(), option, value);
     return value;
 }
 
@@ -146,7 +154,8 @@ void CNormalizeName::SetSource(std::shared_ptr<IYVDBDatabaseInfo2> source)
         m_SourceQuotedIdentifierCase = 3;
         m_SourceIdentifierCase = 3;
     }
-    if (SourceBool("QUOTE_IDENTIFIERS")) m_SourceIdentifierCase = m_SourceQuotedIdentifierCase;
+    if (SourceBool("QUOTE_IDENTIFIERS"))
+        m_SourceIdentifierCase = m_SourceQuotedIdentifierCase;
     const bool progressOpenEdge = SourceText("PROGRESS_OPEN_EDGE").bytes() == "Yes";
     m_SourceRepository.Init(SourceVersion(), static_cast<int>(m_SourceQuotedIdentifierCase), progressOpenEdge);
     m_SourceRepository.SetIdentifierCase(static_cast<int>(m_SourceIdentifierCase));
@@ -164,22 +173,25 @@ void CNormalizeName::SetTarget(std::shared_ptr<IYVDBDatabaseInfo2> target)
         m_TargetIdentifierCase = 3;
     }
     m_TargetRepository.Init(TargetVersion(), static_cast<int>(m_TargetQuotedIdentifierCase), false);
-    if (m_TargetIdentifierCase == 4) m_TargetRepository.SetIdentifierCase(4);
+    if (m_TargetIdentifierCase == 4)
+        m_TargetRepository.SetIdentifierCase(4);
 }
 
 void CNormalizeName::ReadLocaleOption(std::shared_ptr<IYVDBDatabaseInfo2> info)
 {
-    if (!info) return;
+    if (!info)
+        return;
     ReadLocaleOptionOf(YVDBNaming::SessionOf(info));
 }
 
 void CNormalizeName::ReadLocaleOptionOf(const std::shared_ptr<IYVDBDatabaseInfo>& session)
 {
-    if (!session) return;
+    if (!session)
+        return;
     // Read for every prepared name: remembered per session. The weak
     // handle keeps a later session at the same address from passing for it.
-    const bool sameSession = !m_Remembered.localeSession.owner_before(session) && !session.owner_before(m_Remembered.localeSession) &&
-                             !m_Remembered.localeSession.expired();
+    const bool sameSession = !m_Remembered.localeSession.owner_before(session) &&
+                             !session.owner_before(m_Remembered.localeSession) && !m_Remembered.localeSession.expired();
     if (!sameSession) {
         m_Remembered.sessionOptions.Clear();
         m_Remembered.localeSession = session;
@@ -199,14 +211,19 @@ void CNormalizeName::SetTranslateRules(bool removeNotAllowed, const char* notAll
                                        const char* variablePrefix)
 {
     m_RemoveNotAllowedChars = removeNotAllowed;
-    if (notAllowedReplacement) m_NotAllowedCharReplacement = notAllowedReplacement;
+    if (notAllowedReplacement)
+        m_NotAllowedCharReplacement = notAllowedReplacement;
     m_RemoveNotAllowedFirstChars = removeNotAllowedFirst;
-    if (firstCharReplacement) m_FirstCharReplacement = firstCharReplacement;
+    if (firstCharReplacement)
+        m_FirstCharReplacement = firstCharReplacement;
     m_TruncateToMaxLength = truncate;
     m_RemoveNonAlnumIfTooLong = removeNonAlnum;
-    if (targetSchema) m_TargetSchema = targetSchema;
-    if (sourceSchema) m_SourceSchema = sourceSchema;
-    if (reservedWordTemplate) m_ReservedWordTemplate = reservedWordTemplate;
+    if (targetSchema)
+        m_TargetSchema = targetSchema;
+    if (sourceSchema)
+        m_SourceSchema = sourceSchema;
+    if (reservedWordTemplate)
+        m_ReservedWordTemplate = reservedWordTemplate;
     m_SourceQuotedIdentifierCase = sourceQuotedCase;
     if (targetQuotedCase >= 1 && targetQuotedCase <= 4) {
         m_TargetQuotedIdentifierCase = targetQuotedCase;
@@ -215,7 +232,8 @@ void CNormalizeName::SetTranslateRules(bool removeNotAllowed, const char* notAll
         m_TargetQuotedIdentifierCase = YVDBGetQuotedIdentifierCaseGuess(TargetVersion());
     }
     m_ColumnNameCase = columnNameCase;
-    if (variablePrefix) m_VariablePrefix = variablePrefix;
+    if (variablePrefix)
+        m_VariablePrefix = variablePrefix;
     if (!truncate) {
         m_RemoveNonAlnumIfTooLong = false;
         m_RemoveVowelsIfTooLong = false;
@@ -233,6 +251,7 @@ void CNormalizeName::SetAdditionalTranslateRules(bool removeVowels, bool keepNam
 
 void CNormalizeName::SetParamTargetName(const TargetNameMap& names)
 {
-    if (names.empty() || &names == &m_ParamTargetNames) return;
+    if (names.empty() || &names == &m_ParamTargetNames)
+        return;
     m_ParamTargetNames = names;
 }

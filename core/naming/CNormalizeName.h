@@ -111,8 +111,7 @@ public:
     static Yve::U8CString GetIdentidierName(const Identifiers& parts);
     // Throws the int -1 when the two lists differ in length.
     void BindIdentifier(Identifiers replacement, Identifiers identifiers);
-    template <class It>
-    Identifiers GetIdentifiers(It first, It last) const;
+    template <class It> Identifiers GetIdentifiers(It first, It last) const;
     void RemoveIdentifiers(int kind);
     static Yve::U8CString TypeToString(uint64_t kind);
     KindPath TranslatePath(KindPath path);
@@ -220,8 +219,8 @@ private:
     bool SplitJoined(const Yve::U8CString& parent, Yve::U8CString&& last, Identifiers& parts);
     // The preparation; record false keeps it from writing report entries
     // (the report prepares names while it reads the map).
-    Yve::U8CString Prepare(const Yve::U8CString& name, uint64_t kind,
-                           const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo, uint64_t flags, bool record);
+    Yve::U8CString Prepare(const Yve::U8CString& name, uint64_t kind, const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo,
+                           uint64_t flags, bool record);
     bool SourceBool(const char* option);
     int SourceInt(const char* option);
     // The options read for every name, by their numbered names.
@@ -237,7 +236,7 @@ private:
     {
         const IYVDBDatabaseInfo2* info = nullptr;
         DB_VERSION_INFO version{};
-        Yve::U8CString open;  // enclosing characters
+        Yve::U8CString open; // enclosing characters
         Yve::U8CString close;
     };
     static void ReadFacts(const std::shared_ptr<IYVDBDatabaseInfo2>& info, DescriptionFacts& facts);
@@ -259,7 +258,8 @@ private:
         explicit Operation(CNormalizeName& converter)
             : m_Converter(converter)
         {
-            if (m_Converter.m_OperationDepth == 0) m_Converter.FollowBoundDescriptions();
+            if (m_Converter.m_OperationDepth == 0)
+                m_Converter.FollowBoundDescriptions();
             ++m_Converter.m_OperationDepth;
         }
         ~Operation() { --m_Converter.m_OperationDepth; }
@@ -280,16 +280,14 @@ private:
     // The body of NormalizeQualifiedIdentifier, without copies of the texts.
     int NormalizeQualified(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema, Yve::U8CString& object,
                            Yve::U8CString& member, const Yve::U8CString& objectTarget,
-                           const Yve::U8CString& memberTarget, const Yve::U8CString& context, bool record,
-                           double level, bool databaseSupplied, bool schemaSupplied,
-                           const Yve::U8CString& entrySchema);
+                           const Yve::U8CString& memberTarget, const Yve::U8CString& context, bool record, double level,
+                           bool databaseSupplied, bool schemaSupplied, const Yve::U8CString& entrySchema);
     // NormalizeObject on the caller's lists (the names may be trimmed);
     // fromRepository (when given) is set when the name was found in the
     // source repository, convertedParts (when given) receives the parts of a
     // name made unique here and is emptied otherwise.
     CConvertedName NormalizeObjectAt(int kind, KindPath& types, Identifiers& names, const Yve::U8CString& fixedTarget,
-                                     const Yve::U8CString& context, bool* fromRepository,
-                                     Identifiers* convertedParts);
+                                     const Yve::U8CString& context, bool* fromRepository, Identifiers* convertedParts);
     // Leaves the parts SplitIdentifier would find in their dotted join, when
     // that is known without joining and splitting; false (parts untouched)
     // otherwise. For the parts of a joined name made unique: all but the
@@ -357,11 +355,11 @@ private:
     std::vector<std::pair<const KindPath*, const Identifiers*>> m_PathsInProgress;
 };
 
-template <class It>
-CNormalizeName::Identifiers CNormalizeName::GetIdentifiers(It first, It last) const
+template <class It> CNormalizeName::Identifiers CNormalizeName::GetIdentifiers(It first, It last) const
 {
     Identifiers result;
-    if (m_BoundIdentifiers.empty()) return Identifiers(first, last);
+    if (m_BoundIdentifiers.empty())
+        return Identifiers(first, last);
     // Walk back from the whole range to the longest bound prefix.
     It end = last;
     while (end != first) {

@@ -4,7 +4,6 @@
 
 #include "naming/AsciiText.h"
 #include "naming/NamingDescriptionAccess.h"
-#include "registry/YVDBSchemaNames.h"
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
 #include "registry/IdentifierCharactersAndLengths.h"
@@ -12,6 +11,7 @@
 #include "registry/ReservedWords.h"
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
+#include "registry/YVDBSchemaNames.h"
 
 #include "LogSystem.h"
 #include "YVETextConversions.h"
@@ -32,7 +32,8 @@ const OptionName kSaphanaQuotedIdentifiers("SAPHANA_QUOTED_IDENTIFIERS");
 bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 {
     for (int64_t candidate : values)
-        if (candidate == value) return true;
+        if (candidate == value)
+            return true;
     return false;
 }
 
@@ -44,14 +45,16 @@ bool StartsWith(const Yve::U8CString& text, const Yve::U8CString& prefix)
 bool IsAsciiDigits(const Yve::U8CString& text)
 {
     for (unsigned char byte : text.bytes())
-        if (byte < '0' || byte > '9') return false;
+        if (byte < '0' || byte > '9')
+            return false;
     return true;
 }
 
 // Sources whose names keep their hyphens in an Oracle target.
 bool KeepsHyphenForOracle(int64_t source, bool byteWalk)
 {
-    if (source == YVDB_DB_NATURAL) return !byteWalk;
+    if (source == YVDB_DB_NATURAL)
+        return !byteWalk;
     return IsOneOf(source, {YVDB_DB_COBOL, YVDB_DB_PACBASE, YVDB_DB_IBM_RPG, YVDB_DB_TELON_COBOL, YVDB_DB_ABAP4,
                             YVDB_DB_JCL, YVDB_DB_IBM_CL});
 }
@@ -62,9 +65,12 @@ size_t LooseCharacterLength(const std::string& bytes, size_t offset)
 {
     const unsigned char lead = static_cast<unsigned char>(bytes[offset]);
     size_t expected = 1;
-    if (lead >= 0xF0) expected = 4;
-    else if (lead >= 0xE0) expected = 3;
-    else if (lead >= 0xC0) expected = 2;
+    if (lead >= 0xF0)
+        expected = 4;
+    else if (lead >= 0xE0)
+        expected = 3;
+    else if (lead >= 0xC0)
+        expected = 2;
     size_t length = 1;
     while (length < expected && offset + length < bytes.size() &&
            (static_cast<unsigned char>(bytes[offset + length]) & 0xC0) == 0x80)
@@ -85,26 +91,30 @@ void CNormalizeName::Truncate(Yve::U8CString& text, uint16_t limit, uint64_t& re
         // The PostgreSQL limit counts bytes; whole code points go, so no
         // character is ever cut in half.
         const std::string& bytes = text.bytes();
-        if (bytes.size() <= limit) return;
+        if (bytes.size() <= limit)
+            return;
         reasons |= kReasonTooLong;
         if (m_KeepNameEnd) {
             size_t start = bytes.size() - limit;
-            while (start < bytes.size() && (static_cast<unsigned char>(bytes[start]) & 0xC0) == 0x80) ++start;
+            while (start < bytes.size() && (static_cast<unsigned char>(bytes[start]) & 0xC0) == 0x80)
+                ++start;
             text = Yve::U8CString(bytes.data() + start, bytes.size() - start);
         } else {
             size_t end = limit;
-            while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+            while (end > 0 && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+                --end;
             text = Yve::U8CString(bytes.data(), end);
         }
         return;
     }
-    if (text.GetLength() <= limit) return;
+    if (text.GetLength() <= limit)
+        return;
     reasons |= kReasonTooLong;
     text = m_KeepNameEnd ? text.Right(limit) : text.Left(limit);
 }
 
-Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, Yve::U8CString name,
-                                                 uint64_t& reasons, Yve::U8CString context)
+Yve::U8CString CNormalizeName::ConvertIdentifier(int /*unused*/, uint64_t kind, Yve::U8CString name, uint64_t& reasons,
+                                                 Yve::U8CString context)
 {
     const Operation operation(*this);
     return ConvertPart(kind, name, reasons, context);
@@ -150,7 +160,8 @@ Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& 
     Yve::U8CString text = ConvertIdentifierAnew(kind, name, added, context, convertPackageToSchema, emptySchema);
     reasons |= added;
     // A conversion that traced traces again the next time.
-    if (!m_ConversionTraced) m_Remembered.convertedParts.Store(kind, context.bytes(), name, text, added);
+    if (!m_ConversionTraced)
+        m_Remembered.convertedParts.Store(kind, context.bytes(), name, text, added);
     return text;
 }
 
@@ -167,7 +178,8 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
 
     if (temporaryTable) {
         // The caller's "tmptbl" prefix; a name without it loses nothing.
-        if (StartsWith(name, "tmptbl")) name.Delete(0, 6);
+        if (StartsWith(name, "tmptbl"))
+            name.Delete(0, 6);
     } else if (kind == YVDB_DBO_SCHEMA) {
         if (OmitsSchema(name) && !convertPackageToSchema) {
             reasons |= kReasonSchemaOmitted;
@@ -175,28 +187,34 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
         }
         if (!m_TargetSchema.IsEmpty()) {
             if (SourceBool("CONVERT_DBO_SCHEMA_ONLY") && source == YVDB_DB_MSSQL) {
-                if (YVDBNaming::EqualsIgnoringCase(name, "dbo") || name == kEmptyLevel) return m_TargetSchema;
+                if (YVDBNaming::EqualsIgnoringCase(name, "dbo") || name == kEmptyLevel)
+                    return m_TargetSchema;
             } else if (target == YVDB_DB_MSSQL && source == YVDB_DB_INFORMIX) {
-                if (context != "temp") return m_TargetSchema;
+                if (context != "temp")
+                    return m_TargetSchema;
             } else {
                 return m_TargetSchema;
             }
         }
     }
 
-    if (name == kEmptyLevel) return name;
+    if (name == kEmptyLevel)
+        return name;
     name = UnEscIdentifier(sourceVersion, name);
 
     uint16_t limit = static_cast<uint16_t>(GetDBMSMaxIdentifierSize(kind, targetVersion, context.c_str()));
     if (kind == YVDB_DBO_SCHEMA) {
         if (source == YVDB_DB_SYBASE) {
-            if (IsOneOf(subType, {0, 2, 3}) && target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "dba")) return "dbo";
+            if (IsOneOf(subType, {0, 2, 3}) && target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "dba"))
+                return "dbo";
             if (subType == 1 && IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
                 YVDBNaming::EqualsIgnoringCase(name, "dbo"))
                 return kEmptyLevel;
         } else if (source == YVDB_DB_INFORMIX) {
-            if (target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "informix") && emptySchema > 0) return "dbo";
-            if (target == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(name, "informix")) return kEmptyLevel;
+            if (target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "informix") && emptySchema > 0)
+                return "dbo";
+            if (target == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(name, "informix"))
+                return kEmptyLevel;
         } else if (source == YVDB_DB_MSSQL) {
             if (IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
                 YVDBNaming::EqualsIgnoringCase(name, "dbo") && emptySchema > 0)
@@ -213,11 +231,14 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
     }
 
     // Dynamic identifiers of SQL Server sources are never shortened.
-    if (source == YVDB_DB_MSSQL && YVDBNaming::HasDynamicMarkers(name)) limit = static_cast<uint16_t>(name.GetLength());
+    if (source == YVDB_DB_MSSQL && YVDBNaming::HasDynamicMarkers(name))
+        limit = static_cast<uint16_t>(name.GetLength());
 
     if (kind == YVDB_DBO_COLUMN) {
-        if (m_ColumnNameCase == 1) name.MakeUpper();
-        else if (m_ColumnNameCase == 2) name.MakeLower();
+        if (m_ColumnNameCase == 1)
+            name.MakeUpper();
+        else if (m_ColumnNameCase == 2)
+            name.MakeLower();
     }
 
     const bool bytesLimit = target == YVDB_DB_POSTGRESQL;
@@ -243,19 +264,24 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
         working = newPrefix + TrimVariablePrefix(TrimDelimited(working));
     }
 
-    if (!IsAsciiDigits(working)) working = RemoveNotAllowedCharFPos(working, kind);
-    if (working != name) reasons |= kReasonFirstCharacter;
+    if (!IsAsciiDigits(working))
+        working = RemoveNotAllowedCharFPos(working, kind);
+    if (working != name)
+        reasons |= kReasonFirstCharacter;
 
     const Yve::U8CString filtered = RemoveNotAllowedChar(working, kind);
-    if (filtered != working) reasons |= kReasonCharacters;
+    if (filtered != working)
+        reasons |= kReasonCharacters;
     working = filtered;
-    if (working.IsEmpty()) working = "empty";
+    if (working.IsEmpty())
+        working = "empty";
 
     // Removal walks over single-byte characters; every multi-byte one goes.
     auto removeWhile = [&](bool (*keep)(unsigned char), bool stopAtLimit) {
         int index = newPrefix.GetLength();
         while (index < working.GetLength()) {
-            if (stopAtLimit && !overLimit(working)) break;
+            if (stopAtLimit && !overLimit(working))
+                break;
             const Yve::U8CString character = working.Mid(index, 1);
             if (character.GetByteLength() == 1 && keep(static_cast<unsigned char>(character.bytes()[0]))) {
                 ++index;
@@ -276,10 +302,12 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
     }
     if (overLimit(working) && m_RemoveVowelsIfTooLong)
         removeWhile([](unsigned char byte) { return !IsVowel(byte); }, m_StopVowelRemovalAtLimit);
-    if (m_TruncateToMaxLength) Truncate(working, limit, reasons);
+    if (m_TruncateToMaxLength)
+        Truncate(working, limit, reasons);
 
     if (target == YVDB_DB_CS && source != YVDB_DB_CS) {
-        if (IsReservedWord(working, targetVersion)) working = Yve::U8CString("rw") + working;
+        if (IsReservedWord(working, targetVersion))
+            working = Yve::U8CString("rw") + working;
     }
 
     if ((kind == YVDB_DBO_COLUMN || kind == YVDB_DBO_VARIABLE || (kind == YVDB_DBO_ALIAS && context == "view")) &&
@@ -298,7 +326,8 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
         const bool keepsPlain = target == YVDB_DB_MySQL || target == YVDB_DB_SingleStoreDB || aseToOracle;
         if (!result.IsEmpty() && result.bytes()[0] == '#' && source == YVDB_DB_SYBASE) {
             const bool alreadyLocal = (subType == 0 || subType == 2) && target == YVDB_DB_MSSQL;
-            if (!alreadyLocal && !keepsPlain) result = Yve::U8CString("#") + result;
+            if (!alreadyLocal && !keepsPlain)
+                result = Yve::U8CString("#") + result;
         } else if (!keepsPlain) {
             result = Yve::U8CString(source == YVDB_DB_DB2 ? "##" : "#") + result;
         }
@@ -310,7 +339,8 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uin
 {
     const bool variableKind = kind == YVDB_DBO_LABEL || kind == YVDB_DBO_CURSOR || kind == YVDB_DBO_VARIABLE;
     const Yve::U8CString replacement = variableKind ? m_VariablePrefix : m_FirstCharReplacement;
-    if (replacement.IsEmpty() && !variableKind && !m_RemoveNotAllowedFirstChars) return name;
+    if (replacement.IsEmpty() && !variableKind && !m_RemoveNotAllowedFirstChars)
+        return name;
     const Operation operation(*this);
 
     const DB_VERSION_INFO targetVersion = TargetVersion();
@@ -323,10 +353,12 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uin
                              .IsNotAllowed(codepoint);
         } else {
             int byte = static_cast<unsigned char>(name.bytes()[0]);
-            if (byte >= 0xC0) byte = 0x60;
+            if (byte >= 0xC0)
+                byte = 0x60;
             notAllowed = IsDBMSNotAllowedCharFPos(targetVersion, kind, byte, m_DatabaseLocale);
         }
-        if (!notAllowed) break;
+        if (!notAllowed)
+            break;
         if (IsIdentifierInUtf8(name)) {
             name.Delete(0, 1);
         } else {
@@ -338,7 +370,8 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedCharFPos(Yve::U8CString name, uin
             break;
         }
     }
-    if (name.IsEmpty()) name = "QOX";
+    if (name.IsEmpty())
+        name = "QOX";
     return name;
 }
 
@@ -346,7 +379,8 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
 {
     const bool variableKind = kind == YVDB_DBO_LABEL || kind == YVDB_DBO_CURSOR || kind == YVDB_DBO_VARIABLE;
     const Yve::U8CString replacement = variableKind ? Yve::U8CString() : m_NotAllowedCharReplacement;
-    if (!variableKind && !m_RemoveNotAllowedChars && replacement.IsEmpty()) return name;
+    if (!variableKind && !m_RemoveNotAllowedChars && replacement.IsEmpty())
+        return name;
     const Operation operation(*this);
 
     const DB_VERSION_INFO targetVersion = TargetVersion();
@@ -357,33 +391,39 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
 
     if (IsIdentifierInUtf8(name)) {
         const bool keepHyphen = oracleTarget && KeepsHyphenForOracle(source, false);
-        auto rule =
-            m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::LaterPosition, targetVersion, kind, m_DatabaseLocale);
+        auto rule = m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::LaterPosition, targetVersion, kind,
+                                                    m_DatabaseLocale);
         auto allowedAt = [&](size_t offset, size_t& length) {
             length = 1;
             const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
-            if (length == 0) length = 1;
+            if (length == 0)
+                length = 1;
             return offset == 0 || (keepHyphen && codepoint == '-') || !rule.IsNotAllowed(codepoint);
         };
         // Most names keep every character: they are given back as they are.
         size_t kept = 0;
-        for (size_t length = 1; kept < bytes.size() && allowedAt(kept, length);) kept += length;
-        if (kept == bytes.size() && !bytes.empty()) return name;
+        for (size_t length = 1; kept < bytes.size() && allowedAt(kept, length);)
+            kept += length;
+        if (kept == bytes.size() && !bytes.empty())
+            return name;
         result.reserve(bytes.size());
         // In this walk the replacement's multi-byte code points become "`".
         std::string replacementText;
         for (size_t offset = 0; offset < replacement.bytes().size();) {
             size_t length = 1;
             Yve::utf8_to_codepoint(replacement.c_str() + offset, &length);
-            if (length == 0) length = 1;
+            if (length == 0)
+                length = 1;
             replacementText += length == 1 ? replacement.bytes()[offset] : '`';
             offset += length;
         }
         result.assign(bytes, 0, kept);
         for (size_t offset = kept; offset < bytes.size();) {
             size_t length = 1;
-            if (allowedAt(offset, length)) result.append(bytes, offset, length);
-            else result += replacementText;
+            if (allowedAt(offset, length))
+                result.append(bytes, offset, length);
+            else
+                result += replacementText;
             offset += length;
         }
     } else if (YVDB::DoesCodePageRequireUnicode(true)) {
@@ -395,8 +435,10 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
             const bool allowed = index == 0 ||
                                  (oracleTarget && KeepsHyphenForOracle(source, false) && character == L'-') ||
                                  !IsDBMSNotAllowedChar(targetVersion, kind, character, m_DatabaseLocale, true);
-            if (allowed) kept += character;
-            else kept += wideReplacement;
+            if (allowed)
+                kept += character;
+            else
+                kept += wideReplacement;
         }
         result = YVDB::ws2s(kept);
         result = result.c_str();
@@ -407,28 +449,37 @@ Yve::U8CString CNormalizeName::RemoveNotAllowedChar(Yve::U8CString name, uint64_
             const int tested = length == 1 ? static_cast<unsigned char>(bytes[offset]) : 0x60;
             const bool allowed = offset == 0 || (keepHyphen && tested == '-') ||
                                  !IsDBMSNotAllowedChar(targetVersion, kind, tested, m_DatabaseLocale, false);
-            if (allowed) result.append(bytes, offset, length);
-            else result += replacement.bytes();
+            if (allowed)
+                result.append(bytes, offset, length);
+            else
+                result += replacement.bytes();
             offset += length;
         }
     }
-    if (result.empty()) return "QOX";
+    if (result.empty())
+        return "QOX";
     return Yve::U8CString(result);
 }
 
 Yve::U8CString CNormalizeName::ConvertReservedWord(uint64_t kind, Yve::U8CString name)
 {
-    if (kind != YVDB_DBO_VARIABLE) return name;
+    if (kind != YVDB_DBO_VARIABLE)
+        return name;
     const Operation operation(*this);
     const DB_VERSION_INFO targetVersion = TargetVersion();
-    if (SourceVersion().dbType == targetVersion.dbType) return name;
-    if (!IsReservedWord(name, targetVersion)) return name;
+    if (SourceVersion().dbType == targetVersion.dbType)
+        return name;
+    if (!IsReservedWord(name, targetVersion))
+        return name;
     switch (targetVersion.dbType) {
-    case YVDB_DB_POSTGRESQL: return Yve::U8CString("\"") + name.MakeUpper() + "\"";
+    case YVDB_DB_POSTGRESQL:
+        return Yve::U8CString("\"") + name.MakeUpper() + "\"";
     case YVDB_DB_REDSHIFT:
     case YVDB_DB_GREENPLUM:
-    case YVDB_DB_ENTERPRISEDB: return Yve::U8CString("\"") + name + "\"";
-    default: return name + "2";
+    case YVDB_DB_ENTERPRISEDB:
+        return Yve::U8CString("\"") + name + "\"";
+    default:
+        return name + "2";
     }
 }
 
@@ -449,7 +500,8 @@ Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
 {
     const Operation operation(*this);
     const Yve::U8CString prefix = DBMSVariablePrefix(SourceVersion());
-    if (!prefix.IsEmpty() && StartsWith(name, prefix)) return Yve::U8CString(name.bytes().substr(prefix.bytes().size()));
+    if (!prefix.IsEmpty() && StartsWith(name, prefix))
+        return Yve::U8CString(name.bytes().substr(prefix.bytes().size()));
     return name;
 }
 
@@ -465,7 +517,8 @@ bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve
         answers.collation = collation ? collation : "";
     }
     // The names of one schema come one after another.
-    if (answers.last && answers.last->first == schema.bytes()) return answers.last->second;
+    if (answers.last && answers.last->first == schema.bytes())
+        return answers.last->second;
     const auto known = answers.valid.find(schema.bytes());
     if (known != answers.valid.end()) {
         answers.last = &*known;
@@ -473,7 +526,8 @@ bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve
     }
     const bool valid = YVDBIsValidSchemaName(version, schema);
     // Without a collation name nothing tells a later answer apart.
-    if (collation) answers.last = &*answers.valid.emplace(schema.bytes(), valid).first;
+    if (collation)
+        answers.last = &*answers.valid.emplace(schema.bytes(), valid).first;
     return valid;
 }
 
@@ -487,28 +541,39 @@ bool CNormalizeName::OmitsSchema(const Yve::U8CString& schema)
 {
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const Yve::U8CString& tested = m_TargetSchema.IsEmpty() ? schema : m_TargetSchema;
-    if (!IsValidSchemaName(sourceVersion, tested)) return true;
+    if (!IsValidSchemaName(sourceVersion, tested))
+        return true;
     const int emptySchema = SourceInt(kEmptySchema);
-    if (!m_TargetSchema.IsEmpty()) return false;
-    if (emptySchema == 1) return true;
-    if (emptySchema != 2) return false;
+    if (!m_TargetSchema.IsEmpty())
+        return false;
+    if (emptySchema == 1)
+        return true;
+    if (emptySchema != 2)
+        return false;
     const DB_VERSION_INFO targetVersion = TargetVersion();
     const int64_t source = sourceVersion.dbType;
     const int64_t target = targetVersion.dbType;
-    if (IsOneOf(target, {YVDB_DB_PERVASIVE, YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES})) return true;
-    if ((source == YVDB_DB_MySQL || source == YVDB_DB_INGRES) && target == YVDB_DB_MSSQL) return true;
-    if (target == YVDB_DB_MSSQL) return false;
-    if (target == YVDB_DB_SYBASE && targetVersion.subType == 1) return false;
+    if (IsOneOf(target, {YVDB_DB_PERVASIVE, YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}))
+        return true;
+    if ((source == YVDB_DB_MySQL || source == YVDB_DB_INGRES) && target == YVDB_DB_MSSQL)
+        return true;
+    if (target == YVDB_DB_MSSQL)
+        return false;
+    if (target == YVDB_DB_SYBASE && targetVersion.subType == 1)
+        return false;
     return schema.CollateNoCase(GetDefaultSchema(sourceVersion).c_str()) == 0;
 }
 
 void CNormalizeName::QuoteSaphanaIdentifier(Yve::U8CString& first, Yve::U8CString& second, Yve::U8CString& third)
 {
-    if (!SourceBool(kSaphanaQuotedIdentifiers)) return;
+    if (!SourceBool(kSaphanaQuotedIdentifiers))
+        return;
     const Operation operation(*this);
-    if (TargetVersion().dbType != YVDB_DB_SAP_HANA) return;
+    if (TargetVersion().dbType != YVDB_DB_SAP_HANA)
+        return;
     for (Yve::U8CString* part : {&first, &second, &third})
-        if (!part->IsEmpty() && ContainsLower(*part)) *part = Yve::U8CString("\"") + *part + "\"";
+        if (!part->IsEmpty() && ContainsLower(*part))
+            *part = Yve::U8CString("\"") + *part + "\"";
 }
 
 Yve::U8CString CNormalizeName::EvaluateIdentifier(Yve::U8CString name)

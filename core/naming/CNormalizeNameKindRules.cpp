@@ -12,7 +12,8 @@ namespace {
 bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 {
     for (int64_t candidate : values)
-        if (candidate == value) return true;
+        if (candidate == value)
+            return true;
     return false;
 }
 
@@ -42,10 +43,16 @@ void CNormalizeName::RenameKey(CObjects& key, const Identifiers& parts)
 }
 
 // Rules without behaviour: every kind has its pair, so callers can name them.
-#define YVDB_EMPTY_RULE(Rule)                                                                                  \
-    uint64_t CNormalizeName::Rule(Text&, Text&, Text, CObjects&) { return 0; }
-#define YVDB_EMPTY_MEMBER_RULE(Rule)                                                                           \
-    uint64_t CNormalizeName::Rule(Text&, Text&, Text&, Text, CObjects&) { return 0; }
+#define YVDB_EMPTY_RULE(Rule)                                                                                          \
+    uint64_t CNormalizeName::Rule(Text&, Text&, Text, CObjects&)                                                       \
+    {                                                                                                                  \
+        return 0;                                                                                                      \
+    }
+#define YVDB_EMPTY_MEMBER_RULE(Rule)                                                                                   \
+    uint64_t CNormalizeName::Rule(Text&, Text&, Text&, Text, CObjects&)                                                \
+    {                                                                                                                  \
+        return 0;                                                                                                      \
+    }
 
 YVDB_EMPTY_RULE(NormalizeViewBefore)
 YVDB_EMPTY_RULE(NormalizeStoredProcBefore)
@@ -102,7 +109,8 @@ uint64_t CNormalizeName::NormalizeIndexBefore(Text& schema, Text& object, Text& 
 {
     const Operation operation(*this);
     const int64_t target = TargetVersion().dbType;
-    if (IsPostgresFamily(target) && member.CollateNoCase(object.c_str()) == 0) member += "_idx";
+    if (IsPostgresFamily(target) && member.CollateNoCase(object.c_str()) == 0)
+        member += "_idx";
     if (IsOneOf(target, {YVDB_DB_MSSQL, YVDB_DB_SYBASE, YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES})) {
         if (IsOneOf(SourceVersion().dbType, {YVDB_DB_MSSQL, YVDB_DB_SYBASE, YVDB_DB_MySQL, YVDB_DB_INGRES}))
             RenameKey(key, {member});
@@ -132,14 +140,16 @@ uint64_t CNormalizeName::NormalizePrimaryKeyBefore(Text& schema, Text& object, T
 uint64_t CNormalizeName::NormalizeFunctAfter(Text& schema, Text&, Text context, CObjects&)
 {
     const Operation operation(*this);
-    if (TargetVersion().dbType == YVDB_DB_MSSQL && OmitsSchema(schema) && !context.IsEmpty()) schema = "dbo";
+    if (TargetVersion().dbType == YVDB_DB_MSSQL && OmitsSchema(schema) && !context.IsEmpty())
+        schema = "dbo";
     return 0;
 }
 
 uint64_t CNormalizeName::NormalizePrimaryKeyAfter(Text& schema, Text&, Text&, Text context, CObjects&)
 {
     const Operation operation(*this);
-    if (DropsKeySchema(TargetVersion().dbType) && !YVDBNaming::EqualsIgnoringCase(context, "drop")) schema.Empty();
+    if (DropsKeySchema(TargetVersion().dbType) && !YVDBNaming::EqualsIgnoringCase(context, "drop"))
+        schema.Empty();
     return 0;
 }
 
@@ -149,7 +159,8 @@ uint64_t CNormalizeName::NormalizeIndexAfter(Text& schema, Text& object, Text& m
     NormalizePrimaryKeyAfter(schema, object, member, context, key);
     const int64_t target = TargetVersion().dbType;
     // The table stays only where dropping an index names it (case counts here).
-    if (!((target == YVDB_DB_MSSQL || target == YVDB_DB_SYBASE) && context == "drop")) object.Empty();
+    if (!((target == YVDB_DB_MSSQL || target == YVDB_DB_SYBASE) && context == "drop"))
+        object.Empty();
     return 0;
 }
 
@@ -181,8 +192,10 @@ uint64_t CNormalizeName::NormalizeVariableAfter(Text& schema, Text& object, Text
         source != target) {
         Yve::U8CString word = member;
         word.Trim("\"");
-        if (IsReservedWord(word, targetVersion)) return 0;
+        if (IsReservedWord(word, targetVersion))
+            return 0;
     }
-    if (!(source == YVDB_DB_POSTGRESQL && target == YVDB_DB_ORA)) member = TrimDelimited(member);
+    if (!(source == YVDB_DB_POSTGRESQL && target == YVDB_DB_ORA))
+        member = TrimDelimited(member);
     return 0;
 }

@@ -24,22 +24,27 @@ constexpr const char* kDotToken = "<T__DOT type=\"TOKEN\">.</T__DOT>";
 Yve::U8CString JoinedWithDots(const Yve::U8CString* const* parts, size_t count)
 {
     size_t room = 0;
-    for (size_t index = 0; index < count; ++index) room += parts[index]->bytes().size() + 1;
+    for (size_t index = 0; index < count; ++index)
+        room += parts[index]->bytes().size() + 1;
     char onStack[256];
     std::string onHeap;
     char* const start = room <= sizeof(onStack) ? onStack : (onHeap.resize(room), &onHeap[0]);
     char* out = start;
     for (size_t index = 0; index < count; ++index) {
         const std::string& bytes = parts[index]->bytes();
-        if (bytes.empty()) continue;
-        if (out != start) *out++ = '.';
+        if (bytes.empty())
+            continue;
+        if (out != start)
+            *out++ = '.';
         std::memcpy(out, bytes.data(), bytes.size());
         out += bytes.size();
     }
     const char* begin = start;
     const char* end = out;
-    while (begin != end && *begin == '.') ++begin;
-    while (end != begin && end[-1] == '.') --end;
+    while (begin != end && *begin == '.')
+        ++begin;
+    while (end != begin && end[-1] == '.')
+        --end;
     return Yve::U8CString(begin, static_cast<size_t>(end - begin));
 }
 
@@ -59,8 +64,10 @@ CNormalizeName::Identifiers CNormalizeName::SplitIdentifier(Yve::U8CString text,
         size_t start = 0;
         while (start <= bytes.size()) {
             size_t dot = bytes.find('.', start);
-            if (dot == std::string::npos) dot = bytes.size();
-            if (dot > start) parts.emplace_back(bytes.substr(start, dot - start));
+            if (dot == std::string::npos)
+                dot = bytes.size();
+            if (dot > start)
+                parts.emplace_back(bytes.substr(start, dot - start));
             start = dot + 1;
         }
         return parts;
@@ -70,7 +77,8 @@ CNormalizeName::Identifiers CNormalizeName::SplitIdentifier(Yve::U8CString text,
     while (!text.IsEmpty()) {
         SplitTableName(text, head, rest, version);
         if (head.IsEmpty()) {
-            if (!rest.IsEmpty()) parts.push_back(rest);
+            if (!rest.IsEmpty())
+                parts.push_back(rest);
             break;
         }
         parts.push_back(head);
@@ -93,13 +101,16 @@ CNormalizeName::SplitIdentifier(int kind, Yve::U8CString text, std::shared_ptr<I
     Identifiers parts = SplitIdentifier(text, YVDBNaming::IdentityOf(database));
     const uint32_t code = static_cast<uint32_t>(kind);
     KindPath kinds;
-    if (parts.size() == 1) kinds = {kind};
-    else if (parts.size() == 2 && code <= YVDB_DBO_EVENT) kinds = {YVDB_DBO_SCHEMA, kind};
+    if (parts.size() == 1)
+        kinds = {kind};
+    else if (parts.size() == 2 && code <= YVDB_DBO_EVENT)
+        kinds = {YVDB_DBO_SCHEMA, kind};
     else if (parts.size() == 3 && code >= YVDB_DBO_COLUMN && code <= YVDB_DBO_ADDITIONAL_OBJECT)
         kinds = {YVDB_DBO_SCHEMA, YVDB_DBO_TABLE, kind};
     else if (parts.size() == 3 && (code <= YVDB_DBO_EVENT || (code >= YVDB_DBO_SCHEMA && code <= YVDB_DBO_VARIABLE)))
         kinds = {YVDB_DBO_SCHEMA, YVDB_DBO_STORED_PROCEDURE, kind};
-    else throw -1;
+    else
+        throw -1;
     return {parts, kinds};
 }
 
@@ -112,7 +123,8 @@ Yve::U8CString CNormalizeName::GetIdentidierName(const Identifiers& parts)
         onHeap.resize(parts.size());
         listed = onHeap.data();
     }
-    for (size_t index = 0; index < parts.size(); ++index) listed[index] = &parts[index];
+    for (size_t index = 0; index < parts.size(); ++index)
+        listed[index] = &parts[index];
     return JoinedWithDots(listed, parts.size());
 }
 
@@ -131,10 +143,12 @@ Yve::U8CString CNormalizeName::PathKey(const Identifiers& parts)
 
 void CNormalizeName::BindIdentifier(Identifiers replacement, Identifiers identifiers)
 {
-    if (replacement.size() != identifiers.size()) throw -1;
+    if (replacement.size() != identifiers.size())
+        throw -1;
     for (;;) {
         m_BoundIdentifiers[PathKey(identifiers)] = replacement;
-        if (identifiers.size() <= 2) break;
+        if (identifiers.size() <= 2)
+            break;
         identifiers.pop_back();
         replacement.pop_back();
     }
@@ -149,42 +163,65 @@ void CNormalizeName::RemoveIdentifiers(int kind)
 Yve::U8CString CNormalizeName::TypeToString(uint64_t kind)
 {
     switch (kind) {
-    case YVDB_DBO_TABLE: return "Table";
-    case YVDB_DBO_VIEW: return "View";
-    case YVDB_DBO_SYNONYM: return "Synonym";
-    case YVDB_DBO_USER_ACCOUNT: return "UserAcount";
-    case YVDB_DBO_SEQUENCE: return "Sequence";
-    case YVDB_DBO_STORED_PROCEDURE: return "StoredProcedure";
-    case YVDB_DBO_FUNCTION: return "Function";
-    case YVDB_DBO_TRIGGER: return "Trigger";
-    case YVDB_DBO_PACKAGE: return "Package";
-    case YVDB_DBO_EXCEPTION: return "Exception";
-    case YVDB_DBO_EVENT: return "Event";
-    case YVDB_DBO_COLUMN: return "Column";
-    case YVDB_DBO_PRIMARY_KEY: return "PrimaryKey";
-    case YVDB_DBO_REFERENCES_CONSTRAINT: return "ReferencesConstraint";
-    case YVDB_DBO_INDEX: return "Index";
-    case YVDB_DBO_SCHEMA: return "schema";
-    case YVDB_DBO_LABEL: return "Label";
-    case YVDB_DBO_VARIABLE: return "Variable";
-    default: break;
+    case YVDB_DBO_TABLE:
+        return "Table";
+    case YVDB_DBO_VIEW:
+        return "View";
+    case YVDB_DBO_SYNONYM:
+        return "Synonym";
+    case YVDB_DBO_USER_ACCOUNT:
+        return "UserAcount";
+    case YVDB_DBO_SEQUENCE:
+        return "Sequence";
+    case YVDB_DBO_STORED_PROCEDURE:
+        return "StoredProcedure";
+    case YVDB_DBO_FUNCTION:
+        return "Function";
+    case YVDB_DBO_TRIGGER:
+        return "Trigger";
+    case YVDB_DBO_PACKAGE:
+        return "Package";
+    case YVDB_DBO_EXCEPTION:
+        return "Exception";
+    case YVDB_DBO_EVENT:
+        return "Event";
+    case YVDB_DBO_COLUMN:
+        return "Column";
+    case YVDB_DBO_PRIMARY_KEY:
+        return "PrimaryKey";
+    case YVDB_DBO_REFERENCES_CONSTRAINT:
+        return "ReferencesConstraint";
+    case YVDB_DBO_INDEX:
+        return "Index";
+    case YVDB_DBO_SCHEMA:
+        return "schema";
+    case YVDB_DBO_LABEL:
+        return "Label";
+    case YVDB_DBO_VARIABLE:
+        return "Variable";
+    default:
+        break;
     }
-    if (kind > YVDB_DBO_VARIABLE) return "";
+    if (kind > YVDB_DBO_VARIABLE)
+        return "";
     return YVDBIdentifierTypeToString(static_cast<unsigned long>(kind));
 }
 
 CNormalizeName::KindPath CNormalizeName::TranslatePath(KindPath path)
 {
     const int64_t source = YVDBNaming::IdentityOf(m_Source).dbType;
-    if (source != YVDB_DB_4GL_INFORMIX && source != YVDB_DB_4GL_PROGRESS && source != YVDB_DB_4GL_SEA) return path;
+    if (source != YVDB_DB_4GL_INFORMIX && source != YVDB_DB_4GL_PROGRESS && source != YVDB_DB_4GL_SEA)
+        return path;
     for (int& code : path)
-        if (code == YVDB_DBO_CLASS) code = YVDB_DBO_FUNCTION;
+        if (code == YVDB_DBO_CLASS)
+            code = YVDB_DBO_FUNCTION;
     return path;
 }
 
 Yve::U8CString CNormalizeName::BuildXMLIdentifier(Yve::U8CString name, uint64_t kind, Yve::U8CString table)
 {
-    if (name.IsEmpty()) return "";
+    if (name.IsEmpty())
+        return "";
     Yve::U8CString xml("<sql_identifier");
     const Yve::U8CString type = TypeToString(kind);
     if (!type.IsEmpty()) {
@@ -203,18 +240,21 @@ Yve::U8CString CNormalizeName::BuildXMLIdentifier(Yve::U8CString name, uint64_t 
     return xml;
 }
 
-Yve::U8CString CNormalizeName::BuildXMLQualifiedIdentifier(Yve::U8CString name1, uint64_t kind1,
-                                                           Yve::U8CString name2, uint64_t kind2,
-                                                           Yve::U8CString name3, uint64_t kind3)
+Yve::U8CString CNormalizeName::BuildXMLQualifiedIdentifier(Yve::U8CString name1, uint64_t kind1, Yve::U8CString name2,
+                                                           uint64_t kind2, Yve::U8CString name3, uint64_t kind3)
 {
     Yve::U8CString body;
-    const std::pair<const Yve::U8CString*, uint64_t> identifiers[] = {{&name1, kind1}, {&name2, kind2}, {&name3, kind3}};
+    const std::pair<const Yve::U8CString*, uint64_t> identifiers[] = {
+        {&name1, kind1}, {&name2, kind2}, {&name3, kind3}};
     for (const auto& identifier : identifiers) {
         const Yve::U8CString xml = BuildXMLIdentifier(*identifier.first, identifier.second, "");
-        if (xml.IsEmpty()) continue;
-        if (!body.IsEmpty()) body += kDotToken;
+        if (xml.IsEmpty())
+            continue;
+        if (!body.IsEmpty())
+            body += kDotToken;
         body += xml;
     }
-    if (body.IsEmpty()) return "";
+    if (body.IsEmpty())
+        return "";
     return Yve::U8CString("<qualified_sql_identifier>") + body + "</qualified_sql_identifier>";
 }

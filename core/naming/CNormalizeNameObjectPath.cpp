@@ -70,10 +70,13 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
     Identifiers localParts;
     Identifiers& parts = convertedParts ? *convertedParts : localParts;
     parts.clear();
-    if (m_PathsInProgress.empty()) m_UniqueNameFailed = false;
-    if (types.empty() || types.size() != names.size()) return result;
+    if (m_PathsInProgress.empty())
+        m_UniqueNameFailed = false;
+    if (types.empty() || types.size() != names.size())
+        return result;
     for (const auto& inProgress : m_PathsInProgress)
-        if (*inProgress.first == types && *inProgress.second == names) return {GetIdentidierName(names), 0};
+        if (*inProgress.first == types && *inProgress.second == names)
+            return {GetIdentidierName(names), 0};
 
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const int64_t source = sourceVersion.dbType;
@@ -84,9 +87,12 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
             // Most names have nothing to trim: a name between two ASCII
             // characters other than spaces is left alone.
             const std::string& bytes = text.bytes();
-            if (bytes.empty() || (IsPlainEnd(bytes.front()) && IsPlainEnd(bytes.back()))) continue;
-            if (YVDBNaming::HasDynamicMarkers(text)) text.TrimLeft();
-            else text.Trim();
+            if (bytes.empty() || (IsPlainEnd(bytes.front()) && IsPlainEnd(bytes.back())))
+                continue;
+            if (YVDBNaming::HasDynamicMarkers(text))
+                text.TrimLeft();
+            else
+                text.Trim();
         }
     }
     if (types.size() >= 2 && types[1] == YVDB_DBO_SCHEMA && source == YVDB_DB_ORA && target == YVDB_DB_MSSQL &&
@@ -103,23 +109,27 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
     KindPath translatedKinds;
     const bool translates =
         source == YVDB_DB_4GL_INFORMIX || source == YVDB_DB_4GL_PROGRESS || source == YVDB_DB_4GL_SEA;
-    if (translates) translatedKinds = TranslatePath(types);
+    if (translates)
+        translatedKinds = TranslatePath(types);
     const KindPath& translated = translates ? translatedKinds : types;
     // The key serves the lookup here and the record at the end; each depth
     // of the path's recursion builds its keys in room of its own.
     const size_t depth = m_PathsInProgress.size();
-    if (m_Scratch.sourceKeys.size() < depth) m_Scratch.sourceKeys.resize(depth);
+    if (m_Scratch.sourceKeys.size() < depth)
+        m_Scratch.sourceKeys.resize(depth);
     Repositary2::Key& sourceKey = m_Scratch.sourceKeys[depth - 1];
     m_SourceRepository.BuildKey(translated, names, qualifier, sourceKey);
     if (m_SourceRepository.GetObjectStr(translated, sourceKey, result)) {
-        if (fromRepository) *fromRepository = true;
+        if (fromRepository)
+            *fromRepository = true;
         return result;
     }
     if (!m_TargetSchema.IsEmpty() && names.size() > 2) {
         Identifiers withTargetSchema = names;
         withTargetSchema[1] = m_TargetSchema;
         if (m_SourceRepository.GetObjectStr(translated, withTargetSchema, result, qualifier)) {
-            if (fromRepository) *fromRepository = true;
+            if (fromRepository)
+                *fromRepository = true;
             return result;
         }
     }
@@ -129,8 +139,10 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
         if (last == YVDB_DBO_COLUMN) {
             Yve::U8CString table;
             for (size_t level = 0; level + 1 < names.size(); ++level) {
-                if (types[level] == YVDB_DBO_DATABASE) continue;
-                if (!table.IsEmpty()) table += ".";
+                if (types[level] == YVDB_DBO_DATABASE)
+                    continue;
+                if (!table.IsEmpty())
+                    table += ".";
                 table += names[level];
             }
             mappedFromMany = YVDBNaming::MapFromManyTables(m_Source, table);
@@ -139,7 +151,8 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
             result = {fixedTarget, 0};
         } else {
             result = MakeUniqueName(types, fixedTarget, qualifier, 0);
-            if (m_UniqueNameFailed) return result;
+            if (m_UniqueNameFailed)
+                return result;
         }
         result.reasons |= kReasonChangedByUser;
         m_SourceRepository.SetObject(translated, std::move(sourceKey), result);
@@ -169,8 +182,10 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
             Identifiers parentNames(names.begin(), names.end() - 1);
             normalisedParent = NormalizeObjectAt(kind, parentTypes, parentNames, Yve::U8CString(), context,
                                                  &parentFromRepository, nullptr);
-            if (m_UniqueNameFailed) return normalisedParent;
-            if (parentFromRepository && !rewritesFirstLevel) RememberParent(types, names, context, normalisedParent);
+            if (m_UniqueNameFailed)
+                return normalisedParent;
+            if (parentFromRepository && !rewritesFirstLevel)
+                RememberParent(types, names, context, normalisedParent);
             parent = &normalisedParent;
         }
         if ((source == YVDB_DB_MSSQL || (source == YVDB_DB_SYBASE && sourceVersion.subType == 1)) &&
@@ -192,14 +207,16 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
     // The table level of a DB2 index name is neither made unique nor recorded.
     if (source == YVDB_DB_DB2 && kind == YVDB_DBO_INDEX && last == YVDB_DBO_TABLE) {
         parts.clear();
-        if (memberJoined) result.name = joined;
+        if (memberJoined)
+            result.name = joined;
         return result;
     }
 
-    const bool placeholderOnly =
-        types.size() <= 2 && (name == kEmptyLevel || name == "dunmereempty.dunmereempty");
-    if (placeholderOnly || !joinedParts) parts.clear();
-    if (placeholderOnly && memberJoined) result.name = joined;
+    const bool placeholderOnly = types.size() <= 2 && (name == kEmptyLevel || name == "dunmereempty.dunmereempty");
+    if (placeholderOnly || !joinedParts)
+        parts.clear();
+    if (placeholderOnly && memberJoined)
+        result.name = joined;
     if (!placeholderOnly) {
         const uint64_t flags =
             quoteTargetSchema && types.size() == 2 && name.Find(kEmptyLevel) >= 0 ? kPrepareAlwaysEnclose : 0;
@@ -210,7 +227,8 @@ CConvertedName CNormalizeName::NormalizeObjectAt(int kind, KindPath& types, Iden
             return unique;
         }
         result.name = std::move(unique.name);
-        if (unique.reasons != 0) result.reasons = unique.reasons;
+        if (unique.reasons != 0)
+            result.reasons = unique.reasons;
     }
     m_SourceRepository.SetObject(translated, std::move(sourceKey), result);
     return result;

@@ -8,8 +8,8 @@
 #include "registry/IdentifierCharactersAndLengths.h"
 #include "registry/IdentifierEnclosing.h"
 #include "registry/YVDBDatabaseType.h"
-#include "registry/YVDBObjectKinds.h"
 #include "registry/YVDBNamesHelper.h"
+#include "registry/YVDBObjectKinds.h"
 
 #include "YVEUTF8.h"
 
@@ -19,17 +19,19 @@
 namespace {
 
 const char* const kInvalidParamNames[] = {
-    "BETWEEN", "BIGINT", "BIT", "CHAR", "CHARACTER", "COALESCE", "DEC", "DECIMAL", "EXISTS", "EXTRACT",
-    "FLOAT", "GREATEST", "GROUPING", "INOUT", "INT", "INTEGER", "INTERVAL", "LEAST", "NATIONAL", "NCHAR",
-    "NONE", "NORMALIZE", "NULLIF", "NUMERIC", "OUT", "OVERLAY", "POSITION", "PRECISION", "REAL", "ROW",
-    "SETOF", "SMALLINT", "TIME", "TIMESTAMP", "TREAT", "TRIM", "VALUES", "VARCHAR", "XMLATTRIBUTES", "XMLELEMENT",
-    "XMLEXISTS", "XMLFOREST", "XMLNAMESPACES", "XMLPARSE", "XMLPI", "XMLROOT", "XMLSERIALIZE", "XMLTABLE", "ISNULL",
-    "QUERY"};
+    "BETWEEN",   "BIGINT",    "BIT",           "CHAR",      "CHARACTER", "COALESCE",  "DEC",           "DECIMAL",
+    "EXISTS",    "EXTRACT",   "FLOAT",         "GREATEST",  "GROUPING",  "INOUT",     "INT",           "INTEGER",
+    "INTERVAL",  "LEAST",     "NATIONAL",      "NCHAR",     "NONE",      "NORMALIZE", "NULLIF",        "NUMERIC",
+    "OUT",       "OVERLAY",   "POSITION",      "PRECISION", "REAL",      "ROW",       "SETOF",         "SMALLINT",
+    "TIME",      "TIMESTAMP", "TREAT",         "TRIM",      "VALUES",    "VARCHAR",   "XMLATTRIBUTES", "XMLELEMENT",
+    "XMLEXISTS", "XMLFOREST", "XMLNAMESPACES", "XMLPARSE",  "XMLPI",     "XMLROOT",   "XMLSERIALIZE",  "XMLTABLE",
+    "ISNULL",    "QUERY"};
 
 bool IsInvalidParamName(const Yve::U8CString& name)
 {
     for (const char* word : kInvalidParamNames)
-        if (YVDBNaming::EqualsIgnoringCase(name, word)) return true;
+        if (YVDBNaming::EqualsIgnoringCase(name, word))
+            return true;
     return false;
 }
 
@@ -52,16 +54,21 @@ Yve::U8CString CNormalizeName::PrepareSingleObjectName(Yve::U8CString name, uint
 Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind,
                                        const std::shared_ptr<IYVDBDatabaseInfo2>& dbInfo, uint64_t flags, bool record)
 {
-    if (name.IsEmpty()) return Yve::U8CString();
+    if (name.IsEmpty())
+        return Yve::U8CString();
     // The bound descriptions' facts follow their identities (the caller's
     // public operation asked for them); another description is asked now.
     DescriptionFacts asked;
     const DescriptionFacts* facts = &asked;
-    if (dbInfo && dbInfo.get() == m_TargetFacts.info) facts = &m_TargetFacts;
-    else if (dbInfo && dbInfo.get() == m_SourceFacts.info) facts = &m_SourceFacts;
-    else ReadFacts(dbInfo, asked);
+    if (dbInfo && dbInfo.get() == m_TargetFacts.info)
+        facts = &m_TargetFacts;
+    else if (dbInfo && dbInfo.get() == m_SourceFacts.info)
+        facts = &m_SourceFacts;
+    else
+        ReadFacts(dbInfo, asked);
     // The session is asked every time: a description may be given another.
-    if (dbInfo) ReadLocaleOptionOf(YVDBNaming::SessionOf(dbInfo));
+    if (dbInfo)
+        ReadLocaleOptionOf(YVDBNaming::SessionOf(dbInfo));
 
     // Parameter names and the case test read settings the cache does not watch.
     const bool cached = facts != &asked && (flags & (kPrepareParameterNames | kPrepareCaseTest)) == 0;
@@ -70,13 +77,16 @@ Yve::U8CString CNormalizeName::Prepare(const Yve::U8CString& name, uint64_t kind
         m_Remembered.preparedNames.Validate(m_ReservedWordTemplate, m_DatabaseLocale);
         if (const PreparedNameCache::Held* known = m_Remembered.preparedNames.Find(target, kind, flags, name)) {
             const Yve::U8CString result = known->Result();
-            if (record && known->quotedColumn) RecordQuotedColumn(known->Unenclosed(), result);
+            if (record && known->quotedColumn)
+                RecordQuotedColumn(known->Unenclosed(), result);
             return result;
         }
     }
     PreparedNameCache::Entry prepared = PrepareAnew(name, kind, dbInfo, *facts, flags);
-    if (record && prepared.quotedColumn) RecordQuotedColumn(prepared.Unenclosed(), prepared.result);
-    if (!cached) return prepared.result;
+    if (record && prepared.quotedColumn)
+        RecordQuotedColumn(prepared.Unenclosed(), prepared.result);
+    if (!cached)
+        return prepared.result;
     m_Remembered.preparedNames.Store(target, kind, flags, name, prepared);
     return std::move(prepared.result);
 }
@@ -113,26 +123,30 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
             key = owner + "." + working;
         }
         const auto target = m_ParamTargetNames.find(key);
-        if (target != m_ParamTargetNames.end()) working = target->second;
+        if (target != m_ParamTargetNames.end())
+            working = target->second;
     }
 
     bool enclose = false;
     if (!(flags & kPrepareSkipCharacterTests)) {
         if (IsIdentifierInUtf8(working)) {
-            auto firstRule =
-                m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::FirstPosition, version, kind, m_DatabaseLocale);
-            auto laterRule = m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::LaterPositionPostgresAscii, version,
-                                                  kind, m_DatabaseLocale);
+            auto firstRule = m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::FirstPosition, version,
+                                                             kind, m_DatabaseLocale);
+            auto laterRule = m_Remembered.characterRules.For(NotAllowedCharacterCache::Test::LaterPositionPostgresAscii,
+                                                             version, kind, m_DatabaseLocale);
             bool sawLetter = false;
             bool walkedToEnd = true;
             const std::string& bytes = working.bytes();
             for (size_t offset = 0; offset < bytes.size();) {
                 size_t length = 1;
                 const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
-                if (length == 0) length = 1;
-                if (std::iswalpha(static_cast<wint_t>(codepoint))) sawLetter = true;
+                if (length == 0)
+                    length = 1;
+                if (std::iswalpha(static_cast<wint_t>(codepoint)))
+                    sawLetter = true;
                 if (offset == 0) {
-                    if (firstRule.IsNotAllowed(codepoint)) enclose = true;
+                    if (firstRule.IsNotAllowed(codepoint))
+                        enclose = true;
                 } else if (laterRule.IsNotAllowed(codepoint)) {
                     enclose = true;
                     walkedToEnd = false;
@@ -163,11 +177,14 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
             working != upper && working != lower)
             enclose = true;
         const long identifierCase = YVDBNaming::IdentifierCaseOf(dbInfo);
-        if (identifierCase == 1 && working != upper) enclose = true;
-        if (identifierCase == 2 && working != lower) enclose = true;
+        if (identifierCase == 1 && working != upper)
+            enclose = true;
+        if (identifierCase == 2 && working != lower)
+            enclose = true;
     }
 
-    if (flags & kPrepareAlwaysEnclose) enclose = true;
+    if (flags & kPrepareAlwaysEnclose)
+        enclose = true;
 
     bool dataTypeWord = false;
     // Most names have nothing for the data-type test to trim: the Oracle
@@ -213,11 +230,13 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
                 // The same name asked of the same list: the same answer, and
                 // the same rewriting of the name.
                 reserved = nameReserved;
-                if (nameAsAsked.bytes() != working.bytes()) working = nameAsAsked;
+                if (nameAsAsked.bytes() != working.bytes())
+                    working = nameAsAsked;
             } else {
                 reserved = IsReservedWord(working, version);
             }
-            if (dataTypeText && working == "Rowid") working = "ROWID";
+            if (dataTypeText && working == "Rowid")
+                working = "ROWID";
         }
     }
 
@@ -227,12 +246,16 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
             open = m_ReservedWordTemplate.Left(marker);
             close = m_ReservedWordTemplate.Mid(marker + 7);
         }
-        if (dataTypeText && dataTypeWord) return Plain(std::move(working));
+        if (dataTypeText && dataTypeWord)
+            return Plain(std::move(working));
         enclose = true;
     } else {
-        if (dataTypeText && working == "Rowid") working = "ROWID";
-        if (!enclose) return Plain(std::move(working));
-        if (dataTypeText && dataTypeWord) return Plain(std::move(working));
+        if (dataTypeText && working == "Rowid")
+            working = "ROWID";
+        if (!enclose)
+            return Plain(std::move(working));
+        if (dataTypeText && dataTypeWord)
+            return Plain(std::move(working));
     }
 
     if (SourceVersion().dbType == YVDB_DB_MSSQL && m_Source && YVDBNaming::HasDynamicMarkers(working))
@@ -256,7 +279,8 @@ Yve::U8CString CNormalizeName::PrepareSingleObjectNameSource(Yve::U8CString name
     }
     const bool plainCase = dbms == YVDB_DB_DB2 || dbms == YVDB_DB_SAP_HANA || dbms == YVDB_DB_HIRDB ||
                            dbms == YVDB_DB_ACCESS || dbms == YVDB_DB_SYBASE || dbms == YVDB_DB_MySQL ||
-                           dbms == YVDB_DB_INGRES || YVDB::NamesHelper::getInstance().isApp(static_cast<uint64_t>(dbms));
+                           dbms == YVDB_DB_INGRES ||
+                           YVDB::NamesHelper::getInstance().isApp(static_cast<uint64_t>(dbms));
     return PrepareSingleObjectName(name, kind, dbInfo, plainCase ? 3 : 1);
 }
 
@@ -264,7 +288,8 @@ Yve::U8CString CNormalizeName::PrepareObjectName(const char* text, std::shared_p
                                                  uint64_t flags)
 {
     const Yve::U8CString whole(text ? text : "");
-    if (whole.IsEmpty()) return "";
+    if (whole.IsEmpty())
+        return "";
     const uint64_t noKind = std::numeric_limits<uint64_t>::max();
     const std::string& bytes = whole.bytes();
     Yve::U8CString result;
@@ -273,7 +298,8 @@ Yve::U8CString CNormalizeName::PrepareObjectName(const char* text, std::shared_p
         const size_t dot = bytes.find('.', start);
         const Yve::U8CString part(bytes.substr(start, dot == std::string::npos ? std::string::npos : dot - start));
         result += PrepareSingleObjectName(part, noKind, dbInfo, flags);
-        if (dot == std::string::npos) break;
+        if (dot == std::string::npos)
+            break;
         result += ".";
         start = dot + 1;
     }

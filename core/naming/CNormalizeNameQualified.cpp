@@ -30,20 +30,23 @@ const OptionName kSchemaToObjectName("SCHEMA_TO_OBJ_NAME");
 bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 {
     for (int64_t candidate : values)
-        if (candidate == value) return true;
+        if (candidate == value)
+            return true;
     return false;
 }
 
 bool IsAsciiDigits(const Yve::U8CString& text)
 {
     for (unsigned char byte : text.bytes())
-        if (byte < '0' || byte > '9') return false;
+        if (byte < '0' || byte > '9')
+            return false;
     return true;
 }
 
 Yve::U8CString CodepointText(uint32_t codepoint)
 {
-    if (codepoint == 0) return "";
+    if (codepoint == 0)
+        return "";
     char buffer[5] = {0};
     Yve::utf8_from_codepoint(codepoint, buffer);
     return buffer;
@@ -79,8 +82,8 @@ int CNormalizeName::NormalizeQualifiedIdentifier(uint64_t kind, Yve::U8CString& 
 int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, Yve::U8CString& schema,
                                        Yve::U8CString& object, Yve::U8CString& member,
                                        const Yve::U8CString& objectTarget, const Yve::U8CString& memberTarget,
-                                       const Yve::U8CString& context, bool record, double level,
-                                       bool databaseSupplied, bool schemaSupplied, const Yve::U8CString& entrySchema)
+                                       const Yve::U8CString& context, bool record, double level, bool databaseSupplied,
+                                       bool schemaSupplied, const Yve::U8CString& entrySchema)
 {
     const DB_VERSION_INFO sourceVersion = SourceVersion();
     const DB_VERSION_INFO targetVersion = TargetVersion();
@@ -110,7 +113,8 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
             return 0;
         }
     }
-    if (source == YVDB_DB_INFORMIX && target == YVDB_DB_MSSQL && context == "1" && schema.IsEmpty()) schema = "dbo";
+    if (source == YVDB_DB_INFORMIX && target == YVDB_DB_MSSQL && context == "1" && schema.IsEmpty())
+        schema = "dbo";
 
     // 4-7: databases, links and packages as schemas.
     const bool convertDatabaseToSchema = SourceBool(kConvertDatabaseToSchema);
@@ -125,12 +129,15 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         schema = linked != linkTargets.end() ? linked->second : database;
         linkConverted = true;
     }
-    if (IsOneOf(source, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES})) schema.Empty();
+    if (IsOneOf(source, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}))
+        schema.Empty();
     if (kind == YVDB_DBO_ALIAS) {
         const Yve::U8CString open = CodepointText(GetDBMSEncloseCharOpen(targetVersion));
         const Yve::U8CString close = CodepointText(GetDBMSEncloseCharClose(targetVersion));
-        if (!object.IsEmpty() && object.Find(".") >= 0) schema = open + object + close;
-        if (!member.IsEmpty() && member.Find(".") >= 0) schema = open + member + close;
+        if (!object.IsEmpty() && object.Find(".") >= 0)
+            schema = open + object + close;
+        if (!member.IsEmpty() && member.Find(".") >= 0)
+            schema = open + member + close;
     }
 
     // 8: bound identifiers; a longer substitution than the three parts has no place.
@@ -141,12 +148,14 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         const Identifiers path{schema, object, member};
         const Identifiers bound = GetIdentifiers(path.begin(), path.end());
         Yve::U8CString* parts[] = {&schema, &object, &member};
-        for (size_t index = 0; index < bound.size() && index < 3; ++index) *parts[index] = bound[index];
+        for (size_t index = 0; index < bound.size() && index < 3; ++index)
+            *parts[index] = bound[index];
     }
     key.name = JoinParts(schema, object, member);
 
     m_NonZeroLevel = level != 0.0;
-    if (kind == kNoKind && !object.IsEmpty() && member.IsEmpty()) kind = YVDB_DBO_TABLE;
+    if (kind == kNoKind && !object.IsEmpty() && member.IsEmpty())
+        kind = YVDB_DBO_TABLE;
 
     // 11: level codes.
     int schemaCode = YVDB_DBO_SCHEMA;
@@ -181,36 +190,69 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
 
     // 12: a table-level name without its table.
     if (objectCode == YVDB_DBO_TABLE && object.IsEmpty()) {
-        const bool letThrough =
-            (convertDatabaseToSchema && source == YVDB_DB_MSSQL &&
-             IsOneOf(target, {YVDB_DB_DB2, YVDB_DB_SAP_HANA, YVDB_DB_HIRDB})) ||
-            aseSource || (source == YVDB_DB_NEOVIEW && target == YVDB_DB_TERADATA);
-        if (!letThrough) return kMissingObjectName;
+        const bool letThrough = (convertDatabaseToSchema && source == YVDB_DB_MSSQL &&
+                                 IsOneOf(target, {YVDB_DB_DB2, YVDB_DB_SAP_HANA, YVDB_DB_HIRDB})) ||
+                                aseSource || (source == YVDB_DB_NEOVIEW && target == YVDB_DB_TERADATA);
+        if (!letThrough)
+            return kMissingObjectName;
     }
 
     // 13: rules before the conversion.
     uint64_t reasons = 0;
     switch (kind) {
-    case YVDB_DBO_TABLE: reasons |= NormalizeTableBefore(schema, object, context, key); break;
-    case YVDB_DBO_COLUMN: reasons |= NormalizeColumnBefore(schema, object, member, context, key); break;
-    case YVDB_DBO_PRIMARY_KEY: reasons |= NormalizePrimaryKeyBefore(schema, object, member, context, key); break;
+    case YVDB_DBO_TABLE:
+        reasons |= NormalizeTableBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_COLUMN:
+        reasons |= NormalizeColumnBefore(schema, object, member, context, key);
+        break;
+    case YVDB_DBO_PRIMARY_KEY:
+        reasons |= NormalizePrimaryKeyBefore(schema, object, member, context, key);
+        break;
     case YVDB_DBO_REFERENCES_CONSTRAINT:
         reasons |= NormalizeReferenceConstraintBefore(schema, object, member, context, key);
         break;
-    case YVDB_DBO_INDEX: reasons |= NormalizeIndexBefore(schema, object, member, context, key); break;
-    case YVDB_DBO_CURSOR: member.Replace("@", "v_"); break;
-    case YVDB_DBO_VIEW: reasons |= NormalizeViewBefore(schema, object, context, key); break;
-    case YVDB_DBO_SYNONYM: reasons |= NormalizeSynonymBefore(schema, object, context, key); break;
-    case YVDB_DBO_USER_ACCOUNT: reasons |= NormalizeUserAccountBefore(schema, object, context, key); break;
-    case YVDB_DBO_SEQUENCE: reasons |= NormalizeSequenceBefore(schema, object, context, key); break;
-    case YVDB_DBO_STORED_PROCEDURE: reasons |= NormalizeStoredProcBefore(schema, object, context, key); break;
-    case YVDB_DBO_FUNCTION: reasons |= NormalizeFunctBefore(schema, object, context, key); break;
-    case YVDB_DBO_TRIGGER: reasons |= NormalizeTriggerBefore(schema, object, context, key); break;
-    case YVDB_DBO_PACKAGE: reasons |= NormalizePackageBefore(schema, object, context, key); break;
-    case YVDB_DBO_EXCEPTION: reasons |= NormalizeExceptionBefore(schema, object, context, key); break;
-    case YVDB_DBO_EVENT: reasons |= NormalizeEventBefore(schema, object, context, key); break;
-    case YVDB_DBO_VARIABLE: reasons |= NormalizeVariableBefore(schema, object, member, context, key); break;
-    default: break;
+    case YVDB_DBO_INDEX:
+        reasons |= NormalizeIndexBefore(schema, object, member, context, key);
+        break;
+    case YVDB_DBO_CURSOR:
+        member.Replace("@", "v_");
+        break;
+    case YVDB_DBO_VIEW:
+        reasons |= NormalizeViewBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_SYNONYM:
+        reasons |= NormalizeSynonymBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_USER_ACCOUNT:
+        reasons |= NormalizeUserAccountBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_SEQUENCE:
+        reasons |= NormalizeSequenceBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_STORED_PROCEDURE:
+        reasons |= NormalizeStoredProcBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_FUNCTION:
+        reasons |= NormalizeFunctBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_TRIGGER:
+        reasons |= NormalizeTriggerBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_PACKAGE:
+        reasons |= NormalizePackageBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_EXCEPTION:
+        reasons |= NormalizeExceptionBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_EVENT:
+        reasons |= NormalizeEventBefore(schema, object, context, key);
+        break;
+    case YVDB_DBO_VARIABLE:
+        reasons |= NormalizeVariableBefore(schema, object, member, context, key);
+        break;
+    default:
+        break;
     }
 
     // 14-15: the name path.
@@ -220,8 +262,8 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     types.clear();
     names.clear();
     types.push_back(YVDB_DBO_DATABASE);
-    names.push_back(!database.IsEmpty() && databaseSupplied && source == YVDB_DB_INFORMIX ? database
-                                                                                          : Yve::U8CString(kEmptyLevel));
+    names.push_back(
+        !database.IsEmpty() && databaseSupplied && source == YVDB_DB_INFORMIX ? database : Yve::U8CString(kEmptyLevel));
     types.push_back(schemaCode);
     names.push_back(schema.IsEmpty() ? Yve::U8CString(kEmptyLevel) : schema);
     Yve::U8CString fixedTarget;
@@ -252,7 +294,8 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     Identifiers& convertedParts = m_Scratch.convertedParts;
     const CConvertedName converted =
         NormalizeObjectAt(lastCode, types, names, fixedTarget, context, nullptr, &convertedParts);
-    if (m_UniqueNameFailed) return kNoFreeName;
+    if (m_UniqueNameFailed)
+        return kNoFreeName;
     Identifiers splitParts;
     Identifiers& parts = KeepPartsOfJoined(convertedParts)
                              ? convertedParts
@@ -276,7 +319,8 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         member = parts.empty() ? Yve::U8CString() : std::move(parts.back());
     }
     for (Yve::U8CString* part : {&schema, &object, &member})
-        if (part->bytes().find(kEmptyLevel) != std::string::npos) part->Replace(kEmptyLevel, "");
+        if (part->bytes().find(kEmptyLevel) != std::string::npos)
+            part->Replace(kEmptyLevel, "");
 
     // 18-24: schema and database options.
     if ((!schemaSupplied && !convertDatabaseToSchema && OmitsSchema(schema)) ||
@@ -312,44 +356,81 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
         const Yve::U8CString outSchema = SourceText("OUTSCHEMA");
         schema = outSchema.IsEmpty() ? database : outSchema;
         database.Empty();
-        if (!schema.IsEmpty()) schema += SourceText("SCHEMA_SUFFIX");
+        if (!schema.IsEmpty())
+            schema += SourceText("SCHEMA_SUFFIX");
     }
     if (kind == YVDB_DBO_ALIAS) {
         database.Empty();
     } else {
-        const bool keepsDatabase = target == YVDB_DB_MSSQL || (target == YVDB_DB_SYBASE && targetVersion.subType == 1) ||
+        const bool keepsDatabase = target == YVDB_DB_MSSQL ||
+                                   (target == YVDB_DB_SYBASE && targetVersion.subType == 1) ||
                                    (target == YVDB_DB_DB2 && targetVersion.subType == 1);
-        if (!(!OmitsSchema(schema) && databaseSupplied && keepsDatabase)) database.Empty();
+        if (!(!OmitsSchema(schema) && databaseSupplied && keepsDatabase))
+            database.Empty();
     }
-    if (OmitsSchema(schema)) schema.Empty();
+    if (OmitsSchema(schema))
+        schema.Empty();
 
     // 25: rules after the conversion.
     switch (kind) {
-    case YVDB_DBO_FUNCTION: reasons |= NormalizeFunctAfter(schema, object, context, key); break;
-    case YVDB_DBO_PRIMARY_KEY: reasons |= NormalizePrimaryKeyAfter(schema, object, member, context, key); break;
+    case YVDB_DBO_FUNCTION:
+        reasons |= NormalizeFunctAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_PRIMARY_KEY:
+        reasons |= NormalizePrimaryKeyAfter(schema, object, member, context, key);
+        break;
     case YVDB_DBO_REFERENCES_CONSTRAINT:
         reasons |= NormalizeReferenceConstraintAfter(schema, object, member, context, key);
         break;
-    case YVDB_DBO_INDEX: reasons |= NormalizeIndexAfter(schema, object, member, context, key); break;
-    case YVDB_DBO_CURSOR: reasons |= NormalizeCursorAfter(schema, object, member, context, key); break;
+    case YVDB_DBO_INDEX:
+        reasons |= NormalizeIndexAfter(schema, object, member, context, key);
+        break;
+    case YVDB_DBO_CURSOR:
+        reasons |= NormalizeCursorAfter(schema, object, member, context, key);
+        break;
     case YVDB_DBO_CLASS:
         if (IsOneOf(target, {YVDB_DB_JAVA, YVDB_DB_ANDROID, YVDB_DB_JPL, YVDB_DB_NEOVIEW, YVDB_DB_HPNonStop,
                              YVDB_DB_VERTICA_ANALYTIC_DATABASE}))
             object.MakeLower();
         break;
-    case YVDB_DBO_VARIABLE: reasons |= NormalizeVariableAfter(schema, object, member, context, key); break;
-    case YVDB_DBO_TABLE: reasons |= NormalizeTableAfter(schema, object, context, key); break;
-    case YVDB_DBO_VIEW: reasons |= NormalizeViewAfter(schema, object, context, key); break;
-    case YVDB_DBO_SYNONYM: reasons |= NormalizeSynonymAfter(schema, object, context, key); break;
-    case YVDB_DBO_USER_ACCOUNT: reasons |= NormalizeUserAccountAfter(schema, object, context, key); break;
-    case YVDB_DBO_SEQUENCE: reasons |= NormalizeSequenceAfter(schema, object, context, key); break;
-    case YVDB_DBO_STORED_PROCEDURE: reasons |= NormalizeStoredProcAfter(schema, object, context, key); break;
-    case YVDB_DBO_TRIGGER: reasons |= NormalizeTriggerAfter(schema, object, context, key); break;
-    case YVDB_DBO_PACKAGE: reasons |= NormalizePackageAfter(schema, object, context, key); break;
-    case YVDB_DBO_EXCEPTION: reasons |= NormalizeExceptionAfter(schema, object, context, key); break;
-    case YVDB_DBO_EVENT: reasons |= NormalizeEventAfter(schema, object, context, key); break;
-    case YVDB_DBO_COLUMN: reasons |= NormalizeColumnAfter(schema, object, member, context, key); break;
-    default: break;
+    case YVDB_DBO_VARIABLE:
+        reasons |= NormalizeVariableAfter(schema, object, member, context, key);
+        break;
+    case YVDB_DBO_TABLE:
+        reasons |= NormalizeTableAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_VIEW:
+        reasons |= NormalizeViewAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_SYNONYM:
+        reasons |= NormalizeSynonymAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_USER_ACCOUNT:
+        reasons |= NormalizeUserAccountAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_SEQUENCE:
+        reasons |= NormalizeSequenceAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_STORED_PROCEDURE:
+        reasons |= NormalizeStoredProcAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_TRIGGER:
+        reasons |= NormalizeTriggerAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_PACKAGE:
+        reasons |= NormalizePackageAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_EXCEPTION:
+        reasons |= NormalizeExceptionAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_EVENT:
+        reasons |= NormalizeEventAfter(schema, object, context, key);
+        break;
+    case YVDB_DBO_COLUMN:
+        reasons |= NormalizeColumnAfter(schema, object, member, context, key);
+        break;
+    default:
+        break;
     }
 
     // 26-27: quoting rules.
@@ -358,10 +439,12 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
                          YVDB_DB_ABAP4, YVDB_DB_JCL, YVDB_DB_IBM_CL}) &&
         member.Find("-") >= 0 && member.Find("\"") < 0)
         member = Yve::U8CString("\"") + member + "\"";
-    if (kind < YVDB_DBO_SCHEMA || kind > YVDB_DBO_VARIABLE) QuoteSaphanaIdentifier(schema, object, member);
+    if (kind < YVDB_DBO_SCHEMA || kind > YVDB_DBO_VARIABLE)
+        QuoteSaphanaIdentifier(schema, object, member);
 
     // 28: the report entry.
     reasons |= converted.reasons;
-    if (record) m_ReportMap[std::move(key)] = CConvertedName{JoinParts(schema, object, member), reasons};
+    if (record)
+        m_ReportMap[std::move(key)] = CConvertedName{JoinParts(schema, object, member), reasons};
     return 0;
 }

@@ -17,7 +17,8 @@ bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, Yve::U8CString&& 
     const DB_VERSION_INFO version = TargetVersion();
     const uint32_t open = GetDBMSEncloseCharOpen(version);
     const uint32_t close = GetDBMSEncloseCharClose(version);
-    if (open == 0 || open >= 128 || close == 0 || close >= 128) return false;
+    if (open == 0 || open >= 128 || close == 0 || close >= 128)
+        return false;
     for (const Yve::U8CString* text : {&parent, static_cast<const Yve::U8CString*>(&last)}) {
         const std::string& bytes = text->bytes();
         if (bytes.find(static_cast<char>(open)) != std::string::npos ||
@@ -31,7 +32,8 @@ bool CNormalizeName::SplitJoined(const Yve::U8CString& parent, Yve::U8CString&& 
     parts.reserve(m_Remembered.lastSplitParentParts.size() + 1);
     parts = m_Remembered.lastSplitParentParts;
     if (last.bytes().find('.') == std::string::npos) {
-        if (!last.IsEmpty()) parts.push_back(std::move(last));
+        if (!last.IsEmpty())
+            parts.push_back(std::move(last));
         return true;
     }
     Identifiers lastParts = SplitIdentifier(last, version);
@@ -48,10 +50,12 @@ bool CNormalizeName::KeepPartsOfJoined(Identifiers& parts) const
     const DB_VERSION_INFO version = TargetVersion();
     const uint32_t open = GetDBMSEncloseCharOpen(version);
     const uint32_t close = GetDBMSEncloseCharClose(version);
-    if (parts.empty() || open == 0 || open >= 128 || close == 0 || close >= 128) return false;
+    if (parts.empty() || open == 0 || open >= 128 || close == 0 || close >= 128)
+        return false;
     const std::string& last = parts.back().bytes();
     for (const int wanted : {static_cast<int>('.'), static_cast<int>(open), static_cast<int>(close)})
-        if (std::memchr(last.data(), wanted, last.size())) return false;
+        if (std::memchr(last.data(), wanted, last.size()))
+            return false;
     parts.erase(std::remove_if(parts.begin(), parts.end(), [](const Yve::U8CString& part) { return part.IsEmpty(); }),
                 parts.end());
     return true;
@@ -66,10 +70,12 @@ const CConvertedName* CNormalizeName::ParentFromLastAnswer(const KindPath& types
         last.targetSchema.bytes() != m_TargetSchema.bytes())
         return nullptr;
     for (size_t level = 0; level < last.types.size(); ++level)
-        if (last.types[level] != types[level] || last.names[level].bytes() != names[level].bytes()) return nullptr;
+        if (last.types[level] != types[level] || last.names[level].bytes() != names[level].bytes())
+            return nullptr;
     // A parent being normalised itself answers as a path met again does.
     for (const auto& inProgress : m_PathsInProgress)
-        if (*inProgress.first == last.types && *inProgress.second == last.names) return nullptr;
+        if (*inProgress.first == last.types && *inProgress.second == last.names)
+            return nullptr;
     return &last.result;
 }
 

@@ -8,7 +8,8 @@ CConvertedName CNormalizeName::MakeUniqueName(KindPath path, Yve::U8CString name
                                               uint64_t flags)
 {
     m_UniqueNameFailed = false;
-    if (path.empty()) return {name, 0};
+    if (path.empty())
+        return {name, 0};
     const Operation operation(*this);
     Identifiers parts = SplitIdentifier(name, TargetVersion());
     return MakeUniqueParts(std::move(path), parts, name, qualifier, flags);

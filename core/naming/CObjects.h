@@ -29,8 +29,7 @@ struct CObjectsHash
 };
 
 namespace std {
-template <>
-struct equal_to<CObjects>
+template <> struct equal_to<CObjects>
 {
     bool operator()(const CObjects& left, const CObjects& right) const
     {

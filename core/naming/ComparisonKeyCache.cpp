@@ -21,7 +21,8 @@ void ComparisonKeyCache::Validate(const void* source, const void* target, const 
 const Yve::U8CString* ComparisonKeyCache::Find(int code, const Yve::U8CString& part) const
 {
     for (const auto& level : m_Keys) {
-        if (level.first != code) continue;
+        if (level.first != code)
+            continue;
         return level.second.Find(part.bytes());
     }
     return nullptr;
@@ -30,7 +31,8 @@ const Yve::U8CString* ComparisonKeyCache::Find(int code, const Yve::U8CString& p
 const Yve::U8CString& ComparisonKeyCache::Store(int code, const Yve::U8CString& part, const Yve::U8CString& key)
 {
     for (auto& level : m_Keys)
-        if (level.first == code) return level.second.Store(part.bytes(), key);
+        if (level.first == code)
+            return level.second.Store(part.bytes(), key);
     m_Keys.emplace_back(code, Keys());
     return m_Keys.back().second.Store(part.bytes(), key);
 }
@@ -38,7 +40,8 @@ const Yve::U8CString& ComparisonKeyCache::Store(int code, const Yve::U8CString& 
 bool ComparisonKeyCache::SeenBefore(int code, const Yve::U8CString& part)
 {
     for (auto& level : m_Keys)
-        if (level.first == code) return level.second.SeenBefore(part.bytes());
+        if (level.first == code)
+            return level.second.SeenBefore(part.bytes());
     m_Keys.emplace_back(code, Keys());
     return m_Keys.back().second.SeenBefore(part.bytes());
 }

@@ -20,19 +20,23 @@ void ConvertedIdentifierCache::Validate(const Settings& settings)
 {
     const std::array<std::string_view, 6> texts = TextsOf(settings);
     bool same = m_Valid && m_Flags == settings.flags;
-    for (size_t index = 0; same && index < texts.size(); ++index) same = m_Texts[index] == texts[index];
-    if (same) return;
+    for (size_t index = 0; same && index < texts.size(); ++index)
+        same = m_Texts[index] == texts[index];
+    if (same)
+        return;
     m_Tables.clear();
-    for (size_t index = 0; index < texts.size(); ++index) m_Texts[index] = texts[index];
+    for (size_t index = 0; index < texts.size(); ++index)
+        m_Texts[index] = texts[index];
     m_Flags = settings.flags;
     m_Valid = true;
 }
 
 const ConvertedIdentifierCache::Held* ConvertedIdentifierCache::Find(uint64_t kind, std::string_view context,
-                                                                      const Yve::U8CString& name) const
+                                                                     const Yve::U8CString& name) const
 {
     for (const auto& table : m_Tables) {
-        if (table->kind != kind || table->context != context) continue;
+        if (table->kind != kind || table->context != context)
+            continue;
         return table->entries.Find(name.bytes());
     }
     return nullptr;
@@ -53,7 +57,8 @@ void ConvertedIdentifierCache::Store(uint64_t kind, std::string_view context, co
         table = m_Tables.back().get();
     }
     // Most names are converted once: only one converted again is remembered.
-    if (!table->entries.SeenBefore(name.bytes())) return;
+    if (!table->entries.SeenBefore(name.bytes()))
+        return;
     table->entries.Store(name.bytes(), Held{table->entries.Keep(text.bytes()), reasons});
 }
 

@@ -56,7 +56,10 @@ public:
         std::string_view text;
         uint64_t reasons = 0;
 
-        Yve::U8CString Text() const { return text.empty() ? Yve::U8CString() : Yve::U8CString(text.data(), text.size()); }
+        Yve::U8CString Text() const
+        {
+            return text.empty() ? Yve::U8CString() : Yve::U8CString(text.data(), text.size());
+        }
     };
 
     void Validate(const Settings& settings);

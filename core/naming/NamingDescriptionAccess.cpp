@@ -16,20 +16,23 @@ DB_VERSION_INFO IdentityOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info)
 long IdentifierCaseOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info)
 {
     long identifierCase = YVDBGetIdentifierCaseGuess(IdentityOf(info));
-    if (info) info->get_IdentifierCase(&identifierCase);
+    if (info)
+        info->get_IdentifierCase(&identifierCase);
     return identifierCase;
 }
 
 long QuotedIdentifierCaseOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info)
 {
     long quotedCase = YVDBGetQuotedIdentifierCaseGuess(IdentityOf(info));
-    if (info) info->get_QuotedIdentifierCase(&quotedCase);
+    if (info)
+        info->get_QuotedIdentifierCase(&quotedCase);
     return quotedCase;
 }
 
 std::shared_ptr<IYVDBDatabaseInfo> SessionOf(const std::shared_ptr<IYVDBDatabaseInfo2>& info)
 {
-    if (!info) return {};
+    if (!info)
+        return {};
     return info->get_DatabaseSession();
 }
 

@@ -34,9 +34,11 @@ NotAllowedCharacterCache::Walk::Walk(std::array<int8_t, 128>& answers, Test test
 
 bool NotAllowedCharacterCache::Walk::IsNotAllowed(uint32_t codepoint)
 {
-    if (codepoint >= 128) return Ask(m_Test, m_Version, m_Kind, codepoint, m_Locale);
+    if (codepoint >= 128)
+        return Ask(m_Test, m_Version, m_Kind, codepoint, m_Locale);
     int8_t& answer = m_Answers[codepoint];
-    if (answer < 0) answer = Ask(m_Test, m_Version, m_Kind, codepoint, m_Locale) ? 1 : 0;
+    if (answer < 0)
+        answer = Ask(m_Test, m_Version, m_Kind, codepoint, m_Locale) ? 1 : 0;
     return answer == 1;
 }
 

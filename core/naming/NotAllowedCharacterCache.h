@@ -17,7 +17,12 @@
 class NotAllowedCharacterCache
 {
 public:
-    enum class Test { FirstPosition, LaterPosition, LaterPositionPostgresAscii };
+    enum class Test
+    {
+        FirstPosition,
+        LaterPosition,
+        LaterPositionPostgresAscii
+    };
 
     // The answers of one test for one version, kind and locale; valid while
     // the cache lives and is not cleared.

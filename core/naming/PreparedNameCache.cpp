@@ -7,7 +7,8 @@ void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, con
 {
     // The allowed-character tests classify letters under the process's character locale.
     const char* characterLocale = std::setlocale(LC_CTYPE, nullptr);
-    if (!characterLocale) characterLocale = "";
+    if (!characterLocale)
+        characterLocale = "";
     if (reservedWordTemplate.bytes() == m_ReservedWordTemplate && locale.bytes() == m_Locale &&
         std::strcmp(m_CharacterLocale.c_str(), characterLocale) == 0)
         return;
@@ -19,11 +20,13 @@ void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, con
 }
 
 const PreparedNameCache::Held* PreparedNameCache::Find(bool target, uint64_t kind, uint64_t flags,
-                                                        const Yve::U8CString& name) const
+                                                       const Yve::U8CString& name) const
 {
     for (const auto& table : m_Tables) {
-        if (table->target != target || table->kind != kind || table->flags != flags) continue;
-        if (const Held* held = table->entries.Find(name.bytes())) return held;
+        if (table->target != target || table->kind != kind || table->flags != flags)
+            continue;
+        if (const Held* held = table->entries.Find(name.bytes()))
+            return held;
         break;
     }
     if (m_Latest.held && m_Latest.target == target && m_Latest.kind == kind && m_Latest.flags == flags &&

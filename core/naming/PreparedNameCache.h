@@ -40,7 +40,10 @@ public:
         bool quotedColumn = false;
         uint32_t unenclosedLength = 0;
 
-        Yve::U8CString Result() const { return result.empty() ? Yve::U8CString() : Yve::U8CString(result.data(), result.size()); }
+        Yve::U8CString Result() const
+        {
+            return result.empty() ? Yve::U8CString() : Yve::U8CString(result.data(), result.size());
+        }
         Yve::U8CString Unenclosed() const { return Yve::U8CString(result.data() + 1, unenclosedLength); }
     };
 

@@ -9,14 +9,28 @@
 #include <cctype>
 #include <cstring>
 #include <functional>
-#include <memory>
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 namespace {
 
-enum class Layout { Oracle, DB2, PostgreSQL, CSharp, Pervasive, Sybase, MySQL, Informix, OpenEdge, NonStop,
-                    SqlServer, InterBase, Default };
+enum class Layout
+{
+    Oracle,
+    DB2,
+    PostgreSQL,
+    CSharp,
+    Pervasive,
+    Sybase,
+    MySQL,
+    Informix,
+    OpenEdge,
+    NonStop,
+    SqlServer,
+    InterBase,
+    Default
+};
 
 struct LayoutTable
 {
@@ -203,19 +217,32 @@ const LayoutTable& TableOf(Layout layout)
          {TABLE_MEMBER_KINDS, YVDB_DBO_CURSOR, YVDB_DBO_VARIABLE},
          {YVDB_DBO_LABEL}}};
     switch (layout) {
-    case Layout::Oracle: return oracle;
-    case Layout::DB2: return db2;
-    case Layout::PostgreSQL: return postgres;
-    case Layout::CSharp: return csharp;
-    case Layout::Pervasive: return pervasive;
-    case Layout::Sybase: return sybase;
-    case Layout::MySQL: return mysql;
-    case Layout::Informix: return informix;
-    case Layout::OpenEdge: return openEdge;
-    case Layout::NonStop: return nonStop;
-    case Layout::SqlServer: return sqlServer;
-    case Layout::InterBase: return interBase;
-    case Layout::Default: break;
+    case Layout::Oracle:
+        return oracle;
+    case Layout::DB2:
+        return db2;
+    case Layout::PostgreSQL:
+        return postgres;
+    case Layout::CSharp:
+        return csharp;
+    case Layout::Pervasive:
+        return pervasive;
+    case Layout::Sybase:
+        return sybase;
+    case Layout::MySQL:
+        return mysql;
+    case Layout::Informix:
+        return informix;
+    case Layout::OpenEdge:
+        return openEdge;
+    case Layout::NonStop:
+        return nonStop;
+    case Layout::SqlServer:
+        return sqlServer;
+    case Layout::InterBase:
+        return interBase;
+    case Layout::Default:
+        break;
     }
     return fallback;
 }
@@ -225,29 +252,41 @@ const LayoutTable& TableOf(Layout layout)
 Layout LayoutOf(const DB_VERSION_INFO& version, bool progressOpenEdge)
 {
     switch (version.dbType) {
-    case YVDB_DB_ORA: return Layout::Oracle;
+    case YVDB_DB_ORA:
+        return Layout::Oracle;
     case YVDB_DB_DB2:
     case YVDB_DB_HIRDB:
-    case YVDB_DB_SAP_HANA: return Layout::DB2;
+    case YVDB_DB_SAP_HANA:
+        return Layout::DB2;
     case YVDB_DB_POSTGRESQL:
     case YVDB_DB_ENTERPRISEDB:
     case YVDB_DB_GREENPLUM:
-    case YVDB_DB_VPOSTGRES: return Layout::PostgreSQL;
-    case YVDB_DB_CS: return Layout::CSharp;
-    case YVDB_DB_PERVASIVE: return Layout::Pervasive;
+    case YVDB_DB_VPOSTGRES:
+        return Layout::PostgreSQL;
+    case YVDB_DB_CS:
+        return Layout::CSharp;
+    case YVDB_DB_PERVASIVE:
+        return Layout::Pervasive;
     case YVDB_DB_SYBASE:
         return version.subType == 2 || version.subType == 3 ? Layout::Sybase : Layout::Default;
     case YVDB_DB_MySQL:
     case YVDB_DB_INGRES:
-    case YVDB_DB_SingleStoreDB: return Layout::MySQL;
+    case YVDB_DB_SingleStoreDB:
+        return Layout::MySQL;
     case YVDB_DB_INFORMIX:
-    case YVDB_DB_SEABASE: return Layout::Informix;
-    case YVDB_DB_PROGRESS: return progressOpenEdge ? Layout::OpenEdge : Layout::Default;
-    case YVDB_DB_HPNonStop: return Layout::NonStop;
-    case YVDB_DB_MSSQL: return Layout::SqlServer;
+    case YVDB_DB_SEABASE:
+        return Layout::Informix;
+    case YVDB_DB_PROGRESS:
+        return progressOpenEdge ? Layout::OpenEdge : Layout::Default;
+    case YVDB_DB_HPNonStop:
+        return Layout::NonStop;
+    case YVDB_DB_MSSQL:
+        return Layout::SqlServer;
     case YVDB_DB_INTERBASE:
-    case YVDB_DB_FIREBIRD: return Layout::InterBase;
-    default: return Layout::Default;
+    case YVDB_DB_FIREBIRD:
+        return Layout::InterBase;
+    default:
+        return Layout::Default;
     }
 }
 
@@ -264,7 +303,8 @@ char* WriteMarkerDigits(char* out, int kind)
         *--first = static_cast<char>('0' + magnitude % 10);
         magnitude /= 10;
     } while (magnitude != 0);
-    if (kind < 0) *--first = '-';
+    if (kind < 0)
+        *--first = '-';
     *out++ = '_';
     *out++ = '/';
     const size_t length = static_cast<size_t>(end - first);
@@ -300,7 +340,8 @@ const MarkerText* SmallKindMarkers()
 // Writes the kind's marker; out has room for the longest marker.
 char* WriteLevelMarker(char* out, int kind)
 {
-    if (kind < 0 || kind >= kMarkedKinds) return WriteMarkerDigits(out, kind);
+    if (kind < 0 || kind >= kMarkedKinds)
+        return WriteMarkerDigits(out, kind);
     const MarkerText& marker = SmallKindMarkers()[kind];
     // All eight bytes: one move, and the room is there.
     static_assert(sizeof(marker.text) == 8 && kLongestLevelMarker >= 8, "a marker is copied as one word");
@@ -347,13 +388,17 @@ inline char* WriteLengthMark(char* out, size_t length)
 bool ReadNumber(std::string_view text, size_t& at, char stop, long long& value)
 {
     const bool negative = at < text.size() && text[at] == '-';
-    if (negative) ++at;
+    if (negative)
+        ++at;
     const size_t first = at;
     value = 0;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
-    if (at == first || at >= text.size() || text[at] != stop) return false;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        value = value * 10 + (text[at++] - '0');
+    if (at == first || at >= text.size() || text[at] != stop)
+        return false;
     ++at;
-    if (negative) value = -value;
+    if (negative)
+        value = -value;
     return true;
 }
 
@@ -365,10 +410,13 @@ bool OuterLevelsHold(std::string_view pathKey, size_t outerEnd, int kind)
         at += 2;
         long long levelKind = 0;
         long long length = 0;
-        if (!ReadNumber(pathKey, at, '/', levelKind) || at >= outerEnd || pathKey[at] != '_') return false;
+        if (!ReadNumber(pathKey, at, '/', levelKind) || at >= outerEnd || pathKey[at] != '_')
+            return false;
         ++at;
-        if (!ReadNumber(pathKey, at, ':', length)) return false;
-        if (levelKind == kind) return true;
+        if (!ReadNumber(pathKey, at, ':', length))
+            return false;
+        if (levelKind == kind)
+            return true;
         at += static_cast<size_t>(length);
     }
     return false;
@@ -397,7 +445,8 @@ bool UpperCaseAscii(char* bytes, size_t size)
     for (; index < size; ++index) {
         const unsigned char byte = static_cast<unsigned char>(bytes[index]);
         seen |= byte;
-        if (byte >= 'a' && byte <= 'z') bytes[index] = static_cast<char>(byte - ('a' - 'A'));
+        if (byte >= 'a' && byte <= 'z')
+            bytes[index] = static_cast<char>(byte - ('a' - 'A'));
     }
     return (seen & kHighBits) == 0;
 }
@@ -425,7 +474,8 @@ public:
             m_onHeap.resize(names.size());
             out = m_onHeap.data();
         }
-        for (size_t index = 0; index < names.size(); ++index) out[index] = &names[index];
+        for (size_t index = 0; index < names.size(); ++index)
+            out[index] = &names[index];
         m_list = out;
     }
     NameAddresses(const NameAddresses&) = delete;
@@ -467,9 +517,12 @@ void Repositary2::Init(DB_VERSION_INFO version, int quotedCase, bool progressOpe
     for (int member : {YVDB_DBO_COLUMN, YVDB_DBO_TABLE_PART_18, YVDB_DBO_TABLE_PART_19, YVDB_DBO_TABLE_PART_20,
                        YVDB_DBO_UNIQUE_CONSTRAINT, YVDB_DBO_CHECK_CONSTRAINT})
         m_Structure.AddRelation(YVDB_DBO_TABLE, member);
-    if (layout != Layout::OpenEdge) m_Structure.AddRelation(YVDB_DBO_DATABASE, YVDB_DBO_SCHEMA);
-    for (int child : table.inSchema) m_Structure.AddRelation(YVDB_DBO_SCHEMA, child);
-    for (int child : table.inTable) m_Structure.AddRelation(YVDB_DBO_TABLE, child);
+    if (layout != Layout::OpenEdge)
+        m_Structure.AddRelation(YVDB_DBO_DATABASE, YVDB_DBO_SCHEMA);
+    for (int child : table.inSchema)
+        m_Structure.AddRelation(YVDB_DBO_SCHEMA, child);
+    for (int child : table.inTable)
+        m_Structure.AddRelation(YVDB_DBO_TABLE, child);
     if (layout == Layout::Oracle || layout == Layout::DB2 || layout == Layout::PostgreSQL)
         m_Structure.AddRelation(YVDB_DBO_USER_DEFINED_TYPE, YVDB_DBO_COLUMN);
 
@@ -486,35 +539,43 @@ const std::set<int>* Repositary2::GroupOf(int kind) const
     if (kind >= 0 && kind < static_cast<int>(m_GroupOfKind.size()))
         return m_GroupOfKind[kind] < 0 ? nullptr : &m_Groups[m_GroupOfKind[kind]];
     for (const auto& group : m_Groups)
-        if (group.count(kind)) return &group;
+        if (group.count(kind))
+            return &group;
     return nullptr;
 }
 
 const Repositary2::Bucket* Repositary2::FindBucket(std::string_view pathKey, size_t hash) const
 {
-    if (m_Slots.empty()) return nullptr;
+    if (m_Slots.empty())
+        return nullptr;
     const size_t mask = m_Slots.size() - 1;
     const uint32_t tag = TagOf(hash);
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const Slot& probed = m_Slots[slot];
-        if (probed.bucket == 0) return nullptr;
-        if (probed.hashTag != tag) continue;
+        if (probed.bucket == 0)
+            return nullptr;
+        if (probed.hashTag != tag)
+            continue;
         const Bucket& bucket = m_Buckets[probed.bucket - 1];
-        if (bucket.hash == hash && bucket.pathKey == pathKey) return &bucket;
+        if (bucket.hash == hash && bucket.pathKey == pathKey)
+            return &bucket;
     }
 }
 
 Repositary2::Bucket& Repositary2::FindOrAddBucket(std::string_view pathKey, size_t hash)
 {
-    if (const Bucket* found = FindBucket(pathKey, hash)) return const_cast<Bucket&>(*found);
-    if ((m_Buckets.size() + 1) * 2 > m_Slots.size()) RebuildIndex(m_Slots.empty() ? 64 : m_Slots.size() * 2);
+    if (const Bucket* found = FindBucket(pathKey, hash))
+        return const_cast<Bucket&>(*found);
+    if ((m_Buckets.size() + 1) * 2 > m_Slots.size())
+        RebuildIndex(m_Slots.empty() ? 64 : m_Slots.size() * 2);
     Bucket added;
     added.pathKey = m_KeyTexts.Keep(pathKey);
     added.hash = hash;
     m_Buckets.push_back(std::move(added));
     const size_t mask = m_Slots.size() - 1;
     size_t slot = hash & mask;
-    while (m_Slots[slot].bucket != 0) slot = (slot + 1) & mask;
+    while (m_Slots[slot].bucket != 0)
+        slot = (slot + 1) & mask;
     m_Slots[slot] = {static_cast<uint32_t>(m_Buckets.size()), TagOf(hash)};
     return m_Buckets.back();
 }
@@ -525,7 +586,8 @@ void Repositary2::RebuildIndex(size_t slotCount)
     const size_t mask = slotCount - 1;
     for (size_t index = 0; index < m_Buckets.size(); ++index) {
         size_t slot = m_Buckets[index].hash & mask;
-        while (m_Slots[slot].bucket != 0) slot = (slot + 1) & mask;
+        while (m_Slots[slot].bucket != 0)
+            slot = (slot + 1) & mask;
         m_Slots[slot] = {static_cast<uint32_t>(index + 1), TagOf(m_Buckets[index].hash)};
     }
 }
@@ -572,7 +634,8 @@ void Repositary2::AppendKeyName(std::string& key, const Yve::U8CString& name) co
             key += YVDBNaming::UpperCased(name).bytes();
             return;
         }
-        if (byte >= 'a' && byte <= 'z') key[index] = static_cast<char>(byte - 'a' + 'A');
+        if (byte >= 'a' && byte <= 'z')
+            key[index] = static_cast<char>(byte - 'a' + 'A');
     }
 }
 
@@ -609,7 +672,8 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs
         room += kLongestLevelMarker + kLongestLengthMark + names[level]->bytes().size();
     char onStack[512];
     std::unique_ptr<char[]> onHeap;
-    if (room > sizeof(onStack)) onHeap.reset(new char[room]);
+    if (room > sizeof(onStack))
+        onHeap.reset(new char[room]);
     char* const start = onHeap ? onHeap.get() : onStack;
     char* out = start;
     auto writeName = [&](const Yve::U8CString& name) {
@@ -629,7 +693,8 @@ void Repositary2::PathKeyWithoutLastKind(const std::vector<int>& types, NameRefs
     // Markers and length marks hold neither letters nor bytes above 0x7F:
     // the names are folded in one pass.
     const bool asciiOnly = !fold || UpperCaseAscii(start, lastNameEnd);
-    if (!qualifier.empty()) std::memcpy(out, qualifier.data(), qualifier.size());
+    if (!qualifier.empty())
+        std::memcpy(out, qualifier.data(), qualifier.size());
     out += qualifier.size();
     if (!asciiOnly) {
         // Other characters are folded name by name, as a whole.
@@ -652,45 +717,55 @@ void Repositary2::BuildKey(const std::vector<int>& types, const std::vector<Yve:
                            std::string_view qualifier, Key& key) const
 {
     key.valid = types.size() == names.size() && !types.empty();
-    if (!key.valid) return;
+    if (!key.valid)
+        return;
     const NameAddresses addresses(names);
     BuildKey(types, addresses.Get(), qualifier, key);
 }
 
-void Repositary2::BuildKey(const std::vector<int>& types, NameRefs names, std::string_view qualifier,
-                           Key& key) const
+void Repositary2::BuildKey(const std::vector<int>& types, NameRefs names, std::string_view qualifier, Key& key) const
 {
     key.valid = !types.empty();
-    if (!key.valid) return;
+    if (!key.valid)
+        return;
     PathKeyWithoutLastKind(types, names, qualifier, key.text, &key.outerEnd);
     // A bucket keeps where the parts end in 32 bits: longer keys are neither recorded nor found.
-    if (key.text.size() > UINT32_MAX) key.valid = false;
+    if (key.text.size() > UINT32_MAX)
+        key.valid = false;
     key.hash = HashOf(key.text);
 }
 
 int Repositary2::Search(const std::vector<int>& types, NameRefs names, CConvertedName& found,
                         std::string_view qualifier) const
 {
-    if (types.empty()) return -1;
-    if (!GroupOf(types.back())) return -1;
+    if (types.empty())
+        return -1;
+    if (!GroupOf(types.back()))
+        return -1;
     BuildKey(types, names, qualifier, m_KeyScratch);
     return Search(types, m_KeyScratch, found);
 }
 
 int Repositary2::Search(const std::vector<int>& types, const Key& key, CConvertedName& found) const
 {
-    if (!key.valid || types.empty()) return -1;
+    if (!key.valid || types.empty())
+        return -1;
     const std::set<int>* group = GroupOf(types.back());
-    if (!group) return -1;
+    if (!group)
+        return -1;
     const Bucket* bucket = FindBucket(key.text, key.hash);
-    if (!bucket) return -1;
+    if (!bucket)
+        return -1;
     for (int kind : *group) {
         bool onOuterLevel = false;
         for (size_t level = 0; level + 1 < types.size(); ++level)
-            if (types[level] == kind) onOuterLevel = true;
-        if (onOuterLevel) continue;
+            if (types[level] == kind)
+                onOuterLevel = true;
+        if (onOuterLevel)
+            continue;
         if (const RecordedName* record = bucket->Find(kind)) {
-            found.name = record->name.empty() ? Yve::U8CString() : Yve::U8CString(record->name.data(), record->name.size());
+            found.name =
+                record->name.empty() ? Yve::U8CString() : Yve::U8CString(record->name.data(), record->name.size());
             found.reasons = record->reasons;
             return kind;
         }
@@ -712,7 +787,8 @@ bool Repositary2::GetObjectStr(const std::vector<int>& types, const std::vector<
 int Repositary2::GetObjectType(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                                CConvertedName& found, std::string_view qualifier) const
 {
-    if (types.size() != names.size()) return -1;
+    if (types.size() != names.size())
+        return -1;
     const NameAddresses addresses(names);
     return Search(types, addresses.Get(), found, qualifier);
 }
@@ -732,10 +808,13 @@ int Repositary2::GetObjectType(const std::vector<int>& types, NameRefs names, CC
 bool Repositary2::SetObject(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
                             const CConvertedName& value, std::string_view qualifier)
 {
-    if (types.size() != names.size()) return false;
-    if (types.empty()) return true;
+    if (types.size() != names.size())
+        return false;
+    if (types.empty())
+        return true;
     BuildKey(types, names, qualifier, m_KeyScratch);
-    if (!m_KeyScratch.valid) return false;
+    if (!m_KeyScratch.valid)
+        return false;
     Bucket& bucket = FindOrAddBucket(m_KeyScratch.text, m_KeyScratch.hash);
     return Record(bucket, types.back(), m_KeyScratch, value);
 }
@@ -744,18 +823,23 @@ bool Repositary2::Record(Bucket& bucket, int kind, const Key& key, CConvertedNam
 {
     // A new bucket answers only lookups that found nothing before; a
     // changed one may answer differently.
-    if (!bucket.Empty()) ++m_Generation;
+    if (!bucket.Empty())
+        ++m_Generation;
     bucket.outerEnd = static_cast<uint32_t>(key.outerEnd);
-    if (bucket.Set(kind, RecordedName{m_KeyTexts.Keep(value.name.bytes()), value.reasons})) ++m_RecordCount;
+    if (bucket.Set(kind, RecordedName{m_KeyTexts.Keep(value.name.bytes()), value.reasons}))
+        ++m_RecordCount;
     return true;
 }
 
 const Repositary2::RecordedName* Repositary2::Bucket::Find(int kind) const
 {
-    if (firstKind == kind && kind != kNoRecord) return &first;
-    if (!more) return nullptr;
+    if (firstKind == kind && kind != kNoRecord)
+        return &first;
+    if (!more)
+        return nullptr;
     for (const auto& record : *more)
-        if (record.first == kind) return &record.second;
+        if (record.first == kind)
+            return &record.second;
     return nullptr;
 }
 
@@ -770,7 +854,8 @@ bool Repositary2::Bucket::Set(int kind, RecordedName value)
         first = std::move(value);
         return false;
     }
-    if (!more) more = std::make_unique<std::vector<std::pair<int, RecordedName>>>();
+    if (!more)
+        more = std::make_unique<std::vector<std::pair<int, RecordedName>>>();
     for (auto& record : *more) {
         if (record.first == kind) {
             record.second = std::move(value);
@@ -781,8 +866,7 @@ bool Repositary2::Bucket::Set(int kind, RecordedName value)
     return true;
 }
 
-template <class Remove>
-size_t Repositary2::Bucket::RemoveIf(Remove remove)
+template <class Remove> size_t Repositary2::Bucket::RemoveIf(Remove remove)
 {
     size_t removed = 0;
     std::vector<std::pair<int, RecordedName>> noMore;
@@ -817,7 +901,8 @@ bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, const CCon
 
 bool Repositary2::SetObject(const std::vector<int>& types, Key&& key, CConvertedName&& value)
 {
-    if (!key.valid || types.empty()) return false;
+    if (!key.valid || types.empty())
+        return false;
     Bucket& bucket = FindOrAddBucket(key.text, key.hash);
     key.valid = false;
     return Record(bucket, types.back(), key, std::move(value));
@@ -834,16 +919,18 @@ void Repositary2::RemoveRecords(int kind)
     }
     // Emptied buckets go and the index is laid out again over those left.
     const size_t before = m_Buckets.size();
-    m_Buckets.erase(std::remove_if(m_Buckets.begin(), m_Buckets.end(),
-                                   [](const Bucket& bucket) { return bucket.Empty(); }),
-                    m_Buckets.end());
-    if (m_Buckets.size() != before) RebuildIndex(m_Slots.size());
+    m_Buckets.erase(
+        std::remove_if(m_Buckets.begin(), m_Buckets.end(), [](const Bucket& bucket) { return bucket.Empty(); }),
+        m_Buckets.end());
+    if (m_Buckets.size() != before)
+        RebuildIndex(m_Slots.size());
 }
 
 Yve::U8CString MakeKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names)
 {
     Yve::U8CString key;
-    if (types.size() != names.size() || types.empty()) return key;
+    if (types.size() != names.size() || types.empty())
+        return key;
     for (size_t level = 0; level < types.size(); ++level) {
         key += std::to_string(types[level]).c_str();
         key += "+";
@@ -856,6 +943,7 @@ bool ContainsLower(const Yve::U8CString& text)
 {
     // Bytes of multi-byte code points have the high bit set and never count.
     for (unsigned char byte : text.bytes())
-        if (byte < 0x80 && std::islower(byte)) return true;
+        if (byte < 0x80 && std::islower(byte))
+            return true;
     return false;
 }

@@ -11,10 +11,10 @@
 
 #include "YVEUnicodeString.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
-#include <cstdint>
 #include <set>
 #include <string>
 #include <string_view>
@@ -38,14 +38,14 @@ public:
     // Whether some name-space group holds the kind (GetGroup without the copy).
     bool HasGroup(int kind) const;
     // Looks the path up under every kind of the last level's name space.
-    bool GetObjectStr(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
-                      CConvertedName& found, std::string_view qualifier) const;
+    bool GetObjectStr(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, CConvertedName& found,
+                      std::string_view qualifier) const;
     // The same search; the kind that held the name, or -1.
-    int GetObjectType(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
-                      CConvertedName& found, std::string_view qualifier) const;
+    int GetObjectType(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, CConvertedName& found,
+                      std::string_view qualifier) const;
     // Records (or replaces) the name of the path under its own kinds.
-    bool SetObject(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
-                   const CConvertedName& value, std::string_view qualifier);
+    bool SetObject(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, const CConvertedName& value,
+                   std::string_view qualifier);
     // A path's lookup key, built once for a lookup and the record that
     // follows it; it does not depend on the last level's kind.
     struct Key
@@ -55,8 +55,8 @@ public:
         size_t outerEnd = 0;
         bool valid = false; // false for lists of different or no length
     };
-    void BuildKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names,
-                  std::string_view qualifier, Key& key) const;
+    void BuildKey(const std::vector<int>& types, const std::vector<Yve::U8CString>& names, std::string_view qualifier,
+                  Key& key) const;
     // The same with the names given by address, one per kind: callers that
     // hold a path's names in several places need not copy them into a list.
     using NameRefs = const Yve::U8CString* const*;
@@ -115,8 +115,7 @@ private:
         bool Set(int kind, RecordedName value);
         // Removes the records of the kinds for which remove answers true;
         // how many went.
-        template <class Remove>
-        size_t RemoveIf(Remove remove);
+        template <class Remove> size_t RemoveIf(Remove remove);
     };
     // An open-addressing index over the buckets: each slot holds a bucket's
     // position plus one and the upper half of its hash, so a probe touches

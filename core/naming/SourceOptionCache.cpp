@@ -14,12 +14,13 @@ bool SourceOptionCache::IsQuietRead(IYVDBOptionSet* set, const char* name)
     // read without a trace; any other type is converted and may trace.
     Yve::U8CString tag;
     IYVDBOptionSet* defaults = GetDefaultsValues();
-    if (!set->GetOptTypeName(name, tag) && (!defaults || !defaults->GetOptTypeName(name, tag))) return true;
+    if (!set->GetOptTypeName(name, tag) && (!defaults || !defaults->GetOptTypeName(name, tag)))
+        return true;
     return tag.bytes() == OptionValueTraits<Yve::U8CString>::kTag;
 }
 
-const SourceOptionCache::Answer* SourceOptionCache::Find(IYVDBOptionSet* set, const char* name,
-                                                         Yve::U8CString& value, bool& read)
+const SourceOptionCache::Answer* SourceOptionCache::Find(IYVDBOptionSet* set, const char* name, Yve::U8CString& value,
+                                                         bool& read)
 {
     const uint64_t changeCount = YVDB::OptionChangeCount();
     if (set != m_Set || changeCount != m_ChangeCount) {
@@ -27,7 +28,8 @@ const SourceOptionCache::Answer* SourceOptionCache::Find(IYVDBOptionSet* set, co
         m_Set = set;
         m_ChangeCount = changeCount;
     }
-    if (const Answer* recent = FindRecent(name)) return recent;
+    if (const Answer* recent = FindRecent(name))
+        return recent;
     const auto known = m_Answers.find(std::string_view(name));
     if (known != m_Answers.end()) {
         Remember(name, known->first, &known->second);
@@ -35,7 +37,8 @@ const SourceOptionCache::Answer* SourceOptionCache::Find(IYVDBOptionSet* set, co
     }
     Answer answer;
     answer.read = CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(set, name, value);
-    if (answer.read) answer.text = value;
+    if (answer.read)
+        answer.text = value;
     read = answer.read;
     // Reading answers nothing new, but a conversion could have stored
     // something: remember only when nothing changed meanwhile.
@@ -52,8 +55,10 @@ bool SourceOptionCache::Text(IYVDBOptionSet* set, const char* name, Yve::U8CStri
 {
     bool read = false;
     const Answer* answer = Find(set, name, value, read);
-    if (!answer) return read;
-    if (answer->read) value = answer->text;
+    if (!answer)
+        return read;
+    if (answer->read)
+        value = answer->text;
     return answer->read;
 }
 
@@ -66,14 +71,16 @@ bool SourceOptionCache::Converted(IYVDBOptionSet* set, const char* name, const A
         bool read = false;
         answer = Find(set, name, text, read);
         if (!answer) {
-            if (!read) return false;
+            if (!read)
+                return false;
             T converted{};
             OptionValueTraits<T>::FromText(text, converted);
             value = converted;
             return true;
         }
     }
-    if (!answer->read) return false;
+    if (!answer->read)
+        return false;
     std::optional<T>& memoized = memo(*answer);
     if (!memoized) {
         T converted{};
@@ -86,22 +93,26 @@ bool SourceOptionCache::Converted(IYVDBOptionSet* set, const char* name, const A
 
 bool SourceOptionCache::Bool(IYVDBOptionSet* set, const char* name, bool& value)
 {
-    return Converted(set, name, nullptr, value, [](const Answer& answer) -> auto& { return answer.asBool; });
+    return Converted(
+        set, name, nullptr, value, [](const Answer& answer) -> auto& { return answer.asBool; });
 }
 
 bool SourceOptionCache::Int(IYVDBOptionSet* set, const char* name, int& value)
 {
-    return Converted(set, name, nullptr, value, [](const Answer& answer) -> auto& { return answer.asInt; });
+    return Converted(
+        set, name, nullptr, value, [](const Answer& answer) -> auto& { return answer.asInt; });
 }
 
 template <class T, class Memo>
 bool SourceOptionCache::ConvertedByNumber(IYVDBOptionSet* set, const OptionName& name, T& value, Memo memo)
 {
-    if (const Answer* held = HeldByNumber(set, name)) return Converted(set, name.Text(), held, value, memo);
+    if (const Answer* held = HeldByNumber(set, name))
+        return Converted(set, name.Text(), held, value, memo);
     const bool read = Converted(set, name.Text(), nullptr, value, memo);
     // Held now when its reading was quiet and nothing changed meanwhile.
     if (const Answer* held = StillHeld(set, name.Text())) {
-        if (m_ByNumber.size() <= name.Number()) m_ByNumber.resize(name.Number() + 1, nullptr);
+        if (m_ByNumber.size() <= name.Number())
+            m_ByNumber.resize(name.Number() + 1, nullptr);
         m_ByNumber[name.Number()] = held;
     }
     return read;
@@ -109,18 +120,21 @@ bool SourceOptionCache::ConvertedByNumber(IYVDBOptionSet* set, const OptionName&
 
 bool SourceOptionCache::BoolByNumber(IYVDBOptionSet* set, const OptionName& name, bool& value)
 {
-    return ConvertedByNumber(set, name, value, [](const Answer& answer) -> auto& { return answer.asBool; });
+    return ConvertedByNumber(
+        set, name, value, [](const Answer& answer) -> auto& { return answer.asBool; });
 }
 
 bool SourceOptionCache::IntByNumber(IYVDBOptionSet* set, const OptionName& name, int& value)
 {
-    return ConvertedByNumber(set, name, value, [](const Answer& answer) -> auto& { return answer.asInt; });
+    return ConvertedByNumber(
+        set, name, value, [](const Answer& answer) -> auto& { return answer.asInt; });
 }
 
 const SourceOptionCache::Answer* SourceOptionCache::StillHeld(IYVDBOptionSet* set, const char* name) const
 {
     // Only while nothing has changed since the answers were read.
-    if (set != m_Set || YVDB::OptionChangeCount() != m_ChangeCount) return nullptr;
+    if (set != m_Set || YVDB::OptionChangeCount() != m_ChangeCount)
+        return nullptr;
     return FindRecent(name);
 }
 
@@ -132,7 +146,8 @@ size_t SourceOptionCache::SlotOf(const char* address)
 const SourceOptionCache::Answer* SourceOptionCache::FindRecent(const char* name) const
 {
     const Recent& recent = m_Recent[SlotOf(name)];
-    if (recent.address != name || !recent.answer) return nullptr;
+    if (recent.address != name || !recent.answer)
+        return nullptr;
     // The same address may hold another text by now.
     if (std::strncmp(name, recent.name.data(), recent.name.size()) != 0 || name[recent.name.size()] != '\0')
         return nullptr;

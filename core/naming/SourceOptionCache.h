@@ -37,16 +37,20 @@ public:
     bool Bool(IYVDBOptionSet* set, const OptionName& name, bool& value)
     {
         const Answer* held = HeldByNumber(set, name);
-        if (held && !held->read) return false; // not set: the value stays
-        if (!held || !held->asBool) return BoolByNumber(set, name, value);
+        if (held && !held->read)
+            return false; // not set: the value stays
+        if (!held || !held->asBool)
+            return BoolByNumber(set, name, value);
         value = *held->asBool;
         return true;
     }
     bool Int(IYVDBOptionSet* set, const OptionName& name, int& value)
     {
         const Answer* held = HeldByNumber(set, name);
-        if (held && !held->read) return false; // not set: the value stays
-        if (!held || !held->asInt) return IntByNumber(set, name, value);
+        if (held && !held->read)
+            return false; // not set: the value stays
+        if (!held || !held->asInt)
+            return IntByNumber(set, name, value);
         value = *held->asInt;
         return true;
     }
@@ -69,7 +73,8 @@ private:
     // those held; Converted then remembers it under the number.
     const Answer* HeldByNumber(IYVDBOptionSet* set, const OptionName& name) const
     {
-        if (set != m_Set || YVDB::OptionChangeCount() != m_ChangeCount) return nullptr;
+        if (set != m_Set || YVDB::OptionChangeCount() != m_ChangeCount)
+            return nullptr;
         return name.Number() < m_ByNumber.size() ? m_ByNumber[name.Number()] : nullptr;
     }
     bool BoolByNumber(IYVDBOptionSet* set, const OptionName& name, bool& value);

@@ -16,25 +16,27 @@
 #include <utility>
 #include <vector>
 
-template <class Answer>
-class TextMemo
+template <class Answer> class TextMemo
 {
 public:
     // The answer remembered for the text, or null. An answer stays where it
     // is until Clear.
     const Answer* Find(std::string_view text) const
     {
-        if (m_Slots.empty()) return nullptr;
+        if (m_Slots.empty())
+            return nullptr;
         const Slot& slot = m_Slots[SlotOf(text, HashOf(text))];
         return slot.entry == 0 ? nullptr : &m_Entries[slot.entry - 1].answer;
     }
     // Remembers the answer for the text, replacing one remembered before.
     Answer& Store(std::string_view text, Answer answer)
     {
-        if ((m_Entries.size() + 1) * 2 > m_Slots.size()) Reindex(m_Slots.empty() ? 16 : m_Slots.size() * 2);
+        if ((m_Entries.size() + 1) * 2 > m_Slots.size())
+            Reindex(m_Slots.empty() ? 16 : m_Slots.size() * 2);
         const size_t hash = HashOf(text);
         Slot& slot = m_Slots[SlotOf(text, hash)];
-        if (slot.entry != 0) return m_Entries[slot.entry - 1].answer = std::move(answer);
+        if (slot.entry != 0)
+            return m_Entries[slot.entry - 1].answer = std::move(answer);
         m_Entries.push_back(Entry{m_Texts.Keep(text), hash, std::move(answer)});
         slot = Slot{static_cast<uint32_t>(m_Entries.size()), TagOf(hash)};
         return m_Entries.back().answer;
@@ -48,11 +50,13 @@ public:
     // stored early, which costs room, not correctness.
     bool SeenBefore(std::string_view text)
     {
-        if ((m_SightCount + 1) * 2 > m_Sights.size()) ReindexSights(m_Sights.empty() ? 16 : m_Sights.size() * 2);
+        if ((m_SightCount + 1) * 2 > m_Sights.size())
+            ReindexSights(m_Sights.empty() ? 16 : m_Sights.size() * 2);
         const uint32_t tag = TagOf(HashOf(text));
         const size_t mask = m_Sights.size() - 1;
         for (size_t at = SightSlotOf(tag) & mask;; at = (at + 1) & mask) {
-            if (m_Sights[at] == tag) return true;
+            if (m_Sights[at] == tag)
+                return true;
             if (m_Sights[at] == 0) {
                 m_Sights[at] = tag;
                 ++m_SightCount;
@@ -93,8 +97,10 @@ private:
         const uint32_t tag = TagOf(hash);
         for (size_t at = hash & mask;; at = (at + 1) & mask) {
             const Slot& slot = m_Slots[at];
-            if (slot.entry == 0) return at;
-            if (slot.tag == tag && m_Entries[slot.entry - 1].text == text) return at;
+            if (slot.entry == 0)
+                return at;
+            if (slot.tag == tag && m_Entries[slot.entry - 1].text == text)
+                return at;
         }
     }
     void Reindex(size_t slotCount)
@@ -103,7 +109,8 @@ private:
         const size_t mask = slotCount - 1;
         for (size_t index = 0; index < m_Entries.size(); ++index) {
             size_t at = m_Entries[index].hash & mask;
-            while (m_Slots[at].entry != 0) at = (at + 1) & mask;
+            while (m_Slots[at].entry != 0)
+                at = (at + 1) & mask;
             m_Slots[at] = Slot{static_cast<uint32_t>(index + 1), TagOf(m_Entries[index].hash)};
         }
     }
@@ -117,9 +124,11 @@ private:
         old.swap(m_Sights);
         const size_t mask = slotCount - 1;
         for (const uint32_t tag : old) {
-            if (tag == 0) continue;
+            if (tag == 0)
+                continue;
             size_t at = SightSlotOf(tag) & mask;
-            while (m_Sights[at] != 0) at = (at + 1) & mask;
+            while (m_Sights[at] != 0)
+                at = (at + 1) & mask;
             m_Sights[at] = tag;
         }
     }

@@ -24,7 +24,8 @@ TextStore& TextStore::operator=(TextStore&& other) noexcept
 
 std::string_view TextStore::Keep(std::string_view text)
 {
-    if (text.empty()) return std::string_view();
+    if (text.empty())
+        return std::string_view();
     char* room = nullptr;
     if (text.size() <= m_Left) {
         room = m_Next;

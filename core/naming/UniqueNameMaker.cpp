@@ -46,7 +46,8 @@ void UniqueNameMaker::ValidateComparisonKeys()
 const Yve::U8CString& UniqueNameMaker::ComparisonKey(const Yve::U8CString& part, int code, bool rememberFirstSight)
 {
     ValidateComparisonKeys();
-    if (const Yve::U8CString* known = m_Remembered.comparisonKeys.Find(code, part)) return *known;
+    if (const Yve::U8CString* known = m_Remembered.comparisonKeys.Find(code, part))
+        return *known;
     // The target's rules are asked once for the keys made under the same settings.
     if (m_Remembered.comparisonRulesEpoch != m_Remembered.comparisonKeys.GetEpoch()) {
         m_Remembered.comparisonRules =
@@ -67,7 +68,8 @@ const Yve::U8CString& UniqueNameMaker::ComparisonKey(const Yve::U8CString& part,
 
 const Yve::U8CString& UniqueNameMaker::LevelComparisonKey(size_t level, const Yve::U8CString& part, int code)
 {
-    if (m_Remembered.levelKeys.size() <= level) m_Remembered.levelKeys.resize(level + 1);
+    if (m_Remembered.levelKeys.size() <= level)
+        m_Remembered.levelKeys.resize(level + 1);
     RememberedAnswers::LevelKey& held = m_Remembered.levelKeys[level];
     if (held.epoch == m_Remembered.comparisonKeys.GetEpoch() && held.code == code && held.part.bytes() == part.bytes())
         return held.key;
@@ -80,7 +82,7 @@ const Yve::U8CString& UniqueNameMaker::LevelComparisonKey(size_t level, const Yv
 }
 
 bool UniqueNameMaker::NumberedCandidate(const Yve::U8CString& base, const Yve::U8CString& suffix, uint16_t limit,
-                                       Yve::U8CString& candidate)
+                                        Yve::U8CString& candidate)
 {
     if (!m_Converter.m_TruncateToMaxLength) {
         candidate = base + suffix;
@@ -89,18 +91,23 @@ bool UniqueNameMaker::NumberedCandidate(const Yve::U8CString& base, const Yve::U
     const CNormalizeName::Operation operation(m_Converter);
     if (m_Converter.TargetVersion().dbType == YVDB_DB_POSTGRESQL) {
         // The PostgreSQL limit counts bytes: keep whole code points of the base.
-        if (suffix.GetByteLength() > limit) return false;
+        if (suffix.GetByteLength() > limit)
+            return false;
         const size_t room = limit - suffix.GetByteLength();
         const std::string& bytes = base.bytes();
         size_t end = bytes.size() <= room ? bytes.size() : room;
-        while (end > 0 && end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) --end;
+        while (end > 0 && end < bytes.size() && (static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80)
+            --end;
         candidate = Yve::U8CString(bytes.data(), end) + suffix;
         return true;
     }
     const int suffixLength = suffix.GetLength();
-    if (suffixLength > limit) return false;
-    if (base.GetLength() + suffixLength > limit) candidate = base.Left(limit - suffixLength) + suffix;
-    else candidate = base + suffix;
+    if (suffixLength > limit)
+        return false;
+    if (base.GetLength() + suffixLength > limit)
+        candidate = base.Left(limit - suffixLength) + suffix;
+    else
+        candidate = base + suffix;
     return true;
 }
 
@@ -108,21 +115,23 @@ CConvertedName UniqueNameMaker::MakeUnique(std::vector<int> path, std::vector<Yv
                                            const Yve::U8CString& name, std::string_view qualifier, uint64_t flags)
 {
     m_Converter.m_UniqueNameFailed = false;
-    if (path.empty()) return {name, 0};
+    if (path.empty())
+        return {name, 0};
     const DB_VERSION_INFO sourceVersion = m_Converter.SourceVersion();
     const DB_VERSION_INFO targetVersion = m_Converter.TargetVersion();
     const int64_t source = sourceVersion.dbType;
     const int64_t target = targetVersion.dbType;
 
-    const uint16_t limit = static_cast<uint16_t>(GetDBMSMaxIdentifierSize(
-        static_cast<uint64_t>(static_cast<int64_t>(path.back())), targetVersion, ""));
+    const uint16_t limit = static_cast<uint16_t>(
+        GetDBMSMaxIdentifierSize(static_cast<uint64_t>(static_cast<int64_t>(path.back())), targetVersion, ""));
 
     if (parts.size() < path.size() && (path[0] == 36 || path[0] == 38)) {
         parts.insert(parts.begin(), kEmptyLevel);
         if (path.size() > 1 && path[1] == 36 && path.size() == parts.size() + 1)
             parts.insert(parts.begin() + 1, kEmptyLevel);
     }
-    if (parts.size() != path.size()) return {name, 0};
+    if (parts.size() != path.size())
+        return {name, 0};
 
     Yve::U8CString base = parts.back();
     CConvertedName working;
@@ -138,19 +147,22 @@ CConvertedName UniqueNameMaker::MakeUnique(std::vector<int> path, std::vector<Yv
     if (!quoteIdentifiers) {
         ValidateComparisonKeys();
         // Held keys stay put while the keys of the levels are found.
-        if (m_Remembered.levelKeys.size() < parts.size()) m_Remembered.levelKeys.resize(parts.size());
+        if (m_Remembered.levelKeys.size() < parts.size())
+            m_Remembered.levelKeys.resize(parts.size());
     }
     // The last level differs from name to name: its key is looked up as it
     // is, and remembered only once it is met again, since most last levels
     // are met once.
     for (size_t level = 0; level < parts.size(); ++level)
-        keys[level] = quoteIdentifiers              ? &parts[level]
+        keys[level] = quoteIdentifiers            ? &parts[level]
                       : level + 1 == parts.size() ? &ComparisonKey(parts[level], path[level], false)
                                                   : &LevelComparisonKey(level, parts[level], path[level]);
 
     if (IsMySqlFamily(target) && !m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) {
-        if (path.back() == YVDB_DBO_INDEX) path.back() = YVDB_DBO_PRIMARY_KEY;
-        else if (path.back() == YVDB_DBO_PRIMARY_KEY) path.back() = YVDB_DBO_INDEX;
+        if (path.back() == YVDB_DBO_INDEX)
+            path.back() = YVDB_DBO_PRIMARY_KEY;
+        else if (path.back() == YVDB_DBO_PRIMARY_KEY)
+            path.back() = YVDB_DBO_INDEX;
     }
 
     const bool sqlServerTarget = target == YVDB_DB_MSSQL;
@@ -159,11 +171,14 @@ CConvertedName UniqueNameMaker::MakeUnique(std::vector<int> path, std::vector<Yv
 
     // SQL Server: keep the code under which the name is already taken, if any.
     auto exchangeKind = [&]() {
-        if (!sqlServerTarget || (path.back() != YVDB_DBO_PRIMARY_KEY && path.back() != YVDB_DBO_INDEX)) return;
-        if (m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) return;
+        if (!sqlServerTarget || (path.back() != YVDB_DBO_PRIMARY_KEY && path.back() != YVDB_DBO_INDEX))
+            return;
+        if (m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier))
+            return;
         const int previous = path.back();
         path.back() = previous == YVDB_DBO_PRIMARY_KEY ? YVDB_DBO_INDEX : YVDB_DBO_PRIMARY_KEY;
-        if (!m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier)) path.back() = previous;
+        if (!m_TargetRepository.GetObjectStr(path, keys.data(), working, qualifier))
+            path.back() = previous;
     };
     // SQL Server: constraint names collide within a schema, whatever their table.
     auto constraintTable = [&]() {
@@ -183,9 +198,12 @@ CConvertedName UniqueNameMaker::MakeUnique(std::vector<int> path, std::vector<Yv
         const int last = path.back();
         m_TargetRepository.BuildKey(path, keys.data(), qualifier, candidateKey);
         bool taken = m_TargetRepository.GetObjectStr(path, candidateKey, working);
-        if (taken && !m_SourceRepository.HasGroup(last)) taken = false;
-        if (taken && !m_Converter.m_TargetSchema.IsEmpty()) taken = last != YVDB_DBO_SCHEMA;
-        if (!taken) break;
+        if (taken && !m_SourceRepository.HasGroup(last))
+            taken = false;
+        if (taken && !m_Converter.m_TargetSchema.IsEmpty())
+            taken = last != YVDB_DBO_SCHEMA;
+        if (!taken)
+            break;
 
         base = TrimDelimited(base);
         const int found = m_TargetRepository.GetObjectType(path, keys.data(), working, qualifier);
@@ -203,7 +221,8 @@ CConvertedName UniqueNameMaker::MakeUnique(std::vector<int> path, std::vector<Yv
              (!m_SourceRepository.GetObjectStr(path, keys.data(), working, qualifier) ||
               (source == YVDB_DB_SYBASE &&
                (sourceVersion.subType == 0 || sourceVersion.subType == 2 || sourceVersion.subType == 3))));
-        if (accepted) break;
+        if (accepted)
+            break;
 
         Yve::U8CString candidate;
         if (!NumberedCandidate(base, std::to_string(counter + 1).c_str(), limit, candidate)) {
@@ -224,7 +243,8 @@ CConvertedName UniqueNameMaker::MakeUnique(std::vector<int> path, std::vector<Yv
         constraintTable();
     }
 
-    if (sqlServerTarget && keyOrIndex) path.back() = restoreCode;
+    if (sqlServerTarget && keyOrIndex)
+        path.back() = restoreCode;
     // The record takes the name; only the reasons are wanted here on.
     const uint64_t reasons = working.reasons;
     m_TargetRepository.SetObject(path, std::move(candidateKey), std::move(working));

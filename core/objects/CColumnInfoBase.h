@@ -10,7 +10,8 @@
 
 class IYVDBDatabaseInfo2;
 
-class CColumnInfoBase : public CColumnInfoT<CDataTypeInfo> {
+class CColumnInfoBase : public CColumnInfoT<CDataTypeInfo>
+{
 public:
     explicit CColumnInfoBase(const std::shared_ptr<IYVDBDatabaseInfo2>& database = nullptr);
     ~CColumnInfoBase() override = default;

@@ -12,8 +12,8 @@
 #include <cstdint>
 #include <memory>
 
-template <class D>
-class CColumnInfoT : public CObjectInfoT<YVDB_DBO_COLUMN, IYVDBColumnInfo> {
+template <class D> class CColumnInfoT : public CObjectInfoT<YVDB_DBO_COLUMN, IYVDBColumnInfo>
+{
 public:
     CColumnInfoT() = default;
     ~CColumnInfoT() override = default;
@@ -33,24 +33,28 @@ public:
     int get_ColumnName(char* buf, size_t size, size_t* length) override
     {
         Yve::U8CString name = m_ColumnName;
-        if (name.IsEmpty()) CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(this, "ColumnName", name);
+        if (name.IsEmpty())
+            CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(this, "ColumnName", name);
         return Text(name, buf, size, length);
     }
     void set_ColumnName(char* name) override
     {
-        if (name) m_ColumnName = name;
+        if (name)
+            m_ColumnName = name;
     }
 
     // The data type, a blank one made on first need.
     int get_DataType(std::shared_ptr<IYVDBDataTypeInfo>& dataType) override
     {
-        if (!m_DataType) m_DataType = std::make_shared<D>();
+        if (!m_DataType)
+            m_DataType = std::make_shared<D>();
         dataType = m_DataType;
         return 0;
     }
     int get_DataTypeInfo(std::shared_ptr<IYVDBDataTypeInfo>& dataType) override
     {
-        if (!m_DataType) return -1;
+        if (!m_DataType)
+            return -1;
         dataType = m_DataType;
         return 0;
     }
@@ -58,7 +62,8 @@ public:
     // pointer owns leaves the column without a data type.
     int set_DataTypeInfo(std::shared_ptr<IYVDBDataTypeInfo> dataType) override
     {
-        if (!dataType) return 0;
+        if (!dataType)
+            return 0;
         m_AssignedDataType = dataType;
         m_DataType = dataType->template cast<IYVDBDataTypeInfo>();
         return 0;
@@ -164,7 +169,8 @@ private:
     }
     static int Number(int64_t value, long* out)
     {
-        if (!out) return -4;
+        if (!out)
+            return -4;
         *out = static_cast<long>(value);
         return 0;
     }

@@ -17,8 +17,10 @@ bool IsUnsignedGenericType(int64_t dataType)
 
 int StoreIf(bool applies, int64_t value, long* out)
 {
-    if (!applies) return kNotApplicable;
-    if (!out) return -4;
+    if (!applies)
+        return kNotApplicable;
+    if (!out)
+        return -4;
     *out = static_cast<long>(value);
     return 0;
 }
@@ -43,7 +45,8 @@ int CDataTypeInfo::set_TypeName(const char* name)
 
 int CDataTypeInfo::get_DataType(long* dataType)
 {
-    if (!dataType) return -4;
+    if (!dataType)
+        return -4;
     *dataType = static_cast<long>(GetDataType());
     return 0;
 }
@@ -53,7 +56,10 @@ int CDataTypeInfo::get_OriginalTypeName(char* buf, size_t size, size_t* length)
     return YVDBGetStrValue(m_OriginalTypeName.c_str(), buf, size, length);
 }
 
-int CDataTypeInfo::get_Length(long* length) { return StoreIf(IsLengthValid(), m_ColumnSize, length); }
+int CDataTypeInfo::get_Length(long* length)
+{
+    return StoreIf(IsLengthValid(), m_ColumnSize, length);
+}
 
 void CDataTypeInfo::set_Length(long length)
 {
@@ -61,11 +67,20 @@ void CDataTypeInfo::set_Length(long length)
     m_ColumnSizeSet = true;
 }
 
-int CDataTypeInfo::get_Precision(long* precision) { return StoreIf(IsPrecisionValid(), m_ColumnSize, precision); }
+int CDataTypeInfo::get_Precision(long* precision)
+{
+    return StoreIf(IsPrecisionValid(), m_ColumnSize, precision);
+}
 
-int CDataTypeInfo::get_MinScale(long* scale) { return StoreIf(m_MinScaleSet, m_MinScale, scale); }
+int CDataTypeInfo::get_MinScale(long* scale)
+{
+    return StoreIf(m_MinScaleSet, m_MinScale, scale);
+}
 
-int CDataTypeInfo::get_MaxScale(long* scale) { return StoreIf(m_MaxScaleSet, m_MaxScale, scale); }
+int CDataTypeInfo::get_MaxScale(long* scale)
+{
+    return StoreIf(m_MaxScaleSet, m_MaxScale, scale);
+}
 
 void CDataTypeInfo::set_MaxScale(long scale)
 {
@@ -75,7 +90,8 @@ void CDataTypeInfo::set_MaxScale(long scale)
 
 int CDataTypeInfo::IsPrecScaleFixed(bool* fixed)
 {
-    if (!fixed) return -4;
+    if (!fixed)
+        return -4;
     *fixed = m_PrecScaleFixed;
     return 0;
 }
@@ -87,8 +103,10 @@ int CDataTypeInfo::get_CreateParams(char* buf, size_t size, size_t* length)
 
 int CDataTypeInfo::IsUnsigned(bool* isUnsigned)
 {
-    if (!IsUnsignedValid()) return kNotApplicable;
-    if (!isUnsigned) return -4;
+    if (!IsUnsignedValid())
+        return kNotApplicable;
+    if (!isUnsigned)
+        return -4;
     *isUnsigned = IsUnsigned();
     return 0;
 }
@@ -103,27 +121,34 @@ int CDataTypeInfo::get_ArrayType(char* buf, size_t size, size_t* length)
     return YVDBGetStrValue(m_ArrayType.c_str(), buf, size, length);
 }
 
-int64_t CDataTypeInfo::GetDataType() { return m_DataType; }
+int64_t CDataTypeInfo::GetDataType()
+{
+    return m_DataType;
+}
 
 int64_t CDataTypeInfo::GetDataType(DB_VERSION_INFO version)
 {
-    if (m_DataType != YVDB_DT_UNKNOWN) return m_DataType;
-    m_DataType = ODBCToYVDBDataType(version, m_ODBCType, m_DataTypeName.c_str(),
-                                    static_cast<uint64_t>(m_ColumnSize), m_MinScale, m_MaxScale);
+    if (m_DataType != YVDB_DT_UNKNOWN)
+        return m_DataType;
+    m_DataType = ODBCToYVDBDataType(version, m_ODBCType, m_DataTypeName.c_str(), static_cast<uint64_t>(m_ColumnSize),
+                                    m_MinScale, m_MaxScale);
     return m_DataType;
 }
 
 // A size with a scale is a precision; without one the catalogue says which.
 bool CDataTypeInfo::IsLengthValid()
 {
-    if (!m_ColumnSizeSet || m_MinScaleSet || m_MaxScaleSet) return false;
+    if (!m_ColumnSizeSet || m_MinScaleSet || m_MaxScaleSet)
+        return false;
     return GetYVDBDataTypeColumnSizePurpose(GetDataType()) == 0;
 }
 
 bool CDataTypeInfo::IsPrecisionValid()
 {
-    if (!m_ColumnSizeSet) return false;
-    if (m_MinScaleSet || m_MaxScaleSet) return true;
+    if (!m_ColumnSizeSet)
+        return false;
+    if (m_MinScaleSet || m_MaxScaleSet)
+        return true;
     return GetYVDBDataTypeColumnSizePurpose(GetDataType()) == 1;
 }
 

@@ -13,7 +13,8 @@
 
 class CDatabaseSession;
 
-class CDataTypeInfo : public CObjectInfoT<YVDB_DBO_DATATYPE, IYVDBDataTypeInfo> {
+class CDataTypeInfo : public CObjectInfoT<YVDB_DBO_DATATYPE, IYVDBDataTypeInfo>
+{
 public:
     // The session is held weakly: a type listed by a session never keeps it alive.
     explicit CDataTypeInfo(const std::shared_ptr<CDatabaseSession>& session = nullptr);

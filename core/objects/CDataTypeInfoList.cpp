@@ -13,7 +13,8 @@ const std::vector<SDataTypeParams>& CDataTypeInfoList::Rows() const
 {
     // Without a session the list is that of no DBMS.
     DB_VERSION_INFO version;
-    if (m_Session) m_Session->get_DbmsVersion(&version);
+    if (m_Session)
+        m_Session->get_DbmsVersion(&version);
     return GetDBMSDataTypeParamsList(version);
 }
 
@@ -26,7 +27,8 @@ int CDataTypeInfoList::get_Next(std::shared_ptr<IYVDBDataTypeInfo>& out)
 {
     out.reset();
     const std::vector<SDataTypeParams>& rows = Rows();
-    if (m_position >= rows.size()) return 100;
+    if (m_position >= rows.size())
+        return 100;
     if (rows[m_position].isAlias) {
         ++m_position;
         return 400;
@@ -45,7 +47,8 @@ int CDataTypeInfoList::CreateItem(std::shared_ptr<IYVDBDataTypeInfo>& out)
 {
     auto item = std::make_shared<CDataTypeInfo>(m_Session);
     const SDataTypeParams& row = Rows().at(m_position);
-    if (row.typeName) item->set_TypeName(row.typeName);
+    if (row.typeName)
+        item->set_TypeName(row.typeName);
     if (row.columnSizePurpose != -1) {
         item->m_ColumnSize = static_cast<int64_t>(row.columnSize);
         item->m_ColumnSizeSet = true;
@@ -60,7 +63,8 @@ int CDataTypeInfoList::CreateItem(std::shared_ptr<IYVDBDataTypeInfo>& out)
         item->m_LeadingPrecision = row.leadingPrecision;
         item->m_LeadingPrecisionSet = true;
     }
-    if (row.createParams && *row.createParams) item->m_CreateParams = row.createParams;
+    if (row.createParams && *row.createParams)
+        item->m_CreateParams = row.createParams;
     item->m_DataType = row.dataType;
     out = item;
     return 0;

@@ -14,7 +14,8 @@
 class CDatabaseSession;
 struct SDataTypeParams;
 
-class CDataTypeInfoList : public CYVDBListT<IYVDBList<std::shared_ptr<IYVDBDataTypeInfo>>> {
+class CDataTypeInfoList : public CYVDBListT<IYVDBList<std::shared_ptr<IYVDBDataTypeInfo>>>
+{
 public:
     // An empty session lists the data types of no DBMS (none).
     explicit CDataTypeInfoList(std::shared_ptr<CDatabaseSession> session);

@@ -5,7 +5,8 @@
 
 #include "registry/DBVersionInfo.h"
 
-class CDatabaseApi {
+class CDatabaseApi
+{
 public:
     // The state 2 tells the description builder to ignore a failed object read.
     static constexpr int kStateIgnoreObjectReadFailures = 2;

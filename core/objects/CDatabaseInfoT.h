@@ -27,8 +27,8 @@
 #include <type_traits>
 #include <vector>
 
-template <class I, class O, class C>
-class CDatabaseInfoT : public OptionsHost<I> {
+template <class I, class O, class C> class CDatabaseInfoT : public OptionsHost<I>
+{
     static_assert(std::is_base_of<IYVDBDatabaseInfo2, I>::value, "a description implements IYVDBDatabaseInfo2");
 
 public:
@@ -73,7 +73,8 @@ public:
             return 0;
         }
         const int rc = this->ExecuteDatabaseQuery(key.c_str(), result, true);
-        if (cache && rc == 0) m_QueryCache[key] = result;
+        if (cache && rc == 0)
+            m_QueryCache[key] = result;
         return rc;
     }
 
@@ -124,7 +125,8 @@ public:
     int CreateObject(const char* typeName, const char* schemaName, const char* objectName,
                      unsigned short flags) override
     {
-        if (!objectName) return -4;
+        if (!objectName)
+            return -4;
         const Yve::U8CString type(typeName ? typeName : "");
         std::shared_ptr<IYVDBObjectInfo> object;
         this->create_new_object(object, static_cast<int>(YVDBIdentifierStringToType(type)));
@@ -133,7 +135,8 @@ public:
             object->set_SchemaName(schemaName);
             object->set_ObjectName(objectName);
             CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(object.get(), "XMLName", type);
-            if (flags & 1u) CYVDBOptionWrapper::SetOptSetParam<bool>(object.get(), "TargetObjectCreatedInTranslator", true);
+            if (flags & 1u)
+                CYVDBOptionWrapper::SetOptSetParam<bool>(object.get(), "TargetObjectCreatedInTranslator", true);
         } catch (...) {
             this->unset_ObjectId(id);
             throw;
@@ -143,7 +146,8 @@ public:
 
     int set_ObjectId(int id, std::shared_ptr<IYVDBObjectInfo> object) override
     {
-        if (!object) return -1;
+        if (!object)
+            return -1;
         m_ObjectIds[id] = std::move(object);
         return 0;
     }
@@ -152,7 +156,8 @@ public:
     {
         object.reset();
         const auto found = m_ObjectIds.find(id);
-        if (found == m_ObjectIds.end()) return 100;
+        if (found == m_ObjectIds.end())
+            return 100;
         object = found->second;
         return 0;
     }
@@ -187,13 +192,16 @@ public:
         } catch (...) {
             return -1;
         }
-        if (!transformer) return -1;
+        if (!transformer)
+            return -1;
         const Yve::U8CString wanted(name ? name : "");
         if (wanted.bytes() != m_LastDependName.bytes()) {
-            if (!transformer->Load(wanted.bytes(), std::string())) return -1;
+            if (!transformer->Load(wanted.bytes(), std::string()))
+                return -1;
             m_LastDependName = wanted;
         }
-        if (!transformer->SetParam("selected_object", std::to_string(objectId))) return -1;
+        if (!transformer->SetParam("selected_object", std::to_string(objectId)))
+            return -1;
         return transformer->Run(0) ? 0 : -1;
     }
 
@@ -201,7 +209,8 @@ public:
     {
         auto list = std::make_shared<CYVDBObjectInfoList>();
         for (const auto& entry : m_ObjectIds) {
-            if (YVDBIdentifierStringToType(TextOption(entry.second, "XMLName")) == type) list->Add(entry.second);
+            if (YVDBIdentifierStringToType(TextOption(entry.second, "XMLName")) == type)
+                list->Add(entry.second);
         }
         list->Reset();
         objects = list;
@@ -218,7 +227,8 @@ public:
             CYVDBOptionWrapper::GetOptSetParam<bool>(entry.second.get(), "NeedConvert", needConvert);
             const bool wanted = YVDBIdentifierStringToType(xmlName) == type &&
                                 ((hasNeedCreateDDL && needCreateDDL == Yve::U8CString("1")) || needConvert);
-            if (all || wanted) list->Add(entry.second);
+            if (all || wanted)
+                list->Add(entry.second);
         }
         list->Reset();
         objects = list;
@@ -237,7 +247,8 @@ private:
 
     int CaseOf(const char* option, CaseGuess guess, long* value)
     {
-        if (!value) return -4;
+        if (!value)
+            return -4;
         long stored = 0;
         if (CYVDBOptionWrapper::GetOptSetParam<long>(this, option, stored)) {
             *value = stored;

@@ -22,7 +22,8 @@ int CDatabaseSession::GetCachedObjectList(long, const char*, const char*, const 
 void CDatabaseSession::SetDbmsVersion(DB_VERSION_INFO version)
 {
     m_Version = version;
-    if (CDatabaseApi* api = GetDatabaseApi()) api->SetDbVersion(version);
+    if (CDatabaseApi* api = GetDatabaseApi())
+        api->SetDbVersion(version);
 }
 
 int CDatabaseSession::set_Log(std::shared_ptr<ILog> log)
@@ -33,7 +34,8 @@ int CDatabaseSession::set_Log(std::shared_ptr<ILog> log)
 
 int CDatabaseSession::get_DbmsVersion(DB_VERSION_INFO* version)
 {
-    if (!version) return -4;
+    if (!version)
+        return -4;
     *version = m_Version;
     return 0;
 }
@@ -91,7 +93,8 @@ int CDatabaseSession::get_DataTypes(std::shared_ptr<YVDBObjectList>& types)
     auto self = std::dynamic_pointer_cast<CDatabaseSession>(shared_from_this());
     auto list = std::make_shared<CDataTypeInfoList>(self);
     const int rc = list->Load();
-    if (rc < 0 || rc == 300) throw rc;
+    if (rc < 0 || rc == 300)
+        throw rc;
     types = std::make_shared<CYVDBListView<IYVDBObject, IYVDBDataTypeInfo>>(list);
     return 0;
 }
@@ -101,7 +104,8 @@ int CDatabaseSession::GetObjectsFromCache(long type, const char* text1, const ch
 {
     std::shared_ptr<YVDBObjectInfoList> list;
     const int rc = GetCachedObjectList(type, text1, text2, text3, list, flags);
-    if (rc >= 0 && list) objects = list->shared_from_this();
+    if (rc >= 0 && list)
+        objects = list->shared_from_this();
     return rc;
 }
 
@@ -112,17 +116,32 @@ int CDatabaseSession::get_Objects(int type, const char* text1, const char* text2
     return GetObjectsFromCache(static_cast<long>(type), text1, text2, text3, objects, flags);
 }
 
-Yve::U8CString CDatabaseSession::GetQueryText(int, const char*) { return Yve::U8CString(); }
+Yve::U8CString CDatabaseSession::GetQueryText(int, const char*)
+{
+    return Yve::U8CString();
+}
 
 Yve::U8CString CDatabaseSession::GetQueryText(int, const char*, const char*, int, int)
 {
     return Yve::U8CString();
 }
 
-int CDatabaseSession::get_DataSourceName(char*, size_t, size_t*) { return kNotSupported; }
-int CDatabaseSession::get_CatalogName(char*, size_t, size_t*) { return kNotSupported; }
-int CDatabaseSession::get_IdentifierQuoteChar(char*, size_t, size_t*) { return kNotSupported; }
-int CDatabaseSession::get_DefaultSchema(char*, size_t, size_t*) { return kNotSupported; }
+int CDatabaseSession::get_DataSourceName(char*, size_t, size_t*)
+{
+    return kNotSupported;
+}
+int CDatabaseSession::get_CatalogName(char*, size_t, size_t*)
+{
+    return kNotSupported;
+}
+int CDatabaseSession::get_IdentifierQuoteChar(char*, size_t, size_t*)
+{
+    return kNotSupported;
+}
+int CDatabaseSession::get_DefaultSchema(char*, size_t, size_t*)
+{
+    return kNotSupported;
+}
 
 int CDatabaseSession::get_Objects(int, const char*, std::shared_ptr<YVDBObjectInfoList>&, unsigned long)
 {
@@ -134,18 +153,29 @@ int CDatabaseSession::AddObjectsToCache(long, const char*, const char*, const ch
     return kNotSupported;
 }
 
-std::shared_ptr<IYVDBTransformer> CDatabaseSession::GetTransformer(unsigned int) { return nullptr; }
-std::shared_ptr<IYVDBTransformer> CDatabaseSession::CreateMakeDependTransformer() { return nullptr; }
-std::shared_ptr<IYVDBTransformer> CDatabaseSession::CreateObjectTransformer() { return nullptr; }
+std::shared_ptr<IYVDBTransformer> CDatabaseSession::GetTransformer(unsigned int)
+{
+    return nullptr;
+}
+std::shared_ptr<IYVDBTransformer> CDatabaseSession::CreateMakeDependTransformer()
+{
+    return nullptr;
+}
+std::shared_ptr<IYVDBTransformer> CDatabaseSession::CreateObjectTransformer()
+{
+    return nullptr;
+}
 
 void CDatabaseSession::GetInputStream(Yve::YVInputStream** stream)
 {
-    if (stream) *stream = nullptr;
+    if (stream)
+        *stream = nullptr;
 }
 
 void CDatabaseSession::GetOutputStream(Yve::YVOutputStream** stream)
 {
-    if (stream) *stream = nullptr;
+    if (stream)
+        *stream = nullptr;
 }
 
 int CDatabaseSession::AddIdentifierTarget(long, const char*, const char*, const char*, const char*, const char*)
@@ -153,15 +183,33 @@ int CDatabaseSession::AddIdentifierTarget(long, const char*, const char*, const 
     return kNotSupported;
 }
 
-int CDatabaseSession::AddTableTarget(const char*, const char*, const char*) { return kNotSupported; }
-Yve::U8CString CDatabaseSession::GetTableTarget(const char*) { return Yve::U8CString(); }
-int CDatabaseSession::MapFromManyTables(const char*) { return 0; }
+int CDatabaseSession::AddTableTarget(const char*, const char*, const char*)
+{
+    return kNotSupported;
+}
+Yve::U8CString CDatabaseSession::GetTableTarget(const char*)
+{
+    return Yve::U8CString();
+}
+int CDatabaseSession::MapFromManyTables(const char*)
+{
+    return 0;
+}
 
 int CDatabaseSession::GetIdentifierTarget(long, const char*, const char*, const char*, const char*, Yve::U8CString&)
 {
     return kNotSupported;
 }
 
-int CDatabaseSession::AddIdentifierType(const char*, const char*) { return kNotSupported; }
-int CDatabaseSession::GetIdentifierType(const char*, Yve::U8CString&) { return kNotSupported; }
-int CDatabaseSession::getDataModelForAnOutside(std::weak_ptr<IDataModelForAnOutside>&) { return kNotSupported; }
+int CDatabaseSession::AddIdentifierType(const char*, const char*)
+{
+    return kNotSupported;
+}
+int CDatabaseSession::GetIdentifierType(const char*, Yve::U8CString&)
+{
+    return kNotSupported;
+}
+int CDatabaseSession::getDataModelForAnOutside(std::weak_ptr<IDataModelForAnOutside>&)
+{
+    return kNotSupported;
+}

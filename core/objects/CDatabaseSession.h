@@ -19,7 +19,8 @@
 class ILog;
 class IYVDBErrorInfo;
 
-class CDatabaseSession : public CDatabaseInfoT<IYVDBDatabaseSession, CPlainObjectInfo, CColumnInfoBase> {
+class CDatabaseSession : public CDatabaseInfoT<IYVDBDatabaseSession, CPlainObjectInfo, CColumnInfoBase>
+{
 public:
     ~CDatabaseSession() override = default;
 
@@ -75,12 +76,12 @@ public:
     std::shared_ptr<IYVDBTransformer> GetTransformer(unsigned int index) override;
     std::shared_ptr<IYVDBTransformer> CreateMakeDependTransformer() override;
     std::shared_ptr<IYVDBTransformer> CreateObjectTransformer() override;
-    void ReleaseTransformers() override {}
-    void SetInputStream(Yve::YVInputStream* /*stream*/) override {}
+    void ReleaseTransformers() override { }
+    void SetInputStream(Yve::YVInputStream* /*stream*/) override { }
     void GetInputStream(Yve::YVInputStream** stream) override;
-    void SetOutputStream(Yve::YVOutputStream* /*stream*/) override {}
+    void SetOutputStream(Yve::YVOutputStream* /*stream*/) override { }
     void GetOutputStream(Yve::YVOutputStream** stream) override;
-    void SetSimulateType(Yve::U8CString /*type*/) override {}
+    void SetSimulateType(Yve::U8CString /*type*/) override { }
     int AddIdentifierTarget(long type, const char* text1, const char* text2, const char* text3, const char* text4,
                             const char* target) override;
     int AddTableTarget(const char* text1, const char* text2, const char* text3) override;

@@ -19,8 +19,8 @@
 #include <string>
 #include <type_traits>
 
-template <int N, class I>
-class CObjectInfoBaseT : public OptionsHost<I> {
+template <int N, class I> class CObjectInfoBaseT : public OptionsHost<I>
+{
     static_assert(std::is_base_of<IYVDBObjectInfo, I>::value, "a described object is an IYVDBObjectInfo");
 
 public:
@@ -55,12 +55,14 @@ public:
 
     int set_DatabaseName(const char* name) override
     {
-        if (name) m_DatabaseName = name;
+        if (name)
+            m_DatabaseName = name;
         return 0;
     }
     int set_SchemaName(const char* name) override
     {
-        if (name) m_SchemaName = name;
+        if (name)
+            m_SchemaName = name;
         return 0;
     }
     int set_ObjectName(const char* name) override
@@ -114,12 +116,14 @@ public:
     }
     virtual int set_Body(const char* body)
     {
-        if (body) m_Body = body;
+        if (body)
+            m_Body = body;
         return 0;
     }
     virtual int IsBodyEncrypted(bool* encrypted)
     {
-        if (!encrypted) return -4;
+        if (!encrypted)
+            return -4;
         *encrypted = m_BodyEncrypted;
         return 0;
     }
@@ -146,11 +150,13 @@ protected:
     // letters become Latin ones when "REPLACE_NON_EN_SYMBOLS" says yes.
     Yve::U8CString PrepareName(const char* name)
     {
-        if (!name) throw std::logic_error("a described object's name must not be null");
+        if (!name)
+            throw std::logic_error("a described object's name must not be null");
         std::string copy(name);
         Yve::U8CString replace;
         CYVDBOptionWrapper::GetOptSetParam<Yve::U8CString>(this, "REPLACE_NON_EN_SYMBOLS", replace);
-        if (replace.MakeLower().compare("yes") == 0) ReplaceRussSym(copy);
+        if (replace.MakeLower().compare("yes") == 0)
+            ReplaceRussSym(copy);
         return Yve::U8CString(copy);
     }
 
@@ -173,9 +179,11 @@ private:
     void ForgetBackReference(IYVDBObjectInfo& referenced)
     {
         YVDBBackRefObjects* backRefs = referenced.get_BackRefObjects();
-        if (!backRefs) return;
+        if (!backRefs)
+            return;
         const auto found = backRefs->find(this->weak_from_this());
-        if (found != backRefs->end()) backRefs->erase(found);
+        if (found != backRefs->end())
+            backRefs->erase(found);
     }
 };
 
@@ -196,13 +204,13 @@ CObjectInfoBaseT<N, I>::CObjectInfoBaseT()
                                                        YVDBIdentifierTypeToString(static_cast<unsigned long>(N)));
 }
 
-template <int N, class I>
-CObjectInfoBaseT<N, I>::~CObjectInfoBaseT()
+template <int N, class I> CObjectInfoBaseT<N, I>::~CObjectInfoBaseT()
 {
     // The objects this one referenced may outlive it: take it out of their
     // back references before letting them go.
     for (const YVDBObjectInfoHandle& referenced : *m_RefObjects)
-        if (referenced) ForgetBackReference(*referenced);
+        if (referenced)
+            ForgetBackReference(*referenced);
     m_XMLAttributes.reset();
     m_ChildObjects.reset();
     m_RefObjects.reset();
@@ -210,12 +218,12 @@ CObjectInfoBaseT<N, I>::~CObjectInfoBaseT()
     m_BackRefObjects.reset();
 }
 
-template <int N, class I>
-int CObjectInfoBaseT<N, I>::Set_XMLAttributes_attrib(const char* name, const char* value)
+template <int N, class I> int CObjectInfoBaseT<N, I>::Set_XMLAttributes_attrib(const char* name, const char* value)
 {
     CYVDBOptionWrapper::SetOptSetStrParam(this, "NeedDepend", true);
     Yve::U8CString& entry = (*m_XMLAttributes)[Yve::U8CString(name ? name : "")];
-    if (value) entry = value;
+    if (value)
+        entry = value;
     (*m_XMLAttributes)[Yve::U8CString("NeedDepend")] = "1";
     return 0;
 }
@@ -224,30 +232,36 @@ template <int N, class I>
 int CObjectInfoBaseT<N, I>::Get_XMLAttributes_attrib(const char* name, char* buf, size_t size, size_t* length)
 {
     const auto found = m_XMLAttributes->find(Yve::U8CString(name ? name : ""));
-    if (found == m_XMLAttributes->end()) return 100;
+    if (found == m_XMLAttributes->end())
+        return 100;
     return YVDBGetStrValue(found->second.c_str(), buf, size, length);
 }
 
 template <int N, class I>
 int CObjectInfoBaseT<N, I>::RefObjects_insert(std::shared_ptr<IYVDBObjectInfo> object, int weight)
 {
-    if (!object) return -4;
+    if (!object)
+        return -4;
     IYVDBObjectInfo* self = this;
-    if (object.get() == self) return 0;
+    if (object.get() == self)
+        return 0;
     const YVDBObjectInfoHandle selfHandle = this->template cast<IYVDBObjectInfo>();
 
     // The opposite reference survives only when it is the lighter one.
     int opposite = 0;
     if (object->RefObjects_GetWeight(selfHandle, &opposite) == 0) {
-        if (opposite < weight) return 0;
+        if (opposite < weight)
+            return 0;
         object->RefObjects_erase(selfHandle);
     }
 
     m_RefObjects->insert(object);
     int kept = 0;
-    if (!(self->RefObjects_GetWeight(object, &kept) == 0 && weight < kept)) kept = weight;
+    if (!(self->RefObjects_GetWeight(object, &kept) == 0 && weight < kept))
+        kept = weight;
     (*m_RefWeights)[std::weak_ptr<IYVDBObjectInfo>(object)] = kept;
-    if (selfHandle) object->get_BackRefObjects()->insert(selfHandle);
+    if (selfHandle)
+        object->get_BackRefObjects()->insert(selfHandle);
     return 0;
 }
 
@@ -255,37 +269,41 @@ template <int N, class I>
 int CObjectInfoBaseT<N, I>::RefObjects_GetWeight(std::shared_ptr<IYVDBObjectInfo> object, int* weight)
 {
     bool excluded = false;
-    if (object) CYVDBOptionWrapper::GetStrParam<bool>(object, "Exclude", excluded);
-    if (!object || excluded) return 100;
+    if (object)
+        CYVDBOptionWrapper::GetStrParam<bool>(object, "Exclude", excluded);
+    if (!object || excluded)
+        return 100;
     const auto found = m_RefWeights->find(object);
-    if (found == m_RefWeights->end()) return 100;
-    if (!weight) return -4;
+    if (found == m_RefWeights->end())
+        return 100;
+    if (!weight)
+        return -4;
     *weight = found->second;
     return 0;
 }
 
-template <int N, class I>
-int CObjectInfoBaseT<N, I>::RefObjects_erase(std::shared_ptr<IYVDBObjectInfo> object)
+template <int N, class I> int CObjectInfoBaseT<N, I>::RefObjects_erase(std::shared_ptr<IYVDBObjectInfo> object)
 {
-    if (!object) return -4;
+    if (!object)
+        return -4;
     const auto weight = m_RefWeights->find(object);
-    if (weight != m_RefWeights->end()) m_RefWeights->erase(weight);
+    if (weight != m_RefWeights->end())
+        m_RefWeights->erase(weight);
     m_RefObjects->erase(object);
     ForgetBackReference(*object);
     return 0;
 }
 
-template <int N, class I>
-int CObjectInfoBaseT<N, I>::RefObjects_clear()
+template <int N, class I> int CObjectInfoBaseT<N, I>::RefObjects_clear()
 {
     for (const YVDBObjectInfoHandle& referenced : *m_RefObjects)
-        if (referenced) ForgetBackReference(*referenced);
+        if (referenced)
+            ForgetBackReference(*referenced);
     m_RefObjects->clear();
     return 0;
 }
 
-template <int N, class I>
-int32_t CObjectInfoBaseT<N, I>::get_BodyXML_Option(Yve::U8CString& text)
+template <int N, class I> int32_t CObjectInfoBaseT<N, I>::get_BodyXML_Option(Yve::U8CString& text)
 {
     text.Empty();
     void* stored = nullptr;

@@ -4,8 +4,8 @@
 
 #include "objects/CObjectInfoBaseT.h"
 
-template <int N, class I>
-class CObjectInfoT : public CObjectInfoBaseT<N, I> {
+template <int N, class I> class CObjectInfoT : public CObjectInfoBaseT<N, I>
+{
 public:
     CObjectInfoT() = default;
     ~CObjectInfoT() override = default;

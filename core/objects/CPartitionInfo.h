@@ -5,7 +5,8 @@
 #include "YVEUnicodeString.h"
 #include "objects/IYVDBPartitionInfo.h"
 
-class CPartitionInfo : public IYVDBPartitionInfo {
+class CPartitionInfo : public IYVDBPartitionInfo
+{
 public:
     CPartitionInfo() = default;
     ~CPartitionInfo() override = default;

@@ -17,7 +17,8 @@ int32_t CPlainObjectInfo::get_BodyXML_Option(Yve::U8CString& text)
     }
     // An object owned by no shared handle has no element to build.
     const std::shared_ptr<IYVDBObject> self = cast<IYVDBObject>();
-    if (!self) return 0;
+    if (!self)
+        return 0;
     CXMLDatabaseInfoBuilder builder(nullptr);
     builder.SetDatabaseSession(nullptr);
     builder.GetSQLScript(self, nullptr, text);

@@ -7,7 +7,8 @@
 
 class IYVDBDatabaseInfo2;
 
-class CPlainObjectInfo : public CObjectInfoT<YVDB_DBO_OTHER_OBJECT, IYVDBObjectInfo> {
+class CPlainObjectInfo : public CObjectInfoT<YVDB_DBO_OTHER_OBJECT, IYVDBObjectInfo>
+{
 public:
     CPlainObjectInfo() = default;
     // The description is not kept: objects reach it through "DatabaseInfo".

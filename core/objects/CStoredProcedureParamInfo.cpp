@@ -6,7 +6,8 @@ namespace {
 
 int StoreNumber(int64_t value, long* out)
 {
-    if (!out) return -4;
+    if (!out)
+        return -4;
     *out = static_cast<long>(value);
     return 0;
 }
@@ -18,7 +19,10 @@ CStoredProcedureParamInfo::CStoredProcedureParamInfo(const std::shared_ptr<CData
 {
 }
 
-int CStoredProcedureParamInfo::get_ParamType(long* kind) { return StoreNumber(m_ParamType, kind); }
+int CStoredProcedureParamInfo::get_ParamType(long* kind)
+{
+    return StoreNumber(m_ParamType, kind);
+}
 
 int CStoredProcedureParamInfo::get_ParamName(char* buf, size_t size, size_t* length)
 {
@@ -30,16 +34,25 @@ int CStoredProcedureParamInfo::get_ParamFieldType(char* buf, size_t size, size_t
     return YVDBGetStrValue(m_ParamFieldType.c_str(), buf, size, length);
 }
 
-int CStoredProcedureParamInfo::get_ParamFieldLength(long* value) { return StoreNumber(m_ParamFieldLength, value); }
+int CStoredProcedureParamInfo::get_ParamFieldLength(long* value)
+{
+    return StoreNumber(m_ParamFieldLength, value);
+}
 
 int CStoredProcedureParamInfo::get_ParamFieldPrecision(long* value)
 {
     return StoreNumber(m_ParamFieldPrecision, value);
 }
 
-int CStoredProcedureParamInfo::get_ParamFieldScale(long* value) { return StoreNumber(m_ParamFieldScale, value); }
+int CStoredProcedureParamInfo::get_ParamFieldScale(long* value)
+{
+    return StoreNumber(m_ParamFieldScale, value);
+}
 
-int CStoredProcedureParamInfo::get_CharacterSetId(long* value) { return StoreNumber(m_CharacterSetId, value); }
+int CStoredProcedureParamInfo::get_CharacterSetId(long* value)
+{
+    return StoreNumber(m_CharacterSetId, value);
+}
 
 int CStoredProcedureParamInfo::getColumn_name(char* buf, size_t size, size_t* length)
 {

@@ -10,7 +10,8 @@
 
 class CDatabaseSession;
 
-class CStoredProcedureParamInfo : public IYVDBStoredProcedureParamInfo {
+class CStoredProcedureParamInfo : public IYVDBStoredProcedureParamInfo
+{
 public:
     explicit CStoredProcedureParamInfo(const std::shared_ptr<CDatabaseSession>& session);
     ~CStoredProcedureParamInfo() override = default;

@@ -29,7 +29,8 @@ int CTriggerParamInfo::get_ParamTriggerPosition(char* buf, size_t size, size_t* 
 
 int CTriggerParamInfo::get_ParamRelationSchema(Yve::U8CString& schema)
 {
-    if (&schema != &m_RelationSchema) schema = m_RelationSchema;
+    if (&schema != &m_RelationSchema)
+        schema = m_RelationSchema;
     return 0;
 }
 

@@ -9,7 +9,8 @@
 
 class CDatabaseSession;
 
-class CTriggerParamInfo : public IYVDBTriggerParamInfo {
+class CTriggerParamInfo : public IYVDBTriggerParamInfo
+{
 public:
     explicit CTriggerParamInfo(const std::shared_ptr<CDatabaseSession>& session);
     ~CTriggerParamInfo() override = default;

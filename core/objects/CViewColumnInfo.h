@@ -9,7 +9,8 @@
 
 class CDatabaseSession;
 
-class CViewColumnInfo : public IYVDBViewColumnInfo {
+class CViewColumnInfo : public IYVDBViewColumnInfo
+{
 public:
     explicit CViewColumnInfo(const std::shared_ptr<CDatabaseSession>& session);
     ~CViewColumnInfo() override = default;

@@ -12,7 +12,8 @@
 
 #include <cstdint>
 
-class CYVDBDatabaseInfo : public CDatabaseInfoT<IYVDBDatabaseInfo2, CPlainObjectInfo, CColumnInfoBase> {
+class CYVDBDatabaseInfo : public CDatabaseInfoT<IYVDBDatabaseInfo2, CPlainObjectInfo, CColumnInfoBase>
+{
 public:
     explicit CYVDBDatabaseInfo(DB_VERSION_INFO version);
     CYVDBDatabaseInfo(unsigned long kind, unsigned long subtype, unsigned long major, unsigned long minor,
@@ -48,12 +49,12 @@ public:
     std::shared_ptr<IYVDBTransformer> GetTransformer(unsigned int index) override;
     std::shared_ptr<IYVDBTransformer> CreateMakeDependTransformer() override;
     std::shared_ptr<IYVDBTransformer> CreateObjectTransformer() override;
-    void ReleaseTransformers() override {}
-    void SetInputStream(Yve::YVInputStream* /*stream*/) override {}
+    void ReleaseTransformers() override { }
+    void SetInputStream(Yve::YVInputStream* /*stream*/) override { }
     void GetInputStream(Yve::YVInputStream** stream) override;
-    void SetOutputStream(Yve::YVOutputStream* /*stream*/) override {}
+    void SetOutputStream(Yve::YVOutputStream* /*stream*/) override { }
     void GetOutputStream(Yve::YVOutputStream** stream) override;
-    void SetSimulateType(Yve::U8CString /*type*/) override {}
+    void SetSimulateType(Yve::U8CString /*type*/) override { }
     int AddObjectsToCache(long type, const char* text1, const char* text2, const char* text3,
                           std::shared_ptr<YVDBObjectList> objects) override;
     int get_Objects(int type, const char* text1, const char* text2, const char* text3,

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-template <class I>
-class CYVDBErrorInfoT : public I {
+template <class I> class CYVDBErrorInfoT : public I
+{
 public:
     CYVDBErrorInfoT() = default;
     ~CYVDBErrorInfoT() override = default;
@@ -16,7 +16,8 @@ public:
     int get_HelpContext(long* /*context*/) override { return -3; }
     int get_Code(long* code) override
     {
-        if (!code) return -4;
+        if (!code)
+            return -4;
         *code = static_cast<long>(m_Code);
         return 0;
     }

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-template <class I>
-class CYVDBListT : public I {
+template <class I> class CYVDBListT : public I
+{
 public:
     ~CYVDBListT() override = default;
 

@@ -8,8 +8,8 @@
 #include <memory>
 #include <type_traits>
 
-template <class B, class T>
-class CYVDBListView : public IYVDBList<std::shared_ptr<B>> {
+template <class B, class T> class CYVDBListView : public IYVDBList<std::shared_ptr<B>>
+{
     static_assert(std::is_base_of<B, T>::value, "a view widens the element type");
 
 public:

@@ -10,8 +10,8 @@
 #include <memory>
 #include <set>
 
-template <class H>
-class CYVDBUnknownListT : public CYVDBListT<IYVDBList<H>> {
+template <class H> class CYVDBUnknownListT : public CYVDBListT<IYVDBList<H>>
+{
 public:
     using Element = typename H::element_type;
 
@@ -30,7 +30,8 @@ public:
 
     int get_Length(long* length) override
     {
-        if (!length) return -4;
+        if (!length)
+            return -4;
         *length = static_cast<long>(m_elements.size());
         return 0;
     }
@@ -39,8 +40,10 @@ public:
     // are reached, but once at the end the cursor stays there until a reset.
     int get_Next(H& element) override
     {
-        if (this->m_position == 0) m_cursor = m_elements.begin();
-        if (m_cursor == m_elements.end()) return 100;
+        if (this->m_position == 0)
+            m_cursor = m_elements.begin();
+        if (m_cursor == m_elements.end())
+            return 100;
         element = *m_cursor;
         ++m_cursor;
         ++this->m_position;
@@ -51,9 +54,11 @@ public:
     // an element of this list's kind change nothing; always 0.
     int Add(std::shared_ptr<IYVDBObject> object) override
     {
-        if (!object || m_members.count(object.get())) return 0;
+        if (!object || m_members.count(object.get()))
+            return 0;
         H element = std::dynamic_pointer_cast<Element>(object);
-        if (!element) return 0;
+        if (!element)
+            return 0;
         m_members.insert(object.get());
         m_elements.push_back(std::move(element));
         return 0;

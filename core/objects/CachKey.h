@@ -7,7 +7,8 @@
 
 #include <map>
 
-struct CACH_KEY {
+struct CACH_KEY
+{
     CACH_KEY() = default;
     explicit CACH_KEY(Yve::U8CString text)
         : key(std::move(text))

@@ -8,7 +8,8 @@
 
 class IYVDBDataTypeInfo;
 
-class IYVDBColumnInfo : public IYVDBObjectInfo {
+class IYVDBColumnInfo : public IYVDBObjectInfo
+{
 public:
     ~IYVDBColumnInfo() override = default;
 

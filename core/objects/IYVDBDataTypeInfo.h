@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-class IYVDBDataTypeInfo : public IYVDBObjectInfo {
+class IYVDBDataTypeInfo : public IYVDBObjectInfo
+{
 public:
     ~IYVDBDataTypeInfo() override = default;
 

@@ -31,7 +31,8 @@ class YVOutputStream;
 using YVDBObjectList = IYVDBList<std::shared_ptr<IYVDBObject>>;
 using YVDBObjectInfoList = IYVDBList<std::shared_ptr<IYVDBObjectInfo>>;
 
-class IYVDBDatabaseInfo2 : public IYVDBDatabaseInfo {
+class IYVDBDatabaseInfo2 : public IYVDBDatabaseInfo
+{
 public:
     ~IYVDBDatabaseInfo2() override = default;
 

@@ -13,7 +13,8 @@
 class CDatabaseApi;
 class IYVDBErrorInfo;
 
-class IYVDBDatabaseSession : public IYVDBDatabaseInfo2 {
+class IYVDBDatabaseSession : public IYVDBDatabaseInfo2
+{
 public:
     ~IYVDBDatabaseSession() override = default;
 
@@ -25,8 +26,7 @@ public:
     // read from a catalogue never change the SQL: implementations build the
     // text with YVDBFormatQueryText (literals escaped, identifiers quoted).
     virtual Yve::U8CString GetQueryText(int query, const char* text) = 0;
-    virtual Yve::U8CString GetQueryText(int query, const char* text1, const char* text2, int number1,
-                                        int number2) = 0;
+    virtual Yve::U8CString GetQueryText(int query, const char* text1, const char* text2, int number1, int number2) = 0;
 
 protected:
     IYVDBDatabaseSession() = default;

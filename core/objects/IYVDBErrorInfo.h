@@ -4,7 +4,8 @@
 
 #include <cstddef>
 
-class IYVDBErrorInfo {
+class IYVDBErrorInfo
+{
 public:
     virtual ~IYVDBErrorInfo() = default;
     // Kept for the slot order; no error record has help context (-3).

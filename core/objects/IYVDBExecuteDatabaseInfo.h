@@ -9,7 +9,8 @@
 #include <deque>
 #include <list>
 
-class IYVDBExecuteDatabaseInfo : public IYVDBObjectInfo {
+class IYVDBExecuteDatabaseInfo : public IYVDBObjectInfo
+{
 public:
     ~IYVDBExecuteDatabaseInfo() override = default;
 

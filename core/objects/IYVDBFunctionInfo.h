@@ -7,7 +7,8 @@
 
 #include <memory>
 
-class IYVDBFunctionInfo : public IYVDBObjectInfo {
+class IYVDBFunctionInfo : public IYVDBObjectInfo
+{
 public:
     ~IYVDBFunctionInfo() override = default;
 

@@ -9,8 +9,8 @@
 #include <cstddef>
 #include <memory>
 
-template <class H>
-class IYVDBList : public std::enable_shared_from_this<IYVDBList<H>> {
+template <class H> class IYVDBList : public std::enable_shared_from_this<IYVDBList<H>>
+{
 public:
     using Handle = H;
 

@@ -6,14 +6,14 @@
 #include <exception>
 #include <memory>
 
-class IYVDBObject : public std::enable_shared_from_this<IYVDBObject> {
+class IYVDBObject : public std::enable_shared_from_this<IYVDBObject>
+{
 public:
     virtual ~IYVDBObject() = default;
 
     // The object's own handle as T; empty when the object is not a T or when
     // no std::shared_ptr owns it.
-    template <class T>
-    std::shared_ptr<T> cast()
+    template <class T> std::shared_ptr<T> cast()
     {
         try {
             return std::dynamic_pointer_cast<T>(shared_from_this());

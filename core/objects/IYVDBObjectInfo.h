@@ -33,7 +33,8 @@ using YVDBBackRefObjects = std::set<std::weak_ptr<IYVDBObjectInfo>, std::owner_l
 // The value of the "DatabaseInfo" option.
 using YVDBDatabaseInfoHandle = std::weak_ptr<IYVDBDatabaseSession>;
 
-class IYVDBObjectInfo : public IYVDBObject, public IYVDBOptionSet {
+class IYVDBObjectInfo : public IYVDBObject, public IYVDBOptionSet
+{
 public:
     ~IYVDBObjectInfo() override = default;
 

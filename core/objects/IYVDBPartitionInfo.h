@@ -5,7 +5,8 @@
 
 #include <cstddef>
 
-class IYVDBPartitionInfo : public IYVDBObject {
+class IYVDBPartitionInfo : public IYVDBObject
+{
 public:
     ~IYVDBPartitionInfo() override = default;
     virtual int get_PartitionType(char* buf, size_t size, size_t* length) = 0;

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-class IYVDBStoredProcedureInfo : public IYVDBObjectInfo {
+class IYVDBStoredProcedureInfo : public IYVDBObjectInfo
+{
 public:
     ~IYVDBStoredProcedureInfo() override = default;
 

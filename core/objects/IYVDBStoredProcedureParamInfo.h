@@ -5,7 +5,8 @@
 
 #include <cstddef>
 
-class IYVDBStoredProcedureParamInfo : public IYVDBObject {
+class IYVDBStoredProcedureParamInfo : public IYVDBObject
+{
 public:
     ~IYVDBStoredProcedureParamInfo() override = default;
     virtual int get_ParamType(long* kind) = 0;

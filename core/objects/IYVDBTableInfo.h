@@ -9,7 +9,8 @@
 
 #include <memory>
 
-class IYVDBTableInfo : public IYVDBObjectInfo {
+class IYVDBTableInfo : public IYVDBObjectInfo
+{
 public:
     ~IYVDBTableInfo() override = default;
 

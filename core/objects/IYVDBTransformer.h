@@ -5,7 +5,8 @@
 
 #include <string>
 
-class IYVDBTransformer {
+class IYVDBTransformer
+{
 public:
     virtual ~IYVDBTransformer() = default;
 

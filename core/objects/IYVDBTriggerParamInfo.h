@@ -6,7 +6,8 @@
 
 #include <cstddef>
 
-class IYVDBTriggerParamInfo : public IYVDBObject {
+class IYVDBTriggerParamInfo : public IYVDBObject
+{
 public:
     ~IYVDBTriggerParamInfo() override = default;
     virtual int get_ParamTriggerName(char* buf, size_t size, size_t* length) = 0;

@@ -5,7 +5,8 @@
 
 #include <cstddef>
 
-class IYVDBViewColumnInfo : public IYVDBObject {
+class IYVDBViewColumnInfo : public IYVDBObject
+{
 public:
     ~IYVDBViewColumnInfo() override = default;
     virtual int get_ColumnName(char* buf, size_t size, size_t* length) = 0;

@@ -7,7 +7,8 @@
 
 #include <memory>
 
-class IYVDBViewInfo : public IYVDBObjectInfo {
+class IYVDBViewInfo : public IYVDBObjectInfo
+{
 public:
     ~IYVDBViewInfo() override = default;
 

@@ -5,7 +5,8 @@
 
 #include <vector>
 
-struct PROCEDURE_CALL_OBJECT {
+struct PROCEDURE_CALL_OBJECT
+{
     Yve::U8CString schemaName;
     Yve::U8CString procedureName;
     std::vector<Yve::U8CString> parameters;

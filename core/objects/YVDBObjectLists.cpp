@@ -29,11 +29,14 @@ void CollectChildren(const std::shared_ptr<IYVDBObjectInfo>& object, std::set<co
                      YVDBObjectHandleList& descendants)
 {
     YVDBChildObjects* children = object ? object->get_ChildObjects() : nullptr;
-    if (!children) return;
+    if (!children)
+        return;
     path.insert(object.get());
     for (const auto& child : *children) {
-        if (!child || path.count(child.get())) continue; // an object that is its own descendant ends the walk
-        if (ListedAsType(TextOption(child, "XMLName"))) descendants.push_back(child);
+        if (!child || path.count(child.get()))
+            continue; // an object that is its own descendant ends the walk
+        if (ListedAsType(TextOption(child, "XMLName")))
+            descendants.push_back(child);
         CollectChildren(child, path, descendants);
     }
     path.erase(object.get());
@@ -42,7 +45,8 @@ void CollectChildren(const std::shared_ptr<IYVDBObjectInfo>& object, std::set<co
 bool IsOneOf(int64_t kind, std::initializer_list<int64_t> kinds)
 {
     for (const int64_t candidate : kinds) {
-        if (candidate == kind) return true;
+        if (candidate == kind)
+            return true;
     }
     return false;
 }
@@ -56,9 +60,12 @@ bool IsOfType(const std::shared_ptr<IYVDBObjectInfo>& object, const Yve::U8CStri
     const Yve::U8CString objectType = TextOption(object, "XMLName");
     const Yve::U8CString viewMark = TextOption(object, "Synonym2View");
     const bool listedAsView = viewMark.CollateNoCase("1") == 0;
-    if (listedAsView && typeName.CollateNoCase(YVDBIdentifierTypeToString(YVDB_DBO_VIEW)) == 0) return true;
-    if (listedAsView && typeName.CollateNoCase(YVDBIdentifierTypeToString(YVDB_DBO_SYNONYM)) == 0) return false;
-    if (objectType.IsEmpty()) return typeName.IsEmpty();
+    if (listedAsView && typeName.CollateNoCase(YVDBIdentifierTypeToString(YVDB_DBO_VIEW)) == 0)
+        return true;
+    if (listedAsView && typeName.CollateNoCase(YVDBIdentifierTypeToString(YVDB_DBO_SYNONYM)) == 0)
+        return false;
+    if (objectType.IsEmpty())
+        return typeName.IsEmpty();
     return objectType == typeName;
 }
 
@@ -86,7 +93,8 @@ bool YVDBDBSupportObjectP(int objectKind, std::shared_ptr<IYVDBDatabaseInfo2> da
     const int64_t kind = dbms.dbType;
     switch (objectKind) {
     case YVDB_DBO_SYNONYM:
-        if (kind == YVDB_DB_MSSQL) return YVDBVersionFieldLess(8, dbms.major);
+        if (kind == YVDB_DB_MSSQL)
+            return YVDBVersionFieldLess(8, dbms.major);
         return IsOneOf(kind, {YVDB_DB_ORA, YVDB_DB_MySQL, YVDB_DB_INFORMIX, YVDB_DB_POSTGRESQL, YVDB_DB_SAP_HANA,
                               YVDB_DB_INGRES, YVDB_DB_SingleStoreDB});
     case YVDB_DBO_SEQUENCE:
@@ -104,10 +112,12 @@ bool YVDBDBSupportObjectP(int objectKind, std::shared_ptr<IYVDBDatabaseInfo2> da
 
 void ResetDatatypeInfo(std::shared_ptr<IYVDBObjectInfo> source, std::shared_ptr<IYVDBObjectInfo> target)
 {
-    if (!source || !target) return;
+    if (!source || !target)
+        return;
     const auto sourceColumn = source->cast<IYVDBColumnInfo>();
     const auto targetColumn = target->cast<IYVDBColumnInfo>();
-    if (!sourceColumn || !targetColumn) return;
+    if (!sourceColumn || !targetColumn)
+        return;
     std::shared_ptr<IYVDBDataTypeInfo> dataType;
     sourceColumn->get_DataTypeInfo(dataType);
     targetColumn->set_DataTypeInfo(dataType);

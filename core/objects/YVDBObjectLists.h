@@ -24,7 +24,8 @@ YVDBObjectHandleList YVDBGetObjectList(Iterator first, Iterator last, const Yve:
 {
     YVDBObjectHandleList selected;
     for (; first != last; ++first) {
-        if (YVDBObjectListsDetail::IsOfType(*first, typeName)) selected.push_back(*first);
+        if (YVDBObjectListsDetail::IsOfType(*first, typeName))
+            selected.push_back(*first);
     }
     return selected;
 }

@@ -33,8 +33,7 @@ CYVDBOptionWrapper::Lookup CYVDBOptionWrapper::FindForRead(IYVDBOptionSet* set, 
             return lookup;
         }
         if (result != YVDB::OPTION_OK)
-            CLogWrapper::WriteTraceF("\nFAILED to get default value for option %s (result: %d)", name.c_str(),
-                                     result);
+            CLogWrapper::WriteTraceF("\nFAILED to get default value for option %s (result: %d)", name.c_str(), result);
     }
     if (result == YVDB::OPTION_OK) {
         lookup.outcome = lookup.address ? Outcome::Found : Outcome::Failed;
@@ -74,7 +73,8 @@ CYVDBOptionWrapper::Lookup CYVDBOptionWrapper::FindForWrite(IYVDBOptionSet* set,
 int CYVDBOptionWrapper::StoreFound(IYVDBOptionSet* set, const std::string& name, const char* tag, const void* value)
 {
     const int32_t result = set->SetOptValue(name.c_str(), tag, value);
-    if (result == YVDB::OPTION_OK) return 0;
+    if (result == YVDB::OPTION_OK)
+        return 0;
     CLogWrapper::WriteTraceF("\nFAILED to set option %s (type: %s, result: %d)", name.c_str(), tag, result);
     return -1;
 }
@@ -92,7 +92,8 @@ bool CYVDBOptionWrapper::GetText(IYVDBOptionSet* set, const std::string& name, Y
     case Outcome::Clash:
         break;
     }
-    if (!IsTextTag(found.storedTag)) return GetOptSetParam(set, name, found.storedTag, value);
+    if (!IsTextTag(found.storedTag))
+        return GetOptSetParam(set, name, found.storedTag, value);
     TraceUnsupportedStrGet(kTextTag);
     return false;
 }
@@ -111,7 +112,8 @@ int CYVDBOptionWrapper::SetText(IYVDBOptionSet* set, const std::string& name, co
     case Outcome::Clash:
         break;
     }
-    if (!IsTextTag(found.storedTag)) return SetOptSetParam(set, name, found.storedTag, value);
+    if (!IsTextTag(found.storedTag))
+        return SetOptSetParam(set, name, found.storedTag, value);
     TraceUnsupportedStrSet(kTextTag);
     return -1;
 }
@@ -119,13 +121,20 @@ int CYVDBOptionWrapper::SetText(IYVDBOptionSet* set, const std::string& name, co
 bool CYVDBOptionWrapper::GetOptSetParam(IYVDBOptionSet* set, std::string name, Yve::U8CString type,
                                         Yve::U8CString& value)
 {
-    if (type == OptionValueTraits<bool>::kTag) return RenderAs<bool>(set, name, value);
-    if (type == OptionValueTraits<int>::kTag) return RenderAs<int>(set, name, value);
-    if (type == OptionValueTraits<unsigned int>::kTag) return RenderAs<unsigned int>(set, name, value);
-    if (type == OptionValueTraits<long>::kTag) return RenderAs<long>(set, name, value);
-    if (type == OptionValueTraits<unsigned long>::kTag) return RenderAs<unsigned long>(set, name, value);
-    if (type == OptionValueTraits<double>::kTag) return RenderAs<double>(set, name, value);
-    if (type == OptionValueTraits<unsigned long long>::kTag) return RenderAs<unsigned long long>(set, name, value);
+    if (type == OptionValueTraits<bool>::kTag)
+        return RenderAs<bool>(set, name, value);
+    if (type == OptionValueTraits<int>::kTag)
+        return RenderAs<int>(set, name, value);
+    if (type == OptionValueTraits<unsigned int>::kTag)
+        return RenderAs<unsigned int>(set, name, value);
+    if (type == OptionValueTraits<long>::kTag)
+        return RenderAs<long>(set, name, value);
+    if (type == OptionValueTraits<unsigned long>::kTag)
+        return RenderAs<unsigned long>(set, name, value);
+    if (type == OptionValueTraits<double>::kTag)
+        return RenderAs<double>(set, name, value);
+    if (type == OptionValueTraits<unsigned long long>::kTag)
+        return RenderAs<unsigned long long>(set, name, value);
     TraceUnsupportedTypedGet(kTextTag);
     return false;
 }
@@ -133,12 +142,18 @@ bool CYVDBOptionWrapper::GetOptSetParam(IYVDBOptionSet* set, std::string name, Y
 int CYVDBOptionWrapper::SetOptSetParam(IYVDBOptionSet* set, std::string name, Yve::U8CString type,
                                        const Yve::U8CString& value)
 {
-    if (type == OptionValueTraits<bool>::kTag) return ParseAndWrite<bool>(set, name, value);
-    if (type == OptionValueTraits<int>::kTag) return ParseAndWrite<int>(set, name, value);
-    if (type == OptionValueTraits<unsigned int>::kTag) return ParseAndWrite<unsigned int>(set, name, value);
-    if (type == OptionValueTraits<long>::kTag) return ParseAndWrite<long>(set, name, value);
-    if (type == OptionValueTraits<unsigned long>::kTag) return ParseAndWrite<unsigned long>(set, name, value);
-    if (type == OptionValueTraits<double>::kTag) return ParseAndWrite<double>(set, name, value);
+    if (type == OptionValueTraits<bool>::kTag)
+        return ParseAndWrite<bool>(set, name, value);
+    if (type == OptionValueTraits<int>::kTag)
+        return ParseAndWrite<int>(set, name, value);
+    if (type == OptionValueTraits<unsigned int>::kTag)
+        return ParseAndWrite<unsigned int>(set, name, value);
+    if (type == OptionValueTraits<long>::kTag)
+        return ParseAndWrite<long>(set, name, value);
+    if (type == OptionValueTraits<unsigned long>::kTag)
+        return ParseAndWrite<unsigned long>(set, name, value);
+    if (type == OptionValueTraits<double>::kTag)
+        return ParseAndWrite<double>(set, name, value);
     TraceUnsupportedTypedSet(kTextTag);
     return -1;
 }
@@ -146,7 +161,8 @@ int CYVDBOptionWrapper::SetOptSetParam(IYVDBOptionSet* set, std::string name, Yv
 bool CYVDBOptionWrapper::GetOptSetStrParam(IYVDBOptionSet* set, std::string name, bool& value)
 {
     Yve::U8CString text;
-    if (!GetText(set, name, text)) return false;
+    if (!GetText(set, name, text))
+        return false;
     value = OptionTextConversions::ParseBool(text);
     return true;
 }

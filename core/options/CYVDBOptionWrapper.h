@@ -15,22 +15,20 @@
 #include <string>
 #include <type_traits>
 
-class CYVDBOptionWrapper {
+class CYVDBOptionWrapper
+{
 public:
     CYVDBOptionWrapper() = delete;
 
     // Typed read; true when value received the option.
-    template <class T>
-    static bool GetOptSetParam(IYVDBOptionSet* set, std::string name, T& value);
+    template <class T> static bool GetOptSetParam(IYVDBOptionSet* set, std::string name, T& value);
     // Rendering read: the option stored under the tag type, as text.
     static bool GetOptSetParam(IYVDBOptionSet* set, std::string name, Yve::U8CString type, Yve::U8CString& value);
 
     // Typed write: 0 stored, -1 failed or refused.
-    template <class T>
-    static int SetOptSetParam(IYVDBOptionSet* set, std::string name, const T& value);
+    template <class T> static int SetOptSetParam(IYVDBOptionSet* set, std::string name, const T& value);
     // Parsing write: the text converted to the type of the tag type, then written.
-    static int SetOptSetParam(IYVDBOptionSet* set, std::string name, Yve::U8CString type,
-                              const Yve::U8CString& value);
+    static int SetOptSetParam(IYVDBOptionSet* set, std::string name, Yve::U8CString type, const Yve::U8CString& value);
 
     // The option read as text, true for "1" or "Yes" in any letter case.
     static bool GetOptSetStrParam(IYVDBOptionSet* set, std::string name, bool& value);
@@ -39,19 +37,22 @@ public:
 
     // The same on a description object's handle (shared or plain pointer).
     // "BodyXML" is asked of the object itself, which may build it on demand.
-    template <class H>
-    static bool GetParam(H handle, std::string name, Yve::U8CString& value);
-    template <class T, class H>
-    static bool GetParam(H handle, std::string name, T& value);
-    template <class T, class H>
-    static int SetParam(H handle, std::string name, const T& value);
+    template <class H> static bool GetParam(H handle, std::string name, Yve::U8CString& value);
+    template <class T, class H> static bool GetParam(H handle, std::string name, T& value);
+    template <class T, class H> static int SetParam(H handle, std::string name, const T& value);
     // Reads the option as text and converts it to T (bool or int).
-    template <class T, class H>
-    static bool GetStrParam(H handle, std::string name, T& value);
+    template <class T, class H> static bool GetStrParam(H handle, std::string name, T& value);
 
 private:
-    enum class Outcome { Found, Missing, Failed, Clash };
-    struct Lookup {
+    enum class Outcome
+    {
+        Found,
+        Missing,
+        Failed,
+        Clash
+    };
+    struct Lookup
+    {
         Outcome outcome = Outcome::Failed;
         void* address = nullptr;
         Yve::U8CString storedTag; // of the set that answered -1
@@ -65,15 +66,14 @@ private:
     static bool GetText(IYVDBOptionSet* set, const std::string& name, Yve::U8CString& value);
     static int SetText(IYVDBOptionSet* set, const std::string& name, const Yve::U8CString& value);
 
-    template <class T>
-    static bool RenderAs(IYVDBOptionSet* set, const std::string& name, Yve::U8CString& value);
+    template <class T> static bool RenderAs(IYVDBOptionSet* set, const std::string& name, Yve::U8CString& value);
     template <class T>
     static int ParseAndWrite(IYVDBOptionSet* set, const std::string& name, const Yve::U8CString& text);
 
-    template <class H>
-    static IYVDBOptionSet* OptionSetOf(const H& handle)
+    template <class H> static IYVDBOptionSet* OptionSetOf(const H& handle)
     {
-        if (!handle) return nullptr;
+        if (!handle)
+            return nullptr;
         return &*handle;
     }
 
@@ -82,12 +82,16 @@ private:
     static void TraceUnsupportedStrSet(const char* tag);
     static void TraceUnsupportedTypedSet(const char* tag);
     static void TraceUnparsableText(const std::string& name, const char* tag);
-    enum class HandleUse { GetParam, SetParam, GetStrParam };
+    enum class HandleUse
+    {
+        GetParam,
+        SetParam,
+        GetStrParam
+    };
     static void TraceEmptyHandle(HandleUse use, const char* printedName);
 };
 
-template <class T>
-bool CYVDBOptionWrapper::GetOptSetParam(IYVDBOptionSet* set, std::string name, T& value)
+template <class T> bool CYVDBOptionWrapper::GetOptSetParam(IYVDBOptionSet* set, std::string name, T& value)
 {
     if constexpr (std::is_same<T, Yve::U8CString>::value) {
         return GetText(set, name, value);
@@ -110,7 +114,8 @@ bool CYVDBOptionWrapper::GetOptSetParam(IYVDBOptionSet* set, std::string name, T
         }
         if constexpr (Traits::kFromText) {
             Yve::U8CString text;
-            if (!GetText(set, name, text)) return false;
+            if (!GetText(set, name, text))
+                return false;
             T parsed{};
             Traits::FromText(text, parsed); // a read takes even a text without digits (as 0)
             value = parsed;
@@ -122,8 +127,7 @@ bool CYVDBOptionWrapper::GetOptSetParam(IYVDBOptionSet* set, std::string name, T
     }
 }
 
-template <class T>
-int CYVDBOptionWrapper::SetOptSetParam(IYVDBOptionSet* set, std::string name, const T& value)
+template <class T> int CYVDBOptionWrapper::SetOptSetParam(IYVDBOptionSet* set, std::string name, const T& value)
 {
     if constexpr (std::is_same<T, Yve::U8CString>::value) {
         return SetText(set, name, value);
@@ -158,7 +162,8 @@ template <class T>
 bool CYVDBOptionWrapper::RenderAs(IYVDBOptionSet* set, const std::string& name, Yve::U8CString& value)
 {
     T typed{};
-    if (!GetOptSetParam<T>(set, name, typed)) return false;
+    if (!GetOptSetParam<T>(set, name, typed))
+        return false;
     value = OptionValueTraits<T>::ToText(typed);
     return true;
 }
@@ -174,8 +179,7 @@ int CYVDBOptionWrapper::ParseAndWrite(IYVDBOptionSet* set, const std::string& na
     return SetOptSetParam<T>(set, name, typed);
 }
 
-template <class H>
-bool CYVDBOptionWrapper::GetParam(H handle, std::string name, Yve::U8CString& value)
+template <class H> bool CYVDBOptionWrapper::GetParam(H handle, std::string name, Yve::U8CString& value)
 {
     IYVDBOptionSet* set = OptionSetOf(handle);
     if (!set) {
@@ -184,27 +188,27 @@ bool CYVDBOptionWrapper::GetParam(H handle, std::string name, Yve::U8CString& va
     }
     if (name == "BodyXML") {
         Yve::U8CString body;
-        if (set->get_BodyXML_Option(body) != 0) return false;
+        if (set->get_BodyXML_Option(body) != 0)
+            return false;
         value = body;
         return true;
     }
     return GetText(set, name, value);
 }
 
-template <class T, class H>
-bool CYVDBOptionWrapper::GetParam(H handle, std::string name, T& value)
+template <class T, class H> bool CYVDBOptionWrapper::GetParam(H handle, std::string name, T& value)
 {
     IYVDBOptionSet* set = OptionSetOf(handle);
     if (!set) {
         TraceEmptyHandle(HandleUse::GetParam, OptionHandleTraits<H>::kPrintedName);
         return false;
     }
-    if (name == "BodyXML") return false; // only the text read builds the body
+    if (name == "BodyXML")
+        return false; // only the text read builds the body
     return GetOptSetParam<T>(set, name, value);
 }
 
-template <class T, class H>
-int CYVDBOptionWrapper::SetParam(H handle, std::string name, const T& value)
+template <class T, class H> int CYVDBOptionWrapper::SetParam(H handle, std::string name, const T& value)
 {
     IYVDBOptionSet* set = OptionSetOf(handle);
     if (!set) {
@@ -214,8 +218,7 @@ int CYVDBOptionWrapper::SetParam(H handle, std::string name, const T& value)
     return SetOptSetParam<T>(set, name, value);
 }
 
-template <class T, class H>
-bool CYVDBOptionWrapper::GetStrParam(H handle, std::string name, T& value)
+template <class T, class H> bool CYVDBOptionWrapper::GetStrParam(H handle, std::string name, T& value)
 {
     static_assert(OptionValueTraits<T>::kFromText, "a text option converts only to types read from text");
     IYVDBOptionSet* set = OptionSetOf(handle);
@@ -224,7 +227,8 @@ bool CYVDBOptionWrapper::GetStrParam(H handle, std::string name, T& value)
         return false;
     }
     Yve::U8CString text;
-    if (!GetText(set, name, text)) return false;
+    if (!GetText(set, name, text))
+        return false;
     T converted{};
     OptionValueTraits<T>::FromText(text, converted);
     value = converted;

@@ -12,10 +12,11 @@
 namespace {
 
 // Section names tied to a DBMS, in the order they are tried.
-struct DbmsSection {
+struct DbmsSection
+{
     const char* name;
-    int64_t kind;      // -1: no DBMS has this section
-    int64_t subtype;   // -1: any subtype
+    int64_t kind; // -1: no DBMS has this section
+    int64_t subtype; // -1: any subtype
 };
 
 constexpr int64_t kNoKind = -1;
@@ -81,21 +82,56 @@ const DbmsSection kDbmsSections[] = {
 static_assert(sizeof(kDbmsSections) / sizeof(kDbmsSections[0]) == 55, "the DBMS sections are 55 names");
 
 // Target choices by index: DBMS kind and subtype.
-struct TargetChoice {
+struct TargetChoice
+{
     uint8_t kind;
     int8_t subtype;
 };
 
 const TargetChoice kTargetChoices[kTargetDbmsChoiceCount] = {
-    {YVDB_DB_MSSQL, -1}, {YVDB_DB_MSSQL, 2}, {YVDB_DB_ORA, -1}, {YVDB_DB_DB2, -1}, {YVDB_DB_DB2, 1}, {YVDB_DB_DB2, 2},
-    {YVDB_DB_SAP_HANA, -1}, {YVDB_DB_CACHE, -1}, {YVDB_DB_VPOSTGRES, -1}, {YVDB_DB_HIRDB, -1}, {YVDB_DB_NEOVIEW, -1},
-    {YVDB_DB_HPNonStop, -1}, {YVDB_DB_VERTICA_ANALYTIC_DATABASE, -1}, {YVDB_DB_TERADATA, -1}, {YVDB_DB_MySQL, -1},
-    {YVDB_DB_POSTGRESQL, -1}, {YVDB_DB_NETEZZA, -1}, {YVDB_DB_GREENPLUM, -1}, {YVDB_DB_ENTERPRISEDB, 0},
-    {YVDB_DB_ENTERPRISEDB, 1}, {YVDB_DB_SYBASE, 1}, {YVDB_DB_SYBASE, 2}, {YVDB_DB_SYBASE, 3}, {YVDB_DB_INFORMIX, -1},
-    {YVDB_DB_PERVASIVE, -1}, {YVDB_DB_ANTS, -1}, {YVDB_DB_SOLID, -1}, {YVDB_DB_INGRES, -1}, {kYVDBNoDatabaseType, -1},
-    {kYVDBNoDatabaseType, -1}, {YVDB_DB_ANSI, -1}, {YVDB_DB_SEABASE, -1}, {YVDB_DB_NUODB, -1}, {YVDB_DB_MySQL, 1},
-    {YVDB_DB_MySQL, 0}, {YVDB_DB_MySQL, 2}, {YVDB_DB_POSTGRESQL, 0}, {YVDB_DB_POSTGRESQL, 1}, {YVDB_DB_GBASE, -1},
-    {YVDB_DB_REDSHIFT, -1}, {YVDB_DB_SPLICE_MACHINE, -1}, {kYVDBNoDatabaseType, -1}, {YVDB_DB_POSTGRESQL, 2},
+    {YVDB_DB_MSSQL, -1},
+    {YVDB_DB_MSSQL, 2},
+    {YVDB_DB_ORA, -1},
+    {YVDB_DB_DB2, -1},
+    {YVDB_DB_DB2, 1},
+    {YVDB_DB_DB2, 2},
+    {YVDB_DB_SAP_HANA, -1},
+    {YVDB_DB_CACHE, -1},
+    {YVDB_DB_VPOSTGRES, -1},
+    {YVDB_DB_HIRDB, -1},
+    {YVDB_DB_NEOVIEW, -1},
+    {YVDB_DB_HPNonStop, -1},
+    {YVDB_DB_VERTICA_ANALYTIC_DATABASE, -1},
+    {YVDB_DB_TERADATA, -1},
+    {YVDB_DB_MySQL, -1},
+    {YVDB_DB_POSTGRESQL, -1},
+    {YVDB_DB_NETEZZA, -1},
+    {YVDB_DB_GREENPLUM, -1},
+    {YVDB_DB_ENTERPRISEDB, 0},
+    {YVDB_DB_ENTERPRISEDB, 1},
+    {YVDB_DB_SYBASE, 1},
+    {YVDB_DB_SYBASE, 2},
+    {YVDB_DB_SYBASE, 3},
+    {YVDB_DB_INFORMIX, -1},
+    {YVDB_DB_PERVASIVE, -1},
+    {YVDB_DB_ANTS, -1},
+    {YVDB_DB_SOLID, -1},
+    {YVDB_DB_INGRES, -1},
+    {kYVDBNoDatabaseType, -1},
+    {kYVDBNoDatabaseType, -1},
+    {YVDB_DB_ANSI, -1},
+    {YVDB_DB_SEABASE, -1},
+    {YVDB_DB_NUODB, -1},
+    {YVDB_DB_MySQL, 1},
+    {YVDB_DB_MySQL, 0},
+    {YVDB_DB_MySQL, 2},
+    {YVDB_DB_POSTGRESQL, 0},
+    {YVDB_DB_POSTGRESQL, 1},
+    {YVDB_DB_GBASE, -1},
+    {YVDB_DB_REDSHIFT, -1},
+    {YVDB_DB_SPLICE_MACHINE, -1},
+    {kYVDBNoDatabaseType, -1},
+    {YVDB_DB_POSTGRESQL, 2},
     {YVDB_DB_ACCESS, -1},
 };
 
@@ -103,15 +139,18 @@ const TargetChoice kTargetChoices[kTargetDbmsChoiceCount] = {
 const DbmsSection* FindDbmsSection(const Yve::U8CString& section)
 {
     for (const DbmsSection& entry : kDbmsSections) {
-        if (section.CollateNoCase(entry.name) == 0) return &entry;
+        if (section.CollateNoCase(entry.name) == 0)
+            return &entry;
     }
     return nullptr;
 }
 
 bool Applies(const DbmsSection& entry, unsigned long kind, unsigned long subtype)
 {
-    if (entry.kind == kNoKind) return false;
-    if (kind != static_cast<unsigned long>(entry.kind)) return false;
+    if (entry.kind == kNoKind)
+        return false;
+    if (kind != static_cast<unsigned long>(entry.kind))
+        return false;
     return entry.subtype == kAnySubtype || subtype == static_cast<unsigned long>(entry.subtype);
 }
 
@@ -138,8 +177,9 @@ bool IsAllowedValuePreprocessing(const Yve::U8CString& key)
 bool IsSectionCommon(const Yve::U8CString& section)
 {
     static const std::set<Yve::U8CString> commonSections{
-        "_WZD_DDL", "_WZD_DATA", "DATA",   "DDL",          "_WZD_SOURCE_DB2", "_WZD_SOURCE_DB", "FORMATTING", "WINDOWS",
-        "UNIX",     "COMMON",    "_WZD_COMMON", "OPTIMIZATION", "DATA_MIGRATOR",   "ODBC",           "CACHE",
+        "_WZD_DDL",       "_WZD_DATA",    "DATA",          "DDL",  "_WZD_SOURCE_DB2",
+        "_WZD_SOURCE_DB", "FORMATTING",   "WINDOWS",       "UNIX", "COMMON",
+        "_WZD_COMMON",    "OPTIMIZATION", "DATA_MIGRATOR", "ODBC", "CACHE",
     };
     Yve::U8CString upper(section);
     upper.MakeUpper();
@@ -193,9 +233,11 @@ bool ReadOption(YVOptionInfo* info, Yve::U8CString& value, Yve::U8CString& iniFi
 bool ReadOption(YVOptionInfo* info, Yve::U8CString& value, Yve::U8CString& iniFile, IINIProfileReader& reader)
 {
     Yve::U8CString section = info->sectionName;
-    if (section == Yve::U8CString("(null)")) section = "NULL";
+    if (section == Yve::U8CString("(null)"))
+        section = "NULL";
     const Yve::U8CString key = info->keyName;
-    if (section.IsEmpty() || (info->valueType != 0 && info->valueType != 2)) return true;
+    if (section.IsEmpty() || (info->valueType != 0 && info->valueType != 2))
+        return true;
 
     // The INI reads may throw (the compatibility layer always does): a failed
     // read is traced and leaves value as it was.

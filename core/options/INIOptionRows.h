@@ -8,12 +8,14 @@
 #include <utility>
 
 // The wizard's option numbers; known by number only.
-enum enPLOXAWZDOPTIONS : int32_t {
+enum enPLOXAWZDOPTIONS : int32_t
+{
     PLOXAWZD_OPTION_FIRST = 0,
     PLOXAWZD_OPTION_LAST = 738,
 };
 
-struct INIOptionNumberHash {
+struct INIOptionNumberHash
+{
     size_t operator()(enPLOXAWZDOPTIONS id) const { return std::hash<int32_t>()(static_cast<int32_t>(id)); }
 };
 

@@ -6,19 +6,20 @@
 
 #include "YVEUnicodeString.h"
 
-class IINIProfileReader {
+class IINIProfileReader
+{
 public:
     virtual ~IINIProfileReader() = default;
-    virtual void GetString(const Yve::U8CString& section, const Yve::U8CString& key,
-                           const Yve::U8CString& defaultValue, Yve::U8CString& result,
-                           const Yve::U8CString& file) = 0;
+    virtual void GetString(const Yve::U8CString& section, const Yve::U8CString& key, const Yve::U8CString& defaultValue,
+                           Yve::U8CString& result, const Yve::U8CString& file) = 0;
     virtual int GetInt(const Yve::U8CString& section, const Yve::U8CString& key, int defaultValue,
                        const Yve::U8CString& file) = 0;
 };
 
 // The reader of the compatibility layer. On this platform its reads throw
 // their const char* text.
-class CCompatINIProfileReader : public IINIProfileReader {
+class CCompatINIProfileReader : public IINIProfileReader
+{
 public:
     void GetString(const Yve::U8CString& section, const Yve::U8CString& key, const Yve::U8CString& defaultValue,
                    Yve::U8CString& result, const Yve::U8CString& file) override;

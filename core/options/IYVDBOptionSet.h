@@ -7,7 +7,8 @@
 
 #include <cstdint>
 
-class IYVDBOptionSet {
+class IYVDBOptionSet
+{
 public:
     virtual ~IYVDBOptionSet() = default;
 

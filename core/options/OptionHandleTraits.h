@@ -12,39 +12,37 @@ class IYVDBDatabaseInfo2;
 class IYVDBDatabaseSession;
 class CPlainObjectInfo;
 class CColumnInfoBase;
-template <class TDatabase, class TObject, class TColumn>
-class CDatabaseInfoT;
+template <class TDatabase, class TObject, class TColumn> class CDatabaseInfoT;
 
-template <class H>
-struct OptionHandleTraits;
+template <class H> struct OptionHandleTraits;
 
-template <>
-struct OptionHandleTraits<std::shared_ptr<IYVDBObjectInfo>> {
+template <> struct OptionHandleTraits<std::shared_ptr<IYVDBObjectInfo>>
+{
     static constexpr const char* kPrintedName = "St10shared_ptrI15IYVDBObjectInfoE";
 };
 
-template <>
-struct OptionHandleTraits<std::shared_ptr<IYVDBColumnInfo>> {
+template <> struct OptionHandleTraits<std::shared_ptr<IYVDBColumnInfo>>
+{
     static constexpr const char* kPrintedName = "St10shared_ptrI15IYVDBColumnInfoE";
 };
 
-template <>
-struct OptionHandleTraits<std::shared_ptr<IYVDBTableInfo>> {
+template <> struct OptionHandleTraits<std::shared_ptr<IYVDBTableInfo>>
+{
     static constexpr const char* kPrintedName = "St10shared_ptrI14IYVDBTableInfoE";
 };
 
-template <>
-struct OptionHandleTraits<std::shared_ptr<IYVDBDatabaseInfo2>> {
+template <> struct OptionHandleTraits<std::shared_ptr<IYVDBDatabaseInfo2>>
+{
     static constexpr const char* kPrintedName = "St10shared_ptrI18IYVDBDatabaseInfo2E";
 };
 
-template <>
-struct OptionHandleTraits<IYVDBDatabaseInfo2*> {
+template <> struct OptionHandleTraits<IYVDBDatabaseInfo2*>
+{
     static constexpr const char* kPrintedName = "P18IYVDBDatabaseInfo2";
 };
 
-template <>
-struct OptionHandleTraits<CDatabaseInfoT<IYVDBDatabaseSession, CPlainObjectInfo, CColumnInfoBase>*> {
+template <> struct OptionHandleTraits<CDatabaseInfoT<IYVDBDatabaseSession, CPlainObjectInfo, CColumnInfoBase>*>
+{
     static constexpr const char* kPrintedName =
         "P14CDatabaseInfoTI20IYVDBDatabaseSession16CPlainObjectInfo15CColumnInfoBaseE";
 };

@@ -21,12 +21,14 @@ locale_t cLocale()
 bool OptionTextConversions::ParseDecimal(const char* text, int64_t& value)
 {
     value = 0;
-    if (!text) return false;
+    if (!text)
+        return false;
     char* end = nullptr;
     const int savedErrno = errno;
     const long long parsed = std::strtoll(text, &end, 10); // saturates on overflow
     errno = savedErrno;
-    if (end == text) return false;
+    if (end == text)
+        return false;
     value = static_cast<int64_t>(parsed);
     return true;
 }
@@ -34,12 +36,14 @@ bool OptionTextConversions::ParseDecimal(const char* text, int64_t& value)
 bool OptionTextConversions::ParseDouble(const char* text, double& value)
 {
     value = 0.0;
-    if (!text) return false;
+    if (!text)
+        return false;
     char* end = nullptr;
     const int savedErrno = errno;
     const double parsed = strtod_l(text, &end, cLocale());
     errno = savedErrno;
-    if (end == text) return false;
+    if (end == text)
+        return false;
     value = parsed;
     return true;
 }
@@ -53,6 +57,7 @@ Yve::U8CString OptionTextConversions::FormatDouble(double value)
 {
     char buffer[64];
     const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (result.ec != std::errc()) return Yve::U8CString();
+    if (result.ec != std::errc())
+        return Yve::U8CString();
     return Yve::U8CString(buffer, static_cast<size_t>(result.ptr - buffer));
 }

@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-class OptionTextConversions {
+class OptionTextConversions
+{
 public:
     // strtol-like, base 10: leading white space, an optional sign, the digits
     // that follow; the rest is ignored; saturates at the 64-bit limits. False

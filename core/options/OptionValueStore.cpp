@@ -6,10 +6,14 @@
 
 int32_t OptionValueStore::CheckArguments(const char* name, const char* type)
 {
-    if (!name) return YVDB::OPTION_NULL_NAME;
-    if (!*name) return YVDB::OPTION_EMPTY_NAME;
-    if (!type) return YVDB::OPTION_NULL_TYPE;
-    if (!*type) return YVDB::OPTION_EMPTY_TYPE;
+    if (!name)
+        return YVDB::OPTION_NULL_NAME;
+    if (!*name)
+        return YVDB::OPTION_EMPTY_NAME;
+    if (!type)
+        return YVDB::OPTION_NULL_TYPE;
+    if (!*type)
+        return YVDB::OPTION_EMPTY_TYPE;
     return YVDB::OPTION_OK;
 }
 
@@ -17,7 +21,8 @@ int32_t OptionValueStore::Find(const char* name, const char* type, void** value)
 {
     *value = nullptr;
     const auto found = m_values.find(Yve::U8CString(name));
-    if (found == m_values.end()) return YVDB::OPTION_ABSENT;
+    if (found == m_values.end())
+        return YVDB::OPTION_ABSENT;
     *value = found->second.owned.get();
     return found->second.type->HasTag(type) ? YVDB::OPTION_OK : YVDB::OPTION_TYPE_CLASH;
 }
@@ -28,13 +33,16 @@ int32_t OptionValueStore::Store(const char* name, const char* type, const void* 
     const auto found = m_values.find(key);
     if (found != m_values.end()) {
         Value& stored = found->second;
-        if (!stored.type->HasTag(type)) return YVDB::OPTION_TYPE_CLASH;
-        if (stored.owned.get() != value) stored.type->assign(stored.owned.get(), value);
+        if (!stored.type->HasTag(type))
+            return YVDB::OPTION_TYPE_CLASH;
+        if (stored.owned.get() != value)
+            stored.type->assign(stored.owned.get(), value);
         YVDB::NoteOptionChange();
         return YVDB::OPTION_OK;
     }
     const OptionValueType* valueType = OptionValueTypeRegistry::Find(type);
-    if (!valueType) return YVDB::OPTION_UNKNOWN_TYPE;
+    if (!valueType)
+        return YVDB::OPTION_UNKNOWN_TYPE;
     Value created{valueType, {valueType->create(value), valueType->destroy}};
     m_values.emplace(key, std::move(created));
     YVDB::NoteOptionChange();

@@ -12,7 +12,8 @@
 #include <memory>
 #include <unordered_map>
 
-class OptionValueStore {
+class OptionValueStore
+{
 public:
     OptionValueStore() = default;
     OptionValueStore(const OptionValueStore&) = delete;
@@ -34,7 +35,8 @@ public:
     bool IsEmpty() const { return m_values.empty(); }
 
 private:
-    struct Value {
+    struct Value
+    {
         const OptionValueType* type;
         std::unique_ptr<void, void (*)(void*)> owned; // released by its type
     };

@@ -12,11 +12,11 @@
 //                                                       false: the text is no value
 //   static Yve::U8CString ToText(const T&);             when kToText
 
-#include "registry/DBVersionInfo.h"
 #include "YVECStringHash.h"
 #include "YVEUnicodeString.h"
 #include "options/OptionTextConversions.h"
 #include "options/YVOptionInfo.h"
+#include "registry/DBVersionInfo.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,19 +29,19 @@ namespace YVDB {
 using TextToTextMap = std::unordered_map<Yve::U8CString, Yve::U8CString, CStringHash>;
 } // namespace YVDB
 
-template <class T>
-struct OptionValueTraits;
+template <class T> struct OptionValueTraits;
 
 // Values that never convert to or from text.
-struct OptionValueWithoutText {
+struct OptionValueWithoutText
+{
     static constexpr bool kFromText = false;
     static constexpr bool kToText = false;
     static constexpr bool kTypedWrite = true;
 };
 
 // Integer values: a decimal text, cut to the type's width the way a C cast does.
-template <class T>
-struct OptionIntegerValue {
+template <class T> struct OptionIntegerValue
+{
     static constexpr bool kFromText = true;
     static constexpr bool kToText = true;
     static constexpr bool kTypedWrite = true;
@@ -55,13 +55,13 @@ struct OptionIntegerValue {
 };
 
 // The text type; the typed accessors treat it specially.
-template <>
-struct OptionValueTraits<Yve::U8CString> : OptionValueWithoutText {
+template <> struct OptionValueTraits<Yve::U8CString> : OptionValueWithoutText
+{
     static constexpr const char* kTag = "N3Yve9U8CStringE";
 };
 
-template <>
-struct OptionValueTraits<bool> {
+template <> struct OptionValueTraits<bool>
+{
     static constexpr const char* kTag = "b";
     static constexpr bool kFromText = true;
     static constexpr bool kToText = true;
@@ -74,8 +74,8 @@ struct OptionValueTraits<bool> {
     static Yve::U8CString ToText(const bool& value) { return Yve::U8CString(value ? "1" : "0"); }
 };
 
-template <>
-struct OptionValueTraits<int> : OptionIntegerValue<int> {
+template <> struct OptionValueTraits<int> : OptionIntegerValue<int>
+{
     static constexpr const char* kTag = "i";
     static Yve::U8CString ToText(const int& value)
     {
@@ -85,8 +85,8 @@ struct OptionValueTraits<int> : OptionIntegerValue<int> {
     }
 };
 
-template <>
-struct OptionValueTraits<unsigned int> : OptionIntegerValue<unsigned int> {
+template <> struct OptionValueTraits<unsigned int> : OptionIntegerValue<unsigned int>
+{
     static constexpr const char* kTag = "j";
     static Yve::U8CString ToText(const unsigned int& value)
     {
@@ -96,8 +96,8 @@ struct OptionValueTraits<unsigned int> : OptionIntegerValue<unsigned int> {
     }
 };
 
-template <>
-struct OptionValueTraits<long> : OptionIntegerValue<long> {
+template <> struct OptionValueTraits<long> : OptionIntegerValue<long>
+{
     static constexpr const char* kTag = "l";
     static Yve::U8CString ToText(const long& value)
     {
@@ -107,8 +107,8 @@ struct OptionValueTraits<long> : OptionIntegerValue<long> {
     }
 };
 
-template <>
-struct OptionValueTraits<unsigned long> : OptionIntegerValue<unsigned long> {
+template <> struct OptionValueTraits<unsigned long> : OptionIntegerValue<unsigned long>
+{
     static constexpr const char* kTag = "m";
     static Yve::U8CString ToText(const unsigned long& value)
     {
@@ -119,8 +119,8 @@ struct OptionValueTraits<unsigned long> : OptionIntegerValue<unsigned long> {
 };
 
 // Read and rendered, but never written by the typed accessors.
-template <>
-struct OptionValueTraits<unsigned long long> : OptionIntegerValue<unsigned long long> {
+template <> struct OptionValueTraits<unsigned long long> : OptionIntegerValue<unsigned long long>
+{
     static constexpr const char* kTag = "y";
     static constexpr bool kTypedWrite = false;
     static Yve::U8CString ToText(const unsigned long long& value)
@@ -131,8 +131,8 @@ struct OptionValueTraits<unsigned long long> : OptionIntegerValue<unsigned long 
     }
 };
 
-template <>
-struct OptionValueTraits<double> {
+template <> struct OptionValueTraits<double>
+{
     static constexpr const char* kTag = "d";
     static constexpr bool kFromText = true;
     static constexpr bool kToText = true;
@@ -144,35 +144,35 @@ struct OptionValueTraits<double> {
     static Yve::U8CString ToText(const double& value) { return OptionTextConversions::FormatDouble(value); }
 };
 
-template <>
-struct OptionValueTraits<DB_VERSION_INFO> : OptionValueWithoutText {
+template <> struct OptionValueTraits<DB_VERSION_INFO> : OptionValueWithoutText
+{
     static constexpr const char* kTag = "15DB_VERSION_INFO";
 };
 
-template <>
-struct OptionValueTraits<YVOptionInfo> : OptionValueWithoutText {
+template <> struct OptionValueTraits<YVOptionInfo> : OptionValueWithoutText
+{
     static constexpr const char* kTag = "12YVOptionInfo";
 };
 
-template <>
-struct OptionValueTraits<std::shared_ptr<IYVDBDatabaseSession>> : OptionValueWithoutText {
+template <> struct OptionValueTraits<std::shared_ptr<IYVDBDatabaseSession>> : OptionValueWithoutText
+{
     static constexpr const char* kTag = "St10shared_ptrI20IYVDBDatabaseSessionE";
 };
 
 // The "DatabaseInfo" option of a described object: the description that made
 // it, held weakly so an object never keeps its description alive.
-template <>
-struct OptionValueTraits<std::weak_ptr<IYVDBDatabaseSession>> : OptionValueWithoutText {
+template <> struct OptionValueTraits<std::weak_ptr<IYVDBDatabaseSession>> : OptionValueWithoutText
+{
     static constexpr const char* kTag = "St8weak_ptrI20IYVDBDatabaseSessionE";
 };
 
-template <>
-struct OptionValueTraits<std::string> : OptionValueWithoutText {
+template <> struct OptionValueTraits<std::string> : OptionValueWithoutText
+{
     static constexpr const char* kTag = "NSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEE";
 };
 
-template <>
-struct OptionValueTraits<YVDB::TextToTextMap> : OptionValueWithoutText {
+template <> struct OptionValueTraits<YVDB::TextToTextMap> : OptionValueWithoutText
+{
     static constexpr const char* kTag =
         "St13unordered_mapIN3Yve9U8CStringES1_N4YVDB11CStringHashESt8equal_toIS1_ESaISt4pairIKS1_S1_EEE";
 };

@@ -6,9 +6,10 @@
 #include <cstring>
 #include <memory>
 
-struct OptionValueType {
+struct OptionValueType
+{
     const char* tag;
-    void* (*create)(const void* source);           // a new copy of *source
+    void* (*create)(const void* source); // a new copy of *source
     void (*assign)(void* target, const void* source); // in place: the address stays
     void (*destroy)(void* value);
 
@@ -16,8 +17,7 @@ struct OptionValueType {
 };
 
 // The operations of T under the tag of OptionValueTraits<T>.
-template <class T, class Traits>
-const OptionValueType& MakeOptionValueType()
+template <class T, class Traits> const OptionValueType& MakeOptionValueType()
 {
     static const OptionValueType type{
         Traits::kTag,

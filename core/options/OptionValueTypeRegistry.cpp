@@ -6,8 +6,7 @@
 
 namespace {
 
-template <class T>
-const OptionValueType* typeOf()
+template <class T> const OptionValueType* typeOf()
 {
     return &MakeOptionValueType<T, OptionValueTraits<T>>();
 }
@@ -50,7 +49,8 @@ std::vector<const OptionValueType*>& addedTypes()
 const OptionValueType* findIn(const OptionValueType* const* first, const OptionValueType* const* last, const char* tag)
 {
     for (; first != last; ++first)
-        if ((*first)->HasTag(tag)) return *first;
+        if ((*first)->HasTag(tag))
+            return *first;
     return nullptr;
 }
 
@@ -58,9 +58,11 @@ const OptionValueType* findIn(const OptionValueType* const* first, const OptionV
 
 const OptionValueType* OptionValueTypeRegistry::Find(const char* tag)
 {
-    if (!tag) return nullptr;
+    if (!tag)
+        return nullptr;
     const auto& builtIn = builtInTypes();
-    if (const OptionValueType* type = findIn(builtIn.data(), builtIn.data() + builtIn.size(), tag)) return type;
+    if (const OptionValueType* type = findIn(builtIn.data(), builtIn.data() + builtIn.size(), tag))
+        return type;
     std::lock_guard<std::mutex> guard(addedTypesLock());
     const auto& added = addedTypes();
     return findIn(added.data(), added.data() + added.size(), tag);
@@ -68,10 +70,12 @@ const OptionValueType* OptionValueTypeRegistry::Find(const char* tag)
 
 bool OptionValueTypeRegistry::Add(const OptionValueType& type)
 {
-    if (Find(type.tag)) return false;
+    if (Find(type.tag))
+        return false;
     std::lock_guard<std::mutex> guard(addedTypesLock());
     auto& added = addedTypes();
-    if (findIn(added.data(), added.data() + added.size(), type.tag)) return false;
+    if (findIn(added.data(), added.data() + added.size(), type.tag))
+        return false;
     added.push_back(&type);
     return true;
 }

@@ -6,14 +6,14 @@
 #include "options/OptionValueTraits.h"
 #include "options/OptionValueType.h"
 
-class OptionValueTypeRegistry {
+class OptionValueTypeRegistry
+{
 public:
     // The operations for tag, or null when no type is known under it.
     static const OptionValueType* Find(const char* tag);
 
     // Makes T storable by the raw store operations; cheap after the first call.
-    template <class T>
-    static void Ensure()
+    template <class T> static void Ensure()
     {
         static const bool added = Add(MakeOptionValueType<T, OptionValueTraits<T>>());
         (void)added;

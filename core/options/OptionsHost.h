@@ -10,8 +10,8 @@
 
 #include <type_traits>
 
-template <class I>
-class OptionsHost : public I {
+template <class I> class OptionsHost : public I
+{
     static_assert(std::is_base_of<IYVDBOptionSet, I>::value, "OptionsHost implements an option-set interface");
 
 public:
@@ -20,19 +20,23 @@ public:
     int32_t GetOptValue(const char* name, const char* type, void** value) override
     {
         const int32_t check = OptionValueStore::CheckArguments(name, type);
-        if (check != YVDB::OPTION_OK) return check;
+        if (check != YVDB::OPTION_OK)
+            return check;
         return m_values.Find(name, type, value);
     }
 
     int32_t SetOptValue(const char* name, const char* type, const void* value) override
     {
         const int32_t check = OptionValueStore::CheckArguments(name, type);
-        if (check != YVDB::OPTION_OK) return check;
+        if (check != YVDB::OPTION_OK)
+            return check;
         // Asked through the object itself, which may answer by its own rules.
         void* stored = nullptr;
         const int32_t found = this->GetOptValue(name, type, &stored);
-        if (found < 0) return found;
-        if (!value) return YVDB::OPTION_NULL_VALUE;
+        if (found < 0)
+            return found;
+        if (!value)
+            return YVDB::OPTION_NULL_VALUE;
         return m_values.Store(name, type, value);
     }
 
@@ -41,7 +45,8 @@ public:
     int GetOptTypeName(const char* name, Yve::U8CString& type) override
     {
         const char* tag = m_values.TagOf(name ? name : "");
-        if (!tag) return 0;
+        if (!tag)
+            return 0;
         type = tag;
         return 1;
     }
@@ -53,8 +58,10 @@ public:
         body.Empty();
         void* stored = nullptr;
         const int32_t found = this->GetOptValue("BodyXML", OptionValueTraits<Yve::U8CString>::kTag, &stored);
-        if (found < 0) return -1;
-        if (found != YVDB::OPTION_OK || !stored) return 1;
+        if (found < 0)
+            return -1;
+        if (found != YVDB::OPTION_OK || !stored)
+            return 1;
         body = static_cast<const Yve::U8CString*>(stored)->c_str();
         return 0;
     }

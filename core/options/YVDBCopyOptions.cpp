@@ -9,7 +9,8 @@ void YVDBCopyINIOptions(IYVDBDatabaseInfo2* source, IYVDBDatabaseInfo2* destinat
 {
     for (int id = PLOXAWZD_OPTION_FIRST; id <= PLOXAWZD_OPTION_LAST; ++id) {
         const char* key = GetOptionName(id);
-        if (!key) continue;
+        if (!key)
+            continue;
         YVOptionInfo record;
         CYVDBOptionWrapper::GetParam<YVOptionInfo>(source, key, record);
         CYVDBOptionWrapper::SetParam<YVOptionInfo>(destination, key, record);
@@ -18,10 +19,12 @@ void YVDBCopyINIOptions(IYVDBDatabaseInfo2* source, IYVDBDatabaseInfo2* destinat
 
 void YVDBCopyOptions(IYVDBDatabaseInfo2* source, IYVDBDatabaseInfo2* destination)
 {
-    if (!source) return;
+    if (!source)
+        return;
     for (int id = PLOXAWZD_OPTION_FIRST; id <= PLOXAWZD_OPTION_LAST; ++id) {
         const char* key = GetOptionName(id);
-        if (!source->IsOptionValid(key ? key : "")) continue;
+        if (!source->IsOptionValid(key ? key : ""))
+            continue;
         Yve::U8CString text;
         CYVDBOptionWrapper::GetParam(source, key, text);
         CYVDBOptionWrapper::SetParam<Yve::U8CString>(destination, key, text);

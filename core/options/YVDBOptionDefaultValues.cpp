@@ -20,7 +20,8 @@ YVOptionInfo* YVDBOptionDefaultValues::GetOption(const Yve::U8CString& section, 
 {
     for (YVOptionInfo& record : m_records) {
         const bool nameMatches = record.keyName == name || record.alternativeKeyName == name;
-        if (nameMatches && record.sectionName == section) return &record;
+        if (nameMatches && record.sectionName == section)
+            return &record;
     }
     return nullptr;
 }

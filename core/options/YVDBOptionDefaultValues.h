@@ -7,10 +7,11 @@
 #include "YVEUnicodeString.h"
 #include "options/YVOptionInfo.h"
 
-#include <deque>
 #include <cstddef>
+#include <deque>
 
-class YVDBOptionDefaultValues {
+class YVDBOptionDefaultValues
+{
 public:
     // The first record whose key or alternative key is name and whose section
     // is section (byte-wise, case-sensitive); null when none.

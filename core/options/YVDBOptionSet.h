@@ -3,7 +3,8 @@
 
 #include "options/OptionsHost.h"
 
-class YVDBOptionSet : public OptionsHost<IYVDBOptionSet> {
+class YVDBOptionSet : public OptionsHost<IYVDBOptionSet>
+{
 public:
     YVDBOptionSet();
     ~YVDBOptionSet() override;

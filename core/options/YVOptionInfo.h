@@ -5,12 +5,14 @@
 #include "YVEUnicodeString.h"
 
 // One named value of a list option.
-struct YVOptionNamedValue {
+struct YVOptionNamedValue
+{
     int value;
     const char* name;
 };
 
-struct YVOptionInfo {
+struct YVOptionInfo
+{
     // 0: the INI text is the value; otherwise the INI text names one of the
     // named values and the value text is that value's index.
     int listKind = 0;

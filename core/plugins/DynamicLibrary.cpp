@@ -27,7 +27,9 @@ std::string& chosenDirectory()
 // and this user: anyone but us could have put code there.
 void refuseIfOthersCanWrite(const std::string& path, const char* what)
 {
-    struct stat info{};
+    struct stat info
+    {
+    };
     if (::stat(path.c_str(), &info) != 0)
         return; // a missing file is reported by the loader itself
     const bool trustedOwner = info.st_uid == 0 || info.st_uid == ::geteuid();
@@ -58,8 +60,7 @@ namespace Detail {
 
 std::string ResolvePluginPath(const std::string& libraryFile)
 {
-    if (libraryFile.empty() || libraryFile.find('/') != std::string::npos || libraryFile == "." ||
-        libraryFile == "..")
+    if (libraryFile.empty() || libraryFile.find('/') != std::string::npos || libraryFile == "." || libraryFile == "..")
         throw std::runtime_error("'" + libraryFile + "' is not a plug-in file name");
     const boost::dll::fs::path directory(PluginDirectory());
     const boost::dll::fs::path file = directory / libraryFile;

@@ -18,8 +18,7 @@ namespace Yve {
 namespace DLL {
 namespace Detail {
 
-template <class I>
-struct pointer_delete
+template <class I> struct pointer_delete
 {
     std::shared_ptr<boost::dll::shared_library> library;
 
@@ -41,12 +40,10 @@ std::string ResolvePluginPath(const std::string& libraryFile);
 std::string PluginDirectory();
 void SetPluginDirectory(const std::string& directory);
 
-template <class I>
-std::shared_ptr<I> createInstance(const std::string& libraryFile, const std::string& factorySymbol)
+template <class I> std::shared_ptr<I> createInstance(const std::string& libraryFile, const std::string& factorySymbol)
 {
     auto library = std::make_shared<boost::dll::shared_library>();
-    library->load(boost::dll::fs::path(Detail::ResolvePluginPath(libraryFile)),
-                  boost::dll::load_mode::default_mode);
+    library->load(boost::dll::fs::path(Detail::ResolvePluginPath(libraryFile)), boost::dll::load_mode::default_mode);
     using Factory = I* (*)();
     // The symbol is a variable holding the factory's address, not the factory.
     Factory factory = library->get<Factory>(factorySymbol);

@@ -29,16 +29,15 @@ int CreateParser(std::shared_ptr<IYVDBDatabaseInfo2> info, std::shared_ptr<IYVDB
 
 // Runs the prepared parser over one query. message is "OK!" on success and
 // "Parser ERROR: line ..." with the parser's text on failure; -4 without a parser.
-int RawParseQuery(const Yve::U8CString& query, std::shared_ptr<IYVDBSQLParser>& parser,
-                  Yve::U8CString& output, Yve::U8CString& message);
+int RawParseQuery(const Yve::U8CString& query, std::shared_ptr<IYVDBSQLParser>& parser, Yve::U8CString& output,
+                  Yve::U8CString& message);
 
 // Creates the preprocessor when the slot is empty and initialises it;
 // -1 when it cannot be loaded or the factory gives no object.
 int CreatePreprocessor(std::shared_ptr<IYVDBSQLPreprocessor>& preprocessor);
 
 // Copies the converter's map of unexpected tokens into tokens, when it has one.
-void YVDBGetUnexpectedTokens(std::shared_ptr<IYVDBSQLConverter> converter,
-                             std::map<std::string, int>& tokens);
+void YVDBGetUnexpectedTokens(std::shared_ptr<IYVDBSQLConverter> converter, std::map<std::string, int>& tokens);
 
 // The converter's last error as a user message; decorated adds the
 // "Error(...)" frame the conversion log uses.

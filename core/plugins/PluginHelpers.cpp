@@ -19,8 +19,7 @@ namespace {
 const char* const kLoadFailure = "Unable to load '%s': %s.";
 
 template <class I>
-std::shared_ptr<I> create(const char* libraryFile, const char* factorySymbol,
-                          const char* failureFormat = kLoadFailure)
+std::shared_ptr<I> create(const char* libraryFile, const char* factorySymbol, const char* failureFormat = kLoadFailure)
 {
     try {
         return Yve::DLL::createInstance<I>(libraryFile, factorySymbol);
@@ -37,8 +36,7 @@ std::shared_ptr<IYVDBManager2> CreateDatabaseManager(int kind)
 {
     if (kind != 0)
         return nullptr;
-    return create<IYVDBManager2>("libYVDBOdbc.so", "CreateInstanceYVDBOdbc",
-                                 "Unable to load '%s' library: %s.");
+    return create<IYVDBManager2>("libYVDBOdbc.so", "CreateInstanceYVDBOdbc", "Unable to load '%s' library: %s.");
 }
 
 std::shared_ptr<IYVDBSQLTranslator> CreateTranslator()

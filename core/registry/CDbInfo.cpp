@@ -1,8 +1,8 @@
 #include "registry/CDbInfo.h"
 
+#include "YVECompat.h"
 #include "registry/DbInfoRowData.h"
 #include "registry/YVDBDatabaseType.h"
-#include "YVECompat.h"
 
 namespace YVDB {
 namespace {
@@ -48,8 +48,8 @@ CDbInfo::CDbInfo()
         row.defaultExtension = data.defaultExtension;
         // A generic row answers for every subtype of its kind; every row for
         // every version.
-        const uint64_t subtype = data.subtype == YVDB_DB_SUB_TYPE_UNKNOWN ? Ver::kAnySubType
-                                                                           : static_cast<uint64_t>(data.subtype);
+        const uint64_t subtype =
+            data.subtype == YVDB_DB_SUB_TYPE_UNKNOWN ? Ver::kAnySubType : static_cast<uint64_t>(data.subtype);
         row.condition = Ver(static_cast<uint64_t>(data.kind), subtype, "*-*", false);
         m_rows.push_back(std::move(row));
     }
@@ -80,18 +80,20 @@ const DB_INFO_ROW& CDbInfo::findDbInfo(int32_t resourceIndex) const
 {
     const auto wanted = static_cast<uint64_t>(static_cast<int64_t>(resourceIndex));
     for (const DB_INFO_ROW& row : m_rows) {
-        if (row.resourceIndex == wanted) return row;
+        if (row.resourceIndex == wanted)
+            return row;
     }
     return m_unknown;
 }
 
-template <typename Equal>
-const DB_INFO_ROW& CDbInfo::findByName(DbInfoNameCategory category, Equal equal) const
+template <typename Equal> const DB_INFO_ROW& CDbInfo::findByName(DbInfoNameCategory category, Equal equal) const
 {
     for (const DB_INFO_ROW& row : m_rows) {
         const Yve::U8CString* rowName = nameOf(row, category);
-        if (!rowName) return m_unknown; // not a category
-        if (equal(*rowName)) return row;
+        if (!rowName)
+            return m_unknown; // not a category
+        if (equal(*rowName))
+            return row;
     }
     return m_unknown;
 }
@@ -153,7 +155,8 @@ std::map<int32_t, std::string> CDbInfo::getIndexesFullnames() const
 {
     std::map<int32_t, std::string> fullNames;
     for (const DB_INFO_ROW& row : m_rows) {
-        if (IsNonExistentDirection(row.fullName.c_str())) continue;
+        if (IsNonExistentDirection(row.fullName.c_str()))
+            continue;
         fullNames[static_cast<int32_t>(row.resourceIndex)] = row.fullName.bytes();
     }
     return fullNames;

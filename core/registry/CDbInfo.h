@@ -58,8 +58,7 @@ public:
     DB_INFO_ROW m_unknown;
 
 private:
-    template <typename Equal>
-    const DB_INFO_ROW& findByName(DbInfoNameCategory category, Equal equal) const;
+    template <typename Equal> const DB_INFO_ROW& findByName(DbInfoNameCategory category, Equal equal) const;
 };
 
 } // namespace YVDB

@@ -29,8 +29,8 @@ struct DB_VERSION_INFO
 };
 
 // A record built from a kind and subtype only, as registry keys are.
-inline DB_VERSION_INFO YVDBMakeVersionInfo(int64_t dbType, int64_t subType, int64_t major = -1,
-                                           int64_t minor = -1, int64_t version3 = -1)
+inline DB_VERSION_INFO YVDBMakeVersionInfo(int64_t dbType, int64_t subType, int64_t major = -1, int64_t minor = -1,
+                                           int64_t version3 = -1)
 {
     return DB_VERSION_INFO{dbType, subType, major, minor, version3, -1, kYVDBNoDatabaseType, -1, -1, -1, -1, -1};
 }

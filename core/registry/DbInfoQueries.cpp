@@ -44,7 +44,8 @@ void appendElement(Yve::U8CString& xml, const Yve::U8CString& name, const Yve::U
 DB_VERSION_INFO GetDbInfo(std::shared_ptr<IYVDBDatabaseInfo> database)
 {
     DB_VERSION_INFO version;
-    if (!database) return version;
+    if (!database)
+        return version;
     // Whatever the description answers, the record is taken as it left it.
     (void)database->get_DbmsVersion(&version);
     return version;
@@ -134,13 +135,16 @@ Yve::U8CString GetIniSectionName(const DB_VERSION_INFO version)
     case YVDB_DB_ORA:
         return "ORACLE";
     case YVDB_DB_MSSQL:
-        if (version.subType == 0) return "MSAZURESQL";
-        if (version.subType == 1) return "MSAZURESQLWAREHOUSE";
+        if (version.subType == 0)
+            return "MSAZURESQL";
+        if (version.subType == 1)
+            return "MSAZURESQLWAREHOUSE";
         break;
     case YVDB_DB_SYBASE:
         return "SYBASE";
     case YVDB_DB_MySQL:
-        if (version.subType == YVDB_MySQL_FOR_MariaDB) return "MARIADB";
+        if (version.subType == YVDB_MySQL_FOR_MariaDB)
+            return "MARIADB";
         break;
     case YVDB_DB_POSTGRESQL:
         return version.subType == 2 ? "POSTGRESPRO" : "POSTGRE";

@@ -4,9 +4,9 @@
 // fragment that names the source and target DBMS of a conversion. A miss
 // answers the unknown row ("UNKDB") or -1; nothing here reports an error.
 
+#include "YVEUnicodeString.h"
 #include "registry/DBVersionInfo.h"
 #include "registry/DbInfoRow.h"
-#include "YVEUnicodeString.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,9 +4,9 @@
 // of source files, and the version condition that decides which identities
 // the row answers for.
 
+#include "YVEUnicodeString.h"
 #include "registry/DBVersionInfo.h"
 #include "registry/Ver.h"
-#include "YVEUnicodeString.h"
 
 #include <cstdint>
 

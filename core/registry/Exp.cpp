@@ -23,7 +23,8 @@ Exp::Exp(const Exp& other, bool inactive)
 
 Exp& Exp::operator=(const Exp& other)
 {
-    if (this == &other) return *this;
+    if (this == &other)
+        return *this;
     // Build the copies before releasing anything, so that assigning a node
     // from inside its own subtree stays valid.
     Exp copy(other);
@@ -70,7 +71,8 @@ bool Exp::IsValid(uint64_t sourceType, uint64_t sourceSubType, uint64_t sourceMa
                   uint64_t targetType, uint64_t targetSubType, uint64_t targetMajor, uint64_t targetMinor,
                   bool includeInactive) const
 {
-    if (m_Inactive && !includeInactive) return false;
+    if (m_Inactive && !includeInactive)
+        return false;
 
     // A node that lacks the parts its kind needs answers false.
     auto operand = [&](const std::unique_ptr<Exp>& node) {
@@ -83,17 +85,22 @@ bool Exp::IsValid(uint64_t sourceType, uint64_t sourceSubType, uint64_t sourceMa
     case OPER_TRUE:
         return true;
     case OPER_VER:
-        if (!m_Source || !m_Target) return false;
-        if (!m_Source->IsValid(sourceType, sourceSubType, sourceMajor, sourceMinor)) return false;
+        if (!m_Source || !m_Target)
+            return false;
+        if (!m_Source->IsValid(sourceType, sourceSubType, sourceMajor, sourceMinor))
+            return false;
         return m_Target->IsValid(targetType, targetSubType, targetMajor, targetMinor);
     case OPER_NOT:
-        if (!m_Left) return false;
+        if (!m_Left)
+            return false;
         return !operand(m_Left);
     case OPER_AND:
-        if (!m_Left || !m_Right) return false;
+        if (!m_Left || !m_Right)
+            return false;
         return operand(m_Left) && operand(m_Right);
     case OPER_OR:
-        if (!m_Left || !m_Right) return false;
+        if (!m_Left || !m_Right)
+            return false;
         return operand(m_Left) || operand(m_Right);
     }
     return false;

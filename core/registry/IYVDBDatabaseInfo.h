@@ -28,8 +28,7 @@ public:
 
     // The description's own handle as a T; empty when it is no T or when no
     // shared_ptr owns it.
-    template <class T>
-    std::shared_ptr<T> cast()
+    template <class T> std::shared_ptr<T> cast()
     {
         try {
             return std::dynamic_pointer_cast<T>(shared_from_this());

@@ -20,7 +20,7 @@ static_assert(sizeof(kExcelCharacters) - 1 == 29, "29 Excel characters");
 
 // Characters a file name cannot hold, removed in this order.
 constexpr const char* kFileNameCharacters[] = {".", "\\", "/", ":", "*", "?", "\"", "<",
-                                               ">", "|", "[", "]", "'", "`", ";"};
+                                               ">", "|",  "[", "]", "'", "`", ";"};
 static_assert(sizeof(kFileNameCharacters) / sizeof(kFileNameCharacters[0]) == 15, "15 file-name characters");
 
 bool isExcelCharacter(uint32_t c)
@@ -40,12 +40,14 @@ struct ByteClassifier
     bool wide;
     bool letter(int c) const
     {
-        if (wide) return c >= 0 && std::iswalpha(static_cast<wint_t>(c)) != 0;
+        if (wide)
+            return c >= 0 && std::iswalpha(static_cast<wint_t>(c)) != 0;
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     }
     bool digit(int c) const
     {
-        if (wide) return c >= 0 && std::iswdigit(static_cast<wint_t>(c)) != 0;
+        if (wide)
+            return c >= 0 && std::iswdigit(static_cast<wint_t>(c)) != 0;
         return c >= '0' && c <= '9';
     }
     bool letterOrDigit(int c) const { return letter(c) || digit(c); }
@@ -56,7 +58,8 @@ struct ByteClassifier
 // when the character is refused outright.
 bool prepareByteTest(Yve::U8CString& locale, bool codePageFlag, int character, ByteClassifier& classifier)
 {
-    if (YVDB::DoesCodePageRequireUnicode(codePageFlag)) locale = "japanese";
+    if (YVDB::DoesCodePageRequireUnicode(codePageFlag))
+        locale = "japanese";
     classifier.wide = !locale.IsEmpty();
     return classifier.wide || (character >= 0 && character <= 127);
 }
@@ -84,8 +87,10 @@ int64_t db2MaxIdentifierSize(uint64_t objectKind, const DB_VERSION_INFO& identit
 {
     const auto major = static_cast<uint64_t>(identity.major);
     if (identity.subType == YVDB_DB2_UDB_FOR_AS400_AND_iSERIES) {
-        if (objectKind == YVDB_DBO_USER_DEFINED_TYPE || objectKind == YVDB_DBO_CURSOR) return 18;
-        if (objectKind == YVDB_DBO_COLUMN || objectKind == YVDB_DBO_ALIAS) return 30;
+        if (objectKind == YVDB_DBO_USER_DEFINED_TYPE || objectKind == YVDB_DBO_CURSOR)
+            return 18;
+        if (objectKind == YVDB_DBO_COLUMN || objectKind == YVDB_DBO_ALIAS)
+            return 30;
         return 128;
     }
     if (identity.subType == YVDB_DB2_UDB_FOR_zOS_AND_OS390) {
@@ -95,12 +100,15 @@ int64_t db2MaxIdentifierSize(uint64_t objectKind, const DB_VERSION_INFO& identit
                 return 8;
             return 18;
         }
-        if (objectKind == YVDB_DBO_COLUMN || objectKind == YVDB_DBO_CURSOR) return 30;
+        if (objectKind == YVDB_DBO_COLUMN || objectKind == YVDB_DBO_CURSOR)
+            return 30;
         return 128;
     }
-    if (objectKind == YVDB_DBO_DATABASE) return 0;
+    if (objectKind == YVDB_DBO_DATABASE)
+        return 0;
     // Long names from 9.5 on (the first version past major 8 and minor 4).
-    if (versionAtLeast(identity, 9, 5)) return 128;
+    if (versionAtLeast(identity, 9, 5))
+        return 128;
     switch (objectKind) {
     case YVDB_DBO_FUNCTION:
     case YVDB_DBO_TRIGGER:
@@ -138,17 +146,30 @@ bool IsIdentifierInUtf8(const Yve::U8CString& name)
         size_t length = 0;
         uint32_t value = 0;
         uint32_t minimum = 0;
-        if ((lead & 0xE0) == 0xC0) { length = 2; value = lead & 0x1F; minimum = 0x80; }
-        else if ((lead & 0xF0) == 0xE0) { length = 3; value = lead & 0x0F; minimum = 0x800; }
-        else if ((lead & 0xF8) == 0xF0) { length = 4; value = lead & 0x07; minimum = 0x10000; }
-        else return false;
-        if (size - i < length) return false;
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            value = lead & 0x1F;
+            minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            value = lead & 0x0F;
+            minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            value = lead & 0x07;
+            minimum = 0x10000;
+        } else
+            return false;
+        if (size - i < length)
+            return false;
         for (size_t k = 1; k < length; ++k) {
             const auto byte = static_cast<unsigned char>(text[i + k]);
-            if ((byte & 0xC0) != 0x80) return false;
+            if ((byte & 0xC0) != 0x80)
+                return false;
             value = (value << 6) | (byte & 0x3F);
         }
-        if (value < minimum || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return false;
+        if (value < minimum || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+            return false;
         i += length;
     }
     return true;
@@ -158,7 +179,8 @@ bool IsDBMSNotAllowedChar(DB_VERSION_INFO identity, uint64_t objectKind, int cha
                           bool codePage1251IsUnicode)
 {
     ByteClassifier is{};
-    if (!prepareByteTest(locale, codePage1251IsUnicode, character, is)) return true;
+    if (!prepareByteTest(locale, codePage1251IsUnicode, character, is))
+        return true;
     const auto c = static_cast<uint32_t>(character);
     bool allowed = false;
     switch (identity.dbType) {
@@ -199,11 +221,11 @@ bool IsDBMSNotAllowedChar(DB_VERSION_INFO identity, uint64_t objectKind, int cha
     return !allowed;
 }
 
-bool IsDBMSNotAllowedCharFPos(DB_VERSION_INFO identity, uint64_t objectKind, int character,
-                              Yve::U8CString locale)
+bool IsDBMSNotAllowedCharFPos(DB_VERSION_INFO identity, uint64_t objectKind, int character, Yve::U8CString locale)
 {
     ByteClassifier is{};
-    if (!prepareByteTest(locale, false, character, is)) return true;
+    if (!prepareByteTest(locale, false, character, is))
+        return true;
     const auto c = static_cast<uint32_t>(character);
     const bool variable = objectKind == kObjectVariable;
     bool allowed = false;
@@ -257,7 +279,8 @@ bool IsDBMSNotAllowedCharFPos(DB_VERSION_INFO identity, uint64_t objectKind, int
 bool IsDBMSNotAllowedCharUtf8(DB_VERSION_INFO identity, uint64_t objectKind, uint32_t codepoint,
                               Yve::U8CString /*locale*/, bool postgresAsciiOnly)
 {
-    if (codepoint >= 128 && codepoint <= 256) return true;
+    if (codepoint >= 128 && codepoint <= 256)
+        return true;
     const bool alnum = Yve::UChar::iswalnum_l(codepoint);
     const bool ascii = codepoint <= 127;
     bool allowed = false;
@@ -311,7 +334,8 @@ bool IsDBMSNotAllowedCharUtf8(DB_VERSION_INFO identity, uint64_t objectKind, uin
 bool IsDBMSNotAllowedCharFPosUtf8(DB_VERSION_INFO identity, uint64_t objectKind, uint32_t codepoint,
                                   Yve::U8CString /*locale*/)
 {
-    if (codepoint >= 128 && codepoint <= 256) return true;
+    if (codepoint >= 128 && codepoint <= 256)
+        return true;
     const bool letter = letterIsAllowedFirst(codepoint);
     const bool ascii = codepoint <= 127;
     const bool variable = objectKind == kObjectVariable;
@@ -350,8 +374,10 @@ bool IsDBMSNotAllowedCharFPosUtf8(DB_VERSION_INFO identity, uint64_t objectKind,
         allowed = letter || digitIsAllowedFirst(codepoint) || isOneOf(codepoint, "_$");
         break;
     case YVDB_DB_MSSQL:
-        if (variable) allowed = letter || isOneOf(codepoint, "#@_");
-        else allowed = ascii && (letter || isOneOf(codepoint, "_#"));
+        if (variable)
+            allowed = letter || isOneOf(codepoint, "#@_");
+        else
+            allowed = ascii && (letter || isOneOf(codepoint, "_#"));
         break;
     case YVDB_DB_SYBASE:
         allowed = letter || isOneOf(codepoint, "_#") || (variable && codepoint == '@');
@@ -379,13 +405,16 @@ int64_t GetDBMSMaxIdentifierSize(uint64_t objectKind, DB_VERSION_INFO identity, 
     const bool database = objectKind == YVDB_DBO_DATABASE;
     switch (identity.dbType) {
     case YVDB_DB_ORA:
-        if (database) return 0;
+        if (database)
+            return 0;
         return versionAtLeast(identity, 12, 2) ? 128 : 30;
     case YVDB_DB_MSSQL:
-        if (objectKind == YVDB_DBO_TABLE && Yve::U8CString(name).CollateNoCase("temp") == 0) return 115;
+        if (objectKind == YVDB_DBO_TABLE && Yve::U8CString(name).CollateNoCase("temp") == 0)
+            return 115;
         return 128;
     case YVDB_DB_SYBASE:
-        if (database) return 0;
+        if (database)
+            return 0;
         return identity.subType == YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE ? 30 : 128;
     case YVDB_DB_MySQL:
     case YVDB_DB_INGRES:
@@ -439,7 +468,8 @@ Yve::U8CString DeleteNotValidChar(Yve::U8CString name, uint64_t objectKind, DB_V
                                  identity.dbType == YVDB_DB_INGRES) &&
                                 objectKind == YVDB_DBO_TABLE;
     if (fileBasedTable) {
-        for (const char* character : kFileNameCharacters) name.Replace(character, "");
+        for (const char* character : kFileNameCharacters)
+            name.Replace(character, "");
     } else if (identity.dbType == YVDB_DB_MSSQL && objectKind == YVDB_DBO_COLUMN) {
         name.TrimRight();
     }

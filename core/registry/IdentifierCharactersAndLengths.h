@@ -19,13 +19,12 @@ bool IsIdentifierInUtf8(const Yve::U8CString& name);
 // the current locale; an empty one allows ASCII only. True when NOT allowed.
 bool IsDBMSNotAllowedChar(DB_VERSION_INFO identity, uint64_t objectKind, int character, Yve::U8CString locale,
                           bool codePage1251IsUnicode);
-bool IsDBMSNotAllowedCharFPos(DB_VERSION_INFO identity, uint64_t objectKind, int character,
-                              Yve::U8CString locale);
+bool IsDBMSNotAllowedCharFPos(DB_VERSION_INFO identity, uint64_t objectKind, int character, Yve::U8CString locale);
 
 // UTF-8 tests by code point; code points 128 to 256 are never allowed. The
 // locale text is not consulted. True when NOT allowed.
-bool IsDBMSNotAllowedCharUtf8(DB_VERSION_INFO identity, uint64_t objectKind, uint32_t codepoint,
-                              Yve::U8CString locale, bool postgresAsciiOnly);
+bool IsDBMSNotAllowedCharUtf8(DB_VERSION_INFO identity, uint64_t objectKind, uint32_t codepoint, Yve::U8CString locale,
+                              bool postgresAsciiOnly);
 bool IsDBMSNotAllowedCharFPosUtf8(DB_VERSION_INFO identity, uint64_t objectKind, uint32_t codepoint,
                                   Yve::U8CString locale);
 

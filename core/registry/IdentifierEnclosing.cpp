@@ -32,12 +32,20 @@ bool mssqlUsesBrackets(const DB_VERSION_INFO& identity)
 // and 10 or older double quotes.
 bool aseUsesBrackets(const DB_VERSION_INFO& identity)
 {
-    if (unsignedGreater(identity.major, 12)) return true;
-    if (identity.major == 12) return unsignedAtLeast(identity.minor, 50);
+    if (unsignedGreater(identity.major, 12))
+        return true;
+    if (identity.major == 12)
+        return unsignedAtLeast(identity.minor, 50);
     return identity.major == 11;
 }
 
-enum class Enclosing { DoubleQuote, Brackets, Backquote, None };
+enum class Enclosing
+{
+    DoubleQuote,
+    Brackets,
+    Backquote,
+    None
+};
 
 Enclosing enclosingOf(const DB_VERSION_INFO& identity)
 {
@@ -70,7 +78,8 @@ Enclosing enclosingOf(const DB_VERSION_INFO& identity)
 
 char asSingleByte(uint32_t codepoint)
 {
-    if (codepoint == 0) return 0;
+    if (codepoint == 0)
+        return 0;
     char encoded[4] = {};
     const char* end = Yve::utf8_from_codepoint(codepoint, encoded);
     // A character of several bytes cannot be one char.
@@ -92,11 +101,10 @@ struct OdbcGenericPair
 };
 
 constexpr OdbcGenericPair kOdbcGenericPairs[] = {
-    {1, 0},     {12, 1},    {-1, 4},    {-8, 8},    {-9, 9},    {-10, 10},  {3, 25},    {2, 26},
-    {5, 34},    {4, 35},    {7, 42},    {6, 43},    {8, 46},    {-7, 27},   {-6, 33},   {-5, 37},
-    {-2, 16},   {-3, 17},   {-4, 20},   {9, 48},    {91, 48},   {10, 49},   {92, 49},   {11, 53},
-    {93, 53},   {101, 61},  {107, 62},  {102, 63},  {103, 64},  {108, 65},  {109, 66},  {110, 67},
-    {104, 69},  {111, 70},  {112, 71},  {105, 72},  {113, 73},  {106, 74},  {-11, 103},
+    {1, 0},    {12, 1},   {-1, 4},   {-8, 8},   {-9, 9},   {-10, 10}, {3, 25},   {2, 26},   {5, 34},    {4, 35},
+    {7, 42},   {6, 43},   {8, 46},   {-7, 27},  {-6, 33},  {-5, 37},  {-2, 16},  {-3, 17},  {-4, 20},   {9, 48},
+    {91, 48},  {10, 49},  {92, 49},  {11, 53},  {93, 53},  {101, 61}, {107, 62}, {102, 63}, {103, 64},  {108, 65},
+    {109, 66}, {110, 67}, {104, 69}, {111, 70}, {112, 71}, {105, 72}, {113, 73}, {106, 74}, {-11, 103},
 };
 static_assert(sizeof(kOdbcGenericPairs) / sizeof(kOdbcGenericPairs[0]) == 39, "39 ODBC pairs");
 
@@ -107,10 +115,14 @@ constexpr int64_t kSqlVarchar = 12;
 uint32_t GetDBMSEncloseCharOpen(DB_VERSION_INFO identity)
 {
     switch (enclosingOf(identity)) {
-    case Enclosing::Backquote: return kBackquote;
-    case Enclosing::Brackets: return '[';
-    case Enclosing::None: return 0;
-    case Enclosing::DoubleQuote: break;
+    case Enclosing::Backquote:
+        return kBackquote;
+    case Enclosing::Brackets:
+        return '[';
+    case Enclosing::None:
+        return 0;
+    case Enclosing::DoubleQuote:
+        break;
     }
     return kDoubleQuote;
 }
@@ -118,10 +130,14 @@ uint32_t GetDBMSEncloseCharOpen(DB_VERSION_INFO identity)
 uint32_t GetDBMSEncloseCharClose(DB_VERSION_INFO identity)
 {
     switch (enclosingOf(identity)) {
-    case Enclosing::Backquote: return kBackquote;
-    case Enclosing::Brackets: return ']';
-    case Enclosing::None: return 0;
-    case Enclosing::DoubleQuote: break;
+    case Enclosing::Backquote:
+        return kBackquote;
+    case Enclosing::Brackets:
+        return ']';
+    case Enclosing::None:
+        return 0;
+    case Enclosing::DoubleQuote:
+        break;
     }
     return kDoubleQuote;
 }
@@ -139,20 +155,23 @@ char GetDBMSEncloseCloseAsChar(DB_VERSION_INFO identity)
 Yve::U8CString EscIdentifier(DB_VERSION_INFO identity, const Yve::U8CString& identifier)
 {
     Yve::U8CString result(identifier);
-    if (isSybaseOtherThanAse(identity)) result.Replace("\"", "\"\"");
+    if (isSybaseOtherThanAse(identity))
+        result.Replace("\"", "\"\"");
     return result;
 }
 
 Yve::U8CString UnEscIdentifier(DB_VERSION_INFO identity, const Yve::U8CString& identifier)
 {
     Yve::U8CString result(identifier);
-    if (isSybaseOtherThanAse(identity)) result.Replace("\"\"", "\"");
+    if (isSybaseOtherThanAse(identity))
+        result.Replace("\"\"", "\"");
     return result;
 }
 
 bool IsIdentifierQuoted(const char* name, DB_VERSION_INFO /*identity*/, const char* quote)
 {
-    if (quote == nullptr || *quote == '\0') return false;
+    if (quote == nullptr || *quote == '\0')
+        return false;
     const size_t quoteLength = std::strlen(quote);
     return name != nullptr && std::strncmp(name, quote, quoteLength) == 0;
 }
@@ -161,9 +180,11 @@ Yve::U8CString TrimDelimited(const Yve::U8CString& identifier)
 {
     // Every delimiter opens with one of these bytes; most names open with none.
     const char lead = identifier.bytes().empty() ? '\0' : identifier.bytes()[0];
-    if (lead != '[' && lead != '"' && lead != '`') return identifier;
+    if (lead != '[' && lead != '"' && lead != '`')
+        return identifier;
     const int length = identifier.GetLength();
-    if (length <= 1) return identifier;
+    if (length <= 1)
+        return identifier;
     const Yve::U8CString first = identifier.Left(1);
     const Yve::U8CString last = identifier.Right(1);
     if (length >= 4 && identifier.Left(2).compare("\"[") == 0 && identifier.Right(2).compare("]\"") == 0)
@@ -171,18 +192,22 @@ Yve::U8CString TrimDelimited(const Yve::U8CString& identifier)
     const bool brackets = first.compare("[") == 0 && last.compare("]") == 0;
     const bool doubleQuotes = first.compare("\"") == 0 && last.compare("\"") == 0;
     const bool backquotes = first.compare("`") == 0 && last.compare("`") == 0;
-    if (brackets || doubleQuotes || backquotes) return identifier.Mid(1, length - 2);
+    if (brackets || doubleQuotes || backquotes)
+        return identifier.Mid(1, length - 2);
     return identifier;
 }
 
 Yve::U8CString DBMSVariablePrefix(DB_VERSION_INFO identity)
 {
     switch (identity.dbType) {
-    case YVDB_DB_PERVASIVE: return Yve::U8CString(":");
+    case YVDB_DB_PERVASIVE:
+        return Yve::U8CString(":");
     case YVDB_DB_MSSQL:
     case YVDB_DB_SYBASE:
-    case YVDB_DB_COMMON: return Yve::U8CString("@");
-    default: return Yve::U8CString();
+    case YVDB_DB_COMMON:
+        return Yve::U8CString("@");
+    default:
+        return Yve::U8CString();
     }
 }
 
@@ -192,8 +217,10 @@ Yve::U8CString GetDBMStatementDelimeter(DB_VERSION_INFO identity)
     case YVDB_DB_DB2:
     case YVDB_DB_PERVASIVE:
     case YVDB_DB_HIRDB:
-    case YVDB_DB_SAP_HANA: return Yve::U8CString();
-    default: return Yve::U8CString(";");
+    case YVDB_DB_SAP_HANA:
+        return Yve::U8CString();
+    default:
+        return Yve::U8CString(";");
     }
 }
 
@@ -278,8 +305,10 @@ uint16_t YVDBGetQuotedIdentifierCaseGuess(DB_VERSION_INFO identity)
 
 const char* GetYVDBDBTableType(uint64_t kind, uint64_t subtype)
 {
-    if (kind == YVDB_DB_ACCESS) return "TABLE,ALIAS,SYNONYM";
-    if (kind == YVDB_DB_EXCEL) return "TABLE,SYSTEM TABLE";
+    if (kind == YVDB_DB_ACCESS)
+        return "TABLE,ALIAS,SYNONYM";
+    if (kind == YVDB_DB_EXCEL)
+        return "TABLE,SYSTEM TABLE";
     if (kind == YVDB_DB_DB2 && subtype == static_cast<uint64_t>(YVDB_DB2_UDB_FOR_AS400_AND_iSERIES))
         return "BASE TABLE,TABLE";
     if (kind == YVDB_DB_ORA || kind == YVDB_DB_4GL_INFORMIX || kind == YVDB_DB_4GL_SEA)
@@ -292,7 +321,8 @@ const char* GetYVDBDBTableType(uint64_t kind, uint64_t subtype)
 int64_t YVDBToODBCDataType(DB_VERSION_INFO /*identity*/, int64_t genericTypeId)
 {
     for (const OdbcGenericPair& pair : kOdbcGenericPairs)
-        if (pair.genericTypeId == genericTypeId) return pair.odbcType;
+        if (pair.genericTypeId == genericTypeId)
+            return pair.odbcType;
     return kSqlVarchar;
 }
 

@@ -11,8 +11,10 @@ namespace {
 
 Yve::U8CString foldCase(Yve::U8CString text, long caseCode)
 {
-    if (caseCode == kIdentifierCaseUpper) text.MakeUpper();
-    else if (caseCode == kIdentifierCaseLower) text.MakeLower();
+    if (caseCode == kIdentifierCaseUpper)
+        text.MakeUpper();
+    else if (caseCode == kIdentifierCaseLower)
+        text.MakeLower();
     return text;
 }
 
@@ -27,7 +29,8 @@ Yve::U8CString NormalizeRegularIdentifier(const char* name, DB_VERSION_INFO sour
                                           long identifierCase)
 {
     Yve::U8CString result(name);
-    if (target.dbType == YVDB_DB_HIRDB) return result;
+    if (target.dbType == YVDB_DB_HIRDB)
+        return result;
     switch (source.dbType) {
     case YVDB_DB_MySQL:
     case YVDB_DB_SingleStoreDB:
@@ -72,14 +75,14 @@ Yve::U8CString NormalizeIdentifier(const char* name, DB_VERSION_INFO source, DB_
         quoteText = quote;
     } else if (text[0] == '[' && (source.dbType == YVDB_DB_MSSQL || source.dbType == YVDB_DB_SYBASE)) {
         quoteText = "[";
-    } else if (text[0] == '`' &&
-               (source.dbType == YVDB_DB_MySQL || source.dbType == YVDB_DB_ACCESS ||
-                source.dbType == YVDB_DB_INGRES || source.dbType == YVDB_DB_SingleStoreDB)) {
+    } else if (text[0] == '`' && (source.dbType == YVDB_DB_MySQL || source.dbType == YVDB_DB_ACCESS ||
+                                  source.dbType == YVDB_DB_INGRES || source.dbType == YVDB_DB_SingleStoreDB)) {
         quoteText = "`";
     } else if (text[0] == '"') {
         quoteText = "\"";
     }
-    if (quoteText != nullptr) return NormalizeQuotedIdentifier(text, source, quotedIdentifierCase, quoteText);
+    if (quoteText != nullptr)
+        return NormalizeQuotedIdentifier(text, source, quotedIdentifierCase, quoteText);
     return NormalizeRegularIdentifier(text, source, target, identifierCase);
 }
 
@@ -90,7 +93,8 @@ void Utf8MakeUpper(Yve::U8CString& text)
     const auto count = utf8::distance(bytes.begin(), bytes.end());
     std::u32string codepoints;
     codepoints.reserve(static_cast<size_t>(count));
-    for (auto it = bytes.begin(); it != bytes.end();) codepoints.push_back(utf8::next(it, bytes.end()));
+    for (auto it = bytes.begin(); it != bytes.end();)
+        codepoints.push_back(utf8::next(it, bytes.end()));
     std::string upper;
     upper.reserve(bytes.size());
     for (char32_t c : codepoints) {

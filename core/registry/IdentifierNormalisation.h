@@ -60,7 +60,8 @@ struct NormalisationRules
 // Normalises the name under rules read before.
 inline Yve::U8CString NormalizeIdentifier(const char* name, const NormalisationRules& rules)
 {
-    if (!rules.usable) return Yve::U8CString(name);
+    if (!rules.usable)
+        return Yve::U8CString(name);
     return NormalizeIdentifier(name, rules.source, rules.target, rules.identifierCase, rules.quote.c_str(),
                                rules.quotedCase);
 }
@@ -78,28 +79,38 @@ NormalisationRules ReadNormalisationRules(const std::shared_ptr<Description>& so
 {
     using YVDBNormalisation::kNotSupported;
     NormalisationRules rules;
-    if (!source) return rules;
+    if (!source)
+        return rules;
 
-    if (source->get_DbmsVersion(&rules.source) < 0) return rules;
-    if (target) target->get_DbmsVersion(&rules.target);
+    if (source->get_DbmsVersion(&rules.source) < 0)
+        return rules;
+    if (target)
+        target->get_DbmsVersion(&rules.target);
 
     const int caseResult = source->get_IdentifierCase(&rules.identifierCase);
-    if (caseResult == kNotSupported) rules.identifierCase = YVDBGetIdentifierCaseGuess(rules.source);
-    else if (caseResult < 0) return rules;
+    if (caseResult == kNotSupported)
+        rules.identifierCase = YVDBGetIdentifierCaseGuess(rules.source);
+    else if (caseResult < 0)
+        return rules;
 
     size_t quoteLength = 0;
     int quoteResult = source->get_IdentifierQuoteChar(nullptr, 0, &quoteLength);
     if (quoteResult >= 0) {
         std::vector<char> buffer(quoteLength + 1, '\0');
         quoteResult = source->get_IdentifierQuoteChar(buffer.data(), buffer.size(), &quoteLength);
-        if (quoteResult >= 0) rules.quote = buffer.data();
+        if (quoteResult >= 0)
+            rules.quote = buffer.data();
     }
-    if (quoteResult == kNotSupported) rules.quote = YVDBNormalisation::DefaultQuoteText(rules.source);
-    else if (quoteResult < 0) return rules;
+    if (quoteResult == kNotSupported)
+        rules.quote = YVDBNormalisation::DefaultQuoteText(rules.source);
+    else if (quoteResult < 0)
+        return rules;
 
     const int quotedResult = source->get_QuotedIdentifierCase(&rules.quotedCase);
-    if (quotedResult == kNotSupported) rules.quotedCase = YVDBGetQuotedIdentifierCaseGuess(rules.source);
-    else if (quotedResult < 0) return rules;
+    if (quotedResult == kNotSupported)
+        rules.quotedCase = YVDBGetQuotedIdentifierCaseGuess(rules.source);
+    else if (quotedResult < 0)
+        return rules;
 
     rules.usable = true;
     return rules;

@@ -31,7 +31,8 @@ std::vector<NameCharacter> charactersOf(const Yve::U8CString& name)
     size_t offset = 0;
     while (offset < bytes.size()) {
         size_t end = offset + 1;
-        while (end < bytes.size() && isContinuationByte(bytes[end])) ++end;
+        while (end < bytes.size() && isContinuationByte(bytes[end]))
+            ++end;
         std::string characterBytes = bytes.substr(offset, end - offset);
         // Only a lone ASCII byte can be a separator or a quote character.
         const uint32_t codepoint = characterBytes.size() == 1 ? static_cast<unsigned char>(characterBytes[0])
@@ -60,8 +61,7 @@ Enclosure enclosureOf(const DB_VERSION_INFO& identity)
 
 } // namespace
 
-void SplitTableName(const Yve::U8CString& name, Yve::U8CString& owner, Yve::U8CString& table,
-                    DB_VERSION_INFO identity)
+void SplitTableName(const Yve::U8CString& name, Yve::U8CString& owner, Yve::U8CString& table, DB_VERSION_INFO identity)
 {
     const std::vector<NameCharacter> characters = charactersOf(name);
     owner.Empty();
@@ -78,7 +78,8 @@ void SplitTableName(const Yve::U8CString& name, Yve::U8CString& owner, Yve::U8CS
             // A closing character ends the quoted stretch only at the end of
             // the name or before a full stop (a doubled quote stays inside).
             const bool last = i + 1 == characters.size();
-            if (last || characters[i + 1].codepoint == kFullStop) inside = false;
+            if (last || characters[i + 1].codepoint == kFullStop)
+                inside = false;
         } else if (!inside && c.codepoint == kFullStop) {
             if (ownerBytes.empty()) {
                 ownerBytes = gathered;
@@ -101,7 +102,8 @@ void GetOnlyColumnName(Yve::U8CString name, Yve::U8CString& column, DB_VERSION_I
     for (;;) {
         SplitTableName(name, owner, rest, identity);
         name = rest;
-        if (owner.IsEmpty()) break;
+        if (owner.IsEmpty())
+            break;
     }
     column = rest;
 }
@@ -111,10 +113,12 @@ void SplitTableNameWithOwner(Yve::U8CString defaultOwner, Yve::U8CString name, Y
 {
     const bool ownerByDbo = identity.dbType == YVDB_DB_MSSQL || identity.dbType == YVDB_DB_SYBASE;
     Yve::U8CString ownerToUse = defaultOwner;
-    if (!defaultOwner.IsEmpty() && ownerByDbo && defaultOwner.CollateNoCase("sa") == 0) ownerToUse = "dbo";
+    if (!defaultOwner.IsEmpty() && ownerByDbo && defaultOwner.CollateNoCase("sa") == 0)
+        ownerToUse = "dbo";
 
     SplitTableName(name, owner, table, identity);
-    if (!owner.IsEmpty() || defaultOwner.IsEmpty()) return;
+    if (!owner.IsEmpty() || defaultOwner.IsEmpty())
+        return;
     switch (identity.dbType) {
     case YVDB_DB_DB2:
     case YVDB_DB_ORA:

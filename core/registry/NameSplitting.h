@@ -12,8 +12,7 @@
 
 // Splits at the first unquoted full stop: owner before it, the rest (further
 // full stops included) as table. Both outputs are cleared first.
-void SplitTableName(const Yve::U8CString& name, Yve::U8CString& owner, Yve::U8CString& table,
-                    DB_VERSION_INFO identity);
+void SplitTableName(const Yve::U8CString& name, Yve::U8CString& owner, Yve::U8CString& table, DB_VERSION_INFO identity);
 
 // The part after the last unquoted full stop.
 void GetOnlyColumnName(Yve::U8CString name, Yve::U8CString& column, DB_VERSION_INFO identity);

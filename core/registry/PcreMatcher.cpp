@@ -76,8 +76,8 @@ PcreMatcher::PcreMatcher(const char* pattern, int options, Engine wanted)
     if (!m_pattern)
         return;
 
-    const int studyOptions = wanted == Engine::Jit ? PCRE_STUDY_JIT_COMPILE | PCRE_STUDY_EXTRA_NEEDED
-                                                   : PCRE_STUDY_EXTRA_NEEDED;
+    const int studyOptions =
+        wanted == Engine::Jit ? PCRE_STUDY_JIT_COMPILE | PCRE_STUDY_EXTRA_NEEDED : PCRE_STUDY_EXTRA_NEEDED;
     m_study.reset(pcre_study(m_pattern.get(), studyOptions, &error));
     m_extra = m_study ? m_study.get() : &m_ownExtra;
 

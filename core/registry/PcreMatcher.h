@@ -22,8 +22,8 @@ class PcreMatcher
 public:
     enum class Engine
     {
-        Jit,          // the JIT where it can take the pattern, else the interpreter
-        Interpreter,  // the interpreter only
+        Jit, // the JIT where it can take the pattern, else the interpreter
+        Interpreter, // the interpreter only
     };
 
     // Bounds on the work of one search, so that a pathological pattern ends in

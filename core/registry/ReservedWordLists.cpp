@@ -3,6 +3,9 @@
 
 #include "registry/ReservedWords.h"
 
+// The lists flow as text, many words to a line; columns would make them four times as long.
+// clang-format off
+
 const char* const g_DB2ReservedWords[] = {
     "ADD", "AFTER", "ALL", "ALLOCATE", "ALLOW", "ALTER", "AND", "ANY", "APPLICATION", "AS", "AUTHORIZATION",
     "BEGIN", "BETWEEN", "BY", "CASE", "CHECK", "CLOSE", "COMMIT", "CONNECT", "CONSTRAINT", "CONTINUE",

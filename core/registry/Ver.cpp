@@ -9,7 +9,8 @@ Ver::Ver(uint64_t type, uint64_t subType, const Yve::U8CString& range, bool unkn
 {
     const std::string& text = range.bytes();
     const size_t dash = text.find('-');
-    if (dash == std::string::npos) return; // "*-*": both bounds stay open
+    if (dash == std::string::npos)
+        return; // "*-*": both bounds stay open
 
     std::string from = text.substr(0, dash);
     bool fromInclusive = true;
@@ -35,29 +36,40 @@ bool Ver::IsValid(uint64_t type, uint64_t subType, uint64_t major, uint64_t mino
 
 bool Ver::Matches(uint64_t type, uint64_t subType, uint64_t major, uint64_t minor) const
 {
-    if (m_Type != kAnyType && m_Type != type) return false;
-    if (m_SubType != kAnySubType && m_SubType != subType) return false;
+    if (m_Type != kAnyType && m_Type != type)
+        return false;
+    if (m_SubType != kAnySubType && m_SubType != subType)
+        return false;
 
     const uint64_t unknown = static_cast<uint64_t>(-1);
-    if (major == unknown && minor == unknown && m_UnknownMatches) return true;
+    if (major == unknown && minor == unknown && m_UnknownMatches)
+        return true;
 
     if (!m_From.m_Any) {
         const auto fromMajor = static_cast<uint64_t>(m_From.m_Major);
         const auto fromMinor = static_cast<uint64_t>(m_From.m_Minor);
-        if (major < fromMajor) return false;
+        if (major < fromMajor)
+            return false;
         if (major == fromMajor) {
-            if (minor < fromMinor) return false;
-            if (minor == fromMinor && !m_From.m_Inclusive) return false;
+            if (minor < fromMinor)
+                return false;
+            if (minor == fromMinor && !m_From.m_Inclusive)
+                return false;
         }
     }
 
-    if (m_To.m_Any) return true;
+    if (m_To.m_Any)
+        return true;
     const auto toMajor = static_cast<uint64_t>(m_To.m_Major);
     const auto toMinor = static_cast<uint64_t>(m_To.m_Minor);
-    if (major > toMajor) return false;
-    if (major < toMajor) return true;
-    if (minor > toMinor) return false;
-    if (minor < toMinor) return true;
+    if (major > toMajor)
+        return false;
+    if (major < toMajor)
+        return true;
+    if (minor > toMinor)
+        return false;
+    if (minor < toMinor)
+        return true;
     return m_To.m_Inclusive;
 }
 

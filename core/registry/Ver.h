@@ -7,8 +7,8 @@
 // Versions compare as unsigned 64-bit numbers, so an unknown version (-1)
 // lies above every real one unless unknownMatches says it matches.
 
-#include "registry/CDBVersionValue.h"
 #include "YVEUnicodeString.h"
+#include "registry/CDBVersionValue.h"
 
 #include <cstdint>
 

@@ -19,7 +19,8 @@ namespace {
 
 void replaceAll(std::string& text, const std::string& from, const std::string& to)
 {
-    if (from.empty()) return;
+    if (from.empty())
+        return;
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
 }
@@ -31,19 +32,33 @@ size_t wellFormedSequenceLength(const std::string& text, size_t i)
     size_t length = 0;
     uint32_t value = 0;
     uint32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) { length = 2; value = lead & 0x1F; minimum = 0x80; }
-    else if ((lead & 0xF0) == 0xE0) { length = 3; value = lead & 0x0F; minimum = 0x800; }
-    else if ((lead & 0xF8) == 0xF0) { length = 4; value = lead & 0x07; minimum = 0x10000; }
-    else return 0;
-    if (text.size() - i < length) return 0;
+    if ((lead & 0xE0) == 0xC0) {
+        length = 2;
+        value = lead & 0x1F;
+        minimum = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+        length = 3;
+        value = lead & 0x0F;
+        minimum = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+        length = 4;
+        value = lead & 0x07;
+        minimum = 0x10000;
+    } else
+        return 0;
+    if (text.size() - i < length)
+        return 0;
     for (size_t k = 1; k < length; ++k) {
         const auto byte = static_cast<unsigned char>(text[i + k]);
-        if ((byte & 0xC0) != 0x80) return 0;
+        if ((byte & 0xC0) != 0x80)
+            return 0;
         value = (value << 6) | (byte & 0x3F);
     }
-    if (value < minimum || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) return 0;
+    if (value < minimum || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+        return 0;
     // Not characters in XML 1.0.
-    if (value == 0xFFFE || value == 0xFFFF) return 0;
+    if (value == 0xFFFE || value == 0xFFFF)
+        return 0;
     return length;
 }
 
@@ -60,7 +75,8 @@ std::string keepXmlCharacters(const std::string& text)
     for (size_t i = 0; i < text.size();) {
         const auto byte = static_cast<unsigned char>(text[i]);
         if (byte < 0x80) {
-            if (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r') result += text[i];
+            if (byte >= 0x20 || byte == '\t' || byte == '\n' || byte == '\r')
+                result += text[i];
             ++i;
             continue;
         }
@@ -90,7 +106,8 @@ struct PcreDeleter
 
 Yve::U8CString YVDBEscapeXML(char const* text)
 {
-    if (text == nullptr) return Yve::U8CString();
+    if (text == nullptr)
+        return Yve::U8CString();
     std::string escaped(text);
     replaceAll(escaped, "&", "&amp;");
     replaceAll(escaped, "<", "&lt;");
@@ -132,8 +149,8 @@ bool YVDBMatchRegExp(char const* text, char const* pattern)
     std::unique_ptr<pcre, PcreDeleter> compiled(
         pcre_compile(expression.c_str(), PCRE_CASELESS, &error, &errorOffset, nullptr));
     if (!compiled) {
-        CLogWrapper::WriteTraceF("\nFAILED: name pattern \"%s\" does not compile at %d: %s\n", wildcard,
-                                 errorOffset, error != nullptr ? error : "");
+        CLogWrapper::WriteTraceF("\nFAILED: name pattern \"%s\" does not compile at %d: %s\n", wildcard, errorOffset,
+                                 error != nullptr ? error : "");
         return false;
     }
 
@@ -142,12 +159,13 @@ bool YVDBMatchRegExp(char const* text, char const* pattern)
     limits.match_limit = kPcreMatchLimit;
     limits.match_limit_recursion = kPcreRecursionLimit;
     int offsets[10] = {};
-    const int result = pcre_exec(compiled.get(), &limits, subject, static_cast<int>(std::strlen(subject)), 0, 0,
-                                 offsets, 10);
-    if (result >= 0) return true;
+    const int result =
+        pcre_exec(compiled.get(), &limits, subject, static_cast<int>(std::strlen(subject)), 0, 0, offsets, 10);
+    if (result >= 0)
+        return true;
     if (result != PCRE_ERROR_NOMATCH)
-        CLogWrapper::WriteTraceF("\nFAILED: matching the name pattern \"%s\" stopped with PCRE error %d\n",
-                                 wildcard, result);
+        CLogWrapper::WriteTraceF("\nFAILED: matching the name pattern \"%s\" stopped with PCRE error %d\n", wildcard,
+                                 result);
     return false;
 }
 
@@ -157,7 +175,8 @@ Yve::U8CString YVDBReplaceInvalidHirdbProcedureNameSymbols(char const* name)
     static constexpr char kInvalid[] = "!#$%&'()+,.;=@[]^`{}~";
     static_assert(sizeof(kInvalid) - 1 == 21, "21 characters");
     for (char& c : cleaned)
-        if (c != '\0' && std::strchr(kInvalid, c) != nullptr) c = '_';
+        if (c != '\0' && std::strchr(kInvalid, c) != nullptr)
+            c = '_';
     return Yve::U8CString(cleaned);
 }
 
@@ -175,10 +194,18 @@ bool ReadFileToString(Yve::U8CString const& path, unsigned int encoding, Yve::U8
 {
     Yve::File::Encoding fileEncoding = Yve::File::Utf8;
     switch (encoding) {
-    case 0: fileEncoding = Yve::File::System; break;
-    case 2: fileEncoding = Yve::File::Utf16BE; break;
-    case 3: fileEncoding = Yve::File::Utf16LE; break;
-    default: fileEncoding = Yve::File::Utf8; break;
+    case 0:
+        fileEncoding = Yve::File::System;
+        break;
+    case 2:
+        fileEncoding = Yve::File::Utf16BE;
+        break;
+    case 3:
+        fileEncoding = Yve::File::Utf16LE;
+        break;
+    default:
+        fileEncoding = Yve::File::Utf8;
+        break;
     }
     try {
         text = Yve::File::ReadAllText(path, fileEncoding);
@@ -200,25 +227,29 @@ Yve::U8CString ReadFileToString(Yve::U8CString const& path, unsigned int encodin
 int WriteStringToFile(Yve::U8CString const& path, Yve::U8CString const& text)
 {
     FILE* file = Yve::Compat::fopen(path, "wt+");
-    if (file == nullptr) return EOF;
+    if (file == nullptr)
+        return EOF;
     const size_t length = std::strlen(text.c_str());
     const bool written = std::fwrite(text.c_str(), 1, length, file) == length;
     const bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
     const int closed = std::fclose(file);
-    if (closed != 0) return closed;
+    if (closed != 0)
+        return closed;
     return written && flushed ? 0 : EOF;
 }
 
 std::string& ltrim(std::string& s, std::string const& chars)
 {
-    if (chars.empty()) return s;
+    if (chars.empty())
+        return s;
     s.erase(0, s.find_first_not_of(chars));
     return s;
 }
 
 std::string& rtrim(std::string& s, std::string const& chars)
 {
-    if (chars.empty()) return s;
+    if (chars.empty())
+        return s;
     const size_t last = s.find_last_not_of(chars);
     s.erase(last == std::string::npos ? 0 : last + 1);
     return s;
@@ -252,16 +283,21 @@ bool extensionIs(const Yve::U8CString& extension, const char* name)
 const CommentStyle* commentStyleOf(unsigned long outputKind, const Yve::U8CString& extension)
 {
     if (outputKind == YVDB_DB_CS) {
-        if (extensionIs(extension, "cs")) return &kSummaryComment;
+        if (extensionIs(extension, "cs"))
+            return &kSummaryComment;
         if (extensionIs(extension, "xaml") || extensionIs(extension, "ascx") || extensionIs(extension, "aspx"))
             return &kMarkupSummaryComment;
-        if (extensionIs(extension, "xml")) return &kXmlComment;
+        if (extensionIs(extension, "xml"))
+            return &kXmlComment;
         return nullptr;
     }
     if (outputKind == YVDB_DB_JAVA) {
-        if (extensionIs(extension, "java")) return &kSummaryComment;
-        if (extensionIs(extension, "js")) return &kScriptComment;
-        if (extensionIs(extension, "jsp")) return &kJspComment;
+        if (extensionIs(extension, "java"))
+            return &kSummaryComment;
+        if (extensionIs(extension, "js"))
+            return &kScriptComment;
+        if (extensionIs(extension, "jsp"))
+            return &kJspComment;
         return nullptr;
     }
     return extensionIs(extension, "xml") ? &kXmlComment : nullptr;
@@ -269,11 +305,12 @@ const CommentStyle* commentStyleOf(unsigned long outputKind, const Yve::U8CStrin
 
 } // namespace
 
-Yve::U8CString ComposeVersionTimestampComment(unsigned long outputKind, Yve::U8CString& extension,
-                                              char const* release, char const* timestamp)
+Yve::U8CString ComposeVersionTimestampComment(unsigned long outputKind, Yve::U8CString& extension, char const* release,
+                                              char const* timestamp)
 {
     const CommentStyle* style = commentStyleOf(outputKind, extension);
-    if (style == nullptr) return Yve::U8CString();
+    if (style == nullptr)
+        return Yve::U8CString();
     Yve::U8CString comment(style->opening);
     comment += style->linePrefix;
     comment += " ";

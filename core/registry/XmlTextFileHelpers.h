@@ -58,5 +58,5 @@ std::string& trim(std::string& s, std::string const& chars);
 // kind and extension (case ignored): opening, then the release and the time
 // stamp each on a line after the line prefix and a blank, then the closing
 // directly after the time stamp. Empty for outputs without a header comment.
-Yve::U8CString ComposeVersionTimestampComment(unsigned long outputKind, Yve::U8CString& extension,
-                                              char const* release, char const* timestamp);
+Yve::U8CString ComposeVersionTimestampComment(unsigned long outputKind, Yve::U8CString& extension, char const* release,
+                                              char const* timestamp);

@@ -146,27 +146,63 @@ const KindName kKindNames[] = {
 };
 
 constexpr enYVDB_DATABASE_TYPE kNeedStatistics[] = {
-    YVDB_DB_VB,           YVDB_DB_VBNET,          YVDB_DB_CS,           YVDB_DB_RDL,
-    YVDB_DB_PERL,         YVDB_DB_PYTHON,         YVDB_DB_AUTOLISP,     YVDB_DB_FOXPRO_REPORTS,
-    YVDB_DB_VISUAL_FOXPRO, YVDB_DB_CPP_RC,        YVDB_DB_POWERSHELL,   YVDB_DB_KSH,
-    YVDB_DB_PHP,          YVDB_DB_PRO_COBOL,      YVDB_DB_PRO_C,        YVDB_DB_JAVA,
-    YVDB_DB_CPP,          YVDB_DB_C,              YVDB_DB_4GL_INFORMIX, YVDB_DB_4GL_PROGRESS,
-    YVDB_DB_OPENEDGE_ABL, YVDB_DB_GUPTA_SAL,      YVDB_DB_ASPNET,       YVDB_DB_PASCAL,
-    YVDB_DB_PASCAL_FRM,   YVDB_DB_PBScripts,      YVDB_DB_HTML,         YVDB_DB_COBOL,
-    YVDB_DB_PACBASE,      YVDB_DB_IBM_RPG,        YVDB_DB_PLI,          YVDB_DB_JCL,
-    YVDB_DB_IBM_CL,       YVDB_DB_WSDL,           YVDB_DB_XML,          YVDB_DB_ProgressWSM,
-    YVDB_DB_JPL,          YVDB_DB_VBFORCRYSTAL,   YVDB_DB_CRYSTAL,      YVDB_DB_4DWEB,
-    YVDB_DB_ORACLE_FORMS, YVDB_DB_DELPHI,         YVDB_DB_DELPHI_DFM,   YVDB_DB_4GL_SEA,
-    YVDB_DB_XQUERY,       YVDB_DB_PROGRESS_REPORTS, YVDB_DB_ORACLE_REPORTS, YVDB_DB_FOXPRO_PROGRAMS,
+    YVDB_DB_VB,
+    YVDB_DB_VBNET,
+    YVDB_DB_CS,
+    YVDB_DB_RDL,
+    YVDB_DB_PERL,
+    YVDB_DB_PYTHON,
+    YVDB_DB_AUTOLISP,
+    YVDB_DB_FOXPRO_REPORTS,
+    YVDB_DB_VISUAL_FOXPRO,
+    YVDB_DB_CPP_RC,
+    YVDB_DB_POWERSHELL,
+    YVDB_DB_KSH,
+    YVDB_DB_PHP,
+    YVDB_DB_PRO_COBOL,
+    YVDB_DB_PRO_C,
+    YVDB_DB_JAVA,
+    YVDB_DB_CPP,
+    YVDB_DB_C,
+    YVDB_DB_4GL_INFORMIX,
+    YVDB_DB_4GL_PROGRESS,
+    YVDB_DB_OPENEDGE_ABL,
+    YVDB_DB_GUPTA_SAL,
+    YVDB_DB_ASPNET,
+    YVDB_DB_PASCAL,
+    YVDB_DB_PASCAL_FRM,
+    YVDB_DB_PBScripts,
+    YVDB_DB_HTML,
+    YVDB_DB_COBOL,
+    YVDB_DB_PACBASE,
+    YVDB_DB_IBM_RPG,
+    YVDB_DB_PLI,
+    YVDB_DB_JCL,
+    YVDB_DB_IBM_CL,
+    YVDB_DB_WSDL,
+    YVDB_DB_XML,
+    YVDB_DB_ProgressWSM,
+    YVDB_DB_JPL,
+    YVDB_DB_VBFORCRYSTAL,
+    YVDB_DB_CRYSTAL,
+    YVDB_DB_4DWEB,
+    YVDB_DB_ORACLE_FORMS,
+    YVDB_DB_DELPHI,
+    YVDB_DB_DELPHI_DFM,
+    YVDB_DB_4GL_SEA,
+    YVDB_DB_XQUERY,
+    YVDB_DB_PROGRESS_REPORTS,
+    YVDB_DB_ORACLE_REPORTS,
+    YVDB_DB_FOXPRO_PROGRAMS,
     YVDB_DB_4GL_ACCELL,
 };
 
-template <size_t N>
-bool contains(const std::array<enYVDB_DATABASE_TYPE, N>& kinds, uint64_t value)
+template <size_t N> bool contains(const std::array<enYVDB_DATABASE_TYPE, N>& kinds, uint64_t value)
 {
     // Values beyond the enumeration are no kinds; checking first keeps a large
     // value from turning into a small one when narrowed.
-    if (value > static_cast<uint64_t>(kYVDBLastDatabaseType)) return false;
+    if (value > static_cast<uint64_t>(kYVDBLastDatabaseType))
+        return false;
     const auto kind = static_cast<enYVDB_DATABASE_TYPE>(value);
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
@@ -184,7 +220,8 @@ NamesHelper::NamesHelper()
     static_assert(std::size(kKindNames) == 129, "every named kind once");
     static_assert(std::size(kNeedStatistics) == 49, "the kinds that need statistics");
     m_names.reserve(std::size(kKindNames));
-    for (const KindName& entry : kKindNames) m_names.emplace(entry.name, entry.value);
+    for (const KindName& entry : kKindNames)
+        m_names.emplace(entry.name, entry.value);
 
     // Database kinds: 130 first, then 0..49, 129, 50..59.
     size_t next = 0;
@@ -203,7 +240,8 @@ NamesHelper::NamesHelper()
 
 uint64_t NamesHelper::GetDBType(const char* name) const
 {
-    if (!name) return static_cast<uint64_t>(kYVDBNoDatabaseType);
+    if (!name)
+        return static_cast<uint64_t>(kYVDBNoDatabaseType);
     const auto found = m_names.find(std::string_view(name, std::strlen(name)));
     return found == m_names.end() ? static_cast<uint64_t>(kYVDBNoDatabaseType) : found->second;
 }

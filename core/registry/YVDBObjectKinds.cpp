@@ -54,20 +54,48 @@ constexpr NameToCode kNameToCode[] = {
 
 // Type names by code; null where a code has none.
 constexpr const char* kTypeNames[] = {
-    "Table",           "DataType",         "View",
-    "Synonym",         "UserAccount",      "Sequence",
-    "StoredProcedure", "Function",         "Trigger",
-    "Package",         "Rule",             "Default",
-    "UserDefinedType", "Script",           "Macro",
-    "Exception",       "Event",            "Column",
-    nullptr,           nullptr,            nullptr,
-    "PrimaryKey",      "ForeignKey",       "ReferencesConstraint",
-    "UniqueConstraint", "CheckConstraint", nullptr,
-    "Comment",         "TableData",        nullptr,
-    "RuleBinding",     "DefaultBinding",   nullptr,
-    "Index",           "Physical File Key", "AdditionalObject",
-    "schema",          "Label",            nullptr,
-    "Cursor",          "Alias",            "Class",
+    "Table",
+    "DataType",
+    "View",
+    "Synonym",
+    "UserAccount",
+    "Sequence",
+    "StoredProcedure",
+    "Function",
+    "Trigger",
+    "Package",
+    "Rule",
+    "Default",
+    "UserDefinedType",
+    "Script",
+    "Macro",
+    "Exception",
+    "Event",
+    "Column",
+    nullptr,
+    nullptr,
+    nullptr,
+    "PrimaryKey",
+    "ForeignKey",
+    "ReferencesConstraint",
+    "UniqueConstraint",
+    "CheckConstraint",
+    nullptr,
+    "Comment",
+    "TableData",
+    nullptr,
+    "RuleBinding",
+    "DefaultBinding",
+    nullptr,
+    "Index",
+    "Physical File Key",
+    "AdditionalObject",
+    "schema",
+    "Label",
+    nullptr,
+    "Cursor",
+    "Alias",
+    "Class",
     "Variable",
 };
 static_assert(std::size(kTypeNames) == 43, "codes 0 to 42");
@@ -79,21 +107,23 @@ std::atomic<int> lastVal{0};
 } // namespace
 
 const char* const DBOTypes[18] = {
-    "Table",   "DataType",  "View",    "Synonym",         "UserAccount", "Sequence",
-    "StoredProcedure", "Function", "Trigger", "Package", "Rule", "Default",
-    "UserDefinedType", "Script", "Macro", "Exception", "Event", nullptr,
+    "Table",           "DataType", "View",    "Synonym",   "UserAccount", "Sequence",
+    "StoredProcedure", "Function", "Trigger", "Package",   "Rule",        "Default",
+    "UserDefinedType", "Script",   "Macro",   "Exception", "Event",       nullptr,
 };
 
 Yve::U8CString YVDBIdentifierTypeToString(unsigned long code)
 {
-    if (code >= std::size(kTypeNames) || !kTypeNames[code]) return Yve::U8CString();
+    if (code >= std::size(kTypeNames) || !kTypeNames[code])
+        return Yve::U8CString();
     return Yve::U8CString(kTypeNames[code]);
 }
 
 int64_t YVDBIdentifierStringToType(Yve::U8CString name)
 {
     for (const NameToCode& entry : kNameToCode) {
-        if (std::strcmp(name.c_str(), entry.name) == 0) return entry.code;
+        if (std::strcmp(name.c_str(), entry.name) == 0)
+            return entry.code;
     }
     return YVDB_DBO_SCRIPT;
 }
@@ -101,14 +131,16 @@ int64_t YVDBIdentifierStringToType(Yve::U8CString name)
 Yve::U8CString YVDB_DBO_TypeToString(unsigned long index)
 {
     // The end marker and anything past it give the empty text.
-    if (index >= std::size(DBOTypes) || !DBOTypes[index]) return Yve::U8CString();
+    if (index >= std::size(DBOTypes) || !DBOTypes[index])
+        return Yve::U8CString();
     return Yve::U8CString(DBOTypes[index]);
 }
 
 int64_t StringToYVDB_DBO_Type(Yve::U8CString name)
 {
     for (int64_t index = 0; DBOTypes[index]; ++index) {
-        if (Yve::U8CString(DBOTypes[index]).CollateNoCase(name.c_str()) == 0) return index;
+        if (Yve::U8CString(DBOTypes[index]).CollateNoCase(name.c_str()) == 0)
+            return index;
     }
     return -1;
 }
@@ -121,7 +153,8 @@ Yve::U8CString YVDBGetLogObjectName(int code)
     for (size_t position = 0; text[position]; ++position) {
         const char ch = text[position];
         if (std::isupper(static_cast<unsigned char>(ch))) {
-            if (position > 0) result += ' ';
+            if (position > 0)
+                result += ' ';
             Yve::U8CString lower(ch);
             result += lower.MakeLower();
         } else {

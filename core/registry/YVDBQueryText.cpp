@@ -8,8 +8,8 @@ namespace {
 
 bool BackslashEscapes(int64_t kind)
 {
-    return kind == YVDB_DB_MySQL || kind == YVDB_DB_SingleStoreDB || kind == YVDB_DB_MARIADB ||
-           kind == YVDB_DB_GBASE || kind == YVDB_DB_MySQL_AMAZON_AURORA || kind == YVDB_DB_MySQL_GOOGLE_CLOUD_SQL;
+    return kind == YVDB_DB_MySQL || kind == YVDB_DB_SingleStoreDB || kind == YVDB_DB_MARIADB || kind == YVDB_DB_GBASE ||
+           kind == YVDB_DB_MySQL_AMAZON_AURORA || kind == YVDB_DB_MySQL_GOOGLE_CLOUD_SQL;
 }
 
 bool PostgresFamily(int64_t kind)
@@ -28,9 +28,12 @@ Yve::U8CString YVDBSqlLiteral(const char* value, const DB_VERSION_INFO& dbms)
     const bool doubleBackslashes = BackslashEscapes(dbms.dbType) || (hasBackslash && PostgresFamily(dbms.dbType));
     std::string literal = hasBackslash && PostgresFamily(dbms.dbType) ? "E'" : "'";
     for (const char ch : text) {
-        if (ch == '\'') literal += "''";
-        else if (ch == '\\' && doubleBackslashes) literal += "\\\\";
-        else literal += ch;
+        if (ch == '\'')
+            literal += "''";
+        else if (ch == '\\' && doubleBackslashes)
+            literal += "\\\\";
+        else
+            literal += ch;
     }
     literal += '\'';
     return Yve::U8CString(literal);
@@ -49,7 +52,8 @@ Yve::U8CString YVDBSqlIdentifier(const char* name, const DB_VERSION_INFO& dbms)
     std::string quoted(1, open);
     for (const char* p = name ? name : ""; *p; ++p) {
         quoted += *p;
-        if (*p == close) quoted += close;
+        if (*p == close)
+            quoted += close;
     }
     quoted += close;
     return Yve::U8CString(quoted);

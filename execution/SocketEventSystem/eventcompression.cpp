@@ -124,10 +124,10 @@ public:
             *destLen = m_stream.total_out;
         else if (m_stream.total_out && err == Z_BUF_ERROR)
             left = 1;
-        return err == Z_STREAM_END                                  ? Z_OK
-               : err == Z_NEED_DICT                                 ? Z_DATA_ERROR
-               : err == Z_BUF_ERROR && left + m_stream.avail_out   ? Z_DATA_ERROR
-                                                                    : err;
+        return err == Z_STREAM_END                               ? Z_OK
+               : err == Z_NEED_DICT                              ? Z_DATA_ERROR
+               : err == Z_BUF_ERROR && left + m_stream.avail_out ? Z_DATA_ERROR
+                                                                 : err;
     }
 
 private:
@@ -150,7 +150,7 @@ CompressionWorkspace& workspace()
     return space;
 }
 
-}
+} // namespace
 
 std::string compressEvent(const char* data, std::size_t length)
 {
@@ -159,8 +159,8 @@ std::string compressEvent(const char* data, std::size_t length)
     if (!space.compressed)
         space.compressed.reset(new Bytef[kMaxCompressedEventSize]);
     uLongf outLength = static_cast<uLongf>(kMaxCompressedEventSize);
-    const int result = space.deflater.compress(space.compressed.get(), &outLength,
-                                               reinterpret_cast<const Bytef*>(data), static_cast<uLong>(length));
+    const int result = space.deflater.compress(space.compressed.get(), &outLength, reinterpret_cast<const Bytef*>(data),
+                                               static_cast<uLong>(length));
     if (result != Z_OK) {
         EventTrace::writeF("\nEvent can not be zipped! Error code - %d", result);
         return std::string();

@@ -25,7 +25,7 @@ std::string hexPreview(const char* data, std::size_t size)
     return out;
 }
 
-}
+} // namespace
 
 bool parseEventDatagram(const char* data, std::size_t size, EventDocument& document)
 {

@@ -23,7 +23,7 @@ Sink& currentSink()
     return sink;
 }
 
-}
+} // namespace
 
 void setSink(Sink sink)
 {
@@ -54,4 +54,4 @@ void writeF(const char* format, ...)
         CLogWrapper::WriteTrace(line);
 }
 
-}
+} // namespace EventTrace

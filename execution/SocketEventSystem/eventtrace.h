@@ -12,4 +12,4 @@ using Sink = std::function<void(const std::string& line)>;
 void setSink(Sink sink);
 void writeF(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
-}
+} // namespace EventTrace

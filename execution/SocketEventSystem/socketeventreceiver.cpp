@@ -32,7 +32,7 @@ struct PendingReceive
     std::promise<std::size_t> done;
 };
 
-}
+} // namespace
 
 SocketEventReceiver::SocketEventReceiver()
     : SocketEventReceiver(kDefaultEventPort)

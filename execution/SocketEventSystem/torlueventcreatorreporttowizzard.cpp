@@ -15,7 +15,7 @@ std::string requiredText(const rapidjson::Value& data, const char* name)
     return std::string(member->value.GetString());
 }
 
-}
+} // namespace
 
 std::string TORLUEventCreator_ReportToWizzard::type() const
 {

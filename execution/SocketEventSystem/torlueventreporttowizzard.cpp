@@ -13,7 +13,7 @@ rapidjson::Value textUpToZero(const std::string& text, EventDocument::AllocatorT
     return rapidjson::Value(text.c_str(), length, allocator);
 }
 
-}
+} // namespace
 
 TORLUEvent_ReportToWizzard::TORLUEvent_ReportToWizzard(std::string htmlReport, std::string reportRaw)
     : m_htmlReport(std::move(htmlReport))

@@ -43,14 +43,22 @@ void AccessoriesTest::textToYN_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("lower") << "true" << "Yes";
-    QTest::newRow("capitalised") << "True" << "Yes";
-    QTest::newRow("upper") << "TRUE" << "Yes";
-    QTest::newRow("yes is not true") << "yes" << "No";
-    QTest::newRow("one") << "1" << "No";
-    QTest::newRow("empty") << "" << "No";
-    QTest::newRow("leading blank") << " TRUE" << "No";
-    QTest::newRow("false") << "false" << "No";
+    QTest::newRow("lower") << "true"
+                           << "Yes";
+    QTest::newRow("capitalised") << "True"
+                                 << "Yes";
+    QTest::newRow("upper") << "TRUE"
+                           << "Yes";
+    QTest::newRow("yes is not true") << "yes"
+                                     << "No";
+    QTest::newRow("one") << "1"
+                         << "No";
+    QTest::newRow("empty") << ""
+                           << "No";
+    QTest::newRow("leading blank") << " TRUE"
+                                   << "No";
+    QTest::newRow("false") << "false"
+                           << "No";
 }
 
 void AccessoriesTest::textToYN()
@@ -104,10 +112,14 @@ void AccessoriesTest::chooserFillsEditOrLeavesIt_data()
     QTest::addColumn<bool>("directory");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("directory chosen") << true << "/tmp/a b/проект" << "/tmp/a b/проект";
-    QTest::newRow("directory cancelled") << true << "" << "/start/here";
-    QTest::newRow("file chosen") << false << "/data/source.dsn" << "/data/source.dsn";
-    QTest::newRow("file cancelled") << false << "" << "/start/here";
+    QTest::newRow("directory chosen") << true << "/tmp/a b/проект"
+                                      << "/tmp/a b/проект";
+    QTest::newRow("directory cancelled") << true << ""
+                                         << "/start/here";
+    QTest::newRow("file chosen") << false << "/data/source.dsn"
+                                 << "/data/source.dsn";
+    QTest::newRow("file cancelled") << false << ""
+                                    << "/start/here";
 }
 
 void AccessoriesTest::chooserFillsEditOrLeavesIt()
@@ -149,7 +161,8 @@ void AccessoriesTest::osPrettyName_data()
                             << "Debian GNU/Linux 12 (bookworm)";
     QTest::newRow("not first line") << QByteArray("NAME=x\nID=y\nPRETTY_NAME=\"Some OS 1.0\"\n") << "Some OS 1.0";
     QTest::newRow("no line end") << QByteArray("PRETTY_NAME=\"Tail\"") << "Tail";
-    QTest::newRow("utf-8") << QByteArray("PRETTY_NAME=\"Ubuntu \xc3\xa9t\xc3\xa9\"\n") << QString::fromUtf8("Ubuntu été");
+    QTest::newRow("utf-8") << QByteArray("PRETTY_NAME=\"Ubuntu \xc3\xa9t\xc3\xa9\"\n")
+                           << QString::fromUtf8("Ubuntu été");
     QTest::newRow("unquoted") << QByteArray("PRETTY_NAME=Arch\n") << "";
     QTest::newRow("indented") << QByteArray(" PRETTY_NAME=\"x\"\n") << "";
     QTest::newRow("missing") << QByteArray("NAME=\"Only name\"\n") << "";

@@ -3,9 +3,9 @@
 // drawn from its file pixel for pixel; at scale 2 from its double-size
 // variant, which shows the same picture.
 
+#include "../pages/trees/treefixture.h"
 #include "app/artwork.h"
 #include "app/headerlabel.h"
-#include "../pages/trees/treefixture.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -57,8 +57,8 @@ double meanDifferenceWhenHalved(const QImage& base, const QImage& doubled)
                 }
             }
             const QRgb p = small.pixel(x, y);
-            total += std::abs(sum[0] / 4.0 - qRed(p)) + std::abs(sum[1] / 4.0 - qGreen(p))
-                   + std::abs(sum[2] / 4.0 - qBlue(p)) + std::abs(sum[3] / 4.0 - qAlpha(p));
+            total += std::abs(sum[0] / 4.0 - qRed(p)) + std::abs(sum[1] / 4.0 - qGreen(p)) +
+                     std::abs(sum[2] / 4.0 - qBlue(p)) + std::abs(sum[3] / 4.0 - qAlpha(p));
         }
     }
     return total / (4.0 * small.width() * small.height());
@@ -152,8 +152,8 @@ void ArtworkTest::headerShowsTheLogoAsDrawn()
     const QImage shot = asRead(header.grab());
     QCOMPARE(shot.size(), QSize(600, 60) * scale);
 
-    const QImage logo = readFile(Artwork::path(highDensity() ? QStringLiteral("YV_logo@2x.png")
-                                                              : QStringLiteral("YV_logo.png")));
+    const QImage logo =
+        readFile(Artwork::path(highDensity() ? QStringLiteral("YV_logo@2x.png") : QStringLiteral("YV_logo.png")));
     QCOMPARE(logo.size(), QSize(150, 40) * scale);
     // Right-aligned and centred in the banner's inner area.
     const QRect inner = QRect(0, 0, 600, 60) - HeaderLabel::kFrame;
@@ -167,11 +167,8 @@ void ArtworkTest::headerShowsTheLogoAsDrawn()
             ++opaque;
             const QRgb got = shot.pixel(at.x() + x, at.y() + y);
             if ((got & 0xffffff) != (want & 0xffffff))
-                QFAIL(qPrintable(QStringLiteral("logo pixel %1,%2 is %3, drawn %4")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(want, 8, 16)
-                                     .arg(got, 8, 16)));
+                QFAIL(qPrintable(
+                    QStringLiteral("logo pixel %1,%2 is %3, drawn %4").arg(x).arg(y).arg(want, 8, 16).arg(got, 8, 16)));
         }
     }
     QVERIFY(opaque > 100);
@@ -188,8 +185,8 @@ void ArtworkTest::treeIconsHaveTheScreensPixels()
     const QImage drawn = asRead(icon.pixmap(QSize(16, 16), qApp->devicePixelRatio()));
     const int size = highDensity() ? 32 : 16;
     QCOMPARE(drawn.size(), QSize(size, size));
-    const QImage strip = readFile(Artwork::path(highDensity() ? QStringLiteral("tree@2x.bmp")
-                                                               : QStringLiteral("tree.bmp")));
+    const QImage strip =
+        readFile(Artwork::path(highDensity() ? QStringLiteral("tree@2x.bmp") : QStringLiteral("tree.bmp")));
     const QImage cell = strip.copy(4 * size, 0, size, size); // a table
     int opaque = 0;
     for (int y = 0; y < size; ++y) {

@@ -74,7 +74,8 @@ void E2eStartupTest::welcomePageAppearsAndClosesCleanly()
 
     // Let it paint, then keep a picture of the screen and of the window in the build tree.
     QTest::qWait(1500);
-    const QString screenPath = QDir(QStringLiteral(HOLLISK_SCREENSHOT_DIR)).filePath(QStringLiteral("e2e_welcome_screen.png"));
+    const QString screenPath =
+        QDir(QStringLiteral(HOLLISK_SCREENSHOT_DIR)).filePath(QStringLiteral("e2e_welcome_screen.png"));
     QFile::remove(screenPath);
     QProcess grab;
     grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screenPath});

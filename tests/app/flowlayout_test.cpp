@@ -58,16 +58,16 @@ void FlowLayoutTest::geometry_data()
             seven << QRect(5, 5 + i * 13, 40, 10);
         // The new column starts at the last pixel of the first plus hs: 5 + 39 + 6.
         seven << QRect(50, 5, 40, 10);
-        QTest::newRow("seven in columns of six") << 6 << 5 << 7 << QList<int>{} << seven
-                                                 << QSize(50 + 39 + 5, 5 + 5 * 13 + 9 + 5);
+        QTest::newRow("seven in columns of six")
+            << 6 << 5 << 7 << QList<int>{} << seven << QSize(50 + 39 + 5, 5 + 5 * 13 + 9 + 5);
     }
     {
         Rects rects;
         for (int i = 0; i < 6; ++i)
             rects << QRect(5, 5 + i * 13, 40, 10);
         rects << QRect(5, 5 + 6 * 13, 40, 10); // item 7 continues the first column
-        QTest::newRow("hidden item at the break") << 6 << 5 << 8 << QList<int>{6} << rects
-                                                  << QSize(5 + 39 + 5, 5 + 6 * 13 + 9 + 5);
+        QTest::newRow("hidden item at the break")
+            << 6 << 5 << 8 << QList<int>{6} << rects << QSize(5 + 39 + 5, 5 + 6 * 13 + 9 + 5);
     }
     {
         Rects rects;
@@ -77,8 +77,8 @@ void FlowLayoutTest::geometry_data()
         QTest::newRow("negative column limit") << -2 << 0 << 4 << QList<int>{} << rects << QSize(39, 3 * 13 + 9);
     }
     {
-        const Rects rects{QRect(0, 0, 40, 10), QRect(0, 13, 40, 10), QRect(45, 0, 40, 10),
-                          QRect(45, 13, 40, 10), QRect(90, 0, 40, 10)};
+        const Rects rects{QRect(0, 0, 40, 10), QRect(0, 13, 40, 10), QRect(45, 0, 40, 10), QRect(45, 13, 40, 10),
+                          QRect(90, 0, 40, 10)};
         QTest::newRow("three columns of two") << 2 << 0 << 5 << QList<int>{} << rects << QSize(129, 22);
     }
 }

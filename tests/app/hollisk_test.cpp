@@ -8,9 +8,9 @@
 #include "app/modaldialogs.h"
 #include "app/osdescription.h"
 #include "dbinfo/databaseinfo.h"
+#include "execution/dunmereassessmentmode.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
-#include "execution/dunmereassessmentmode.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
@@ -20,9 +20,9 @@
 #include "tests/support/scriptedanswers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLabel>
@@ -119,8 +119,8 @@ void pressStep(BasePage* page, int row)
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, rect.center());
 }
 
-const ButtonList kDefaultRow = {QWizard::CustomButton1, QWizard::BackButton, QWizard::NextButton,
-                                QWizard::CancelButton, QWizard::HelpButton};
+const ButtonList kDefaultRow = {QWizard::CustomButton1, QWizard::BackButton, QWizard::NextButton, QWizard::CancelButton,
+                                QWizard::HelpButton};
 
 } // namespace
 
@@ -170,8 +170,8 @@ void HolliskTest::initTestCase()
     QVERIFY(m_sourceDir.isValid());
     QFile ini(m_sourceDir.filePath(QStringLiteral("odbc.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Window Test Source]\nDriver=SQLite3\nDatabase="
-              + QFile::encodeName(m_sourceDir.filePath(QStringLiteral("source.sqlite"))) + "\n");
+    ini.write("[Window Test Source]\nDriver=SQLite3\nDatabase=" +
+              QFile::encodeName(m_sourceDir.filePath(QStringLiteral("source.sqlite"))) + "\n");
     ini.close();
     qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
 }
@@ -221,8 +221,9 @@ void HolliskTest::constructionAndLifetime()
     QVERIFY(!w.windowIcon().isNull());
     QVERIFY(!w.pixmap(QWizard::LogoPixmap).isNull());
     QCOMPARE(w.wizardStyle(), QWizard::ModernStyle);
-    const Qt::WindowFlags hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-        | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    const Qt::WindowFlags hints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                  Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint |
+                                  Qt::WindowCloseButtonHint;
     QCOMPARE(w.windowFlags() & ~Qt::WindowType_Mask, hints);
     QVERIFY(w.isWindow());
     QCOMPARE(w.pageIds(), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7}));
@@ -245,11 +246,10 @@ void HolliskTest::constructionAndLifetime()
 void HolliskTest::objectNamesAndTexts()
 {
     Hollisk& w = *m_wizard;
-    const QList<std::pair<const char*, QWizard::WizardButton>> named = {
-        {"main_next", QWizard::NextButton},
-        {"main_cancel", QWizard::CancelButton},
-        {"main_finish", QWizard::FinishButton},
-        {"main_version", QWizard::CustomButton1}};
+    const QList<std::pair<const char*, QWizard::WizardButton>> named = {{"main_next", QWizard::NextButton},
+                                                                        {"main_cancel", QWizard::CancelButton},
+                                                                        {"main_finish", QWizard::FinishButton},
+                                                                        {"main_version", QWizard::CustomButton1}};
     for (const auto& [name, which] : named) {
         auto* found = w.findChild<QAbstractButton*>(QString::fromLatin1(name));
         QVERIFY2(found, name);
@@ -301,8 +301,8 @@ void HolliskTest::buttonRowPerPage()
         }
     }
     // The last page offers Finish where the others offer Next and Cancel.
-    QCOMPARE(visibleButtons(w), (ButtonList{QWizard::CustomButton1, QWizard::BackButton, QWizard::FinishButton,
-                                            QWizard::HelpButton}));
+    QCOMPARE(visibleButtons(w),
+             (ButtonList{QWizard::CustomButton1, QWizard::BackButton, QWizard::FinishButton, QWizard::HelpButton}));
     QVERIFY(w.button(QWizard::FinishButton)->isEnabled());
 
     // Going back from the last page restores the default row.
@@ -320,8 +320,8 @@ void HolliskTest::buttonLayouts_data()
                             << ButtonList{QWizard::CustomButton1, QWizard::BackButton, QWizard::NextButton,
                                           QWizard::HelpButton};
     QTest::newRow("execution") << 2
-                               << ButtonList{QWizard::CustomButton1, QWizard::CustomButton2,
-                                             QWizard::CustomButton3, QWizard::CancelButton, QWizard::HelpButton};
+                               << ButtonList{QWizard::CustomButton1, QWizard::CustomButton2, QWizard::CustomButton3,
+                                             QWizard::CancelButton, QWizard::HelpButton};
     QTest::newRow("unknown value gives default") << 5 << kDefaultRow;
 }
 

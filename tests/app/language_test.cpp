@@ -38,17 +38,26 @@ void LanguageTest::outcomes_data()
     QTest::addColumn<QString>("stepTitle");
     QTest::addColumn<QString>("nextButton");
 
-    QTest::newRow("en") << QByteArray("en") << false << "" << "Welcome Page" << "Next >";
-    QTest::newRow("EN") << QByteArray("EN") << true << "Load Translations: false" << "Welcome Page" << "Next >";
-    QTest::newRow("en_US") << QByteArray("en_US") << true << "Load Translations: false" << "Welcome Page"
+    QTest::newRow("en") << QByteArray("en") << false << ""
+                        << "Welcome Page"
+                        << "Next >";
+    QTest::newRow("EN") << QByteArray("EN") << true << "Load Translations: false"
+                        << "Welcome Page"
+                        << "Next >";
+    QTest::newRow("en_US") << QByteArray("en_US") << true << "Load Translations: false"
+                           << "Welcome Page"
                            << "Next >";
-    QTest::newRow("de") << QByteArray("de") << true << "Load Translations: false" << "Welcome Page" << "Next >";
-    QTest::newRow("empty") << QByteArray() << true << "Load Translations: false" << "Welcome Page" << "Next >";
+    QTest::newRow("de") << QByteArray("de") << true << "Load Translations: false"
+                        << "Welcome Page"
+                        << "Next >";
+    QTest::newRow("empty") << QByteArray() << true << "Load Translations: false"
+                           << "Welcome Page"
+                           << "Next >";
     QTest::newRow("ru") << QByteArray("ru") << true << "Load Translations: true" << QString::fromUtf8("Начало")
                         << QString::fromUtf8("Далее >");
     // Qt falls back from the full code to the language alone.
-    QTest::newRow("ru_RU") << QByteArray("ru_RU") << true << "Load Translations: true"
-                           << QString::fromUtf8("Начало") << QString::fromUtf8("Далее >");
+    QTest::newRow("ru_RU") << QByteArray("ru_RU") << true << "Load Translations: true" << QString::fromUtf8("Начало")
+                           << QString::fromUtf8("Далее >");
 }
 
 void LanguageTest::outcomes()

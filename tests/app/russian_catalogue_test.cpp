@@ -129,8 +129,8 @@ private:
 
 void RussianCatalogueTest::initTestCase()
 {
-    const QString path = qEnvironmentVariable("HOLLISK_TEST_SOURCE_DIR")
-        + QStringLiteral("/resources/translations/dunmerehollisk_ru.ts");
+    const QString path = qEnvironmentVariable("HOLLISK_TEST_SOURCE_DIR") +
+                         QStringLiteral("/resources/translations/dunmerehollisk_ru.ts");
     QString error;
     m_entries = readCatalogue(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
@@ -160,8 +160,8 @@ void RussianCatalogueTest::entriesAreFinishedAndKeepTheirMarkup()
         else if (entry.translation.isEmpty())
             faults << where + QStringLiteral("no translation");
         else if (fixedParts(entry.translation) != fixedParts(entry.source))
-            faults << where + fixedParts(entry.source).join(QLatin1Char(' ')) + QStringLiteral(" became ")
-                    + fixedParts(entry.translation).join(QLatin1Char(' '));
+            faults << where + fixedParts(entry.source).join(QLatin1Char(' ')) + QStringLiteral(" became ") +
+                          fixedParts(entry.translation).join(QLatin1Char(' '));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
@@ -170,8 +170,8 @@ void RussianCatalogueTest::compiledCatalogueAnswers()
 {
     QStringList faults;
     for (const Entry& entry : m_entries) {
-        const QString answer = QCoreApplication::translate(entry.context.toUtf8().constData(),
-                                                           entry.source.toUtf8().constData());
+        const QString answer =
+            QCoreApplication::translate(entry.context.toUtf8().constData(), entry.source.toUtf8().constData());
         if (answer != entry.translation)
             faults << entry.context + QStringLiteral(" \"") + entry.source + QStringLiteral("\": ") + answer;
     }
@@ -211,8 +211,8 @@ void RussianCatalogueTest::pagesShowRussian()
 
     const QStringList shown = shownTexts(m_wizard->page(page));
     for (const QString& text : texts) {
-        const bool found = std::any_of(shown.begin(), shown.end(),
-                                       [&](const QString& candidate) { return candidate.contains(text); });
+        const bool found =
+            std::any_of(shown.begin(), shown.end(), [&](const QString& candidate) { return candidate.contains(text); });
         QVERIFY2(found, qPrintable(text + QStringLiteral(" not among:\n") + shown.join(QLatin1Char('\n'))));
     }
     QCOMPARE(m_wizard->buttonText(QWizard::NextButton), QString::fromUtf8("Далее >"));

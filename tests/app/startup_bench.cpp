@@ -34,8 +34,7 @@ constexpr double kBudget = 1.7;
 
 long long nowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -94,8 +93,7 @@ int runChild(int argc, char** argv, const std::string& mode, long long startNs)
 }
 
 // Start-up time of one child, and the registry's share of it (both in ms).
-double sample(const QString& self, const QString& mode, const QProcessEnvironment& env,
-              double* registryMs = nullptr)
+double sample(const QString& self, const QString& mode, const QProcessEnvironment& env, double* registryMs = nullptr)
 {
     QProcess child;
     child.setProcessEnvironment(env);

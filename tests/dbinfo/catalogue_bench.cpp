@@ -184,8 +184,8 @@ private Q_SLOTS:
         }
         const double ratio = double(best) / double(std::max<qint64>(bestPsql, 1));
         const long rssKb = peakRssKb();
-        qInfo("object lists: %lld ms, psql: %lld ms, ratio %.2f (budget %.2f); peak RSS %ld KiB (budget %ld KiB)",
-              best, bestPsql, ratio, ratioBudget(), rssKb, kDefaultRssBudgetKb);
+        qInfo("object lists: %lld ms, psql: %lld ms, ratio %.2f (budget %.2f); peak RSS %ld KiB (budget %ld KiB)", best,
+              bestPsql, ratio, ratioBudget(), rssKb, kDefaultRssBudgetKb);
         QVERIFY2(ratio <= ratioBudget(), "object lists slower than the budget allows");
         QVERIFY2(rssKb < kDefaultRssBudgetKb, "peak memory over budget");
     }

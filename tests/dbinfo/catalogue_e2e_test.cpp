@@ -53,15 +53,15 @@ QString literal(const QString& text)
 struct Backend
 {
     QString name;
-    QString queryFile;          // the built-in file the DBMS gets
-    bool hasSchemas = false;    // objects are listed under their schema
-    QStringList kinds;          // the kinds of a full run, in map order
-    QString unicodeBlock;       // what checkUnicode writes for this driver
-    QString longName;           // the longest name the fixture holds
+    QString queryFile; // the built-in file the DBMS gets
+    bool hasSchemas = false; // objects are listed under their schema
+    QStringList kinds; // the kinds of a full run, in map order
+    QString unicodeBlock; // what checkUnicode writes for this driver
+    QString longName; // the longest name the fixture holds
     QString missingViewMessage; // part of the server's message for a missing table
-    bool hasRoles = false;      // catalogue rights can be taken away
-    bool sortedLists = false;   // lists come ordered by schema and name, else in creation order
-    bool wideAboveBmp = false;  // the driver's wide text carries characters beyond U+FFFF
+    bool hasRoles = false; // catalogue rights can be taken away
+    bool sortedLists = false; // lists come ordered by schema and name, else in creation order
+    bool wideAboveBmp = false; // the driver's wide text carries characters beyond U+FFFF
     bool asksForTheDatabase = false; // the informer asks the server for its current database
     QList<FixtureObject> inEveryDatabase; // listed whatever the database holds
 };
@@ -72,8 +72,8 @@ Backend postgresBackend()
     b.name = QStringLiteral("postgres");
     b.queryFile = QStringLiteral("PostgreSQL.xml");
     b.hasSchemas = true;
-    b.kinds = QStringList{"Functions", "Sequences", "Stored Procedures", "Tables", "Triggers",
-                          "User Defined Types", "Views"};
+    b.kinds =
+        QStringList{"Functions", "Sequences", "Stored Procedures", "Tables", "Triggers", "User Defined Types", "Views"};
     b.unicodeBlock = QStringLiteral("checkUnicode():\nSQL_CONVERT_CHAR\n\nSQL_CONVERT_VARCHAR\n\n"
                                     "SQL_CONVERT_LONGVARCHAR\n\nSQLExecDirect\nSQLGetData SQLCHAR buf\n"
                                     "t e s t \\0 \\0 \\0 \\0 \\0 \\0 \nSQLExecDirect\nSQLGetData SQLWCHAR buf\n"
@@ -135,18 +135,12 @@ QList<FixtureObject> fixtureObjects(const Backend& backend)
         // In the order the information schema gives them (ORDER BY name, case-insensitive).
         return {
             {"Tables", "", longName}, // "ä" sorts as "a"
-            {"Tables", "", "CamelTable"},
-            {"Tables", "", "Grüße"},
-            {"Tables", "", "it's \"quoted\""},
-            {"Tables", "", "Order Lines"},
-            {"Tables", "", "orders"},
-            {"Views", "", "order_view"},
-            {"Views", "", "View Of It"},
-            {"Stored Procedures", "", "Do It"},
-            {"Stored Procedures", "", "touch"},
-            {"Functions", "", "add_one"},
-            {"Functions", "", "größer"},
-            {"Triggers", "", "orders_touch"},
+            {"Tables", "", "CamelTable"},       {"Tables", "", "Grüße"},
+            {"Tables", "", "it's \"quoted\""},  {"Tables", "", "Order Lines"},
+            {"Tables", "", "orders"},           {"Views", "", "order_view"},
+            {"Views", "", "View Of It"},        {"Stored Procedures", "", "Do It"},
+            {"Stored Procedures", "", "touch"}, {"Functions", "", "add_one"},
+            {"Functions", "", "größer"},        {"Triggers", "", "orders_touch"},
         };
     }
     if (!backend.hasSchemas) {
@@ -324,20 +318,13 @@ QString builtInQuery(const QString& file, int major, const QString& queryName,
 }
 
 const char* const kKindQueries[][2] = {
-    {"Tables", "YVDB_QUERY_TABLELIST"},
-    {"Views", "YVDB_QUERY_VIEWLIST"},
-    {"Synonyms", "YVDB_QUERY_SYNONYMLIST"},
-    {"User Accounts", "YVDB_QUERY_USERACCOUNTLIST"},
-    {"Sequences", "YVDB_QUERY_SEQUENCELIST"},
-    {"Stored Procedures", "YVDB_QUERY_STOREDPROCEDURELIST"},
-    {"Functions", "YVDB_QUERY_FUNCTIONLIST"},
-    {"Triggers", "YVDB_QUERY_TRIGGERLIST"},
-    {"Packages", "YVDB_QUERY_PACKAGELIST"},
-    {"User Defined Types", "YVDB_QUERY_USERDEFINEDTYPESLIST"},
-    {"Macros", "YVDB_QUERY_MACROLIST"},
-    {"Exceptions", "YVDB_QUERY_EXCEPTIONLIST"},
-    {"Events", "YVDB_QUERY_EVENTLIST"},
-    {"Java", "YVDB_QUERY_JAVALIST"},
+    {"Tables", "YVDB_QUERY_TABLELIST"},       {"Views", "YVDB_QUERY_VIEWLIST"},
+    {"Synonyms", "YVDB_QUERY_SYNONYMLIST"},   {"User Accounts", "YVDB_QUERY_USERACCOUNTLIST"},
+    {"Sequences", "YVDB_QUERY_SEQUENCELIST"}, {"Stored Procedures", "YVDB_QUERY_STOREDPROCEDURELIST"},
+    {"Functions", "YVDB_QUERY_FUNCTIONLIST"}, {"Triggers", "YVDB_QUERY_TRIGGERLIST"},
+    {"Packages", "YVDB_QUERY_PACKAGELIST"},   {"User Defined Types", "YVDB_QUERY_USERDEFINEDTYPESLIST"},
+    {"Macros", "YVDB_QUERY_MACROLIST"},       {"Exceptions", "YVDB_QUERY_EXCEPTIONLIST"},
+    {"Events", "YVDB_QUERY_EVENTLIST"},       {"Java", "YVDB_QUERY_JAVALIST"},
 };
 
 } // namespace
@@ -364,15 +351,13 @@ private:
 
     QString user() const
     {
-        return m_backend.name == QLatin1String("mariadb") ? kMariaUser
-            : m_backend.hasRoles                           ? m_server.user
-                                                           : QString();
+        return m_backend.name == QLatin1String("mariadb") ? kMariaUser : m_backend.hasRoles ? m_server.user : QString();
     }
     QString password() const
     {
         return m_backend.name == QLatin1String("mariadb") ? kMariaPassword
-            : m_backend.hasRoles                           ? m_server.password
-                                                           : QString();
+               : m_backend.hasRoles                       ? m_server.password
+                                                          : QString();
     }
 
     QString adminConnection(const QString& database) const
@@ -412,12 +397,12 @@ private:
     QString headerLog(const DatabaseInfo& info, const QString& dsn) const
     {
         const YvQtApp::Hollisk::DbInfoHeader header = info.getDbInfoHeader();
-        QString text = QStringLiteral("Database general info:\nSQL_DATABASE_NAME: %1\nSQL_DATA_SOURCE_NAME: %2\n"
-                                      "SQL_DBMS_NAME: %3\nSQL_DBMS_VER: %4\nODBC driver description: %5\n"
-                                      "SQL_DRIVER_NAME: %6\nSQL_DRIVER_VER: %7\nSQL_ODBC_VER: %8\n")
-                           .arg(header.DatabaseName, dsn, header.DbmsName, header.DbmsVersion,
-                                info.getDriverDescription(), header.DataDriverName, header.DataDriverVersion,
-                                header.ODBCVersion);
+        QString text =
+            QStringLiteral("Database general info:\nSQL_DATABASE_NAME: %1\nSQL_DATA_SOURCE_NAME: %2\n"
+                           "SQL_DBMS_NAME: %3\nSQL_DBMS_VER: %4\nODBC driver description: %5\n"
+                           "SQL_DRIVER_NAME: %6\nSQL_DRIVER_VER: %7\nSQL_ODBC_VER: %8\n")
+                .arg(header.DatabaseName, dsn, header.DbmsName, header.DbmsVersion, info.getDriverDescription(),
+                     header.DataDriverName, header.DataDriverVersion, header.ODBCVersion);
         if (m_backend.asksForTheDatabase)
             text += QStringLiteral("Current database: %1\n").arg(header.DatabaseName);
         return text;
@@ -432,8 +417,7 @@ private:
             text += QStringLiteral("\nData type: %1\n").arg(name);
             const QString sql = builtInQuery(
                 m_backend.queryFile, info.getVersionInfo().majorVersion, QLatin1String(kind[1]), QStringLiteral("%"),
-                QStringLiteral("%"),
-                m_backend.asksForTheDatabase ? info.getDbInfoHeader().DatabaseName : QString());
+                QStringLiteral("%"), m_backend.asksForTheDatabase ? info.getDbInfoHeader().DatabaseName : QString());
             if (!sql.isEmpty())
                 text += QStringLiteral("Query: \"%1\"\n").arg(sql.trimmed());
             else if (name == QLatin1String("Tables") || name == QLatin1String("Views"))
@@ -458,8 +442,8 @@ private:
         QVERIFY2(m_server.available, qPrintable(m_server.error));
         // Databases of this suite alone, so other suites' objects stay out.
         m_oddDatabaseName = QStringLiteral("hollisk_catalogue it's %3");
-        const QStringList databases{"hollisk_catalogue_fixture", "hollisk_catalogue_empty",
-                                    "hollisk_catalogue_plain", "hollisk_catalogue_norights", m_oddDatabaseName};
+        const QStringList databases{"hollisk_catalogue_fixture", "hollisk_catalogue_empty", "hollisk_catalogue_plain",
+                                    "hollisk_catalogue_norights", m_oddDatabaseName};
         QStringList admin;
         for (const QString& database : databases)
             admin << QStringLiteral("DROP DATABASE IF EXISTS %1").arg(quoted(database));
@@ -496,10 +480,7 @@ private:
         QVERIFY(ini.install());
     }
 
-    QString mariaAdmin(const QString& database) const
-    {
-        return m_maria.connectionString(database);
-    }
+    QString mariaAdmin(const QString& database) const { return m_maria.connectionString(database); }
 
     void setUpMariaDb()
     {
@@ -612,8 +593,8 @@ private Q_SLOTS:
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
         const ObjectsMap expected = expectedMap(m_backend, {});
         QCOMPARE(lines(describe(*info.getAllObjectsList())), lines(describe(expected)));
-        const QString log = readText(m_dir.filePath(QStringLiteral("empty-%1/dbinfo.log")
-                                                        .arg(QString::fromLatin1(QTest::currentDataTag()))));
+        const QString log = readText(
+            m_dir.filePath(QStringLiteral("empty-%1/dbinfo.log").arg(QString::fromLatin1(QTest::currentDataTag()))));
         QCOMPARE(lines(log), lines(headerLog(info, dsn) + m_backend.unicodeBlock + runLog(info, expected)));
     }
 
@@ -621,14 +602,16 @@ private Q_SLOTS:
     {
         // A missing catalogue view, a query whose result lacks the name
         // column, and a name far past the read buffer.
-        const QString longName = QString(m_backend.wideAboveBmp ? QStringLiteral("äöü€𝄞") : QStringLiteral("äöü€"))
-                                     .repeated(200)
-            + QStringLiteral("|end");
+        const QString longName =
+            QString(m_backend.wideAboveBmp ? QStringLiteral("äöü€𝄞") : QStringLiteral("äöü€")).repeated(200) +
+            QStringLiteral("|end");
         const QString dir = writeQueryFile(QStringLiteral("failing"), QStringLiteral(R"(<QuerySet>
 <Queries name="YVDB_QUERY_TABLELIST"><Query><body>SELECT NULL, s, n, NULL FROM no_such_catalogue_view</body></Query></Queries>
 <Queries name="YVDB_QUERY_TRIGGERLIST"><Query><body>SELECT 'only one column'</body></Query></Queries>
 <Queries name="YVDB_QUERY_FUNCTIONLIST"><Query><body>SELECT 'long', '%1'</body></Query></Queries>
-</QuerySet>)").arg(longName).toUtf8());
+</QuerySet>)")
+                                                                          .arg(longName)
+                                                                          .toUtf8());
         QVERIFY(!dir.isEmpty());
 
         DatabaseInfo info(nullptr);
@@ -655,8 +638,9 @@ private Q_SLOTS:
         QCOMPARE(boxes.shown.at(0).text, tables.first);
         QCOMPARE(boxes.shown.at(1).text, triggers.first);
         const QString log = readText(m_dir.filePath(QStringLiteral("failing/dbinfo.log")));
-        QVERIFY(log.contains(QStringLiteral("\nData type: Triggers\nQuery: \"SELECT 'only one column'\"\nObjects:\n\n")
-                             + triggers.first + QLatin1Char('\n')));
+        QVERIFY(
+            log.contains(QStringLiteral("\nData type: Triggers\nQuery: \"SELECT 'only one column'\"\nObjects:\n\n") +
+                         triggers.first + QLatin1Char('\n')));
         QVERIFY(log.contains(QStringLiteral("long.") + longName + QLatin1Char('\n')));
     }
 
@@ -782,8 +766,8 @@ private Q_SLOTS:
             QCOMPARE(groups.isEmpty(), false);
             QStringList statements;
             for (const QString& group : groups) {
-                if (QLatin1String(file) == QLatin1String("EnterpriseDb.xml")
-                    && group == QLatin1String("YVDB_QUERY_PACKAGELIST"))
+                if (QLatin1String(file) == QLatin1String("EnterpriseDb.xml") &&
+                    group == QLatin1String("YVDB_QUERY_PACKAGELIST"))
                     continue;
                 const QString sql = builtInQuery(QLatin1String(file), 15, group);
                 QVERIFY2(!sql.isEmpty(), qPrintable(QLatin1String(file) + QLatin1Char(' ') + group));
@@ -859,21 +843,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("group");
         QTest::addColumn<QString>("table");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("columns") << "YVDB_QUERY_COLUMNLIST" << "orders"
+        QTest::newRow("columns") << "YVDB_QUERY_COLUMNLIST"
+                                 << "orders"
                                  << QStringList{"sales|orders|id|1|integer|0|nextval('sales.orders_id_seq'::regclass)",
                                                 "sales|orders|note|2|text|1|"};
-        QTest::newRow("primary key") << "YVDB_QUERY_PRIMARYKEYLIST" << "orders"
-                                     << QStringList{"sales|orders|orders_pkey|id|1"};
-        QTest::newRow("unique") << "YVDB_QUERY_UNIQUECONSTRAINTLIST" << "Order Lines"
+        QTest::newRow("primary key") << "YVDB_QUERY_PRIMARYKEYLIST"
+                                     << "orders" << QStringList{"sales|orders|orders_pkey|id|1"};
+        QTest::newRow("unique") << "YVDB_QUERY_UNIQUECONSTRAINTLIST"
+                                << "Order Lines"
                                 << QStringList{"sales|Order Lines|order_line_unique|order_id|1",
                                                "sales|Order Lines|order_line_unique|line|2"};
-        QTest::newRow("foreign key") << "YVDB_QUERY_FOREIGNKEYLIST" << "Order Lines"
+        QTest::newRow("foreign key") << "YVDB_QUERY_FOREIGNKEYLIST"
+                                     << "Order Lines"
                                      << QStringList{"sales|Order Lines|order_lines_fk|order_id|1|sales|orders|id|a|c"};
-        QTest::newRow("check") << "YVDB_QUERY_CHECKCONSTRAINTLIST" << "Order Lines"
-                               << QStringList{"sales|Order Lines|line_positive|CHECK (line > 0)"};
-        QTest::newRow("comments") << "YVDB_QUERY_COMMENTLIST" << "orders"
-                                  << QStringList{"sales|orders||Köpfe", "sales|orders|note|Notiz"};
-        QTest::newRow("view text") << "YVDB_QUERY_VIEWBODY" << "order_view"
+        QTest::newRow("check") << "YVDB_QUERY_CHECKCONSTRAINTLIST"
+                               << "Order Lines" << QStringList{"sales|Order Lines|line_positive|CHECK (line > 0)"};
+        QTest::newRow("comments") << "YVDB_QUERY_COMMENTLIST"
+                                  << "orders" << QStringList{"sales|orders||Köpfe", "sales|orders|note|Notiz"};
+        QTest::newRow("view text") << "YVDB_QUERY_VIEWBODY"
+                                   << "order_view"
                                    << QStringList{"sales|order_view| SELECT orders.id\n   FROM sales.orders;"};
     }
 

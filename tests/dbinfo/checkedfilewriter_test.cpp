@@ -48,7 +48,11 @@ struct Outcome
     QString error;
 };
 
-enum class Failure { FullTmpfs, FileSizeLimit };
+enum class Failure
+{
+    FullTmpfs,
+    FileSizeLimit
+};
 
 // The file-size limit in the child: larger than nothing, smaller than what is written.
 constexpr qint64 kLimit = 64;
@@ -159,8 +163,8 @@ TEST_P(CheckedFileWriterOnFailingFileSystem, ReplacementKeepsTheOldFile)
 
     const Outcome outcome = place.attempt([&] {
         Outcome result;
-        result.written = CheckedFileWriter::replace(path, content, &result.error,
-                                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        result.written =
+            CheckedFileWriter::replace(path, content, &result.error, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         return result;
     });
     EXPECT_FALSE(outcome.written);
@@ -218,7 +222,9 @@ TEST(CheckedFileWriter, ReplacesWholeFilesWithTheirPermissions)
                                            QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         << error.toStdString();
     EXPECT_EQ(readAll(path), QByteArray("[SOURCEDATABASE]\nDSN=demo\n"));
-    struct stat info {};
+    struct stat info
+    {
+    };
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("dunmere_wzd.ini")});
@@ -239,17 +245,23 @@ TEST(CheckedFileWriter, UnchangedFileIsLeftInPlace)
     const auto ownerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QByteArray content("[SOURCEDATABASE]\nDSN=demo\n");
     ASSERT_TRUE(CheckedFileWriter::replace(path, content, nullptr, ownerOnly));
-    struct stat first {};
+    struct stat first
+    {
+    };
     ASSERT_EQ(::stat(name.constData(), &first), 0);
 
     ASSERT_TRUE(CheckedFileWriter::replace(path, content, nullptr, ownerOnly));
-    struct stat again {};
+    struct stat again
+    {
+    };
     ASSERT_EQ(::stat(name.constData(), &again), 0);
     EXPECT_EQ(again.st_ino, first.st_ino);
 
     ASSERT_EQ(::chmod(name.constData(), 0644), 0);
     ASSERT_TRUE(CheckedFileWriter::replace(path, content, nullptr, ownerOnly));
-    struct stat tightened {};
+    struct stat tightened
+    {
+    };
     ASSERT_EQ(::stat(name.constData(), &tightened), 0);
     EXPECT_EQ(tightened.st_mode & 0777, 0600u);
 

@@ -2,8 +2,8 @@
 // privilege dialog, the checks of file data sources.
 #include "dbinfo/databaseinfo.h"
 
-#include <QTemporaryDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,11 @@ struct QuoteCase
 TEST(ConnectionString, ValuesThatNeedItGoInBraces)
 {
     const QuoteCase cases[] = {
-        {"plain", "plain"},
-        {"", ""},
-        {"a;b", "{a;b}"},
-        {"semi;colon}brace{x", "{semi;colon}}brace{x}"},
-        {"}", "{}}}"},
-        {"{", "{{}"},
-        {" lead", "{ lead}"},
-        {"trail ", "{trail }"},
-        {"in side", "in side"},
-        {"pässwörd€", "pässwörd€"},
+        {"plain", "plain"},     {"", ""},
+        {"a;b", "{a;b}"},       {"semi;colon}brace{x", "{semi;colon}}brace{x}"},
+        {"}", "{}}}"},          {"{", "{{}"},
+        {" lead", "{ lead}"},   {"trail ", "{trail }"},
+        {"in side", "in side"}, {"pässwörd€", "pässwörd€"},
         {"a=b", "a=b"},
     };
     for (const QuoteCase& c : cases) {
@@ -80,9 +75,9 @@ TEST(PrivilegeDialog, NamesTheSystemViewsAndEscapesOutsideText)
 
 TEST(PrivilegeDialog, QueryWithOnlyUpperCaseSysNamesLeavesTheListEmpty)
 {
-    const QString text = DatabaseInfo::privilegeDialogText(QStringLiteral("Packages"), QStringLiteral("ORA-00942"),
-                                                           QStringLiteral("u"), QStringLiteral("SELECT * FROM SYS.DBA_OBJECTS"),
-                                                           QStringLiteral("/p"), QStringLiteral("s@x"));
+    const QString text = DatabaseInfo::privilegeDialogText(
+        QStringLiteral("Packages"), QStringLiteral("ORA-00942"), QStringLiteral("u"),
+        QStringLiteral("SELECT * FROM SYS.DBA_OBJECTS"), QStringLiteral("/p"), QStringLiteral("s@x"));
     EXPECT_TRUE(text.contains(QStringLiteral("(privileges) to  Oracle system table(s).")));
     EXPECT_TRUE(text.contains(QStringLiteral("to access the <b></b> table(s).")));
 }
@@ -99,14 +94,16 @@ TEST(FileDataSource, ProblemsTheDriverManagerWouldHide)
     };
     const QString missing = dir.filePath(QStringLiteral("missing.dsn"));
     EXPECT_TRUE(DatabaseInfo::checkFileDataSource(missing).contains(QStringLiteral("does not exist")));
-    EXPECT_TRUE(DatabaseInfo::checkFileDataSource(write("empty.dsn", "")).contains(QStringLiteral("names no ODBC driver")));
+    EXPECT_TRUE(
+        DatabaseInfo::checkFileDataSource(write("empty.dsn", "")).contains(QStringLiteral("names no ODBC driver")));
     EXPECT_TRUE(DatabaseInfo::checkFileDataSource(write("nodriver.dsn", "[ODBC]\nDatabase=x\n"))
                     .contains(QStringLiteral("names no ODBC driver")));
     EXPECT_TRUE(DatabaseInfo::checkFileDataSource(write("elsewhere.dsn", "[Other]\nDriver=SQLite3\n[ODBC]\n"))
                     .contains(QStringLiteral("names no ODBC driver")));
     EXPECT_TRUE(DatabaseInfo::checkFileDataSource(write("blank.dsn", "[ODBC]\nDRIVER = \n"))
                     .contains(QStringLiteral("names no ODBC driver")));
-    EXPECT_TRUE(DatabaseInfo::checkFileDataSource(write("ok.dsn", "[odbc]\n driver = SQLite3\nDatabase=/x\n")).isEmpty());
+    EXPECT_TRUE(
+        DatabaseInfo::checkFileDataSource(write("ok.dsn", "[odbc]\n driver = SQLite3\nDatabase=/x\n")).isEmpty());
 }
 
 } // namespace

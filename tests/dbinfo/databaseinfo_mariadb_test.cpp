@@ -43,17 +43,21 @@ private Q_SLOTS:
         QVERIFY(ini.install());
 
         QString error;
-        QVERIFY2(HolliskTest::runStatements(m_server.connectionString(m_server.database), {
-            QStringLiteral("DROP DATABASE IF EXISTS hollisk_info"),
-            QStringLiteral("DROP DATABASE IF EXISTS `null`"),
-            QStringLiteral("CREATE DATABASE hollisk_info"),
-            QStringLiteral("CREATE TABLE hollisk_info.orders (id int PRIMARY KEY)"),
-            QStringLiteral("CREATE VIEW hollisk_info.order_view AS SELECT id FROM hollisk_info.orders"),
-            // A database really named "null", as the driver spells a missing one.
-            QStringLiteral("CREATE DATABASE `null`"),
-            QStringLiteral("CREATE TABLE `null`.in_null (x int)"),
-            QStringLiteral("GRANT ALL PRIVILEGES ON hollisk_info.* TO 'hollisk_odd'@'127.0.0.1'"),
-        }, &error), qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(
+                     m_server.connectionString(m_server.database),
+                     {
+                         QStringLiteral("DROP DATABASE IF EXISTS hollisk_info"),
+                         QStringLiteral("DROP DATABASE IF EXISTS `null`"),
+                         QStringLiteral("CREATE DATABASE hollisk_info"),
+                         QStringLiteral("CREATE TABLE hollisk_info.orders (id int PRIMARY KEY)"),
+                         QStringLiteral("CREATE VIEW hollisk_info.order_view AS SELECT id FROM hollisk_info.orders"),
+                         // A database really named "null", as the driver spells a missing one.
+                         QStringLiteral("CREATE DATABASE `null`"),
+                         QStringLiteral("CREATE TABLE `null`.in_null (x int)"),
+                         QStringLiteral("GRANT ALL PRIVILEGES ON hollisk_info.* TO 'hollisk_odd'@'127.0.0.1'"),
+                     },
+                     &error),
+                 qPrintable(error));
     }
 
     void connectsAndIdentifiesMariaDb_data()

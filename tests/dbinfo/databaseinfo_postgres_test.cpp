@@ -45,25 +45,36 @@ private Q_SLOTS:
         QVERIFY(ini.install());
 
         QString error;
-        QVERIFY2(HolliskTest::runStatements(adminConnection(), {
-            QStringLiteral("DROP SCHEMA IF EXISTS hollisk_cat CASCADE"),
-            QStringLiteral("CREATE SCHEMA hollisk_cat"),
-            QStringLiteral("CREATE TABLE hollisk_cat.orders (id int PRIMARY KEY, note text)"),
-            QStringLiteral("CREATE TABLE hollisk_cat.\"Grüße \"\"quoted\"\"\" (x int)"),
-            QStringLiteral("CREATE TABLE hollisk_cat.parted (id int) PARTITION BY RANGE (id)"),
-            QStringLiteral("CREATE TABLE hollisk_cat.parted_1 PARTITION OF hollisk_cat.parted FOR VALUES FROM (0) TO (10)"),
-            QStringLiteral("CREATE VIEW hollisk_cat.order_view AS SELECT id FROM hollisk_cat.orders"),
-            QStringLiteral("CREATE MATERIALIZED VIEW hollisk_cat.order_mv AS SELECT id FROM hollisk_cat.orders"),
-            QStringLiteral("CREATE SEQUENCE hollisk_cat.order_seq"),
-            QStringLiteral("CREATE FUNCTION hollisk_cat.add_one(i int) RETURNS int LANGUAGE sql AS 'SELECT i + 1'"),
-            QStringLiteral("CREATE FUNCTION hollisk_cat.add_one(i bigint) RETURNS bigint LANGUAGE sql AS 'SELECT i + 1'"),
-            QStringLiteral("CREATE PROCEDURE hollisk_cat.touch() LANGUAGE sql AS 'SELECT 1'"),
-            QStringLiteral("CREATE FUNCTION hollisk_cat.trg_fn() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN RETURN NEW; END$$"),
-            QStringLiteral("CREATE TRIGGER orders_touch BEFORE INSERT ON hollisk_cat.orders FOR EACH ROW EXECUTE FUNCTION hollisk_cat.trg_fn()"),
-            QStringLiteral("CREATE TYPE hollisk_cat.mood AS ENUM ('sad', 'ok')"),
-            QStringLiteral("CREATE TYPE hollisk_cat.pair AS (a int, b int)"),
-            QStringLiteral("CREATE DOMAIN hollisk_cat.posint AS int CHECK (VALUE > 0)"),
-        }, &error), qPrintable(error));
+        QVERIFY2(
+            HolliskTest::runStatements(
+                adminConnection(),
+                {
+                    QStringLiteral("DROP SCHEMA IF EXISTS hollisk_cat CASCADE"),
+                    QStringLiteral("CREATE SCHEMA hollisk_cat"),
+                    QStringLiteral("CREATE TABLE hollisk_cat.orders (id int PRIMARY KEY, note text)"),
+                    QStringLiteral("CREATE TABLE hollisk_cat.\"Grüße \"\"quoted\"\"\" (x int)"),
+                    QStringLiteral("CREATE TABLE hollisk_cat.parted (id int) PARTITION BY RANGE (id)"),
+                    QStringLiteral("CREATE TABLE hollisk_cat.parted_1 PARTITION OF hollisk_cat.parted FOR VALUES FROM "
+                                   "(0) TO (10)"),
+                    QStringLiteral("CREATE VIEW hollisk_cat.order_view AS SELECT id FROM hollisk_cat.orders"),
+                    QStringLiteral(
+                        "CREATE MATERIALIZED VIEW hollisk_cat.order_mv AS SELECT id FROM hollisk_cat.orders"),
+                    QStringLiteral("CREATE SEQUENCE hollisk_cat.order_seq"),
+                    QStringLiteral(
+                        "CREATE FUNCTION hollisk_cat.add_one(i int) RETURNS int LANGUAGE sql AS 'SELECT i + 1'"),
+                    QStringLiteral(
+                        "CREATE FUNCTION hollisk_cat.add_one(i bigint) RETURNS bigint LANGUAGE sql AS 'SELECT i + 1'"),
+                    QStringLiteral("CREATE PROCEDURE hollisk_cat.touch() LANGUAGE sql AS 'SELECT 1'"),
+                    QStringLiteral("CREATE FUNCTION hollisk_cat.trg_fn() RETURNS trigger LANGUAGE plpgsql AS $$BEGIN "
+                                   "RETURN NEW; END$$"),
+                    QStringLiteral("CREATE TRIGGER orders_touch BEFORE INSERT ON hollisk_cat.orders FOR EACH ROW "
+                                   "EXECUTE FUNCTION hollisk_cat.trg_fn()"),
+                    QStringLiteral("CREATE TYPE hollisk_cat.mood AS ENUM ('sad', 'ok')"),
+                    QStringLiteral("CREATE TYPE hollisk_cat.pair AS (a int, b int)"),
+                    QStringLiteral("CREATE DOMAIN hollisk_cat.posint AS int CHECK (VALUE > 0)"),
+                },
+                &error),
+            qPrintable(error));
     }
 
     void connectsAndIdentifiesPostgreSQL()
@@ -129,11 +140,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("expected");
         QTest::newRow("wrong password") << QStringLiteral("Pg Source") << m_server.user
-                                        << QStringLiteral("wrong;pass}word") << QStringLiteral("password authentication failed");
-        QTest::newRow("wrong non-ASCII password") << QStringLiteral("Pg Source") << m_server.intlUser
-                                                  << QStringLiteral("fälsch€s") << QStringLiteral("password authentication failed");
-        QTest::newRow("password of another user") << QStringLiteral("Pg Source") << m_server.oddUser
-                                                  << m_server.password << QStringLiteral("password authentication failed");
+                                        << QStringLiteral("wrong;pass}word")
+                                        << QStringLiteral("password authentication failed");
+        QTest::newRow("wrong non-ASCII password")
+            << QStringLiteral("Pg Source") << m_server.intlUser << QStringLiteral("fälsch€s")
+            << QStringLiteral("password authentication failed");
+        QTest::newRow("password of another user")
+            << QStringLiteral("Pg Source") << m_server.oddUser << m_server.password
+            << QStringLiteral("password authentication failed");
         QTest::newRow("unknown user") << QStringLiteral("Pg Source") << QStringLiteral("nobody_here")
                                       << QStringLiteral("whatever") << QStringLiteral("nobody_here");
         QTest::newRow("server down") << QStringLiteral("Pg Down") << m_server.user << m_server.password
@@ -219,20 +233,20 @@ private Q_SLOTS:
 
     void longDiagnosticIsReadWhole()
     {
-        HolliskTest::OdbcSession session(QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2")
-                                             .arg(m_server.user, m_server.password));
+        HolliskTest::OdbcSession session(
+            QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2").arg(m_server.user, m_server.password));
         QVERIFY(session.isConnected());
-        const QString reason = QStringLiteral("end-of-reason-") + QString(1500, QLatin1Char('r')) + QStringLiteral("-end");
-        QVERIFY(!SQL_SUCCEEDED(session.exec(
-            QStringLiteral("DO $$BEGIN RAISE EXCEPTION '%1'; END$$").arg(reason))));
+        const QString reason =
+            QStringLiteral("end-of-reason-") + QString(1500, QLatin1Char('r')) + QStringLiteral("-end");
+        QVERIFY(!SQL_SUCCEEDED(session.exec(QStringLiteral("DO $$BEGIN RAISE EXCEPTION '%1'; END$$").arg(reason))));
         const QString text = DatabaseInfo::readDiagnosticText(SQL_HANDLE_STMT, session.statement());
         QVERIFY2(text.contains(reason), qPrintable(text.left(120)));
     }
 
     void columnReaderReadsLongServerText()
     {
-        HolliskTest::OdbcSession session(QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2")
-                                             .arg(m_server.user, m_server.password));
+        HolliskTest::OdbcSession session(
+            QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2").arg(m_server.user, m_server.password));
         QVERIFY(session.isConnected());
         QVERIFY(SQL_SUCCEEDED(session.exec(QStringLiteral("SELECT repeat('ä€𝄞x', 3000), NULL::text, ''"))));
         QCOMPARE(SQLFetch(session.statement()), SQLRETURN(SQL_SUCCESS));
@@ -285,11 +299,13 @@ private Q_SLOTS:
         QVERIFY(queries.isValid());
         QFile file(queries.filePath(QStringLiteral("PostgreSQL.xml")));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<QuerySet>"
-                   "<Queries name=\"YVDB_QUERY_TABLELIST\"><Query><body>SELECT NULL, 's', 't', NULL</body></Query></Queries>"
-                   "<Queries name=\"YVDB_QUERY_FUNCTIONLIST\"><Query><body>SELECT * FROM hollisk_no_such_table</body></Query></Queries>"
-                   "<Queries name=\"YVDB_QUERY_TRIGGERLIST\"><Query><body>SELECT NULL, 'only'</body></Query></Queries>"
-                   "</QuerySet>");
+        file.write(
+            "<QuerySet>"
+            "<Queries name=\"YVDB_QUERY_TABLELIST\"><Query><body>SELECT NULL, 's', 't', NULL</body></Query></Queries>"
+            "<Queries name=\"YVDB_QUERY_FUNCTIONLIST\"><Query><body>SELECT * FROM "
+            "hollisk_no_such_table</body></Query></Queries>"
+            "<Queries name=\"YVDB_QUERY_TRIGGERLIST\"><Query><body>SELECT NULL, 'only'</body></Query></Queries>"
+            "</QuerySet>");
         file.close();
 
         DatabaseInfo info(nullptr);
@@ -311,8 +327,9 @@ private Q_SLOTS:
         // A NULL schema reads as the empty schema.
         QCOMPARE(all.value(QStringLiteral("Triggers")).second.values(QString()), QStringList{"only"});
         // Views had no query: the ODBC catalogue lists them.
-        QVERIFY(all.value(QStringLiteral("Views")).second.values(QStringLiteral("hollisk_cat")).contains(
-            QStringLiteral("order_view")));
+        QVERIFY(all.value(QStringLiteral("Views"))
+                    .second.values(QStringLiteral("hollisk_cat"))
+                    .contains(QStringLiteral("order_view")));
         // The remembered connection stays: the user was not asked to stop.
         QCOMPARE(info.getConnectionDSN(), QStringLiteral("Pg Source"));
     }

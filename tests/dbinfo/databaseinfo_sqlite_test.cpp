@@ -20,8 +20,8 @@ using HolliskTest::OdbcIni;
 
 namespace {
 
-const QString kDriversIni = QStringLiteral(
-    "[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\nSetup=libsqlite3odbc.so\n\n");
+const QString kDriversIni =
+    QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\nSetup=libsqlite3odbc.so\n\n");
 
 } // namespace
 
@@ -161,14 +161,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dataSource");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("boxes");
-        QTest::newRow("unknown DSN") << QStringLiteral("No Such DSN") << QStringLiteral("Data source name not found") << 2;
+        QTest::newRow("unknown DSN") << QStringLiteral("No Such DSN") << QStringLiteral("Data source name not found")
+                                     << 2;
         QTest::newRow("DSN with slash") << QStringLiteral("a/b") << QStringLiteral("Data source name not found") << 2;
-        QTest::newRow("capital .DSN is a name") << QStringLiteral("SOURCE.DSN") << QStringLiteral("Data source name not found") << 2;
-        QTest::newRow("driver not registered") << QStringLiteral("Missing Driver") << QStringLiteral("Data source name not found") << 2;
-        QTest::newRow("driver library missing") << QStringLiteral("Missing Library") << QStringLiteral("libnosuchodbc.so") << 2;
-        QTest::newRow("missing .dsn") << QStringLiteral("/nonexistent/dir/x.dsn") << QStringLiteral("does not exist") << 1;
+        QTest::newRow("capital .DSN is a name")
+            << QStringLiteral("SOURCE.DSN") << QStringLiteral("Data source name not found") << 2;
+        QTest::newRow("driver not registered")
+            << QStringLiteral("Missing Driver") << QStringLiteral("Data source name not found") << 2;
+        QTest::newRow("driver library missing")
+            << QStringLiteral("Missing Library") << QStringLiteral("libnosuchodbc.so") << 2;
+        QTest::newRow("missing .dsn") << QStringLiteral("/nonexistent/dir/x.dsn") << QStringLiteral("does not exist")
+                                      << 1;
         QTest::newRow("empty .dsn") << QStringLiteral("@empty.dsn") << QStringLiteral("names no ODBC driver") << 1;
-        QTest::newRow(".dsn without driver") << QStringLiteral("@nodriver.dsn") << QStringLiteral("names no ODBC driver") << 1;
+        QTest::newRow(".dsn without driver")
+            << QStringLiteral("@nodriver.dsn") << QStringLiteral("names no ODBC driver") << 1;
     }
 
     void badDataSourcesFailWithAMessage()
@@ -367,7 +373,8 @@ private Q_SLOTS:
 
         const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
         QCOMPARE(all.keys(), (QStringList{QStringLiteral("Tables"), QStringLiteral("Views")}));
-        QCOMPARE(all.value(QStringLiteral("Tables")).second.values(QString()), QStringList{QStringLiteral("customers")});
+        QCOMPARE(all.value(QStringLiteral("Tables")).second.values(QString()),
+                 QStringList{QStringLiteral("customers")});
         QCOMPARE(all.value(QStringLiteral("Views")).second.values(QString()),
                  QStringList{QStringLiteral("customer_names")});
         QVERIFY(all.value(QStringLiteral("Tables")).first.isEmpty());
@@ -419,8 +426,7 @@ private Q_SLOTS:
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
         const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
         const auto tables = all.value(QStringLiteral("Tables")).second;
-        QCOMPARE(tables.values(QStringLiteral("LIB")),
-                 (QStringList{"padded", "X", "PF1\\Physical File", "T1\\Table"}));
+        QCOMPARE(tables.values(QStringLiteral("LIB")), (QStringList{"padded", "X", "PF1\\Physical File", "T1\\Table"}));
         QVERIFY(!tables.contains(QStringLiteral("SYSIBM")));
         QCOMPARE(tables.values(QStringLiteral("sysibm")), QStringList{"low\\Table"});
         QCOMPARE(tables.values(QStringLiteral("TD")), (QStringList{"C", "A"}));

@@ -21,7 +21,12 @@ DbmsVersionInfo version(int32_t type, int32_t subType = 0, int32_t major = 0, in
 
 TEST(DbmsTraits, TemporalTablesFromTeradata13Point10On)
 {
-    struct Case { int32_t major; int32_t minor; bool temporal; };
+    struct Case
+    {
+        int32_t major;
+        int32_t minor;
+        bool temporal;
+    };
     for (const Case& c : {Case{13, 9, false}, Case{13, 10, true}, Case{14, 0, true}, Case{12, 99, false}})
         EXPECT_EQ(DbmsTraits::forVersion(version(DBT_TERADATA, 0, c.major, c.minor)).temporalTables, c.temporal)
             << c.major << "." << c.minor;
@@ -50,6 +55,6 @@ TEST(DbmsTraits, EachDifferenceBelongsToItsKinds)
 
     // A kind with none of the differences.
     const DbmsTraits plain = DbmsTraits::forVersion(version(DBT_POSTGRESQL));
-    EXPECT_FALSE(plain.mySqlFamily || plain.systemViewPrefix || plain.firebirdDialects || plain.systemSchemaList
-                 || plain.db2SystemSchemas || plain.iSeriesObjects || plain.temporalTables);
+    EXPECT_FALSE(plain.mySqlFamily || plain.systemViewPrefix || plain.firebirdDialects || plain.systemSchemaList ||
+                 plain.db2SystemSchemas || plain.iSeriesObjects || plain.temporalTables);
 }

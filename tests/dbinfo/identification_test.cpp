@@ -62,8 +62,8 @@ TEST(Identification, KindAndQueryFileFromReportedNames)
     };
     for (const KindCase& c : cases) {
         SCOPED_TRACE(std::string(c.dbmsName) + " / " + c.driverDescription);
-        const DATABASE_TYPE kind = DatabaseInfo::getDbmsType(QString::fromUtf8(c.dbmsName),
-                                                             QString::fromUtf8(c.driverDescription));
+        const DATABASE_TYPE kind =
+            DatabaseInfo::getDbmsType(QString::fromUtf8(c.dbmsName), QString::fromUtf8(c.driverDescription));
         EXPECT_EQ(int(kind), c.kind);
         EXPECT_EQ(DatabaseInfo::chooseQueryFile(kind).toStdString(), c.queryFile);
     }
@@ -94,8 +94,8 @@ TEST(Identification, Db2SubTypeFromTheServerNameWhateverTheDriverFile)
     };
     for (const SubTypeCase& c : cases) {
         SCOPED_TRACE(std::string(c.dbmsName) + " / " + c.driverOrDescription);
-        const int subType = DatabaseInfo::db2SubType(QString::fromUtf8(c.dbmsName),
-                                                     QString::fromUtf8(c.driverOrDescription));
+        const int subType =
+            DatabaseInfo::db2SubType(QString::fromUtf8(c.dbmsName), QString::fromUtf8(c.driverOrDescription));
         EXPECT_EQ(subType, c.subType);
         EXPECT_EQ(DatabaseInfo::subTypeName(DBT_DB2, subType).toStdString(), c.name);
     }
@@ -116,8 +116,8 @@ TEST(Identification, SybaseSubTypeFromNameAndDescription)
     };
     for (const SubTypeCase& c : cases) {
         SCOPED_TRACE(std::string(c.dbmsName) + " / " + c.driverOrDescription);
-        const int subType = DatabaseInfo::sybaseSubType(QString::fromUtf8(c.dbmsName),
-                                                        QString::fromUtf8(c.driverOrDescription));
+        const int subType =
+            DatabaseInfo::sybaseSubType(QString::fromUtf8(c.dbmsName), QString::fromUtf8(c.driverOrDescription));
         EXPECT_EQ(subType, c.subType);
         EXPECT_EQ(DatabaseInfo::subTypeName(DBT_SYBASE, subType).toStdString(), c.name);
     }
@@ -143,16 +143,16 @@ struct VersionCase
 TEST(Identification, VersionSplit)
 {
     const VersionCase cases[] = {
-        {"15.00.2000", 15, 0, 0, 2000},      // SQL Server 2019
-        {"19.00.0000", 19, 0, 0, 0},         // Oracle 19c
-        {"11.05.0800", 11, 5, 5, 800},       // DB2 11.5.8
+        {"15.00.2000", 15, 0, 0, 2000}, // SQL Server 2019
+        {"19.00.0000", 19, 0, 0, 0}, // Oracle 19c
+        {"11.05.0800", 11, 5, 5, 800}, // DB2 11.5.8
         {"11.02.0000", 11, 2, 2, 0},
-        {"13.10", 13, 10, 0, 10},            // PostgreSQL 13.10
-        {"16.0.4.3", 16, 0, 0, 3},           // Adaptive Server Enterprise
+        {"13.10", 13, 10, 0, 10}, // PostgreSQL 13.10
+        {"16.0.4.3", 16, 0, 0, 3}, // Adaptive Server Enterprise
         {"12", 12, 0, 0, 12},
         {"11g", 0, 0, 0, 0},
         {"", 0, 0, 0, 0},
-        {"99999999999.1", 0, 1, 0, 1},      // does not fit 32 bits
+        {"99999999999.1", 0, 1, 0, 1}, // does not fit 32 bits
         {"8.0.33-0ubuntu0.22.04.2", 8, 0, 0, 2},
     };
     for (const VersionCase& c : cases) {
@@ -185,8 +185,8 @@ struct ServerCase
 TEST(Identification, WholeIdentityOfRealServers)
 {
     const ServerCase cases[] = {
-        {"Microsoft SQL Server", "15.00.2000", "ODBC Driver 17 for SQL Server", "libmsodbcsql-17.10.so.5.1",
-         2, -1, 15, 0, "MSSQL.xml", ""},
+        {"Microsoft SQL Server", "15.00.2000", "ODBC Driver 17 for SQL Server", "libmsodbcsql-17.10.so.5.1", 2, -1, 15,
+         0, "MSSQL.xml", ""},
         {"Microsoft SQL Server", "16.00.1000", "FreeTDS", "libtdsodbc.so", 2, -1, 16, 0, "MSSQL.xml", ""},
         {"Oracle", "19.00.0000", "Oracle 19 ODBC driver", "libsqora.so.19.1", 1, -1, 19, 0, "Oracle.xml", ""},
         {"Oracle", "11.02.0000", "Oracle in instantclient", "libsqora.so.11.1", 1, -1, 11, 2, "Oracle.xml", ""},
@@ -222,8 +222,7 @@ TEST(Identification, WholeIdentityOfRealServers)
         EXPECT_EQ(info.dbmsSubType, c.subType);
         EXPECT_EQ(info.majorVersion, c.major);
         EXPECT_EQ(info.minorVersion, c.minor);
-        EXPECT_EQ(DatabaseInfo::chooseQueryFile(static_cast<DATABASE_TYPE>(info.dbmsType)).toStdString(),
-                  c.queryFile);
+        EXPECT_EQ(DatabaseInfo::chooseQueryFile(static_cast<DATABASE_TYPE>(info.dbmsType)).toStdString(), c.queryFile);
         EXPECT_EQ(DatabaseInfo::subTypeName(info.dbmsType, info.dbmsSubType).toStdString(), c.subTypeName);
     }
 }

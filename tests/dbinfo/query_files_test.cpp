@@ -21,32 +21,45 @@ namespace {
 const std::map<std::string, std::set<std::string>>& definedQueries()
 {
     static const std::map<std::string, std::set<std::string>> files{
-        {"DB2.xml", {"TABLELIST", "VIEWLIST", "SYNONYMLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST",
-                     "TRIGGERLIST", "USERDEFINEDTYPESLIST", "JAVALIST"}},
-        {"Oracle.xml", {"TABLELIST", "VIEWLIST", "SYNONYMLIST", "USERACCOUNTLIST", "SEQUENCELIST",
-                        "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST", "PACKAGELIST", "USERDEFINEDTYPESLIST",
-                        "JAVALIST"}},
-        {"MSSQL.xml", {"TABLELIST", "VIEWLIST", "USERACCOUNTLIST", "SEQUENCELIST", "STOREDPROCEDURELIST",
-                       "FUNCTIONLIST", "TRIGGERLIST", "USERDEFINEDTYPESLIST"}},
-        {"Sybase.xml", {"TABLELIST", "VIEWLIST", "USERACCOUNTLIST", "SEQUENCELIST", "STOREDPROCEDURELIST",
-                        "FUNCTIONLIST", "TRIGGERLIST", "USERDEFINEDTYPESLIST", "EVENTLIST"}},
-        {"MySQL.xml", {"TABLELIST", "VIEWLIST", "USERACCOUNTLIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST"}},
-        {"MariaDB.xml", {"TABLELIST", "VIEWLIST", "USERACCOUNTLIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST"}},
-        {"Informix.xml", {"VIEWLIST", "SYNONYMLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST"}},
-        {"PostgreSQL.xml", {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST",
-                            "TRIGGERLIST", "USERDEFINEDTYPESLIST"}},
-        {"EnterpriseDb.xml", {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "FUNCTIONLIST", "TRIGGERLIST", "PACKAGELIST",
-                              "USERDEFINEDTYPESLIST"}},
-        {"Greenplum.xml", {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "FUNCTIONLIST", "TRIGGERLIST", "USERDEFINEDTYPESLIST"}},
-        {"vPostgres.xml", {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "FUNCTIONLIST", "TRIGGERLIST", "USERDEFINEDTYPESLIST"}},
-        {"HIRDB.xml", {"VIEWLIST", "SYNONYMLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST",
-                       "USERDEFINEDTYPESLIST"}},
+        {"DB2.xml",
+         {"TABLELIST", "VIEWLIST", "SYNONYMLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST",
+          "USERDEFINEDTYPESLIST", "JAVALIST"}},
+        {"Oracle.xml",
+         {"TABLELIST", "VIEWLIST", "SYNONYMLIST", "USERACCOUNTLIST", "SEQUENCELIST", "STOREDPROCEDURELIST",
+          "FUNCTIONLIST", "TRIGGERLIST", "PACKAGELIST", "USERDEFINEDTYPESLIST", "JAVALIST"}},
+        {"MSSQL.xml",
+         {"TABLELIST", "VIEWLIST", "USERACCOUNTLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST",
+          "TRIGGERLIST", "USERDEFINEDTYPESLIST"}},
+        {"Sybase.xml",
+         {"TABLELIST", "VIEWLIST", "USERACCOUNTLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST",
+          "TRIGGERLIST", "USERDEFINEDTYPESLIST", "EVENTLIST"}},
+        {"MySQL.xml",
+         {"TABLELIST", "VIEWLIST", "USERACCOUNTLIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST"}},
+        {"MariaDB.xml",
+         {"TABLELIST", "VIEWLIST", "USERACCOUNTLIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST"}},
+        {"Informix.xml",
+         {"VIEWLIST", "SYNONYMLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST"}},
+        {"PostgreSQL.xml",
+         {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST",
+          "USERDEFINEDTYPESLIST"}},
+        {"EnterpriseDb.xml",
+         {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "FUNCTIONLIST", "TRIGGERLIST", "PACKAGELIST",
+          "USERDEFINEDTYPESLIST"}},
+        {"Greenplum.xml",
+         {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "FUNCTIONLIST", "TRIGGERLIST", "USERDEFINEDTYPESLIST"}},
+        {"vPostgres.xml",
+         {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "FUNCTIONLIST", "TRIGGERLIST", "USERDEFINEDTYPESLIST"}},
+        {"HIRDB.xml",
+         {"VIEWLIST", "SYNONYMLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST",
+          "USERDEFINEDTYPESLIST"}},
         {"Access.xml", {"VIEWLIST", "STOREDPROCEDURELIST"}},
         {"Teradata.xml", {"TABLELIST", "VIEWLIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST", "MACROLIST"}},
-        {"InterBase.xml", {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "TRIGGERLIST",
-                           "USERDEFINEDTYPESLIST", "EXCEPTIONLIST"}},
-        {"Firebird.xml", {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST",
-                          "USERDEFINEDTYPESLIST", "EXCEPTIONLIST"}},
+        {"InterBase.xml",
+         {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "TRIGGERLIST", "USERDEFINEDTYPESLIST",
+          "EXCEPTIONLIST"}},
+        {"Firebird.xml",
+         {"TABLELIST", "VIEWLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "FUNCTIONLIST", "TRIGGERLIST",
+          "USERDEFINEDTYPESLIST", "EXCEPTIONLIST"}},
         {"SAPHANA.xml", {}},
         {"Ingres.xml", {"VIEWLIST", "SEQUENCELIST", "STOREDPROCEDURELIST", "TRIGGERLIST"}},
         {"Progress.xml", {"TABLELIST", "VIEWLIST", "SEQUENCELIST"}},
@@ -68,10 +81,18 @@ std::vector<QString> subtypesOf(const std::string& file)
 
 QMap<QString, QString> wizardParams(const QString& queryName, const QString& subtype)
 {
-    return {{"QueryName", queryName},  {"ObjectPattern", "%"},      {"ObjectPatternOperator", "like"},
-            {"SchemaPattern", "%"},    {"SchemaPatternOperator", "like"}, {"withbody", "false"},
-            {"subtype", subtype},      {"DatabaseName", "db"},      {"useNextvalForSequence", "false"},
-            {"PrecacheMode", "true"},  {"Access", "ALL"},           {"SystemSchemas", "'SYS'"}};
+    return {{"QueryName", queryName},
+            {"ObjectPattern", "%"},
+            {"ObjectPatternOperator", "like"},
+            {"SchemaPattern", "%"},
+            {"SchemaPatternOperator", "like"},
+            {"withbody", "false"},
+            {"subtype", subtype},
+            {"DatabaseName", "db"},
+            {"useNextvalForSequence", "false"},
+            {"PrecacheMode", "true"},
+            {"Access", "ALL"},
+            {"SystemSchemas", "'SYS'"}};
 }
 
 TEST(QueryFiles, EveryFileIsWellFormedAndChosenForSomeDbms)
@@ -118,14 +139,31 @@ TEST(QueryFiles, ObjectListQueriesAreDefinedAndFilled)
 
 TEST(QueryFiles, CurrentServersGetEveryQueryTheirFileDefines)
 {
-    struct Case { const char* file; const char* subtype; int major; };
+    struct Case
+    {
+        const char* file;
+        const char* subtype;
+        int major;
+    };
     const Case cases[] = {
-        {"DB2.xml", "YVDB_DB2_UDB_FOR_LUW", 11}, {"DB2.xml", "YVDB_DB2_UDB_FOR_AS400_AND_iSERIES", 7},
-        {"Oracle.xml", "", 19}, {"MSSQL.xml", "", 15}, {"MySQL.xml", "", 8}, {"MariaDB.xml", "", 10},
-        {"PostgreSQL.xml", "", 15}, {"EnterpriseDb.xml", "", 15}, {"Greenplum.xml", "", 12},
-        {"Teradata.xml", "", 17}, {"Firebird.xml", "", 4}, {"InterBase.xml", "", 15},
-        {"Sybase.xml", "YVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE", 17}, {"Informix.xml", "", 14},
-        {"HIRDB.xml", "", 10}, {"Access.xml", "", 12}, {"Ingres.xml", "", 11}, {"Progress.xml", "", 12},
+        {"DB2.xml", "YVDB_DB2_UDB_FOR_LUW", 11},
+        {"DB2.xml", "YVDB_DB2_UDB_FOR_AS400_AND_iSERIES", 7},
+        {"Oracle.xml", "", 19},
+        {"MSSQL.xml", "", 15},
+        {"MySQL.xml", "", 8},
+        {"MariaDB.xml", "", 10},
+        {"PostgreSQL.xml", "", 15},
+        {"EnterpriseDb.xml", "", 15},
+        {"Greenplum.xml", "", 12},
+        {"Teradata.xml", "", 17},
+        {"Firebird.xml", "", 4},
+        {"InterBase.xml", "", 15},
+        {"Sybase.xml", "YVDB_SYBASE_ADAPTIVE_SERVER_ANYWHERE", 17},
+        {"Informix.xml", "", 14},
+        {"HIRDB.xml", "", 10},
+        {"Access.xml", "", 12},
+        {"Ingres.xml", "", 11},
+        {"Progress.xml", "", 12},
         {"SQLBase.xml", "", 12},
     };
     for (const Case& c : cases) {
@@ -143,25 +181,30 @@ TEST(QueryFiles, CurrentServersGetEveryQueryTheirFileDefines)
 TEST(QueryFiles, GroupsPerFileAndDeclaredPlaceholders)
 {
     const std::map<std::string, int> groupCounts{
-        {"DB2.xml", 35}, {"Oracle.xml", 33}, {"MSSQL.xml", 28}, {"Sybase.xml", 31}, {"MySQL.xml", 13},
-        {"Informix.xml", 15}, {"PostgreSQL.xml", 17}, {"EnterpriseDb.xml", 17}, {"Greenplum.xml", 15},
-        {"HIRDB.xml", 19}, {"Access.xml", 3}, {"Teradata.xml", 10}, {"InterBase.xml", 21}, {"Firebird.xml", 23},
-        {"SAPHANA.xml", 0}, {"vPostgres.xml", 15}, {"Ingres.xml", 4}, {"MariaDB.xml", 13}, {"Progress.xml", 10},
-        {"SQLBase.xml", 3}, {"All.xml", 3},
+        {"DB2.xml", 35},       {"Oracle.xml", 33},   {"MSSQL.xml", 28},      {"Sybase.xml", 31},
+        {"MySQL.xml", 13},     {"Informix.xml", 15}, {"PostgreSQL.xml", 17}, {"EnterpriseDb.xml", 17},
+        {"Greenplum.xml", 15}, {"HIRDB.xml", 19},    {"Access.xml", 3},      {"Teradata.xml", 10},
+        {"InterBase.xml", 21}, {"Firebird.xml", 23}, {"SAPHANA.xml", 0},     {"vPostgres.xml", 15},
+        {"Ingres.xml", 4},     {"MariaDB.xml", 13},  {"Progress.xml", 10},   {"SQLBase.xml", 3},
+        {"All.xml", 3},
     };
-    static const QStringList knownNames = QStringLiteral(
-        "CHECKCONSTRAINTLIST COLUMNDEFAULTVALUELIST COLUMNIDENTITYLIST COLUMNIDENTITYMAXLIST COLUMNLIST COMMENTLIST "
-        "COMMENTVIEW DB2_AS400_LOGICAL_FILES_KEYS DB2_AS400_LOGICAL_TABLE DB2_AS400_PHYSICAL_FILES_KEYS "
-        "DB2_AS400_SYSTEM_TABLE_NAMES DEFAULTBINDINGLIST DIRECTORY EVENTLIST EXCEPTIONLIST FOREIGNEY_DIFFDATA "
-        "FOREIGNKEYLIST FUNCTIONDEPENDENCIESLIST FUNCTIONHEADER FUNCTIONLIST FUNCTIONPARAMSLIST GETOBJECTTYPE "
-        "IDENTITYCOLUMNMAX INDEXLIST JAVALIST MACROLIST OBJECT_PRIVILEGES PACKAGELIST PARTITIONLIST "
-        "PARTITION_FUNCTION PARTITION_SCHEMA PART_KEY_COLUMNS PRIMARYKEYLIST PROCEDURE_OUT_PARAMS "
-        "PROCEDURE_PRIVILEGES RULEBINDINGLIST SELECT_SYSTEMTABLE SEQUENCELIST SERIALCOLUMNMAX SPPRIMARYKEYLIST "
-        "STOREDPROCEDUREDEPENDENCIESLIST STOREDPROCEDUREHEADER STOREDPROCEDURELIST STOREDPROCEDUREPARAMSLIST "
-        "SUBPARTITIONS_END SUBPARTITIONS_START SYNONYM SYNONYMLIST SYSTABLELIST TABLEBYSYNONYM TABLELIST "
-        "TABLELIST_LOW_DIALECT TABLEROWCOUNT TABLESPACE TABLEVIEWLIST TABLE_PRIVILEGES TRIGGERLIST TRIGGERPARAMSLIST "
-        "TRIGGERUPDATECOLUMNSLIST UDT UNIQUECONSTRAINTLIST USERACCOUNTLIST USERDEFINEDTYPESLIST VIEWBODY "
-        "VIEWCOLUMNSLIST VIEWDEPENDENCIESLIST VIEWLIST").split(QLatin1Char(' '));
+    static const QStringList knownNames =
+        QStringLiteral(
+            "CHECKCONSTRAINTLIST COLUMNDEFAULTVALUELIST COLUMNIDENTITYLIST COLUMNIDENTITYMAXLIST COLUMNLIST "
+            "COMMENTLIST "
+            "COMMENTVIEW DB2_AS400_LOGICAL_FILES_KEYS DB2_AS400_LOGICAL_TABLE DB2_AS400_PHYSICAL_FILES_KEYS "
+            "DB2_AS400_SYSTEM_TABLE_NAMES DEFAULTBINDINGLIST DIRECTORY EVENTLIST EXCEPTIONLIST FOREIGNEY_DIFFDATA "
+            "FOREIGNKEYLIST FUNCTIONDEPENDENCIESLIST FUNCTIONHEADER FUNCTIONLIST FUNCTIONPARAMSLIST GETOBJECTTYPE "
+            "IDENTITYCOLUMNMAX INDEXLIST JAVALIST MACROLIST OBJECT_PRIVILEGES PACKAGELIST PARTITIONLIST "
+            "PARTITION_FUNCTION PARTITION_SCHEMA PART_KEY_COLUMNS PRIMARYKEYLIST PROCEDURE_OUT_PARAMS "
+            "PROCEDURE_PRIVILEGES RULEBINDINGLIST SELECT_SYSTEMTABLE SEQUENCELIST SERIALCOLUMNMAX SPPRIMARYKEYLIST "
+            "STOREDPROCEDUREDEPENDENCIESLIST STOREDPROCEDUREHEADER STOREDPROCEDURELIST STOREDPROCEDUREPARAMSLIST "
+            "SUBPARTITIONS_END SUBPARTITIONS_START SYNONYM SYNONYMLIST SYSTABLELIST TABLEBYSYNONYM TABLELIST "
+            "TABLELIST_LOW_DIALECT TABLEROWCOUNT TABLESPACE TABLEVIEWLIST TABLE_PRIVILEGES TRIGGERLIST "
+            "TRIGGERPARAMSLIST "
+            "TRIGGERUPDATECOLUMNSLIST UDT UNIQUECONSTRAINTLIST USERACCOUNTLIST USERDEFINEDTYPESLIST VIEWBODY "
+            "VIEWCOLUMNSLIST VIEWDEPENDENCIESLIST VIEWLIST")
+            .split(QLatin1Char(' '));
     ASSERT_EQ(knownNames.size(), 67);
     static const QRegularExpression placeholder(QStringLiteral("%([0-9])"));
 
@@ -178,8 +221,8 @@ TEST(QueryFiles, GroupsPerFileAndDeclaredPlaceholders)
             auto matches = placeholder.globalMatch(body);
             while (matches.hasNext()) {
                 const QString num = matches.next().captured(1);
-                EXPECT_TRUE(declared.count(num)) << group.toStdString() << ": %" << num.toStdString() << " in "
-                                                 << body.toStdString();
+                EXPECT_TRUE(declared.count(num))
+                    << group.toStdString() << ": %" << num.toStdString() << " in " << body.toStdString();
             }
         };
         while (!xml.atEnd()) {
@@ -191,8 +234,8 @@ TEST(QueryFiles, GroupsPerFileAndDeclaredPlaceholders)
             if (xml.name() == QLatin1String("Queries")) {
                 ++groups;
                 group = xml.attributes().value(QLatin1String("name")).toString();
-                EXPECT_TRUE(group.startsWith(QLatin1String("YVDB_QUERY_"))
-                            && knownNames.contains(group.mid(11))) << group.toStdString();
+                EXPECT_TRUE(group.startsWith(QLatin1String("YVDB_QUERY_")) && knownNames.contains(group.mid(11)))
+                    << group.toStdString();
             } else if (xml.name() == QLatin1String("Query")) {
                 body.clear();
                 declared.clear();

@@ -30,9 +30,15 @@ private:
 
 QMap<QString, QString> wizardParams(const QString& queryName)
 {
-    return {{"QueryName", queryName},       {"ObjectPattern", "%"},     {"ObjectPatternOperator", "like"},
-            {"SchemaPattern", "%"},         {"SchemaPatternOperator", "like"}, {"withbody", "false"},
-            {"subtype", ""},                {"DatabaseName", "db"},     {"useNextvalForSequence", "false"},
+    return {{"QueryName", queryName},
+            {"ObjectPattern", "%"},
+            {"ObjectPatternOperator", "like"},
+            {"SchemaPattern", "%"},
+            {"SchemaPatternOperator", "like"},
+            {"withbody", "false"},
+            {"subtype", ""},
+            {"DatabaseName", "db"},
+            {"useNextvalForSequence", "false"},
             {"PrecacheMode", "true"}};
 }
 
@@ -59,7 +65,11 @@ TEST(XmlQueryReader, VersionConditions)
     <Query major="less_or_equal 99999999999"><body>too big is 0</body></Query>
   </Queries>
 </QuerySet>)");
-    struct Case { int major; const char* expected; };
+    struct Case
+    {
+        int major;
+        const char* expected;
+    };
     for (const Case& c : {Case{15, "A"}, Case{14, "A"}, Case{9, "B"}, Case{10, "C"}, Case{13, "C"}, Case{12, "D"}}) {
         SCOPED_TRACE(c.major);
         EXPECT_EQ(find(*file.reader(c.major), wizardParams("Q")), c.expected);
@@ -103,7 +113,7 @@ TEST(XmlQueryReader, EachConditionSelectsOnlyWhenItHolds)
     {
         const char* attribute; // name="value" on the first alternative
         const char* parameter;
-        const char* value;     // nullptr: the parameter is absent
+        const char* value; // nullptr: the parameter is absent
         bool selected;
     };
     const Case cases[] = {
@@ -135,9 +145,9 @@ TEST(XmlQueryReader, EachConditionSelectsOnlyWhenItHolds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.attribute) + " with " + c.parameter + "=" + (c.value ? c.value : "(absent)"));
-        const QueryFile file(QByteArray("<QuerySet><Queries name=\"Q\"><Query ") + c.attribute
-                             + "><body>conditional</body></Query><Query><body>fallback</body></Query>"
-                               "</Queries></QuerySet>");
+        const QueryFile file(QByteArray("<QuerySet><Queries name=\"Q\"><Query ") + c.attribute +
+                             "><body>conditional</body></Query><Query><body>fallback</body></Query>"
+                             "</Queries></QuerySet>");
         QMap<QString, QString> params{{"QueryName", "Q"}};
         if (c.value)
             params.insert(QLatin1String(c.parameter), QString::fromUtf8(c.value));

@@ -4,8 +4,6 @@
 // step timed, with the wizard's peak memory.
 
 #include "app/hollisk.h"
-#include "tests/support/memorysecretstore.h"
-#include "tests/support/recordinganswers.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 #include "pages/executionpage.h"
@@ -15,6 +13,8 @@
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 #include "testdatabases.h"
+#include "tests/support/memorysecretstore.h"
+#include "tests/support/recordinganswers.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -79,19 +79,21 @@ void AssessmentBench::initTestCase()
     ini.addPostgres(kDsn, bench);
     QVERIFY(ini.install());
 
-    const QString connection = QStringLiteral("Driver={PostgreSQL Unicode};Servername=%1;Port=%2;Database=%3;UID=%4;PWD=%5");
+    const QString connection =
+        QStringLiteral("Driver={PostgreSQL Unicode};Servername=%1;Port=%2;Database=%3;UID=%4;PWD=%5");
     const QString admin =
         connection.arg(m_server.host).arg(m_server.port).arg(m_server.database, m_server.user, m_server.password);
     QString error;
-    QVERIFY2(HolliskTest::runStatements(admin, {QStringLiteral("DROP DATABASE IF EXISTS ") + kDatabase,
-                                                QStringLiteral("CREATE DATABASE ") + kDatabase},
+    QVERIFY2(HolliskTest::runStatements(admin,
+                                        {QStringLiteral("DROP DATABASE IF EXISTS ") + kDatabase,
+                                         QStringLiteral("CREATE DATABASE ") + kDatabase},
                                         &error),
              qPrintable(error));
     QElapsedTimer clock;
     clock.start();
-    QVERIFY2(HolliskTest::runStatements(connection.arg(m_server.host).arg(m_server.port).arg(kDatabase, m_server.user,
-                                                                                              m_server.password),
-                                        HolliskTest::LargeCatalogue().statements(), &error),
+    QVERIFY2(HolliskTest::runStatements(
+                 connection.arg(m_server.host).arg(m_server.port).arg(kDatabase, m_server.user, m_server.password),
+                 HolliskTest::LargeCatalogue().statements(), &error),
              qPrintable(error));
     qInfo("catalogue made in %lld ms", clock.elapsed());
 }
@@ -161,7 +163,8 @@ void AssessmentBench::wholeAssessment()
     const qint64 elapsed = total.elapsed();
 
     QCOMPARE(execution->getTotalSummary(), QStringLiteral("20000 table(s), 5000 view(s), 2000 function(s)"));
-    QVERIFY(QFileInfo::exists(m_dir.filePath(QStringLiteral("project/Export/reports/MigrationAssessment_Report.html"))));
+    QVERIFY(
+        QFileInfo::exists(m_dir.filePath(QStringLiteral("project/Export/reports/MigrationAssessment_Report.html"))));
     QVERIFY2(m_answers.messages.isEmpty(), qPrintable(m_answers.describe()));
 
     for (const QString& figure : std::as_const(figures))

@@ -8,8 +8,6 @@
 // every page is kept in the build tree for review.
 
 #include "app/hollisk.h"
-#include "tests/support/memorysecretstore.h"
-#include "tests/support/recordinganswers.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 #include "app/wizardsettings.h"
@@ -17,14 +15,14 @@
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
 #include "pages/reportpage.h"
+#include "pages/sortablecombobox.h"
 #include "pages/summarypage.h"
 #include "pages/targetdbpage.h"
-#include "pages/sortablecombobox.h"
 #include "testdatabases.h"
+#include "tests/support/memorysecretstore.h"
+#include "tests/support/recordinganswers.h"
 
 #include <QAbstractButton>
-#include <QPushButton>
-#include <QTableWidget>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -34,7 +32,9 @@
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -89,8 +89,8 @@ private:
     static inline QtMessageHandler s_previous = nullptr;
 };
 
-const QStringList kPageNames{QStringLiteral("0_welcome"), QStringLiteral("1_source"),  QStringLiteral("2_target"),
-                             QStringLiteral("3_objects"), QStringLiteral("4_options"), QStringLiteral("5_summary"),
+const QStringList kPageNames{QStringLiteral("0_welcome"),   QStringLiteral("1_source"),  QStringLiteral("2_target"),
+                             QStringLiteral("3_objects"),   QStringLiteral("4_options"), QStringLiteral("5_summary"),
                              QStringLiteral("6_execution"), QStringLiteral("7_report")};
 
 QByteArray readAll(const QString& path)
@@ -102,11 +102,11 @@ QByteArray readAll(const QString& path)
 // What one assessment needs that differs between the two sources.
 struct Variant
 {
-    QString name;         // screenshot prefix and golden-file name
+    QString name; // screenshot prefix and golden-file name
     QString dsn;
     QString user;
     QString password;
-    QString target;       // the technology chosen on the target page
+    QString target; // the technology chosen on the target page
     QString engineTarget; // what the window tells the engine
     QString summaryTotals;
     // The user terminates the run (the stand-in waits until killed).
@@ -202,7 +202,8 @@ void AssessmentE2eTest::initTestCase()
     demo.setProcessEnvironment(demoEnv);
     demo.start(QStringLiteral(HOLLISK_SOURCE_DIR "/scripts/demo-datasource"), {});
     QVERIFY(demo.waitForFinished(60000));
-    QVERIFY2(demo.exitStatus() == QProcess::NormalExit && demo.exitCode() == 0, demo.readAllStandardError().constData());
+    QVERIFY2(demo.exitStatus() == QProcess::NormalExit && demo.exitCode() == 0,
+             demo.readAllStandardError().constData());
 
     QVERIFY2(HolliskTest::createSqliteDatabase(
                  sqliteFile,
@@ -288,8 +289,9 @@ void AssessmentE2eTest::press(QAbstractButton* button)
 void AssessmentE2eTest::pressNext(int expectedId)
 {
     press(namedButton("main_next"));
-    QVERIFY2(m_wizard->currentId() == expectedId,
-             qPrintable(QStringLiteral("on page %1, messages:\n%2").arg(m_wizard->currentId()).arg(m_answers.describe())));
+    QVERIFY2(
+        m_wizard->currentId() == expectedId,
+        qPrintable(QStringLiteral("on page %1, messages:\n%2").arg(m_wizard->currentId()).arg(m_answers.describe())));
 }
 
 void AssessmentE2eTest::chooseInCombo(QComboBox* combo, const QString& text)
@@ -342,8 +344,7 @@ void AssessmentE2eTest::checkDunmereXml(const Variant& variant, const QString& p
         written.replace(value, QStringLiteral("\\1@VARIES@\\2"));
     }
     written.replace(m_dir.path(), QStringLiteral("@TESTDIR@"));
-    const QString goldenPath =
-        QStringLiteral(HOLLISK_E2E_DATA_DIR "/%1_dunmere.xml").arg(variant.name);
+    const QString goldenPath = QStringLiteral(HOLLISK_E2E_DATA_DIR "/%1_dunmere.xml").arg(variant.name);
     const QString golden = QString::fromUtf8(readAll(goldenPath));
     if (written != golden) {
         const QString actualPath = QStringLiteral(HOLLISK_E2E_SCREEN_DIR "/%1_dunmere.xml").arg(variant.name);
@@ -433,18 +434,20 @@ void AssessmentE2eTest::walkThrough(const Variant& variant)
     QTextEdit* commandBox = summary->commandLineBox;
     const QRect boxInPage(commandBox->mapTo(summary, QPoint(0, 0)), commandBox->size());
     QVERIFY2(summary->rect().contains(boxInPage), qPrintable(QStringLiteral("box %1,%2 %3x%4 in page %5x%6")
-                                                                  .arg(boxInPage.x())
-                                                                  .arg(boxInPage.y())
-                                                                  .arg(boxInPage.width())
-                                                                  .arg(boxInPage.height())
-                                                                  .arg(summary->width())
-                                                                  .arg(summary->height())));
+                                                                 .arg(boxInPage.x())
+                                                                 .arg(boxInPage.y())
+                                                                 .arg(boxInPage.width())
+                                                                 .arg(boxInPage.height())
+                                                                 .arg(summary->width())
+                                                                 .arg(summary->height())));
     QVERIFY(commandBox->document()->size().height() <= commandBox->viewport()->height());
     CHECKED(press(summary->saveButton));
     QCOMPARE(m_answers.fileRequests.size(), 1);
     const QString savedSummary = m_answers.fileRequests.first().directory;
-    QVERIFY2(QFileInfo(savedSummary).fileName().contains(
-                 QRegularExpression(QStringLiteral("^command_line \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.txt$"))),
+    QVERIFY2(QFileInfo(savedSummary)
+                 .fileName()
+                 .contains(QRegularExpression(
+                     QStringLiteral("^command_line \\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d\\.txt$"))),
              qPrintable(savedSummary));
     QCOMPARE(QFileInfo(savedSummary).absolutePath(), projectDir);
     const QString summaryText = QString::fromUtf8(readAll(savedSummary));
@@ -620,8 +623,8 @@ void AssessmentE2eTest::mariaDbAssessment()
     variant.password = m_maria.oddPassword;
     variant.target = QStringLiteral("PostgreSQL");
     variant.engineTarget = QStringLiteral("PostgreSQL");
-    variant.summaryTotals = QStringLiteral(
-        "2 table(s), 1 view(s), 1 user account(s), 1 stored procedure(s), 1 function(s), 1 trigger(s)");
+    variant.summaryTotals =
+        QStringLiteral("2 table(s), 1 view(s), 1 user account(s), 1 stored procedure(s), 1 function(s), 1 trigger(s)");
     walk(variant);
 }
 

@@ -17,9 +17,9 @@
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
+#include "testdatabases.h"
 #include "tests/support/memorysecretstore.h"
 #include "tests/support/recordinganswers.h"
-#include "testdatabases.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,8 +37,8 @@
 
 namespace {
 
-const QStringList kPageNames{QStringLiteral("0_welcome"), QStringLiteral("1_source"),  QStringLiteral("2_target"),
-                             QStringLiteral("3_objects"), QStringLiteral("4_options"), QStringLiteral("5_summary"),
+const QStringList kPageNames{QStringLiteral("0_welcome"),   QStringLiteral("1_source"),  QStringLiteral("2_target"),
+                             QStringLiteral("3_objects"),   QStringLiteral("4_options"), QStringLiteral("5_summary"),
                              QStringLiteral("6_execution"), QStringLiteral("7_report")};
 
 [[noreturn]] void fail(const QString& what)
@@ -59,7 +59,8 @@ public:
     void shoot()
     {
         QTest::qWait(300); // let the page settle and paint
-        const QString path = QDir(m_outputDir).filePath(kPageNames.value(m_wizard.currentId()) + QStringLiteral(".png"));
+        const QString path =
+            QDir(m_outputDir).filePath(kPageNames.value(m_wizard.currentId()) + QStringLiteral(".png"));
         if (!m_wizard.grab().save(path))
             fail(QStringLiteral("cannot write ") + path);
         std::printf("%s\n", qPrintable(path));
@@ -137,9 +138,8 @@ int main(int argc, char** argv)
         fail(QString::fromLocal8Bit(demo.readAllStandardError()));
 
     QApplication app(argc, argv);
-    const QByteArray language = qEnvironmentVariableIsSet("HOLLISK_PAGE_LANGUAGE")
-        ? qgetenv("HOLLISK_PAGE_LANGUAGE")
-        : QByteArray("en");
+    const QByteArray language =
+        qEnvironmentVariableIsSet("HOLLISK_PAGE_LANGUAGE") ? qgetenv("HOLLISK_PAGE_LANGUAGE") : QByteArray("en");
     setLanguage(app, std::string_view(language.constData(), static_cast<size_t>(language.size())));
     // A steady text cursor, so a picture never depends on when it was taken.
     QApplication::setCursorFlashTime(0);

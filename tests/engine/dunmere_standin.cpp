@@ -47,8 +47,8 @@
 #include <memory>
 #include <thread>
 
-#include <sys/resource.h>
 #include <dirent.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -159,10 +159,7 @@ public:
         }
     }
 
-    void progress(double fraction)
-    {
-        send(std::make_shared<ProgressEvent>(fraction, std::uint32_t(::getpid())));
-    }
+    void progress(double fraction) { send(std::make_shared<ProgressEvent>(fraction, std::uint32_t(::getpid()))); }
 
 private:
     std::unique_ptr<SocketEventSender> sender;
@@ -240,8 +237,8 @@ bool readProject(const QString& path, Project& project, QString& error)
                 project.groups.append({element, {}});
             } else if (depth == 4 && inSelected && !project.groups.isEmpty()) {
                 const auto attributes = xml.attributes();
-                project.groups.last().objects.append(
-                    {attributes.value(QLatin1String("schema")).toString(), attributes.value(QLatin1String("name")).toString()});
+                project.groups.last().objects.append({attributes.value(QLatin1String("schema")).toString(),
+                                                      attributes.value(QLatin1String("name")).toString()});
             }
         } else if (token == QXmlStreamReader::EndElement) {
             if (depth == 2)
@@ -329,7 +326,8 @@ int runAssessment(const Switches& switches)
 
     EventChannel events(switches.value(QStringLiteral("EVENTPORT")));
     // Progress goes either as events or, without an event port, as output markers.
-    const bool showProgress = switches.has(QStringLiteral("SHOWPROGRESS")) && !switches.has(QStringLiteral("EVENTPORT"));
+    const bool showProgress =
+        switches.has(QStringLiteral("SHOWPROGRESS")) && !switches.has(QStringLiteral("EVENTPORT"));
     const qsizetype steps = project.groups.size() + 1;
     for (qsizetype i = 0; i < project.groups.size(); ++i) {
         const ObjectGroup& group = project.groups.at(i);
@@ -354,15 +352,13 @@ int runAssessment(const Switches& switches)
         }
     }
 
-    const QString reportFolder = switches.has(QStringLiteral("RPT"))
-                                     ? switches.value(QStringLiteral("RPT"))
-                                     : QStringLiteral("reports");
+    const QString reportFolder =
+        switches.has(QStringLiteral("RPT")) ? switches.value(QStringLiteral("RPT")) : QStringLiteral("reports");
     const QString reportDir = QDir(resultDir).filePath(reportFolder);
     const QString reportPath = QDir(reportDir).filePath(QStringLiteral("MigrationAssessment_Report.html"));
     const QByteArray html = reportHtml(project, switches.value(QStringLiteral("TARGET"))).toUtf8();
     QSaveFile report(reportPath);
-    if (!QDir().mkpath(reportDir) || !report.open(QIODevice::WriteOnly) || report.write(html) < 0
-        || !report.commit()) {
+    if (!QDir().mkpath(reportDir) || !report.open(QIODevice::WriteOnly) || report.write(html) < 0 || !report.commit()) {
         err(QStringLiteral("ERROR: cannot write the report %1").arg(reportPath));
         return 5;
     }

@@ -6,11 +6,15 @@ using namespace YvQtApp;
 
 TEST(WzdType, NamesRoundTripAndUnknownTextsFallBackToApplication)
 {
-    struct Case { const char* text; WzdType type; };
+    struct Case
+    {
+        const char* text;
+        WzdType type;
+    };
     const Case cases[] = {
-        {"Application", WzdType::Application}, {"Database", WzdType::Database},
+        {"Application", WzdType::Application},  {"Database", WzdType::Database},
         {"E-SQL/DB-API", WzdType::EmbeddedSQL}, {"EmbeddedSQL", WzdType::EmbeddedSQL},
-        {"database", WzdType::Application}, {"", WzdType::Application},
+        {"database", WzdType::Application},     {"", WzdType::Application},
     };
     for (const auto& c : cases)
         EXPECT_EQ(wzdTypeFromString(QString::fromLatin1(c.text)), c.type) << c.text;

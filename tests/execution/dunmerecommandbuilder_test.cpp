@@ -61,9 +61,8 @@ const QString kPrjf = "/PRJF=\"/home/ann/Projects/p1/dunmere.xml\"";
 const QString kIni = "/INI=\"/home/ann/Projects/p1/dunmere_wzd.ini\"";
 const QStringList kTail = {"/CONFLV=Sensitive", "/STATS", "/DUNHOL_WZD"};
 
-QStringList assessment(const QStringList& source, const QStringList& middle = {"/LOG=dunmere.log",
-                                                                                 "/TARGET=PostgreSQL", "/NSTOP",
-                                                                                 "/RPT=reports"},
+QStringList assessment(const QStringList& source,
+                       const QStringList& middle = {"/LOG=dunmere.log", "/TARGET=PostgreSQL", "/NSTOP", "/RPT=reports"},
                        const QStringList& last = {})
 {
     return kHead + source + QStringList{"/DDL", kDir} + middle + QStringList{kPrjf, kIni} + kTail + last;
@@ -85,17 +84,20 @@ TEST(DunmereCommandBuilder, WizardStatesGiveExactArgumentLists)
                     {"/SHOWPROGRESS", "/EVENTPORT=30001"})},
         {"password kept in the real command", [](auto& w) { w.password = "s3cret"; }, none,
          assessment({"/D=Sales", "/U=ann", "/P=s3cret"})},
-        {"password with empty user", [](auto& w) {
+        {"password with empty user",
+         [](auto& w) {
              w.user.clear();
              w.password = "pw";
          },
          none, assessment({"/D=Sales", "/P=pw"})},
-        {"data source radio with empty name", [](auto& w) {
+        {"data source radio with empty name",
+         [](auto& w) {
              w.odbcDsn.clear();
              w.password = "pw";
          },
          none, assessment({"/D=FIXED"})},
-        {"file data source", [](auto& w) {
+        {"file data source",
+         [](auto& w) {
              w.odbcSelected = false;
              w.fileDsn = "/home/ann/sales.dsn";
          },
@@ -104,15 +106,15 @@ TEST(DunmereCommandBuilder, WizardStatesGiveExactArgumentLists)
          [](auto& b) { b.fileDsnSelected = true; }, assessment({"/D=Sales", "/U=ann"})},
         {"source kind other than Database", [](auto& w) { w.sourceType = "Application"; }, none,
          assessment({"/D=FIXED"})},
-        {"trace, version and product", [](auto& w) {
+        {"trace, version and product",
+         [](auto& w) {
              w.traceMode = true;
              w.targetVersion = "15";
              w.targetProduct = "AmazonAuroraPostgreSQL";
          },
          none,
-         assessment({"/D=Sales", "/U=ann"},
-                    {"/LOG=dunmere.log", "/TARGET=PostgreSQL", "/NSTOP", "/TRACE", "/RPT=reports", "/TVER=15",
-                     "/TPROD=AmazonAuroraPostgreSQL"})},
+         assessment({"/D=Sales", "/U=ann"}, {"/LOG=dunmere.log", "/TARGET=PostgreSQL", "/NSTOP", "/TRACE",
+                                             "/RPT=reports", "/TVER=15", "/TPROD=AmazonAuroraPostgreSQL"})},
         {"empty target still gives /TARGET=", [](auto& w) { w.targetName.clear(); }, none,
          assessment({"/D=Sales", "/U=ann"}, {"/LOG=dunmere.log", "/TARGET=", "/NSTOP", "/RPT=reports"})},
         {"event port 0 gives no /EVENTPORT", none, [](auto& b) { b.showProgress = true; },
@@ -185,8 +187,15 @@ TEST(DunmereCommandBuilder, DisplayFormHidesProgressSwitchesAndMasksPassword)
 {
     DunmereAssessmentModeCommandBuilder builder(kEngineDir);
     builder.command.program = "/x/Dunmere";
-    builder.command.arguments = QStringList{"/D=S", "/P=secret", "/SHOWPROGRESS", "/EVENTPORT=30001", "/STATS",
-                                            "/LAUNCHEREVENTPORT=9", "/P=", "/PRJF=\"/p/dunmere.xml\"", "/PX"};
+    builder.command.arguments = QStringList{"/D=S",
+                                            "/P=secret",
+                                            "/SHOWPROGRESS",
+                                            "/EVENTPORT=30001",
+                                            "/STATS",
+                                            "/LAUNCHEREVENTPORT=9",
+                                            "/P=",
+                                            "/PRJF=\"/p/dunmere.xml\"",
+                                            "/PX"};
     const ExecutionCommand display = builder.getCommandWithoutHiddenOptions();
     EXPECT_EQ(display.program, "/x/Dunmere");
     EXPECT_EQ(display.arguments,

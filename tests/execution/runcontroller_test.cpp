@@ -94,8 +94,11 @@ private:
     std::unique_ptr<DunmereAssessmentMode> m_runner;
     RecordingWatcher m_watcher;
 
-    void newWatcher() { m_watcher.output.clear(), m_watcher.progress.clear(), m_watcher.reports.clear(),
-                        m_watcher.finished = 0, m_watcher.resets = 0; }
+    void newWatcher()
+    {
+        m_watcher.output.clear(), m_watcher.progress.clear(), m_watcher.reports.clear(), m_watcher.finished = 0,
+                                                                                         m_watcher.resets = 0;
+    }
 };
 
 void RunControllerTest::init()
@@ -119,9 +122,12 @@ void RunControllerTest::workingDirectory_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("no trailing slash") << "/opt/dunmere" << "/opt/dunmere/";
-    QTest::newRow("trailing slash") << "/opt/dunmere/" << "/opt/dunmere/";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("no trailing slash") << "/opt/dunmere"
+                                       << "/opt/dunmere/";
+    QTest::newRow("trailing slash") << "/opt/dunmere/"
+                                    << "/opt/dunmere/";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void RunControllerTest::workingDirectory()
@@ -181,9 +187,12 @@ void RunControllerTest::resultDirectoryLosesOneSlash_data()
 {
     QTest::addColumn<QString>("suffix");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("none") << "/Export" << "/Export\"";
-    QTest::newRow("one slash") << "/Export/" << "/Export\"";
-    QTest::newRow("two slashes") << "/Export//" << "/Export/\"";
+    QTest::newRow("none") << "/Export"
+                          << "/Export\"";
+    QTest::newRow("one slash") << "/Export/"
+                               << "/Export\"";
+    QTest::newRow("two slashes") << "/Export//"
+                                 << "/Export/\"";
 }
 
 void RunControllerTest::resultDirectoryLosesOneSlash()

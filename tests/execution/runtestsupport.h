@@ -42,8 +42,7 @@ public:
         if (!iniWriteSucceeds)
             return false;
         QFile ini(projectDir + QStringLiteral("/dunmere_wzd.ini"));
-        return ini.open(QIODevice::WriteOnly | QIODevice::Truncate)
-               && ini.write("[SOURCEDATABASE]\nDSN=demo\n") > 0;
+        return ini.open(QIODevice::WriteOnly | QIODevice::Truncate) && ini.write("[SOURCEDATABASE]\nDSN=demo\n") > 0;
     }
 };
 
@@ -60,7 +59,7 @@ public:
     QString allOutput() const { return output.join(QString()); }
 
     void resetProgressBarWidget() override { ++resets; }
-    void setText(const QString&) override {}
+    void setText(const QString&) override { }
     void onStdoutFeeded(const QString& str) override { output << str; }
     void onExecutionFinished() override { ++finished; }
     void setProgressValue(double value) override { progress << value; }

@@ -77,8 +77,7 @@ TEST(TaskConnector, ExistingConnectionsMakeAStepFail)
     ensureCoreApplication();
     TaskManager manager;
     const auto provider = makeProvider(ParseStdout);
-    std::unique_ptr<ITaskConnector> connector(
-        createTaskConnector(ParseStdout, manager, provider.get(), nullptr));
+    std::unique_ptr<ITaskConnector> connector(createTaskConnector(ParseStdout, manager, provider.get(), nullptr));
     ASSERT_TRUE(connector);
     EXPECT_TRUE(connector->connectProgressProviderWithTaskManager());
     EXPECT_FALSE(connector->connectProgressProviderWithTaskManager());

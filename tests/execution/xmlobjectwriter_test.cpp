@@ -127,7 +127,8 @@ TEST(XmlObjectWriter, NameRules)
         add(objects, c.kind, "", QString::fromUtf8(c.name));
         const QByteArray document = written(objects, DbInfoHeader(), QString());
         EXPECT_TRUE(document.contains(QByteArray(" ") + c.expectedAttributes + "/>"))
-            << c.kind << " / " << c.name << "\n" << document.toStdString();
+            << c.kind << " / " << c.name << "\n"
+            << document.toStdString();
     }
 }
 

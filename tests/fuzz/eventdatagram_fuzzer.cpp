@@ -20,9 +20,9 @@ namespace {
 class DispatchOnlyReceiver : public EventReceiver
 {
 public:
-    void receive() override {}
+    void receive() override { }
     bool receive(std::chrono::milliseconds) override { return false; }
-    void shutdown() override {}
+    void shutdown() override { }
 };
 
 // Every event that comes out must survive its own serialisation unchanged.
@@ -73,7 +73,7 @@ void feed(const char* data, std::size_t size)
     }
 }
 
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {

@@ -3,10 +3,9 @@
 // The wizard is built as layers, each a static library that links only those
 // below it: the window (app/hollisk.*, app/main.cpp and the few app/ classes
 // only the window uses), the pages (pages/), the wizard base (the rest of
-// app/), the engine layer (execution/), the source reader (dbinfo/). Every layer has a link check that takes all its objects,
-// so a call into a higher layer fails the build; the rules here catch the
-// include before it gets that far, and keep the rest: the core library and the
-// utility library know nothing of Qt or of the wizard; the source reader uses
+// app/), the engine layer (execution/), the source reader (dbinfo/). Every layer has a link check that takes all its
+// objects, so a call into a higher layer fails the build; the rules here catch the include before it gets that far, and
+// keep the rest: the core library and the utility library know nothing of Qt or of the wizard; the source reader uses
 // no widgets; the window and the pages reach the core library only through
 // the source reader and the engine layer; no page knows the window's header.
 //
@@ -34,12 +33,12 @@ const fs::path kRoot = HOLLISK_SOURCE_DIR;
 const std::set<std::string> kWizardFolders{"app", "pages", "dbinfo", "execution"};
 // The classes of app/ that make the window's layer (app/CMakeLists.txt); the
 // rest of app/ is the wizard base under the pages.
-const std::set<std::string> kWindowClasses{"hollisk", "language", "osdescription", "projectfilereader",
-                                           "terminationwatcher", "wizardstyle", "main"};
+const std::set<std::string> kWindowClasses{
+    "hollisk", "language", "osdescription", "projectfilereader", "terminationwatcher", "wizardstyle", "main"};
 
 // core/'s folders, lowest first; core/'s top-level files stand above them all.
-const std::vector<std::string> kCoreFolderOrder{"registry", "options", "datatypes", "plugins",
-                                                "objects", "naming", "description"};
+const std::vector<std::string> kCoreFolderOrder{"registry", "options", "datatypes",  "plugins",
+                                                "objects",  "naming",  "description"};
 const std::string kCoreTopLevel = "(top level)";
 
 // The includes that go up the order today, each for its reason.
@@ -65,7 +64,7 @@ const KnownUpwardInclude kKnownUpwardIncludes[] = {
 
 struct Include
 {
-    fs::path file;   // the including file, relative to the root
+    fs::path file; // the including file, relative to the root
     std::string text; // what stands between the quotes or brackets
     bool angled;
     int line;
@@ -118,9 +117,9 @@ bool namesQt(const Include& include)
 // once took from it.
 bool namesQtWidgets(const Include& include)
 {
-    static const std::set<std::string> widgetClasses{
-        "QAbstractButton", "QApplication", "QCheckBox", "QComboBox", "QDialog", "QLabel", "QLineEdit",
-        "QMessageBox", "QPushButton", "QWidget", "QWizard", "QWizardPage"};
+    static const std::set<std::string> widgetClasses{"QAbstractButton", "QApplication", "QCheckBox", "QComboBox",
+                                                     "QDialog",         "QLabel",       "QLineEdit", "QMessageBox",
+                                                     "QPushButton",     "QWidget",      "QWizard",   "QWizardPage"};
     return include.angled && (include.text.rfind("QtWidgets/", 0) == 0 || widgetClasses.count(include.text) != 0);
 }
 
@@ -135,8 +134,8 @@ bool namesCore(const Include& include)
 
 bool namesWindowLayer(const Include& include)
 {
-    return !include.angled && firstComponent(include.text) == "app"
-        && kWindowClasses.count(fs::path(include.text).stem().string()) != 0;
+    return !include.angled && firstComponent(include.text) == "app" &&
+           kWindowClasses.count(fs::path(include.text).stem().string()) != 0;
 }
 
 bool inWindowLayer(const fs::path& file)
@@ -190,8 +189,8 @@ std::optional<size_t> coreRank(const std::string& part)
 
 std::string describe(const Include& include)
 {
-    return include.file.string() + ":" + std::to_string(include.line) + " includes "
-        + (include.angled ? "<" : "\"") + include.text + (include.angled ? ">" : "\"");
+    return include.file.string() + ":" + std::to_string(include.line) + " includes " + (include.angled ? "<" : "\"") +
+           include.text + (include.angled ? ">" : "\"");
 }
 
 struct Rule
@@ -211,11 +210,16 @@ TEST(IncludeDirections, FoldersIncludeOnlyWhatTheirLayerMay)
         {"Sources", "a wizard folder", namesWizardFolder},
         {"Sources", "Qt", namesQt},
         {"dbinfo", "the window or the pages",
-         [](const Include& i) { return !i.angled && (firstComponent(i.text) == "app" || firstComponent(i.text) == "pages"); }},
-        {"dbinfo", "the engine layer", [](const Include& i) { return !i.angled && firstComponent(i.text) == "execution"; }},
+         [](const Include& i) {
+             return !i.angled && (firstComponent(i.text) == "app" || firstComponent(i.text) == "pages");
+         }},
+        {"dbinfo", "the engine layer",
+         [](const Include& i) { return !i.angled && firstComponent(i.text) == "execution"; }},
         {"dbinfo", "Qt Widgets", namesQtWidgets},
         {"execution", "the window or the pages",
-         [](const Include& i) { return !i.angled && (firstComponent(i.text) == "app" || firstComponent(i.text) == "pages"); }},
+         [](const Include& i) {
+             return !i.angled && (firstComponent(i.text) == "app" || firstComponent(i.text) == "pages");
+         }},
         {"app", "the core library", namesCore},
         {"app", "the pages or the window from the wizard base",
          [](const Include& i) {
@@ -228,8 +232,8 @@ TEST(IncludeDirections, FoldersIncludeOnlyWhatTheirLayerMay)
         const std::vector<Include> includes = includesUnder(rule.folder);
         ASSERT_FALSE(includes.empty()) << rule.folder << " holds no includes: wrong source folder?";
         for (const Include& include : includes)
-            EXPECT_FALSE(rule.breaks(include)) << describe(include) << ": " << rule.folder << " may not include "
-                                               << rule.forbidden;
+            EXPECT_FALSE(rule.breaks(include))
+                << describe(include) << ": " << rule.folder << " may not include " << rule.forbidden;
     }
 }
 

@@ -19,7 +19,8 @@ DbObjectTypeNameToObjectsMap objects()
 {
     DbObjectTypeNameToObjectsMap map;
     SchemaToObjectMap tables;
-    for (const auto& pair : {std::pair{"HR", "EMP"}, {"HR", "DEPT"}, {"hr", "emp_x"}, {"SALES", "EMP_S"}, {"A.B", "T1"}})
+    for (const auto& pair :
+         {std::pair{"HR", "EMP"}, {"HR", "DEPT"}, {"hr", "emp_x"}, {"SALES", "EMP_S"}, {"A.B", "T1"}})
         tables.insert(QString::fromLatin1(pair.first), QString::fromLatin1(pair.second));
     map.insert(QStringLiteral("Tables"), {QString(), tables});
     map.insert(QStringLiteral("Synonyms"), {QStringLiteral("ORA-00942: missing"), {}});
@@ -55,11 +56,13 @@ TEST(ObjectFilter, KeepsWhatTheRowsLetThrough)
     };
     const FilterCase cases[] = {
         {"catch-all", {row("All", "*", "*", false)}, kept(objects())},
-        {"names by prefix, case-sensitive", {row("Tables", "*", "EMP*", true)},
+        {"names by prefix, case-sensitive",
+         {row("Tables", "*", "EMP*", true)},
          {"Tables:HR.EMP", "Tables:SALES.EMP_S"}},
         {"schema in any case", {row("All", "hr", "*", false)}, {"Tables:HR.DEPT", "Tables:HR.EMP", "Tables:hr.emp_x"}},
         {"dot is literal", {row("Tables", "A.B", "*", true)}, {"Tables:A.B.T1"}},
-        {"first fitting schema pattern decides", {row("Tables", "*", "EMP", true), row("Tables", "HR", "*", true)},
+        {"first fitting schema pattern decides",
+         {row("Tables", "*", "EMP", true), row("Tables", "HR", "*", true)},
          {"Tables:HR.EMP"}},
         {"empty schema needs a pattern that fits it", {row("Sequences", "HR", "*", true)}, {}},
         {"invalid expression keeps nothing", {row("All", "*", "EMP(", true)}, {}},

@@ -53,8 +53,8 @@ void dumpRows(const QAbstractItemModel& model, const QModelIndex& parent, int de
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
         const bool enabled = model.flags(index).testFlag(Qt::ItemIsEnabled);
-        out << QString(depth * 2, QLatin1Char(' ')) + (enabled ? QString() : QStringLiteral("-"))
-                + index.data().toString();
+        out << QString(depth * 2, QLatin1Char(' ')) + (enabled ? QString() : QStringLiteral("-")) +
+                   index.data().toString();
         dumpRows(model, index, depth + 1, out);
     }
 }
@@ -157,10 +157,10 @@ void ObjectsPageTest::init()
     m_page = m_wizard->getObjectsPage();
     *m_wizard->getDbInformer()->getAllObjectsList() = sourceObjects();
     m_wizard->buildTrees();
-    m_sourceTester = std::make_unique<QAbstractItemModelTester>(
-        source(), QAbstractItemModelTester::FailureReportingMode::QtTest);
-    m_targetTester = std::make_unique<QAbstractItemModelTester>(
-        target(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_sourceTester =
+        std::make_unique<QAbstractItemModelTester>(source(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+    m_targetTester =
+        std::make_unique<QAbstractItemModelTester>(target(), QAbstractItemModelTester::FailureReportingMode::QtTest);
 }
 
 void ObjectsPageTest::cleanup()
@@ -233,8 +233,8 @@ void ObjectsPageTest::addSelectedSchema()
 {
     select(widget()->sourceView(), {{"Tables", "HR"}});
     widget()->addSelectedButton()->click();
-    QCOMPARE(dump(*target()), (QStringList{"Database", "  Tables", "    HR", "      DEPT", "      EMP", "  Views",
-                                           "  Functions"}));
+    QCOMPARE(dump(*target()),
+             (QStringList{"Database", "  Tables", "    HR", "      DEPT", "      EMP", "  Views", "  Functions"}));
     QCOMPARE(dump(*source()), (QStringList{"Database", "  Tables", "    -HR", "      -DEPT", "      -EMP", "    SALES",
                                            "      ORDERS", "  Views", "    HR", "      EMP_V", "  Functions"}));
     QVERIFY(widget()->sourceView()->selectionModel()->selectedIndexes().isEmpty());
@@ -301,7 +301,8 @@ void ObjectsPageTest::removeSchemaAndObject()
     widget()->addAllObjects();
     const QStringList schema{"Tables", "HR"};
     const QStringList object{"Tables", "HR", "EMP"};
-    select(widget()->targetView(), schemaFirst ? QList<QStringList>{schema, object} : QList<QStringList>{object, schema});
+    select(widget()->targetView(),
+           schemaFirst ? QList<QStringList>{schema, object} : QList<QStringList>{object, schema});
     widget()->removeSelectedObjects();
     QCOMPARE(dump(*target()), (QStringList{"Database", "  Tables", "    SALES", "      ORDERS", "  Views", "    HR",
                                            "      EMP_V", "  Functions"}));

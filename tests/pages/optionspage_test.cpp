@@ -158,10 +158,14 @@ void OptionsPageTest::typing_data()
 {
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("digits") << "250" << "250";
-    QTest::newRow("letters") << "abc" << "";
-    QTest::newRow("mixed") << "1a2b" << "12";
-    QTest::newRow("minus") << "-5" << "5";
+    QTest::newRow("digits") << "250"
+                            << "250";
+    QTest::newRow("letters") << "abc"
+                             << "";
+    QTest::newRow("mixed") << "1a2b"
+                           << "12";
+    QTest::newRow("minus") << "-5"
+                           << "5";
 }
 
 void OptionsPageTest::typing()

@@ -116,16 +116,17 @@ void ProjectFileTest::selectSample()
 void ProjectFileTest::goldenProjectFile()
 {
     // A list the user edited in the file of an earlier run is carried over.
-    writeFile(projectFile(), "<?xml version=\"1.0\" ?>\n<DatabaseInfo DatabaseName=\"old\">\n"
-                             "    <SystemSchemas>\n        HR_ARCHIVE; \n        AUDIT\n    </SystemSchemas>\n"
-                             "    <SelectedObjects><Tables load=\"1\"><Table name=\"GONE\"/></Tables></SelectedObjects>\n"
-                             "</DatabaseInfo>\n");
+    writeFile(projectFile(),
+              "<?xml version=\"1.0\" ?>\n<DatabaseInfo DatabaseName=\"old\">\n"
+              "    <SystemSchemas>\n        HR_ARCHIVE; \n        AUDIT\n    </SystemSchemas>\n"
+              "    <SelectedObjects><Tables load=\"1\"><Table name=\"GONE\"/></Tables></SelectedObjects>\n"
+              "</DatabaseInfo>\n");
     selectSample();
     QVERIFY(m_wizard->writeProjectFile());
     QVERIFY(m_answers.messages.isEmpty());
 
-    const QString goldenPath = qEnvironmentVariable("HOLLISK_TEST_SOURCE_DIR")
-        + QStringLiteral("/tests/pages/data/dunmere_golden.xml");
+    const QString goldenPath =
+        qEnvironmentVariable("HOLLISK_TEST_SOURCE_DIR") + QStringLiteral("/tests/pages/data/dunmere_golden.xml");
     const QByteArray written = readAll(projectFile());
     if (qEnvironmentVariableIsSet("HOLLISK_UPDATE_GOLDEN"))
         writeFile(goldenPath, written);
@@ -157,8 +158,8 @@ void ProjectFileTest::failedWriteKeepsPageAndFile()
     QVERIFY(QDir().mkpath(projectFile()));
     static QStringList traced;
     traced.clear();
-    QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType, const QMessageLogContext&, const QString& text) { traced << text; });
+    QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { traced << text; });
     QVERIFY(!m_wizard->writeProjectFile());
     qInstallMessageHandler(previous);
     // The trace carries the file's own error text.
@@ -176,14 +177,13 @@ void ProjectFileTest::systemSchemas_data()
 {
     QTest::addColumn<QByteArray>("content"); // empty: no file at all
     QTest::addColumn<bool>("found");
-    QTest::addColumn<QString>("expected");   // kDefault: the formatted default list
+    QTest::addColumn<QString>("expected"); // kDefault: the formatted default list
 
     QTest::newRow("no file") << QByteArray() << false << kDefault;
-    QTest::newRow("two names")
-        << QByteArray("<DatabaseInfo><SystemSchemas>SYS; SYSTEM</SystemSchemas></DatabaseInfo>") << true
-        << "SYS; SYSTEM";
-    QTest::newRow("root in capitals")
-        << QByteArray("<DATABASEINFO><SystemSchemas>A;B</SystemSchemas></DATABASEINFO>") << true << "A;B";
+    QTest::newRow("two names") << QByteArray("<DatabaseInfo><SystemSchemas>SYS; SYSTEM</SystemSchemas></DatabaseInfo>")
+                               << true << "SYS; SYSTEM";
+    QTest::newRow("root in capitals") << QByteArray("<DATABASEINFO><SystemSchemas>A;B</SystemSchemas></DATABASEINFO>")
+                                      << true << "A;B";
     QTest::newRow("list element in lower case")
         << QByteArray("<DatabaseInfo><systemschemas>A;B</systemschemas></DatabaseInfo>") << false << kDefault;
     QTest::newRow("other root") << QByteArray("<Project><SystemSchemas>A</SystemSchemas></Project>") << false
@@ -210,7 +210,8 @@ void ProjectFileTest::systemSchemas_data()
                       "<SystemSchemas>SECOND</SystemSchemas></DatabaseInfo>")
         << true << "\n  FIRST\n";
     QTest::newRow("non-ASCII names")
-        << QByteArray("<DatabaseInfo><SystemSchemas>\xc3\x84RGER; \xe6\x97\xa5\xe6\x9c\xac</SystemSchemas></DatabaseInfo>")
+        << QByteArray(
+               "<DatabaseInfo><SystemSchemas>\xc3\x84RGER; \xe6\x97\xa5\xe6\x9c\xac</SystemSchemas></DatabaseInfo>")
         << true << QString::fromUtf8("\xc3\x84RGER; \xe6\x97\xa5\xe6\x9c\xac");
 }
 
@@ -373,21 +374,51 @@ void ProjectFileTest::targetName_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("product");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("EnterpriseDB") << "EnterpriseDB" << "" << "EnterpriseDB PPAS";
-    QTest::newRow("enterprisedb, any product") << "enterprisedb" << "MariaDB" << "EnterpriseDB PPAS";
-    QTest::newRow("ENTERPRISEDB") << "ENTERPRISEDB" << "GoogleCloudSQLforMSSQL" << "EnterpriseDB PPAS";
-    QTest::newRow("Aurora PostgreSQL") << "PostgreSQL" << "AmazonAuroraPostgreSQL" << "PostgreSQL";
-    QTest::newRow("Cloud SQL PostgreSQL") << "PostgreSQL" << "GoogleCloudSQLforPostgreSQL" << "PostgreSQL";
-    QTest::newRow("Oracle with Aurora MySQL") << "Oracle" << "AmazonAuroraMySQL" << "MySQL";
-    QTest::newRow("MariaDB") << "MYSQL" << "MariaDB" << "MySQL";
-    QTest::newRow("Cloud SQL MySQL") << "MYSQL" << "GoogleCloudSQLforMySQL" << "MySQL";
-    QTest::newRow("Azure SQL") << "MSSQL" << "MSAZURESQL" << "MSSQL";
-    QTest::newRow("Azure warehouse") << "MSSQL" << "MSAZURESQLWAREHOUSE" << "MSSQL";
-    QTest::newRow("Cloud SQL SQL Server") << "MSSQL" << "GoogleCloudSQLforMSSQL" << "MSSQL";
-    QTest::newRow("product compared with case") << "Redshift" << "msazuresql" << "Redshift";
-    QTest::newRow("other product") << "DB2" << "DB2LUW" << "DB2";
-    QTest::newRow("no product") << "Oracle" << "" << "Oracle";
-    QTest::newRow("nothing chosen") << "" << "" << "";
+    QTest::newRow("EnterpriseDB") << "EnterpriseDB"
+                                  << ""
+                                  << "EnterpriseDB PPAS";
+    QTest::newRow("enterprisedb, any product") << "enterprisedb"
+                                               << "MariaDB"
+                                               << "EnterpriseDB PPAS";
+    QTest::newRow("ENTERPRISEDB") << "ENTERPRISEDB"
+                                  << "GoogleCloudSQLforMSSQL"
+                                  << "EnterpriseDB PPAS";
+    QTest::newRow("Aurora PostgreSQL") << "PostgreSQL"
+                                       << "AmazonAuroraPostgreSQL"
+                                       << "PostgreSQL";
+    QTest::newRow("Cloud SQL PostgreSQL") << "PostgreSQL"
+                                          << "GoogleCloudSQLforPostgreSQL"
+                                          << "PostgreSQL";
+    QTest::newRow("Oracle with Aurora MySQL") << "Oracle"
+                                              << "AmazonAuroraMySQL"
+                                              << "MySQL";
+    QTest::newRow("MariaDB") << "MYSQL"
+                             << "MariaDB"
+                             << "MySQL";
+    QTest::newRow("Cloud SQL MySQL") << "MYSQL"
+                                     << "GoogleCloudSQLforMySQL"
+                                     << "MySQL";
+    QTest::newRow("Azure SQL") << "MSSQL"
+                               << "MSAZURESQL"
+                               << "MSSQL";
+    QTest::newRow("Azure warehouse") << "MSSQL"
+                                     << "MSAZURESQLWAREHOUSE"
+                                     << "MSSQL";
+    QTest::newRow("Cloud SQL SQL Server") << "MSSQL"
+                                          << "GoogleCloudSQLforMSSQL"
+                                          << "MSSQL";
+    QTest::newRow("product compared with case") << "Redshift"
+                                                << "msazuresql"
+                                                << "Redshift";
+    QTest::newRow("other product") << "DB2"
+                                   << "DB2LUW"
+                                   << "DB2";
+    QTest::newRow("no product") << "Oracle"
+                                << ""
+                                << "Oracle";
+    QTest::newRow("nothing chosen") << ""
+                                    << ""
+                                    << "";
 }
 
 void ProjectFileTest::targetName()

@@ -4,13 +4,13 @@
 // Every case runs in a home directory of its own.
 
 #include "app/hollisk.h"
-#include "tests/support/memorysecretstore.h"
 #include "app/optionmanager.h"
 #include "app/wizardsettings.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
+#include "tests/support/memorysecretstore.h"
 #include "tests/support/scriptedanswers.h"
 
 #include <QAbstractButton>
@@ -57,8 +57,8 @@ std::function<int(QDialog&)> answerQuestion(const QString& buttonText, bool othe
         if (!box)
             return int(QDialog::Rejected);
         if (seenText)
-            *seenText = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|')
-                + (box->checkBox() ? box->checkBox()->text() : QString());
+            *seenText = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
+                        (box->checkBox() ? box->checkBox()->text() : QString());
         if (box->checkBox())
             box->checkBox()->setChecked(otherLocation);
         for (QAbstractButton* button : box->buttons()) {
@@ -285,7 +285,8 @@ void SettingsTest::enterpriseDbIsSavedAsPpas()
     {
         auto wizard = makeWizard();
         TargetDbPage* target = wizard->getTargetPage();
-        target->technologyComboBox->setCurrentIndex(target->technologyComboBox->findText(QStringLiteral("EnterpriseDB")));
+        target->technologyComboBox->setCurrentIndex(
+            target->technologyComboBox->findText(QStringLiteral("EnterpriseDB")));
         target->updateDbms();
         QVERIFY(wizard->writeSettings());
     }
@@ -312,7 +313,8 @@ void SettingsTest::oldPasswordsMoveToTheStore()
     const QByteArray file = readAll(settingsPath());
     QVERIFY2(!file.contains("old-source-pw") && !file.contains("old-target-pw"), file.constData());
     QSettings settings(settingsPath(), QSettings::IniFormat);
-    QCOMPARE(settings.value(QStringLiteral("pages/source/SOURCEDATABASE_USERNAME")).toString(), QStringLiteral("scott"));
+    QCOMPARE(settings.value(QStringLiteral("pages/source/SOURCEDATABASE_USERNAME")).toString(),
+             QStringLiteral("scott"));
     QCOMPARE(settings.value(QStringLiteral("pages/target/USER")).toString(), QStringLiteral("admin"));
     QVERIFY(m_answers.messages.isEmpty());
 
@@ -438,7 +440,8 @@ void SettingsTest::unknownKeysAndWrongTypes()
         QCOMPARE(source.user, QStringLiteral("alice,bob"));
         QCOMPARE(source.fbDialect, QStringLiteral("2"));
         // Only the two views the catalogue queries know.
-        QCOMPARE(wizard->getOptionManager()->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")), QStringLiteral("ALL"));
+        QCOMPARE(wizard->getOptionManager()->getOptionValue(QStringLiteral("ORACLE_SYSTEM_VIEW")),
+                 QStringLiteral("ALL"));
 
         TargetDbPage* target = wizard->getTargetPage();
         QVERIFY(!target->importScriptsCheckBox->isChecked());
@@ -483,12 +486,20 @@ void SettingsTest::overLongValuesAreIgnored()
 {
     const QByteArray huge(40000, 'u');
     writeFile(settingsPath(), "[pages]\n"
-                              "source\\SOURCEDATABASE_USERNAME=" + huge + "\n"
-                              "source\\SOURCEDATABASE_SAVE_USERPASSWORD=true\n"
-                              "source\\SOURCEDATABASE_USERPASSWORD=" + huge + "\n"
-                              "source\\SOURCEDATABASE_DSN_FILE=" + huge + "\n"
-                              "target\\USER=" + huge + "\n"
-                              "target\\SERVER_NAME=kept\n");
+                              "source\\SOURCEDATABASE_USERNAME=" +
+                                  huge +
+                                  "\n"
+                                  "source\\SOURCEDATABASE_SAVE_USERPASSWORD=true\n"
+                                  "source\\SOURCEDATABASE_USERPASSWORD=" +
+                                  huge +
+                                  "\n"
+                                  "source\\SOURCEDATABASE_DSN_FILE=" +
+                                  huge +
+                                  "\n"
+                                  "target\\USER=" +
+                                  huge +
+                                  "\n"
+                                  "target\\SERVER_NAME=kept\n");
     QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     auto wizard = makeWizard();
     qInstallMessageHandler(previous);
@@ -510,7 +521,8 @@ void SettingsTest::failedWriteIsReported()
     wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
     wizard->show();
     // Traced as well, for the paths that show nothing.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^The settings file .* could not be written")));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^The settings file .* could not be written")));
     QVERIFY(!wizard->writeSettings());
     QCOMPARE(m_answers.messages.size(), 1);
     QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);

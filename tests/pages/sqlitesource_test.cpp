@@ -5,15 +5,15 @@
 // ODBCINI file.
 
 #include "app/hollisk.h"
-#include "tests/support/memorysecretstore.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectsview.h"
 #include "pages/dbobjectswidget.h"
 #include "pages/treemodel.h"
 #include "pages/welcomepage.h"
-#include "tests/support/scriptedanswers.h"
 #include "testdatabases.h"
+#include "tests/support/memorysecretstore.h"
+#include "tests/support/scriptedanswers.h"
 
 #include <QApplication>
 #include <QDomDocument>

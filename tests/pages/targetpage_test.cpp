@@ -45,9 +45,8 @@ QStringList enabledControls(const TargetDbPage* page)
 {
     QStringList on;
     const QList<std::pair<const char*, QWidget*>> controls = {
-        {"service", page->serviceEdit}, {"server", page->serverEdit}, {"host", page->hostEdit},
-        {"port", page->portEdit},       {"database", page->databaseEdit},
-        {"trusted", page->trustedConnectionCheckBox}};
+        {"service", page->serviceEdit}, {"server", page->serverEdit},     {"host", page->hostEdit},
+        {"port", page->portEdit},       {"database", page->databaseEdit}, {"trusted", page->trustedConnectionCheckBox}};
     for (const auto& [name, widget] : controls) {
         if (widget->isEnabledTo(page->connectionGroup))
             on << QLatin1String(name);
@@ -130,8 +129,8 @@ void TargetPageTest::sortOrder()
     choose(m_page->technologyComboBox, QStringLiteral("Oracle"));
     m_page->initializePage();
     const QStringList technologies = items(m_page->technologyComboBox);
-    QCOMPARE(technologies.mid(0, 5),
-             (QStringList{"Please select", "4DSQLSERVER", "ADABAS", "ANTS", "Amazon Aurora (compatibility with MySQL)"}));
+    QCOMPARE(technologies.mid(0, 5), (QStringList{"Please select", "4DSQLSERVER", "ADABAS", "ANTS",
+                                                  "Amazon Aurora (compatibility with MySQL)"}));
     QVERIFY(technologies.indexOf("PostgreSQL") < technologies.indexOf("Postgres Pro"));
     QCOMPARE(technologies.last(), QStringLiteral("vFabric Postgres (vPostgres)"));
     // The item that was current stays current, and so do its fields.
@@ -147,13 +146,12 @@ void TargetPageTest::sortOrder()
 
 void TargetPageTest::proxyOrder_data()
 {
-    QTest::addColumn<QStringList>("texts");   // "text:weight"; weight 0 means none
+    QTest::addColumn<QStringList>("texts"); // "text:weight"; weight 0 means none
     QTest::addColumn<QString>("pinned");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("pinned first, code units") << QStringList{"b:33", "Pin:0", "B:33", "a:33"} << "Pin"
-                                              << QStringList{"Pin", "B", "a", "b"};
-    QTest::newRow("heavier first") << QStringList{"z:40", "a:33", "m:0"} << ""
-                                   << QStringList{"z", "a", "m"};
+    QTest::newRow("pinned first, code units")
+        << QStringList{"b:33", "Pin:0", "B:33", "a:33"} << "Pin" << QStringList{"Pin", "B", "a", "b"};
+    QTest::newRow("heavier first") << QStringList{"z:40", "a:33", "m:0"} << "" << QStringList{"z", "a", "m"};
     QTest::newRow("pinned beats weight") << QStringList{"x:99", "Pin:0"} << "Pin" << QStringList{"Pin", "x"};
 }
 
@@ -181,9 +179,9 @@ void TargetPageTest::proxyOrder()
 void TargetPageTest::directions_data()
 {
     QTest::addColumn<QString>("technology");
-    QTest::addColumn<QString>("dbms");      // for Java only; other directions leave it as it is
-    QTest::addColumn<QString>("product");   // picked; empty: left as the direction sets it
-    QTest::addColumn<QString>("version");   // typed; empty: left as the direction sets it
+    QTest::addColumn<QString>("dbms"); // for Java only; other directions leave it as it is
+    QTest::addColumn<QString>("product"); // picked; empty: left as the direction sets it
+    QTest::addColumn<QString>("version"); // typed; empty: left as the direction sets it
     QTest::addColumn<QStringList>("productItems");
     QTest::addColumn<bool>("productEnabled");
     QTest::addColumn<QStringList>("versionItems");
@@ -194,46 +192,86 @@ void TargetPageTest::directions_data()
 
     const QStringList mssqlVersions{"2000", "2005", "2008", "2012", "2014", "2016", "6.5", "7.0"};
     QTest::newRow("SQL Server, default version")
-        << "Microsoft SQL Server" << "" << "" << "" << QStringList() << false << mssqlVersions << "MSSQL" << ""
+        << "Microsoft SQL Server"
+        << ""
+        << ""
+        << "" << QStringList() << false << mssqlVersions << "MSSQL"
+        << ""
         << "11.x"
         << QStringList{"TARGETDATABASE_TYPE=MSSQL", "TARGETDATABASE_SUB_TYPE=", "TDB_TARGET_MSSQL_VERSION=11.x",
                        "TDB_MSSQL_SERVER=srv1", "TDB_MSSQL_TRUSTED_CONNECTION=false"};
-    QTest::newRow("SQL Server, typed unknown version")
-        << "Microsoft SQL Server" << "" << "" << "2019" << QStringList() << false << mssqlVersions << "MSSQL" << ""
-        << "" << QStringList{"TDB_TARGET_MSSQL_VERSION="};
+    QTest::newRow("SQL Server, typed unknown version") << "Microsoft SQL Server"
+                                                       << ""
+                                                       << ""
+                                                       << "2019" << QStringList() << false << mssqlVersions << "MSSQL"
+                                                       << ""
+                                                       << "" << QStringList{"TDB_TARGET_MSSQL_VERSION="};
     QTest::newRow("IBM DB2, default product, no versions")
-        << "IBM DB2" << "" << "" << "" << QStringList{"for Linux, Unix and Windows", "for iSeries and AS/400",
-                                                    "for z/OS and OS/390"}
-        << true << QStringList() << "DB2" << "DB2LUW" << ""
-        << QStringList{"TARGETDATABASE_TYPE=DB2", "TARGETDATABASE_SUB_TYPE=DB2LUW", "TDB_TARGET_DB2_VERSION="};
+        << "IBM DB2"
+        << ""
+        << ""
+        << "" << QStringList{"for Linux, Unix and Windows", "for iSeries and AS/400", "for z/OS and OS/390"} << true
+        << QStringList() << "DB2"
+        << "DB2LUW"
+        << "" << QStringList{"TARGETDATABASE_TYPE=DB2", "TARGETDATABASE_SUB_TYPE=DB2LUW", "TDB_TARGET_DB2_VERSION="};
     QTest::newRow("IBM DB2, z/OS picked")
-        << "IBM DB2" << "" << "for z/OS and OS/390" << "" << QStringList{"for Linux, Unix and Windows",
-                                                                        "for iSeries and AS/400", "for z/OS and OS/390"}
-        << true << QStringList() << "DB2" << "DB2zOS" << "" << QStringList{"TARGETDATABASE_SUB_TYPE=DB2zOS"};
+        << "IBM DB2"
+        << ""
+        << "for z/OS and OS/390"
+        << "" << QStringList{"for Linux, Unix and Windows", "for iSeries and AS/400", "for z/OS and OS/390"} << true
+        << QStringList() << "DB2"
+        << "DB2zOS"
+        << "" << QStringList{"TARGETDATABASE_SUB_TYPE=DB2zOS"};
     QTest::newRow("MariaDB, product cleared, default used")
-        << "MariaDB" << "" << "" << "" << QStringList() << false << QStringList() << "MYSQL" << "MariaDB" << ""
-        << QStringList{"TARGETDATABASE_TYPE=MYSQL", "TARGETDATABASE_SUB_TYPE=MariaDB"};
+        << "MariaDB"
+        << ""
+        << ""
+        << "" << QStringList() << false << QStringList() << "MYSQL"
+        << "MariaDB"
+        << "" << QStringList{"TARGETDATABASE_TYPE=MYSQL", "TARGETDATABASE_SUB_TYPE=MariaDB"};
     // No version option: the version of an earlier direction must not stay.
     QTest::newRow("Google Cloud SQL for MySQL, no options")
-        << "Google Cloud SQL for MySQL" << "" << "" << "" << QStringList() << false
-        << QStringList{"5.6", "5.7", "8.0"} << "MYSQL" << "" << "" << QStringList{"TARGETDATABASE_SUB_TYPE="};
+        << "Google Cloud SQL for MySQL"
+        << ""
+        << ""
+        << "" << QStringList() << false << QStringList{"5.6", "5.7", "8.0"} << "MYSQL"
+        << ""
+        << "" << QStringList{"TARGETDATABASE_SUB_TYPE="};
     QTest::newRow("Amazon Redshift, nothing picked")
-        << "Amazon Redshift" << "" << "" << "" << QStringList{"Amazon Redshift"} << true << QStringList()
-        << "Redshift" << "" << "" << QStringList{"TARGETDATABASE_TYPE=Redshift"};
+        << "Amazon Redshift"
+        << ""
+        << ""
+        << "" << QStringList{"Amazon Redshift"} << true << QStringList() << "Redshift"
+        << ""
+        << "" << QStringList{"TARGETDATABASE_TYPE=Redshift"};
     QTest::newRow("Amazon Redshift, picked")
-        << "Amazon Redshift" << "" << "Amazon Redshift" << "" << QStringList{"Amazon Redshift"} << true
-        << QStringList() << "Redshift" << "REDSHIFT" << "" << QStringList{"TARGETDATABASE_SUB_TYPE=REDSHIFT"};
-    QTest::newRow("Java on Oracle")
-        << "Java" << "Oracle" << "" << "" << QStringList() << false << QStringList() << "JAVA" << "" << ""
-        << QStringList{"TARGETDATABASE_TYPE=JAVA", "TARGET_DB=Oracle"};
-    QTest::newRow("EnterpriseDB is the product PPAS")
-        << "EnterpriseDB" << "" << "" << "" << QStringList() << false << QStringList() << "EnterpriseDB" << ""
-        << "" << QStringList{"TARGETDATABASE_TYPE=EnterpriseDB"};
+        << "Amazon Redshift"
+        << ""
+        << "Amazon Redshift"
+        << "" << QStringList{"Amazon Redshift"} << true << QStringList() << "Redshift"
+        << "REDSHIFT"
+        << "" << QStringList{"TARGETDATABASE_SUB_TYPE=REDSHIFT"};
+    QTest::newRow("Java on Oracle") << "Java"
+                                    << "Oracle"
+                                    << ""
+                                    << "" << QStringList() << false << QStringList() << "JAVA"
+                                    << ""
+                                    << "" << QStringList{"TARGETDATABASE_TYPE=JAVA", "TARGET_DB=Oracle"};
+    QTest::newRow("EnterpriseDB is the product PPAS") << "EnterpriseDB"
+                                                      << ""
+                                                      << ""
+                                                      << "" << QStringList() << false << QStringList() << "EnterpriseDB"
+                                                      << ""
+                                                      << "" << QStringList{"TARGETDATABASE_TYPE=EnterpriseDB"};
     // The DBMS combo only counts while it is shown: a leftover EnterpriseDB leaves DB2's product alone.
     QTest::newRow("DB2 with the hidden DBMS combo at EnterpriseDB")
-        << "IBM DB2" << "EnterpriseDB" << "" << "" << QStringList{"for Linux, Unix and Windows",
-                                                                 "for iSeries and AS/400", "for z/OS and OS/390"}
-        << true << QStringList() << "DB2" << "DB2LUW" << "" << QStringList{"TARGETDATABASE_SUB_TYPE=DB2LUW"};
+        << "IBM DB2"
+        << "EnterpriseDB"
+        << ""
+        << "" << QStringList{"for Linux, Unix and Windows", "for iSeries and AS/400", "for z/OS and OS/390"} << true
+        << QStringList() << "DB2"
+        << "DB2LUW"
+        << "" << QStringList{"TARGETDATABASE_SUB_TYPE=DB2LUW"};
 }
 
 void TargetPageTest::directions()
@@ -278,8 +316,8 @@ void TargetPageTest::directions()
     QCOMPARE(m_wizard->getTargetProductString(), productValue);
     QCOMPARE(m_wizard->getTargetVersionString(), versionValue);
     for (const QString& option : options)
-        QCOMPARE(option.section(QLatin1Char('='), 0, 0) + QLatin1Char('=')
-                     + m_options->getOptionValue(option.section(QLatin1Char('='), 0, 0)),
+        QCOMPARE(option.section(QLatin1Char('='), 0, 0) + QLatin1Char('=') +
+                     m_options->getOptionValue(option.section(QLatin1Char('='), 0, 0)),
                  option);
 }
 
@@ -287,8 +325,10 @@ void TargetPageTest::missingTarget_data()
 {
     QTest::addColumn<QString>("technology");
     QTest::addColumn<QString>("dbms");
-    QTest::newRow("nothing chosen") << "" << "";
-    QTest::newRow("Java without a DBMS") << "Java" << "";
+    QTest::newRow("nothing chosen") << ""
+                                    << "";
+    QTest::newRow("Java without a DBMS") << "Java"
+                                         << "";
 }
 
 void TargetPageTest::missingTarget()

@@ -16,7 +16,11 @@ class WizardFixture
 {
 protected:
     // Where the window's passwords go: the desktop's own store, or m_store.
-    enum class Secrets { Desktop, InMemory };
+    enum class Secrets
+    {
+        Desktop,
+        InMemory
+    };
 
     // Points HOME and XDG_CONFIG_HOME at an empty directory, so every window
     // starts from no settings. False when the directory could not be made.

@@ -70,11 +70,9 @@ bool FullTmpfs::fill()
     if (fd < 0)
         return false;
     const QByteArray page(4096, 'f');
-    while (::write(fd, page.constData(), size_t(page.size())) > 0) {
-    }
+    while (::write(fd, page.constData(), size_t(page.size())) > 0) { }
     // The last page of the filler may still have room; that is the filler's alone.
-    while (::write(fd, "f", 1) > 0) {
-    }
+    while (::write(fd, "f", 1) > 0) { }
     const bool full = errno == ENOSPC;
     ::close(fd);
     if (!full)
@@ -123,8 +121,7 @@ int runInChild(const std::function<int()>& body)
     if (child == 0)
         ::_exit(body());
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

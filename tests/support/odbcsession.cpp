@@ -10,8 +10,8 @@ OdbcSession::OdbcSession(const QString& connectionString)
     if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, m_env, &m_dbc)))
         return;
     QByteArray text = connectionString.toUtf8();
-    m_connected = SQL_SUCCEEDED(SQLDriverConnect(m_dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
-                                                 SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
+    m_connected = SQL_SUCCEEDED(SQLDriverConnect(m_dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS,
+                                                 nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT));
     if (m_connected && !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_dbc, &m_stmt)))
         m_stmt = SQL_NULL_HSTMT;
 }

@@ -28,8 +28,8 @@ public:
     int execDialog(QDialog& dialog) override
     {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
-        messages.append({nullptr, box ? box->icon() : QMessageBox::NoIcon, dialog.windowTitle(),
-                         box ? box->text() : QString()});
+        messages.append(
+            {nullptr, box ? box->icon() : QMessageBox::NoIcon, dialog.windowTitle(), box ? box->text() : QString()});
         return QDialog::Rejected;
     }
     QString chooseFile(const FileDialogRequest& request) override

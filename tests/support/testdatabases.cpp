@@ -37,8 +37,7 @@ QString diagnostics(SQLSMALLINT type, SQLHANDLE handle)
         SQLCHAR message[1024] = {};
         SQLINTEGER native = 0;
         SQLSMALLINT length = 0;
-        const SQLRETURN rc = SQLGetDiagRec(type, handle, record, state, &native, message,
-                                           sizeof message, &length);
+        const SQLRETURN rc = SQLGetDiagRec(type, handle, record, state, &native, message, sizeof message, &length);
         if (!SQL_SUCCEEDED(rc))
             break;
         if (!text.isEmpty())
@@ -58,7 +57,8 @@ PgServer PgServer::fromFixture()
     server.port = readValue(dir, QStringLiteral("port")).toInt(&ok);
     if (!ok || server.port <= 0) {
         server.error = QStringLiteral("no test PostgreSQL server in %1 (run the test through ctest "
-                                      "so the fixture \"postgres\" starts one)").arg(dir);
+                                      "so the fixture \"postgres\" starts one)")
+                           .arg(dir);
         return server;
     }
     server.host = readValue(dir, QStringLiteral("host"));
@@ -82,7 +82,8 @@ MariaDbServer MariaDbServer::fromFixture()
     server.port = readValue(dir, QStringLiteral("port")).toInt(&ok);
     if (!ok || server.port <= 0) {
         server.error = QStringLiteral("no test MariaDB server in %1 (run the test through ctest "
-                                      "so the fixture \"mariadb\" starts one)").arg(dir);
+                                      "so the fixture \"mariadb\" starts one)")
+                           .arg(dir);
         return server;
     }
     server.host = readValue(dir, QStringLiteral("host"));
@@ -182,13 +183,12 @@ bool runStatements(const QString& connectionString, const QStringList& statement
     SQLHDBC dbc = SQL_NULL_HDBC;
     bool ok = false;
     QString message;
-    if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env))
-        && SQL_SUCCEEDED(SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION,
-                                       reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0))
-        && SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
+    if (SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env)) &&
+        SQL_SUCCEEDED(SQLSetEnvAttr(env, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)) &&
+        SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_DBC, env, &dbc))) {
         QByteArray text = connectionString.toUtf8();
-        const SQLRETURN rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
-                                              SQL_NTS, nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
+        const SQLRETURN rc = SQLDriverConnect(dbc, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQL_NTS, nullptr,
+                                              0, nullptr, SQL_DRIVER_NOPROMPT);
         if (SQL_SUCCEEDED(rc)) {
             ok = true;
             for (const QString& statement : statements) {
@@ -269,8 +269,8 @@ int unusedTcpPort()
     address.sin_port = 0;
     socklen_t length = sizeof address;
     int port = 0;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0
-        && ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0)
         port = ntohs(address.sin_port);
     ::close(fd);
     return port;

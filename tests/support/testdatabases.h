@@ -13,16 +13,16 @@ namespace HolliskTest {
 struct PgServer
 {
     bool available = false;
-    QString error;      // why it is not available
+    QString error; // why it is not available
     int port = 0;
     QString host;
     QString socketDir;
     QString database;
-    QString user;       // superuser, owner of `database`
+    QString user; // superuser, owner of `database`
     QString password;
-    QString oddUser;    // password holds ';', '}' and '{'
+    QString oddUser; // password holds ';', '}' and '{'
     QString oddPassword;
-    QString intlUser;   // user name and password outside ASCII
+    QString intlUser; // user name and password outside ASCII
     QString intlPassword;
 
     static PgServer fromFixture();
@@ -32,13 +32,13 @@ struct PgServer
 struct MariaDbServer
 {
     bool available = false;
-    QString error;      // why it is not available
+    QString error; // why it is not available
     int port = 0;
     QString host;
-    QString database;   // the default database of the test user
-    QString user;       // may do everything, may create databases
+    QString database; // the default database of the test user
+    QString user; // may do everything, may create databases
     QString password;
-    QString oddUser;    // password holds ';', '}' and '{'
+    QString oddUser; // password holds ';', '}' and '{'
     QString oddPassword;
 
     static MariaDbServer fromFixture();
@@ -73,12 +73,10 @@ private:
 };
 
 // Runs each statement on a new connection; stops at the first failure.
-bool runStatements(const QString& connectionString, const QStringList& statements,
-                   QString* error = nullptr);
+bool runStatements(const QString& connectionString, const QStringList& statements, QString* error = nullptr);
 
 // Creates (or replaces) an SQLite database file and runs the statements in it.
-bool createSqliteDatabase(const QString& path, const QStringList& statements,
-                          QString* error = nullptr);
+bool createSqliteDatabase(const QString& path, const QStringList& statements, QString* error = nullptr);
 
 // A TCP port on 127.0.0.1 that nothing listened on a moment ago.
 int unusedTcpPort();

@@ -19,7 +19,8 @@ int Sign(int value)
 }
 
 // Byte patterns around a destination show any write past its size.
-struct Guarded {
+struct Guarded
+{
     static constexpr size_t kSize = 8;
     char bytes[kSize + 8];
     Guarded() { std::memset(bytes, '#', sizeof bytes); }
@@ -27,7 +28,8 @@ struct Guarded {
     bool tailIntact() const
     {
         for (size_t i = kSize; i < sizeof bytes; ++i)
-            if (bytes[i] != '#') return false;
+            if (bytes[i] != '#')
+                return false;
         return true;
     }
 };
@@ -35,15 +37,16 @@ struct Guarded {
 TEST(CompatCompare, CaseInsensitive)
 {
     std::setlocale(LC_ALL, "en_US.UTF-8");
-    const struct {
+    const struct
+    {
         const char* a;
         const char* b;
         size_t n;
         int strnicmp;
     } cases[] = {
-        {"ABC", "abd", 2, 0},   {"ABC", "abd", 3, -1},  {"abc", "ABC", 10, 0}, {"ÄBC", "äbc", 10, 0},
-        {"Жук", "жук", 20, 0},  {"b", "A", 1, 1},       {"", "", 5, 0},        {nullptr, "", 5, 0},
-        {"a", nullptr, 5, 1},
+        {"ABC", "abd", 2, 0},  {"ABC", "abd", 3, -1}, {"abc", "ABC", 10, 0},
+        {"ÄBC", "äbc", 10, 0}, {"Жук", "жук", 20, 0}, {"b", "A", 1, 1},
+        {"", "", 5, 0},        {nullptr, "", 5, 0},   {"a", nullptr, 5, 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Sign(Compat::_strnicmp(c.a, c.b, c.n)), c.strnicmp)
@@ -58,7 +61,8 @@ TEST(CompatCompare, CaseInsensitive)
 
 TEST(CompatCopy, HonoursTheDestinationSize)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         std::function<int(char*, size_t)> call;
         int result;
@@ -100,7 +104,8 @@ TEST(CompatCopy, HonoursTheDestinationSize)
              return Compat::ctime_s(d, s, &t);
          },
          ERANGE, ""},
-        {"strupr", [](char* d, size_t s) {
+        {"strupr",
+         [](char* d, size_t s) {
              Compat::strcpy_s(d, s, "ab1ç");
              return Compat::_strupr_s(d, s);
          },
@@ -170,7 +175,8 @@ TEST(CompatCharacters, IsCharAlphaNumeric)
 
 TEST(CompatNumbers, ItoaHonoursTheRadix)
 {
-    const struct {
+    const struct
+    {
         int value;
         int radix;
         const char* text;
@@ -199,7 +205,8 @@ TEST(CompatNumbers, ItoaHonoursTheRadix)
 
 TEST(CompatNumbers, ParsersHonourBaseAndEnd)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         int base;
         long long value;
@@ -218,7 +225,7 @@ TEST(CompatNumbers, ParsersHonourBaseAndEnd)
         {"z", 36, 35, 1},
         {"9", 8, 0, 0},
         {"", 10, 0, 0},
-        {"42", 1, 0, 0},  // no such base
+        {"42", 1, 0, 0}, // no such base
         {"42", 37, 0, 0},
         {"9223372036854775807", 10, 9223372036854775807LL, 19},
         {"99999999999999999999", 10, 9223372036854775807LL, 20},
@@ -232,7 +239,8 @@ TEST(CompatNumbers, ParsersHonourBaseAndEnd)
         EXPECT_EQ(end - c.text, c.end) << c.text;
     }
 
-    const struct {
+    const struct
+    {
         const char* text;
         int base;
         unsigned long long value;
@@ -270,7 +278,8 @@ TEST(CompatNumbers, NullTextsAndNoEnd)
 
 TEST(CompatPaths, SplitPath)
 {
-    const struct {
+    const struct
+    {
         const char* path;
         const char* dir;
         const char* fname;
@@ -299,9 +308,9 @@ TEST(CompatPaths, SplitPath)
 TEST(CompatPaths, SplitPathSHonoursSizes)
 {
     char drive[3], dir[5], fname[2], ext[5];
-    EXPECT_EQ(Compat::_splitpath_s("/d/e/f.txt", drive, sizeof drive, dir, sizeof dir, fname, sizeof fname, ext,
-                                   sizeof ext),
-              0);
+    EXPECT_EQ(
+        Compat::_splitpath_s("/d/e/f.txt", drive, sizeof drive, dir, sizeof dir, fname, sizeof fname, ext, sizeof ext),
+        0);
     EXPECT_STREQ(dir, "/d/e");
     EXPECT_STREQ(fname, "f");
     EXPECT_STREQ(ext, ".txt");

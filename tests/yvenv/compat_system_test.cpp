@@ -12,8 +12,8 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <functional>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -25,11 +25,13 @@ using Yve::U8CString;
 using yvtest::ScratchDirectory;
 
 // Points TMPDIR somewhere else for one test.
-class TemporaryDirectoryVariable {
+class TemporaryDirectoryVariable
+{
 public:
     explicit TemporaryDirectoryVariable(const std::string& value)
     {
-        if (const char* old = ::getenv("TMPDIR")) m_previous = old;
+        if (const char* old = ::getenv("TMPDIR"))
+            m_previous = old;
         ::setenv("TMPDIR", value.c_str(), 1);
     }
     ~TemporaryDirectoryVariable()
@@ -115,7 +117,9 @@ TEST(CompatPlaces, TempFileNamesAreNewPrivateFiles)
             EXPECT_TRUE(StartsWith(path, dir + "/tmp")) << path;
             EXPECT_EQ(path.size(), dir.size() + 1 + 3 + 6) << path;
             EXPECT_TRUE(seen.insert(path).second) << "repeated " << path;
-            struct stat status{};
+            struct stat status
+            {
+            };
             ASSERT_EQ(::stat(path.c_str(), &status), 0) << path;
             EXPECT_TRUE(S_ISREG(status.st_mode));
             EXPECT_EQ(status.st_size, 0);
@@ -128,7 +132,8 @@ TEST(CompatPlaces, TempFileNameRefusals)
 {
     ScratchDirectory scratch;
     U8CString out("unchanged");
-    const struct {
+    const struct
+    {
         std::string dir;
         std::string prefix;
     } cases[] = {
@@ -167,12 +172,15 @@ TEST(CompatPlaces, TempFileInReadOnlyDirectory)
     const int failures = yvtest::runUnprivileged(scratch, [&] {
         U8CString out;
         int failed = 0;
-        if (Compat::GetTempFileNameW(locked.c_str(), "tmp", 0, out)) failed |= 1;
+        if (Compat::GetTempFileNameW(locked.c_str(), "tmp", 0, out))
+            failed |= 1;
         TemporaryDirectoryVariable variable(locked);
-        if (Compat::GetTemporaryFilePath("tmp", out) != 2) failed |= 2;
+        if (Compat::GetTemporaryFilePath("tmp", out) != 2)
+            failed |= 2;
         return failed;
     });
-    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    if (failures == yvtest::kNoUnprivilegedRun)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bit 1: GetTempFileNameW, 2: GetTemporaryFilePath";
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }

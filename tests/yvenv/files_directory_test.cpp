@@ -21,7 +21,8 @@ using yvtest::ScratchDirectory;
 std::vector<std::string> Sorted(const std::vector<U8CString>& files)
 {
     std::vector<std::string> names;
-    for (const U8CString& file : files) names.emplace_back(file.c_str());
+    for (const U8CString& file : files)
+        names.emplace_back(file.c_str());
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -73,16 +74,16 @@ TEST(Directory, GetFilesByExpression)
     std::filesystem::create_symlink(dir + "/a.sql", dir + "/link.sql");
     std::filesystem::create_symlink(dir + "/missing", dir + "/dangling.sql");
 
-    const struct {
+    const struct
+    {
         std::string mask;
         std::vector<std::string> expected;
     } cases[] = {
-        {dir + "/.*\\.sql",
-         {dir + "/a.sql", dir + "/it's \"q\".sql", dir + "/link.sql", dir + "/Ünï ж.sql"}},
+        {dir + "/.*\\.sql", {dir + "/a.sql", dir + "/it's \"q\".sql", dir + "/link.sql", dir + "/Ünï ж.sql"}},
         {dir + "/[a-c]\\..*", {dir + "/a.sql", dir + "/b.SQL", dir + "/c.sql.bak"}},
         {dir + "/Ünï .\\.sql", {dir + "/Ünï ж.sql"}}, // one code point matches '.'
         {dir + "/notes.txt", {dir + "/notes.txt"}},
-        {dir + "/*.sql", {}},       // a glob is no valid expression
+        {dir + "/*.sql", {}}, // a glob is no valid expression
         {dir + "/(", {}},
         {scratch / "missing/.*", {}},
         {dir + "/sub\\.sql", {}}, // directories are not listed
@@ -98,7 +99,8 @@ TEST(Directory, GetFilesByExpression)
 TEST(Directory, GetFilesListsEveryMatch)
 {
     ScratchDirectory scratch;
-    for (const char* name : {"one.sql", "two.sql", "three.txt"}) scratch.write(name, "x");
+    for (const char* name : {"one.sql", "two.sql", "three.txt"})
+        scratch.write(name, "x");
     const auto found = Sorted(Directory::GetFiles((scratch / ".*\\.sql").c_str()));
     EXPECT_EQ(found, (std::vector<std::string>{scratch / "one.sql", scratch / "two.sql"}));
 }
@@ -128,16 +130,24 @@ TEST(Directory, WithoutRights)
 
     const int failures = yvtest::runUnprivileged(scratch, [&] {
         int failed = 0;
-        if (Yve::YVMakeDir((locked + "/new").c_str())) failed |= 1;
-        if (Yve::YVMakeFullDir((locked + "/new/deeper").c_str())) failed |= 2;
-        if (!Yve::YVMakeFullDir((locked + "/keep").c_str())) failed |= 4; // there already
-        if (Directory::Create((locked + "/new").c_str())) failed |= 8;
-        if (Directory::Delete((locked + "/keep").c_str(), true)) failed |= 16;
-        if (!Directory::GetFiles((hidden + "/.*").c_str()).empty()) failed |= 32;
-        if (!Directory::Exists((locked + "/keep").c_str())) failed |= 64;
+        if (Yve::YVMakeDir((locked + "/new").c_str()))
+            failed |= 1;
+        if (Yve::YVMakeFullDir((locked + "/new/deeper").c_str()))
+            failed |= 2;
+        if (!Yve::YVMakeFullDir((locked + "/keep").c_str()))
+            failed |= 4; // there already
+        if (Directory::Create((locked + "/new").c_str()))
+            failed |= 8;
+        if (Directory::Delete((locked + "/keep").c_str(), true))
+            failed |= 16;
+        if (!Directory::GetFiles((hidden + "/.*").c_str()).empty())
+            failed |= 32;
+        if (!Directory::Exists((locked + "/keep").c_str()))
+            failed |= 64;
         return failed;
     });
-    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    if (failures == yvtest::kNoUnprivilegedRun)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bits: 1 YVMakeDir, 2 YVMakeFullDir, 4 existing, 8 Create, 16 Delete, "
                               "32 GetFiles, 64 kept";
     EXPECT_TRUE(std::filesystem::exists(locked + "/keep"));

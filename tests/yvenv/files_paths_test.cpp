@@ -27,12 +27,15 @@ const char* const kAwkwardNames[] = {"with space", "it's \"quoted\"", "back\\sla
 
 bool IsDirectory(const std::string& path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return ::stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
 }
 
 // Runs a test body in another working directory and comes back.
-class WorkingDirectory {
+class WorkingDirectory
+{
 public:
     explicit WorkingDirectory(const std::string& path)
         : m_previous(std::filesystem::current_path())
@@ -47,14 +50,14 @@ private:
 
 TEST(YVMakePath, JoinsWithOneSeparator)
 {
-    const struct {
+    const struct
+    {
         const char* dir;
         const char* name;
         const char* expected;
     } cases[] = {
-        {"/tmp", "x", "/tmp/x"},       {"/tmp/", "x", "/tmp/x"}, {nullptr, "x", "x"},
-        {"", "x", "x"},                {"/", "x", "/x"},         {"a b", "c d", "a b/c d"},
-        {"/tmp", "", "/tmp/"},         {"/tmp", nullptr, "/tmp/"},
+        {"/tmp", "x", "/tmp/x"}, {"/tmp/", "x", "/tmp/x"},  {nullptr, "x", "x"},   {"", "x", "x"},
+        {"/", "x", "/x"},        {"a b", "c d", "a b/c d"}, {"/tmp", "", "/tmp/"}, {"/tmp", nullptr, "/tmp/"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Yve::YVMakePath(c.dir, c.name), c.expected) << (c.dir ? c.dir : "(null)");
@@ -69,7 +72,9 @@ TEST(YVMakeDir, MakesOneLevelOnly)
     EXPECT_FALSE(Yve::YVMakeDir((scratch / "two/three").c_str())) << "parent missing";
     EXPECT_FALSE(Yve::YVMakeDir(nullptr));
 
-    struct stat status{};
+    struct stat status
+    {
+    };
     ASSERT_EQ(::stat((scratch / "one").c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0700u);
 }
@@ -78,16 +83,17 @@ TEST(YVMakeFullDir, ReportsWhetherTheDirectoryIsThere)
 {
     ScratchDirectory scratch;
     scratch.write("plain-file", "x");
-    const struct {
+    const struct
+    {
         std::string path;
         bool expected;
         bool isDirectory;
     } cases[] = {
         {scratch / "a/b/c", true, true},
-        {scratch / "a/b/c", true, true},           // existing, given with separators
+        {scratch / "a/b/c", true, true}, // existing, given with separators
         {scratch / "trailing/slash/", true, true},
         {scratch / "plain-file/sub", false, false}, // a file stands in the way
-        {scratch / "plain-file", false, false},     // exists, but not as a directory
+        {scratch / "plain-file", false, false}, // exists, but not as a directory
         {"", false, false},
     };
     for (const auto& c : cases) {
@@ -122,7 +128,9 @@ TEST(YVMakeFullDir, ParentsEachGetOwnerOnlyMode)
     ScratchDirectory scratch;
     ASSERT_TRUE(Yve::YVMakeFullDir((scratch / "p/q").c_str()));
     for (const char* level : {"p", "p/q"}) {
-        struct stat status{};
+        struct stat status
+        {
+        };
         ASSERT_EQ(::stat((scratch / level).c_str(), &status), 0);
         EXPECT_EQ(status.st_mode & 0777, 0700u) << level;
     }
@@ -157,7 +165,8 @@ TEST(YVFileExists, RegularFilesOnly)
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(::bind(descriptor, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
 
-    const struct {
+    const struct
+    {
         std::string path;
         bool expected;
     } cases[] = {
@@ -168,7 +177,8 @@ TEST(YVFileExists, RegularFilesOnly)
         {scratch / "missing", false},
         {socketPath, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(Yve::YVFileExists(c.path.c_str()), c.expected) << c.path;
+    for (const auto& c : cases)
+        EXPECT_EQ(Yve::YVFileExists(c.path.c_str()), c.expected) << c.path;
     EXPECT_FALSE(Yve::YVFileExists(nullptr));
     ::close(descriptor);
 }
@@ -211,22 +221,25 @@ TEST(YVGetUserProfileDir, HomeOfTheRealUser)
 
 TEST(Path, Combine)
 {
-    const struct {
+    const struct
+    {
         const char* a;
         const char* b;
         const char* expected;
     } cases[] = {
-        {"/a", "/b", "/b"}, {"a/", "b", "a/b"}, {"", "b", "b"},       {"a", "", "a"},
-        {"a", "b", "a/b"},  {"/", "b", "/b"},   {"a b", "c d", "a b/c d"}, {"a", "b\\c", "a/b\\c"},
+        {"/a", "/b", "/b"}, {"a/", "b", "a/b"},        {"", "b", "b"},          {"a", "", "a"}, {"a", "b", "a/b"},
+        {"/", "b", "/b"},   {"a b", "c d", "a b/c d"}, {"a", "b\\c", "a/b\\c"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Path::Combine(c.a, c.b), c.expected) << c.a << " + " << c.b;
+    for (const auto& c : cases)
+        EXPECT_EQ(Path::Combine(c.a, c.b), c.expected) << c.a << " + " << c.b;
     EXPECT_EQ(Path::Combine("a", "b", "c"), "a/b/c");
     EXPECT_EQ(Path::Combine("a", "b", "/c"), "/c");
 }
 
 TEST(Path, Elements)
 {
-    const struct {
+    const struct
+    {
         const char* path;
         const char* directory;
         const char* name;
@@ -256,7 +269,8 @@ TEST(Path, Elements)
 
 TEST(Path, AbsoluteAndRelative)
 {
-    const struct {
+    const struct
+    {
         const char* path;
         bool absolute;
     } cases[] = {{"/", true}, {"/x/y", true}, {"x/y", false}, {"", false}, {"./x", false}, {"c:\\x", false}};
@@ -274,7 +288,8 @@ TEST(Path, GetFullPath)
     std::filesystem::create_directory_symlink(scratch / "real", scratch / "link");
 
     WorkingDirectory here(scratch / "real");
-    const struct {
+    const struct
+    {
         std::string path;
         std::string base;
         std::string expected;

@@ -36,7 +36,8 @@ std::string ErrorOf(const std::function<void()>& call)
 
 TEST(DetectEncoding, ByteOrderMarks)
 {
-    const struct {
+    const struct
+    {
         std::string bytes;
         File::Encoding given;
         File::Encoding encoding;
@@ -46,8 +47,12 @@ TEST(DetectEncoding, ByteOrderMarks)
         {std::string("\xFF\xFE\x41\x00", 4), File::Utf8, File::Utf16LE, 2},
         {std::string("\xFF\xFE\x00\x00", 4), File::Utf8, File::Utf32LE, 4},
         {"\xFF\xFE", File::Utf8, File::Utf16LE, 2},
-        {"\xEF\xBB\xBF" "abc", File::System, File::Utf8Bom, 3},
-        {"\xEF\xBB" "x", File::Utf8, File::Utf8, 0},
+        {"\xEF\xBB\xBF"
+         "abc",
+         File::System, File::Utf8Bom, 3},
+        {"\xEF\xBB"
+         "x",
+         File::Utf8, File::Utf8, 0},
         {std::string("\x00\x00\xFE\xFF", 4), File::Utf8, File::Utf32BE, 4},
         {std::string("\x00\x00\x00\x41", 4), File::Utf16LE, File::Utf16LE, 0},
         // No mark: nothing is to be skipped, whatever the given encoding announces.
@@ -69,12 +74,15 @@ TEST(DetectEncoding, ByteOrderMarks)
 TEST(ReadAllText, EncodingsAndMarks)
 {
     ScratchDirectory scratch;
-    const struct {
+    const struct
+    {
         std::string bytes;
         File::Encoding given;
         std::string expected;
     } cases[] = {
-        {"\xEF\xBB\xBF" "abc", File::Utf8, "abc"},
+        {"\xEF\xBB\xBF"
+         "abc",
+         File::Utf8, "abc"},
         {std::string("\xFF\xFE\x41\x00", 4), File::Utf8, "A"},
         {std::string("\xFE\xFF\x00\x41\x20\xAC", 6), File::Utf8, "A\xE2\x82\xAC"},
         {std::string("\xFF\xFE\x00\x00\x00\xF6\x01\x00", 8), File::Utf8, "\xF0\x9F\x98\x80"},
@@ -92,7 +100,9 @@ TEST(ReadAllText, EncodingsAndMarks)
         {std::string("\x41\x00\x00\x00", 4), File::Utf32LE, "A"},
         {"abc", File::Utf8Bom, "abc"},
         // A mark overrides the given encoding.
-        {"\xEF\xBB\xBF" "x", File::Utf16LE, "x"},
+        {"\xEF\xBB\xBF"
+         "x",
+         File::Utf16LE, "x"},
     };
     int index = 0;
     for (const auto& c : cases) {
@@ -105,7 +115,8 @@ TEST(ReadAllText, EncodingsAndMarks)
 TEST(ReadAllText, DefaultIsUtf8)
 {
     ScratchDirectory scratch;
-    const std::string path = scratch.write("f", "\xEF\xBB\xBF" "line 1\nline 2\n");
+    const std::string path = scratch.write("f", "\xEF\xBB\xBF"
+                                                "line 1\nline 2\n");
     EXPECT_EQ(File::ReadAllText(path.c_str()), "line 1\nline 2\n");
 }
 
@@ -113,7 +124,8 @@ TEST(ReadAllText, LargeFile)
 {
     ScratchDirectory scratch;
     std::string content;
-    for (int i = 0; i < 50000; ++i) content += "row " + std::to_string(i) + "\n";
+    for (int i = 0; i < 50000; ++i)
+        content += "row " + std::to_string(i) + "\n";
     const std::string path = scratch.write("large", content);
     EXPECT_EQ(File::ReadAllText(path.c_str()).bytes(), content);
 }
@@ -129,7 +141,8 @@ TEST(ReadAllText, Failures)
     ScratchDirectory scratch;
     std::filesystem::create_directory(scratch / "dir");
     const std::string file = scratch.write("file", "x");
-    const struct {
+    const struct
+    {
         std::string path;
         File::Encoding encoding;
         const char* message;
@@ -152,24 +165,29 @@ TEST(ReadAllText, UnreadableFile)
     ::chmod(file.c_str(), 0200);
     const int failures = yvtest::runUnprivileged(scratch, [&] {
         int failed = 0;
-        if (ErrorOf([&] { File::ReadAllText(file.c_str()); }) != kUnreadable) failed |= 1;
-        if (ErrorOf([&] { File::GetFileSize(file.c_str()); }) != kUnreadable) failed |= 2;
+        if (ErrorOf([&] { File::ReadAllText(file.c_str()); }) != kUnreadable)
+            failed |= 1;
+        if (ErrorOf([&] { File::GetFileSize(file.c_str()); }) != kUnreadable)
+            failed |= 2;
         return failed;
     });
-    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    if (failures == yvtest::kNoUnprivilegedRun)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bit 1: ReadAllText, bit 2: GetFileSize";
 }
 
 TEST(WriteAllText, RoundTripsBytesUnchanged)
 {
     ScratchDirectory scratch;
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
     } cases[] = {
         {"plain", "abc"},
         {"with space.txt", "line\r\nline\n"},
-        {"it's \"q\"", "\xEF\xBB\xBF" "marked stays marked"},
+        {"it's \"q\"", "\xEF\xBB\xBF"
+                       "marked stays marked"},
         {"Ünïcødé ж", "Ünïcødé ж 日本"},
         {"empty", ""},
     };
@@ -206,13 +224,18 @@ TEST(WriteAllText, ReadOnlyDirectory)
     ::chmod(locked.c_str(), 0555);
     const int failures = yvtest::runUnprivileged(scratch, [&] {
         int failed = 0;
-        if (File::WriteAllText((locked + "/new").c_str(), "x")) failed |= 1;
-        if (File::WriteAllText(kept.c_str(), "x")) failed |= 2;
-        if (File::Delete(kept.c_str())) failed |= 4;
-        if (File::ReadAllText(kept.c_str()) != "old") failed |= 8;
+        if (File::WriteAllText((locked + "/new").c_str(), "x"))
+            failed |= 1;
+        if (File::WriteAllText(kept.c_str(), "x"))
+            failed |= 2;
+        if (File::Delete(kept.c_str()))
+            failed |= 4;
+        if (File::ReadAllText(kept.c_str()) != "old")
+            failed |= 8;
         return failed;
     });
-    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    if (failures == yvtest::kNoUnprivilegedRun)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bit 1: new file, 2: read-only file, 4: delete, 8: content kept";
     EXPECT_EQ(yvtest::readBytes(kept), "old");
 }
@@ -244,7 +267,9 @@ TEST(File, MakeFileExecutable)
     const std::string file = scratch.write("script", "#!/bin/sh\n");
     ::chmod(file.c_str(), 0640);
     EXPECT_FALSE(File::MakeFileExecutable(file.c_str()));
-    struct stat status{};
+    struct stat status
+    {
+    };
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0740u);
 
@@ -256,7 +281,8 @@ TEST(GetScriptQuantityLines, Measures)
 {
     const std::string bytes33(33, 'x');
     const std::string bytes32(32, 'x');
-    const struct {
+    const struct
+    {
         std::string script;
         uint64_t quantity;
         uint64_t lines;
@@ -268,7 +294,7 @@ TEST(GetScriptQuantityLines, Measures)
         {bytes32, 1, 1},
         {"\n\n" + bytes32 + "\n\n\n", 1, 1},
         {std::string(16, 'a') + "\r\n" + std::string(17, 'b') + "\r\n", 2, 2},
-        {"a\tb\n", 1, 1},                          // inner tab becomes a space: "a b"
+        {"a\tb\n", 1, 1}, // inner tab becomes a space: "a b"
         {std::string(33 * 3, 'z'), 4, 1},
         {"ж\n", 1, 1},
     };

@@ -12,7 +12,8 @@
 
 namespace {
 
-struct Call {
+struct Call
+{
     int slot;
     std::string text;
     bool operator==(const Call& other) const { return slot == other.slot && text == other.text; }
@@ -23,7 +24,8 @@ std::ostream& operator<<(std::ostream& out, const Call& call)
     return out << "{" << call.slot << ", \"" << call.text << "\"}";
 }
 
-class RecordingLog : public ILog {
+class RecordingLog : public ILog
+{
 public:
     void WriteLog(const char* text) override { calls.push_back({1, text}); }
     void WriteLogScreen(const char* text) override { calls.push_back({2, text}); }
@@ -38,7 +40,8 @@ public:
 };
 
 // Every test starts without a sink and with no held texts.
-class LogWrapperTest : public ::testing::Test {
+class LogWrapperTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -82,8 +85,8 @@ TEST_F(LogWrapperTest, EachEntryPointFlushesOnlyItsOwnText)
     CLogWrapper::WriteLogScreen("s2");
     CLogWrapper::WriteProfile("p2");
     CLogWrapper::WriteLog("l2");
-    EXPECT_EQ(sink->calls, (std::vector<Call>{{2, "screen"}, {2, "s2"}, {8, "profile"}, {8, "p2"}, {1, "log"},
-                                              {1, "l2"}}));
+    EXPECT_EQ(sink->calls,
+              (std::vector<Call>{{2, "screen"}, {2, "s2"}, {8, "profile"}, {8, "p2"}, {1, "log"}, {1, "l2"}}));
 }
 
 TEST_F(LogWrapperTest, FormattedEntryPointsWithoutAKindDropTheirText)
@@ -99,10 +102,8 @@ TEST_F(LogWrapperTest, FormattedEntryPointsWithoutAKindDropTheirText)
     CLogWrapper::Init(sink);
     CLogWrapper::WriteTraceF("now %d", 2);
     CLogWrapper::WriteLogF("log %d", 3);
-    EXPECT_EQ(sink->calls, (std::vector<Call>{{3, "\na.sql(3) : error E0012: held x"},
-                                              {3, "now 2"},
-                                              {1, ""},
-                                              {1, "log 3"}}));
+    EXPECT_EQ(sink->calls,
+              (std::vector<Call>{{3, "\na.sql(3) : error E0012: held x"}, {3, "now 2"}, {1, ""}, {1, "log 3"}}));
 }
 
 TEST_F(LogWrapperTest, FramedEntryPointsGoToTheirSlots)
@@ -125,7 +126,8 @@ TEST_F(LogWrapperTest, FramedEntryPointsGoToTheirSlots)
 TEST_F(LogWrapperTest, TraceLevel)
 {
     CLogWrapper::Init(sink);
-    const struct {
+    const struct
+    {
         unsigned char sinkLevel;
         unsigned char textLevel;
         bool written;
@@ -143,15 +145,18 @@ TEST_F(LogWrapperTest, HeldTextKeepsTheNewestMebibyte)
 {
     const std::string chunk(1000, 'x');
     CLogWrapper::WriteTrace("oldest");
-    for (int i = 0; i < 3000; ++i) CLogWrapper::WriteTrace(chunk.c_str());
-    CLogWrapper::WriteTrace("\xE2\x82\xAC" "newest");
+    for (int i = 0; i < 3000; ++i)
+        CLogWrapper::WriteTrace(chunk.c_str());
+    CLogWrapper::WriteTrace("\xE2\x82\xAC"
+                            "newest");
     CLogWrapper::Init(sink);
     CLogWrapper::WriteTrace("");
     ASSERT_EQ(sink->calls.size(), 2u);
     const std::string& held = sink->calls[0].text;
     EXPECT_LE(held.size(), CLogWrapper::kPendingTextLimit);
     EXPECT_GE(held.size(), CLogWrapper::kPendingTextLimit - 3);
-    EXPECT_EQ(held.substr(held.size() - 9), "\xE2\x82\xAC" "newest");
+    EXPECT_EQ(held.substr(held.size() - 9), "\xE2\x82\xAC"
+                                            "newest");
     EXPECT_EQ(held.find("oldest"), std::string::npos);
     EXPECT_NE(static_cast<unsigned char>(held[0]) & 0xC0, 0x80); // starts at a code point
 }
@@ -170,15 +175,18 @@ TEST_F(LogWrapperTest, ConcurrentTracesAreAllDelivered)
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t)
         threads.emplace_back([] {
-            for (int i = 0; i < 200; ++i) CLogWrapper::WriteTraceF("%d", i);
+            for (int i = 0; i < 200; ++i)
+                CLogWrapper::WriteTraceF("%d", i);
         });
-    for (auto& thread : threads) thread.join();
+    for (auto& thread : threads)
+        thread.join();
     EXPECT_EQ(sink->calls.size(), 1600u);
 }
 
 TEST(FormMessageString, Frames)
 {
-    const struct {
+    const struct
+    {
         enTraceMessageType kind;
         const char* file;
         int line;
@@ -204,7 +212,8 @@ TEST(FormMessageString, Frames)
     EXPECT_EQ(CLogWrapper::GetLogFormatError("%s=%d", "n", 5).bytes(), "n=5");
 }
 
-class RecordingProfiler : public IProfiler {
+class RecordingProfiler : public IProfiler
+{
 public:
     unsigned long GetNextID(const std::string& name) override
     {
@@ -259,9 +268,9 @@ TEST(ProfilerWrapper, ForwardsToTheProfiler)
         CProfilerHelper zero(0);
         CProfilerHelper scoped(9);
     }
-    EXPECT_EQ(profiler->calls, (std::vector<std::string>{"id caf\xC3\xA9", "enter 5", "leave 5", "watch w", "time t",
-                                                         "mem 1 2 f.cpp 3", "unmem 1", "mempoint", "enter 9",
-                                                         "leave 9"}));
+    EXPECT_EQ(profiler->calls,
+              (std::vector<std::string>{"id caf\xC3\xA9", "enter 5", "leave 5", "watch w", "time t", "mem 1 2 f.cpp 3",
+                                        "unmem 1", "mempoint", "enter 9", "leave 9"}));
     EXPECT_EQ(CProfilerWrapper::GetWatchPoint("w").bytes(), "w:w");
     EXPECT_EQ(CProfilerWrapper::GetCallStack(4).bytes(), "stack 4");
     EXPECT_EQ(CProfilerWrapper::GetTimePoint("t").bytes(), "t:t");

@@ -17,7 +17,8 @@ using yvtest::ScratchDirectory;
 
 TEST(GetOSVersion, ReleaseFiles)
 {
-    const struct {
+    const struct
+    {
         const char* what;
         std::string content;
         std::string expected;
@@ -61,7 +62,8 @@ TEST(GetOSVersion, UnreadableSources)
     const std::string secret = scratch.write("secret", "PRETTY_NAME=\"Hidden\"\n");
     ::chmod(secret.c_str(), 0200);
     const int failures = yvtest::runUnprivileged(scratch, [&] { return Yve::GetOSVersion(secret).empty() ? 0 : 1; });
-    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    if (failures == yvtest::kNoUnprivilegedRun)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0);
 }
 
@@ -69,7 +71,8 @@ TEST(GetOSVersion, LongFileBeforeTheLine)
 {
     ScratchDirectory scratch;
     std::string content;
-    for (int i = 0; i < 100; ++i) content += "COMMENT_" + std::to_string(i) + "=\"filler\"\n";
+    for (int i = 0; i < 100; ++i)
+        content += "COMMENT_" + std::to_string(i) + "=\"filler\"\n";
     content += "PRETTY_NAME=\"After Filler\"\n";
     EXPECT_EQ(Yve::GetOSVersion(scratch.write("long", content)), "After Filler");
 }

@@ -20,7 +20,8 @@ namespace {
 using Yve::YVFile;
 using yvtest::ScratchDirectory;
 
-struct Raised {
+struct Raised
+{
     int code = 0;
     std::string message;
 };
@@ -50,7 +51,9 @@ TEST(YVFile, CreateWriteReadAndMove)
     file.Create(path.c_str());
     EXPECT_EQ(file.Name(), path);
 
-    struct stat status{};
+    struct stat status
+    {
+    };
     ASSERT_EQ(::stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
 
@@ -154,7 +157,8 @@ TEST(YVFile, Failures)
 {
     ScratchDirectory scratch;
     std::filesystem::create_directory(scratch / "dir");
-    const struct {
+    const struct
+    {
         const char* what;
         std::function<void(YVFile&)> call;
         int code;
@@ -167,7 +171,8 @@ TEST(YVFile, Failures)
         {"create without parent", [&](YVFile& f) { f.Create((scratch / "no/such").c_str()); }, -998,
          "cannot create file: " + (scratch / "no/such")},
         {"open null", [](YVFile& f) { f.Open(nullptr); }, -999, "cannot open file: (null)"},
-        {"read closed", [](YVFile& f) {
+        {"read closed",
+         [](YVFile& f) {
              char b[1];
              f.Read(b, 1);
          },
@@ -203,7 +208,8 @@ TEST(YVFile, FailedOpenClosesThePreviousFile)
 
 TEST(YVFile, FullDevice)
 {
-    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full on this machine";
     YVFile file;
     file.Open("/dev/full");
     const Raised raised = RaisedBy([&] { file.Write("x", 1); });
@@ -222,14 +228,18 @@ TEST(YVFile, ReadOnlyDirectory)
     const int failures = yvtest::runUnprivileged(scratch, [&] {
         int failed = 0;
         YVFile file;
-        if (RaisedBy([&] { file.Create((locked + "/new").c_str()); }).code != -998) failed |= 1;
-        if (RaisedBy([&] { file.Open(existing.c_str()); }).code != -999) failed |= 2;
+        if (RaisedBy([&] { file.Create((locked + "/new").c_str()); }).code != -998)
+            failed |= 1;
+        if (RaisedBy([&] { file.Open(existing.c_str()); }).code != -999)
+            failed |= 2;
         bool readOnly = true;
         file.SetOption(Yve::YVOptionBool, "ReadOnly", &readOnly);
-        if (RaisedBy([&] { file.Open(existing.c_str()); }).code != 0) failed |= 4;
+        if (RaisedBy([&] { file.Open(existing.c_str()); }).code != 0)
+            failed |= 4;
         return failed;
     });
-    if (failures == yvtest::kNoUnprivilegedRun) GTEST_SKIP() << "cannot run as an unprivileged user here";
+    if (failures == yvtest::kNoUnprivilegedRun)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
     EXPECT_EQ(failures, 0) << "bit 1: create, 2: open for writing, 4: open read-only";
     EXPECT_FALSE(std::filesystem::exists(locked + "/new"));
 }
@@ -276,7 +286,10 @@ TEST(YVEProcess, StartsNothing)
 
     // The files outlive the process object through their shared pointers.
     std::shared_ptr<YVFile> kept = process.GetOutCmdFile();
-    { Yve::YVEProcess other; kept = other.GetInCmdFile(); }
+    {
+        Yve::YVEProcess other;
+        kept = other.GetInCmdFile();
+    }
     EXPECT_EQ(kept->Descriptor(), -1);
 }
 

@@ -14,11 +14,15 @@ namespace {
 using Yve::YVOptions;
 
 // A char buffer is never taken for a string object: such a call does not compile.
-template <typename Out, typename = void>
-struct AcceptsAsOutput : std::false_type {};
+template <typename Out, typename = void> struct AcceptsAsOutput : std::false_type
+{
+};
 template <typename Out>
-struct AcceptsAsOutput<Out, std::void_t<decltype(std::declval<YVOptions&>().GetOption(
-                                Yve::YVOptionText, "", std::declval<Out>()))>> : std::true_type {};
+struct AcceptsAsOutput<
+    Out, std::void_t<decltype(std::declval<YVOptions&>().GetOption(Yve::YVOptionText, "", std::declval<Out>()))>>
+    : std::true_type
+{
+};
 static_assert(!AcceptsAsOutput<char*>::value);
 static_assert(!AcceptsAsOutput<unsigned char*>::value);
 static_assert(AcceptsAsOutput<std::string*>::value);
@@ -26,11 +30,13 @@ static_assert(AcceptsAsOutput<Yve::YVEstring*>::value);
 static_assert(AcceptsAsOutput<bool*>::value);
 
 // A derived option set that refuses names beginning with '!'.
-class Picky : public YVOptions {
+class Picky : public YVOptions
+{
 public:
     int SetOption(Yve::YVOptionType type, const char* name, void* value) override
     {
-        if (name && name[0] == '!') return -5;
+        if (name && name[0] == '!')
+            return -5;
         return YVOptions::SetOption(type, name, value);
     }
 };

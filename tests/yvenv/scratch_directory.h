@@ -17,21 +17,25 @@
 
 namespace yvtest {
 
-class ScratchDirectory {
+class ScratchDirectory
+{
 public:
     ScratchDirectory()
     {
         std::string pattern = (std::filesystem::temp_directory_path() / "yvenv-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) m_path = pattern;
+        if (::mkdtemp(pattern.data()))
+            m_path = pattern;
     }
     ~ScratchDirectory()
     {
-        if (m_path.empty()) return;
+        if (m_path.empty())
+            return;
         std::error_code error;
         // Read-only subdirectories left by a test must not block the cleanup.
         for (auto it = std::filesystem::recursive_directory_iterator(m_path, error);
              !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-            if (it->is_directory(error)) ::chmod(it->path().c_str(), 0700);
+            if (it->is_directory(error))
+                ::chmod(it->path().c_str(), 0700);
         }
         std::filesystem::remove_all(m_path, error);
     }
@@ -69,19 +73,24 @@ constexpr int kNoUnprivilegedRun = 125;
 // 125), or kNoUnprivilegedRun.
 inline int runUnprivileged(const ScratchDirectory& scratch, const std::function<int()>& checks)
 {
-    if (::geteuid() != 0) return checks();
+    if (::geteuid() != 0)
+        return checks();
     const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody) return kNoUnprivilegedRun;
+    if (!nobody)
+        return kNoUnprivilegedRun;
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(scratch.path(), error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (::lchown(it->path().c_str(), uid, gid) != 0) return kNoUnprivilegedRun;
-    if (::chown(scratch.path().c_str(), uid, gid) != 0) return kNoUnprivilegedRun;
+        if (::lchown(it->path().c_str(), uid, gid) != 0)
+            return kNoUnprivilegedRun;
+    if (::chown(scratch.path().c_str(), uid, gid) != 0)
+        return kNoUnprivilegedRun;
 
     const pid_t child = ::fork();
-    if (child < 0) return kNoUnprivilegedRun;
+    if (child < 0)
+        return kNoUnprivilegedRun;
     if (child == 0) {
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
             ::access(scratch.path().c_str(), R_OK | W_OK | X_OK) != 0)
@@ -89,7 +98,8 @@ inline int runUnprivileged(const ScratchDirectory& scratch, const std::function<
         ::_exit(checks());
     }
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return 126; // the checks crashed
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return 126; // the checks crashed
     return WEXITSTATUS(status);
 }
 

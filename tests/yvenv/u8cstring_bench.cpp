@@ -29,7 +29,8 @@ double bestOf(int runs, const std::function<void()>& work)
 
 volatile size_t g_sink; // keeps the optimiser from dropping the work
 
-struct Result {
+struct Result
+{
     const char* name;
     double u8;
     double std;
@@ -42,7 +43,8 @@ std::string randomText(size_t bytes, unsigned seed, const std::vector<std::strin
     std::uniform_int_distribution<size_t> pick(0, alphabet.size() - 1);
     std::string text;
     text.reserve(bytes + 8);
-    while (text.size() < bytes) text += alphabet[pick(random)];
+    while (text.size() < bytes)
+        text += alphabet[pick(random)];
     return text;
 }
 
@@ -58,28 +60,36 @@ int main()
     // 1. Append one million characters one at a time.
     const int appendCount = 1000000;
     results.push_back({"append 1M ASCII characters",
-                       bestOf(runs, [&] {
-                           Yve::U8CString s;
-                           for (int i = 0; i < appendCount; ++i) s += static_cast<char>('a' + i % 26);
-                           g_sink = static_cast<size_t>(s.GetLength());
-                       }),
-                       bestOf(runs, [&] {
-                           std::string s;
-                           for (int i = 0; i < appendCount; ++i) s += static_cast<char>('a' + i % 26);
-                           g_sink = s.size();
-                       }),
+                       bestOf(runs,
+                              [&] {
+                                  Yve::U8CString s;
+                                  for (int i = 0; i < appendCount; ++i)
+                                      s += static_cast<char>('a' + i % 26);
+                                  g_sink = static_cast<size_t>(s.GetLength());
+                              }),
+                       bestOf(runs,
+                              [&] {
+                                  std::string s;
+                                  for (int i = 0; i < appendCount; ++i)
+                                      s += static_cast<char>('a' + i % 26);
+                                  g_sink = s.size();
+                              }),
                        true});
     results.push_back({"append 1M euro signs (counted)",
-                       bestOf(runs, [&] {
-                           Yve::U8CString s;
-                           for (int i = 0; i < appendCount; ++i) s.AppendImpl("\xE2\x82\xAC", 1);
-                           g_sink = static_cast<size_t>(s.GetLength());
-                       }),
-                       bestOf(runs, [&] {
-                           std::string s;
-                           for (int i = 0; i < appendCount; ++i) s.append("\xE2\x82\xAC");
-                           g_sink = s.size();
-                       }),
+                       bestOf(runs,
+                              [&] {
+                                  Yve::U8CString s;
+                                  for (int i = 0; i < appendCount; ++i)
+                                      s.AppendImpl("\xE2\x82\xAC", 1);
+                                  g_sink = static_cast<size_t>(s.GetLength());
+                              }),
+                       bestOf(runs,
+                              [&] {
+                                  std::string s;
+                                  for (int i = 0; i < appendCount; ++i)
+                                      s.append("\xE2\x82\xAC");
+                                  g_sink = s.size();
+                              }),
                        false});
 
     // 2. Find a 10-character needle at the end of a 10 MB text.
@@ -98,26 +108,29 @@ int main()
         const Yve::U8CString u8(text);
         std::vector<unsigned> positions(100000);
         std::mt19937 random(3);
-        for (auto& p : positions) p = random();
-        results.push_back({"GetLength + Mid(10) x 100k on 10 MB ASCII",
-                           bestOf(runs, [&] {
-                               size_t total = 0;
-                               for (unsigned p : positions) {
-                                   const int length = u8.GetLength();
-                                   total += u8.Mid(static_cast<int>(p % static_cast<unsigned>(length)), 10)
-                                                .GetByteLength();
-                               }
-                               g_sink = total;
-                           }),
-                           bestOf(runs, [&] {
-                               size_t total = 0;
-                               for (unsigned p : positions) {
-                                   const size_t length = text.size();
-                                   total += text.substr(p % length, 10).size();
-                               }
-                               g_sink = total;
-                           }),
-                           true});
+        for (auto& p : positions)
+            p = random();
+        results.push_back(
+            {"GetLength + Mid(10) x 100k on 10 MB ASCII",
+             bestOf(runs,
+                    [&] {
+                        size_t total = 0;
+                        for (unsigned p : positions) {
+                            const int length = u8.GetLength();
+                            total += u8.Mid(static_cast<int>(p % static_cast<unsigned>(length)), 10).GetByteLength();
+                        }
+                        g_sink = total;
+                    }),
+             bestOf(runs,
+                    [&] {
+                        size_t total = 0;
+                        for (unsigned p : positions) {
+                            const size_t length = text.size();
+                            total += text.substr(p % length, 10).size();
+                        }
+                        g_sink = total;
+                    }),
+             true});
     }
 
     // 4. Sequential access by index over mixed-width text: amortised O(1) per
@@ -126,52 +139,65 @@ int main()
         const std::string text = randomText(4 * 1000 * 1000, 5, mixed);
         const Yve::U8CString u8(text);
         results.push_back({"GetUTF8At(i) for every i, mixed widths",
-                           bestOf(runs, [&] {
-                               size_t total = 0;
-                               const int length = u8.GetLength();
-                               for (int i = 0; i < length; ++i) total += u8.GetUTF8At(i).first;
-                               g_sink = total;
-                           }),
-                           bestOf(runs, [&] {
-                               size_t total = 0;
-                               for (size_t i = 0; i < text.size(); ++i) total += static_cast<unsigned char>(text[i]);
-                               g_sink = total;
-                           }),
+                           bestOf(runs,
+                                  [&] {
+                                      size_t total = 0;
+                                      const int length = u8.GetLength();
+                                      for (int i = 0; i < length; ++i)
+                                          total += u8.GetUTF8At(i).first;
+                                      g_sink = total;
+                                  }),
+                           bestOf(runs,
+                                  [&] {
+                                      size_t total = 0;
+                                      for (size_t i = 0; i < text.size(); ++i)
+                                          total += static_cast<unsigned char>(text[i]);
+                                      g_sink = total;
+                                  }),
                            false});
         results.push_back({"GetUTF8At(i) backwards, mixed widths",
-                           bestOf(runs, [&] {
-                               size_t total = 0;
-                               for (int i = u8.GetLength() - 1; i >= 0; --i) total += u8.GetUTF8At(i).first;
-                               g_sink = total;
-                           }),
-                           bestOf(runs, [&] {
-                               size_t total = 0;
-                               for (size_t i = text.size(); i-- > 0;) total += static_cast<unsigned char>(text[i]);
-                               g_sink = total;
-                           }),
+                           bestOf(runs,
+                                  [&] {
+                                      size_t total = 0;
+                                      for (int i = u8.GetLength() - 1; i >= 0; --i)
+                                          total += u8.GetUTF8At(i).first;
+                                      g_sink = total;
+                                  }),
+                           bestOf(runs,
+                                  [&] {
+                                      size_t total = 0;
+                                      for (size_t i = text.size(); i-- > 0;)
+                                          total += static_cast<unsigned char>(text[i]);
+                                      g_sink = total;
+                                  }),
                            false});
         // Mid at random positions needs a walk on mixed-width text: linear.
         const std::string small = randomText(100 * 1000, 9, mixed);
         const Yve::U8CString smallU8(small);
         std::vector<unsigned> positions(10000);
         std::mt19937 random(4);
-        for (auto& p : positions) p = random();
-        results.push_back({"GetLength + Mid(10) x 10k on 100 KB mixed",
-                           bestOf(runs, [&] {
-                               size_t total = 0;
-                               for (unsigned p : positions) {
-                                   const int length = smallU8.GetLength();
-                                   total += smallU8.Mid(static_cast<int>(p % static_cast<unsigned>(length)), 10)
-                                                .GetByteLength();
-                               }
-                               g_sink = total;
-                           }),
-                           bestOf(runs, [&] {
-                               size_t total = 0;
-                               for (unsigned p : positions) total += small.substr(p % small.size(), 10).size();
-                               g_sink = total;
-                           }),
-                           false});
+        for (auto& p : positions)
+            p = random();
+        results.push_back(
+            {"GetLength + Mid(10) x 10k on 100 KB mixed",
+             bestOf(runs,
+                    [&] {
+                        size_t total = 0;
+                        for (unsigned p : positions) {
+                            const int length = smallU8.GetLength();
+                            total +=
+                                smallU8.Mid(static_cast<int>(p % static_cast<unsigned>(length)), 10).GetByteLength();
+                        }
+                        g_sink = total;
+                    }),
+             bestOf(runs,
+                    [&] {
+                        size_t total = 0;
+                        for (unsigned p : positions)
+                            total += small.substr(p % small.size(), 10).size();
+                        g_sink = total;
+                    }),
+             false});
     }
 
     bool withinBudget = true;

@@ -14,14 +14,16 @@ namespace {
 
 void check(bool condition)
 {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2) return 0;
+    if (size < 2)
+        return 0;
     // First byte: where the text ends and the operand begins.
     const size_t split = 1 + data[0] % (size - 1);
     const std::string text(reinterpret_cast<const char*>(data + 1), split - 1);
@@ -30,7 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     std::vector<size_t> starts;
     for (size_t i = 0; i < text.size(); ++i)
-        if (i == 0 || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) starts.push_back(i);
+        if (i == 0 || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
     starts.push_back(text.size());
     const int length = static_cast<int>(starts.size()) - 1;
 
@@ -41,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int index = length ? b % (length + 1) : 0;
         check(s.GetUTF8At(index).second == s.c_str() + starts[index]);
     }
-    for (int i = 0; i <= length; ++i) check(s.GetUTF8At(i).second == s.c_str() + starts[i]);
-    for (int i = length; i >= 0; --i) check(s.GetUTF8At(i).second == s.c_str() + starts[i]);
+    for (int i = 0; i <= length; ++i)
+        check(s.GetUTF8At(i).second == s.c_str() + starts[i]);
+    for (int i = length; i >= 0; --i)
+        check(s.GetUTF8At(i).second == s.c_str() + starts[i]);
 
     const int at = operand.empty() ? 0 : static_cast<signed char>(operand[0]);
     const int found = s.Find(operandText.c_str(), at);
@@ -54,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(s.Left(at).GetByteLength() <= text.size());
     check(s.Right(at).GetByteLength() <= text.size());
     int position = 0;
-    for (int guard = 0; guard < 64 && position >= 0; ++guard) s.Tokenize(operandText.c_str(), position);
+    for (int guard = 0; guard < 64 && position >= 0; ++guard)
+        s.Tokenize(operandText.c_str(), position);
 
     Yve::U8CString edited(text);
     edited.Insert(at, operandText.c_str());

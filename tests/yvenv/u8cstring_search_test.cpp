@@ -28,7 +28,8 @@ bool unicodeCaseTablesPresent()
 
 TEST(U8CStringFind, Cases)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         const char* needle;
@@ -46,10 +47,20 @@ TEST(U8CStringFind, Cases)
         {"start equal to the length", "abc", "c", 3, -1},
         {"start beyond the length", "abc", "a", 4, -1},
         {"not found", "abc", "abcd", 0, -1},
-        {"invalid bytes in the text", "\xFF" "a\x80" "b", "b", 0, 2},
+        {"invalid bytes in the text",
+         "\xFF"
+         "a\x80"
+         "b",
+         "b", 0, 2},
         {"match inside a code point is skipped", "a" EURO "\x82", "\x82", 0, -1},
-        {"needle that is a lone continuation byte", "\x82" "a", "\x82", 0, 0},
-        {"after a truncated sequence", "\xE2" "ab", "b", 0, 2},
+        {"needle that is a lone continuation byte",
+         "\x82"
+         "a",
+         "\x82", 0, 0},
+        {"after a truncated sequence",
+         "\xE2"
+         "ab",
+         "b", 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,14 +76,16 @@ TEST(U8CStringFind, RepeatedFindWithAGrowingStart)
 {
     U8CString s = make("a" EURO "a" EACUTE "a" GRIN "a");
     std::vector<int> found;
-    for (int at = s.Find("a", 0); at >= 0; at = s.Find("a", at + 1)) found.push_back(at);
+    for (int at = s.Find("a", 0); at >= 0; at = s.Find("a", at + 1))
+        found.push_back(at);
     EXPECT_EQ(found, (std::vector<int>{0, 2, 4, 6}));
     EXPECT_EQ(s.Find('a', 3), 4);
 }
 
 TEST(U8CStringReverseFind, SeeksOnlyTheFirstCodePoint)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         const char* needle;
@@ -87,12 +100,14 @@ TEST(U8CStringReverseFind, SeeksOnlyTheFirstCodePoint)
         {"four-byte", GRIN "a" GRIN, GRIN, 2},
         {"truncated needle does not match a whole code point", "a" EURO, "\xE2", -1},
     };
-    for (const auto& c : cases) EXPECT_EQ(make(c.text).ReverseFind(c.needle), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(make(c.text).ReverseFind(c.needle), c.expected) << c.name;
 }
 
 TEST(U8CStringFindOneOf, ForwardAndBackward)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         const char* set;
@@ -123,7 +138,8 @@ TEST(U8CStringFindOneOf, ForwardAndBackward)
 
 TEST(U8CStringSubstrings, LeftRightMid)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         int n;
@@ -149,7 +165,8 @@ TEST(U8CStringSubstrings, LeftRightMid)
 
 TEST(U8CStringSubstrings, MidCases)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         int first;
@@ -166,7 +183,10 @@ TEST(U8CStringSubstrings, MidCases)
         {"two-byte", EACUTE EACUTE "x", 1, 2, EACUTE "x"},
         {"stops at a NUL", std::string("ab\0cd", 5), 1, 3, "b"},
         {"huge count", "abc", 1, INT_MAX, "bc"},
-        {"invalid bytes kept", "a\xFF\x80" "b", 1, 1, "\xFF\x80"},
+        {"invalid bytes kept",
+         "a\xFF\x80"
+         "b",
+         1, 1, "\xFF\x80"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(make(c.text).Mid(c.first, c.count).bytes(), c.expected) << c.name;
@@ -186,7 +206,8 @@ TEST(U8CStringSubstrings, ResultsCarryNoCaches)
 
 TEST(U8CStringEdit, Insert)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         int index;
@@ -217,7 +238,8 @@ TEST(U8CStringEdit, Insert)
 
 TEST(U8CStringEdit, Delete)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         int index;
@@ -225,14 +247,10 @@ TEST(U8CStringEdit, Delete)
         std::string expected;
         int length;
     } cases[] = {
-        {"past the end", "a" EURO "b", 1, 10, "a", 1},
-        {"count zero", "a" EURO "b", 1, 0, "a" EURO "b", 3},
-        {"negative count", "abc", 1, -2, "abc", 3},
-        {"negative index", "abc", -5, 1, "bc", 2},
-        {"index at the length", "abc", 3, 1, "abc", 3},
-        {"index beyond the length", "abc", 4, 1, "abc", 3},
-        {"four-byte", "a" GRIN "b", 1, 1, "ab", 2},
-        {"empty", "", 0, 1, "", 0},
+        {"past the end", "a" EURO "b", 1, 10, "a", 1},  {"count zero", "a" EURO "b", 1, 0, "a" EURO "b", 3},
+        {"negative count", "abc", 1, -2, "abc", 3},     {"negative index", "abc", -5, 1, "bc", 2},
+        {"index at the length", "abc", 3, 1, "abc", 3}, {"index beyond the length", "abc", 4, 1, "abc", 3},
+        {"four-byte", "a" GRIN "b", 1, 1, "ab", 2},     {"empty", "", 0, 1, "", 0},
         {"huge count", "abc", 1, INT_MAX, "a", 1},
     };
     for (const auto& c : cases) {
@@ -245,7 +263,8 @@ TEST(U8CStringEdit, Delete)
 
 TEST(U8CStringEdit, Replace)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         const char* oldText;
@@ -275,13 +294,14 @@ TEST(U8CStringEdit, Replace)
     s.GetLength();
     EXPECT_EQ(s.Replace("x", "y"), 0);
     EXPECT_TRUE(s.data().cachedLength.has_value()); // nothing to do keeps the caches
-    EXPECT_EQ(s.Replace(s.c_str(), "z"), 1);         // old text from the string itself
+    EXPECT_EQ(s.Replace(s.c_str(), "z"), 1); // old text from the string itself
     EXPECT_EQ(s.bytes(), "z");
 }
 
 TEST(U8CStringTrim, WhiteSpace)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         std::string both;
@@ -293,8 +313,15 @@ TEST(U8CStringTrim, WhiteSpace)
         {"empty", "", "", "", ""},
         {"nothing to trim", "abc", "abc", "abc", "abc"},
         {"multi-byte kept", "\v" EURO " " GRIN "\f", EURO " " GRIN, EURO " " GRIN "\f", "\v" EURO " " GRIN},
-        {"no-break space is not white space", "\xC2\xA0" "a\xC2\xA0", "\xC2\xA0" "a\xC2\xA0",
-         "\xC2\xA0" "a\xC2\xA0", "\xC2\xA0" "a\xC2\xA0"},
+        {"no-break space is not white space",
+         "\xC2\xA0"
+         "a\xC2\xA0",
+         "\xC2\xA0"
+         "a\xC2\xA0",
+         "\xC2\xA0"
+         "a\xC2\xA0",
+         "\xC2\xA0"
+         "a\xC2\xA0"},
         {"truncated sequence at the end", " a\xE2 ", "a\xE2", "a\xE2 ", " a\xE2"},
     };
     for (const auto& c : cases) {
@@ -307,7 +334,8 @@ TEST(U8CStringTrim, WhiteSpace)
 
 TEST(U8CStringTrim, BySet)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         const char* set;
@@ -315,7 +343,12 @@ TEST(U8CStringTrim, BySet)
         std::string left;
         std::string right;
     } cases[] = {
-        {"guillemet", "\xC2\xAB" "abc\xC2\xAB", "\xC2\xAB", "abc", "abc\xC2\xAB", "\xC2\xAB" "abc"},
+        {"guillemet",
+         "\xC2\xAB"
+         "abc\xC2\xAB",
+         "\xC2\xAB", "abc", "abc\xC2\xAB",
+         "\xC2\xAB"
+         "abc"},
         {"everything removable", "abba", "ab", "", "", ""},
         {"null set", " a ", nullptr, " a ", " a ", " a "},
         {"empty set", " a ", "", " a ", " a ", " a "},
@@ -347,17 +380,30 @@ TEST(U8CStringTrim, CachesKeptWhenNothingIsRemoved)
 
 TEST(U8CStringCase, AsciiAndUnmappedCodePoints)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         std::string upper;
         std::string lower;
     } cases[] = {
         {"ascii", "Hello, World 42", "HELLO, WORLD 42", "hello, world 42"},
-        {"sharp s has no simple upper case", "stra\xC3\x9F" "e", "STRA\xC3\x9F" "E", "stra\xC3\x9F" "e"},
+        {"sharp s has no simple upper case",
+         "stra\xC3\x9F"
+         "e",
+         "STRA\xC3\x9F"
+         "E",
+         "stra\xC3\x9F"
+         "e"},
         {"symbols unchanged", EURO GRIN "a", EURO GRIN "A", EURO GRIN "a"},
         {"empty", "", "", ""},
-        {"invalid bytes pass unchanged", "a\xFF" "b\x80", "A\xFF" "B\x80", "a\xFF" "b\x80"},
+        {"invalid bytes pass unchanged",
+         "a\xFF"
+         "b\x80",
+         "A\xFF"
+         "B\x80",
+         "a\xFF"
+         "b\x80"},
         {"truncated sequence at the end", "ab\xE2\x82", "AB\xE2\x82", "ab\xE2\x82"},
         {"NUL inside", std::string("a\0b", 3), std::string("A\0B", 3), std::string("a\0b", 3)},
     };
@@ -371,16 +417,23 @@ TEST(U8CStringCase, AsciiAndUnmappedCodePoints)
 TEST(U8CStringCase, UnicodeSimpleMappings)
 {
     // extend with Unicode tables
-    if (!unicodeCaseTablesPresent()) GTEST_SKIP() << "Unicode case tables not linked";
-    EXPECT_EQ(make("\xC4\xB0").MakeLower().bytes(), "i");              // U+0130
-    EXPECT_EQ(make("\xC8\xBA").MakeUpper().bytes(), "\xC8\xBA");        // U+023A is upper case
-    EXPECT_EQ(make("\xC8\xBA").MakeLower().bytes(), "\xE2\xB1\xA5");    // U+2C65, one byte longer
-    EXPECT_EQ(make("\xC3\xA4" "b").MakeUpper().bytes(), "\xC3\x84" "B");
+    if (!unicodeCaseTablesPresent())
+        GTEST_SKIP() << "Unicode case tables not linked";
+    EXPECT_EQ(make("\xC4\xB0").MakeLower().bytes(), "i"); // U+0130
+    EXPECT_EQ(make("\xC8\xBA").MakeUpper().bytes(), "\xC8\xBA"); // U+023A is upper case
+    EXPECT_EQ(make("\xC8\xBA").MakeLower().bytes(), "\xE2\xB1\xA5"); // U+2C65, one byte longer
+    EXPECT_EQ(make("\xC3\xA4"
+                   "b")
+                  .MakeUpper()
+                  .bytes(),
+              "\xC3\x84"
+              "B");
 }
 
 TEST(U8CStringReverse, KeepsTheBytesOfEachCodePoint)
 {
-    const struct {
+    const struct
+    {
         std::string text;
         std::string reversed;
     } cases[] = {
@@ -388,9 +441,11 @@ TEST(U8CStringReverse, KeepsTheBytesOfEachCodePoint)
         {EACUTE GRIN "x", "x" GRIN EACUTE},
         {"", ""},
         {"a", "a"},
-        {"a\xE2", "\xE2" "a"},
+        {"a\xE2", "\xE2"
+                  "a"},
     };
-    for (const auto& c : cases) EXPECT_EQ(make(c.text).MakeReverse().bytes(), c.reversed);
+    for (const auto& c : cases)
+        EXPECT_EQ(make(c.text).MakeReverse().bytes(), c.reversed);
 }
 
 TEST(U8CStringTokenize, WalksTokens)
@@ -451,8 +506,15 @@ TEST(U8CStringBadInput, NoOperationReadsOrWritesOutsideTheText)
     // Every byte pattern that breaks UTF-8, run through every member; under
     // ASan any read past the bytes fails the test.
     const std::string texts[] = {
-        "\xE2",         "ab\xF0\x9F\x98", "\x80\x80\x80", "\xFF\xFE\xFD", "\xC3",
-        "a\xE2" "b\xC3", std::string("\xE2\0\x82", 3),   std::string("\0\0", 2),
+        "\xE2",
+        "ab\xF0\x9F\x98",
+        "\x80\x80\x80",
+        "\xFF\xFE\xFD",
+        "\xC3",
+        "a\xE2"
+        "b\xC3",
+        std::string("\xE2\0\x82", 3),
+        std::string("\0\0", 2),
     };
     for (const auto& text : texts) {
         U8CString s = make(text);
@@ -471,8 +533,10 @@ TEST(U8CStringBadInput, NoOperationReadsOrWritesOutsideTheText)
         s.FindOneOf("\xE2");
         s.ReverseFind("\xF0\x9F");
         int position = 0;
-        for (int guard = 0; guard < 10 && position >= 0; ++guard) s.Tokenize("\x80", position);
-        for (int i = length - 1; i >= 0; --i) s.GetUTF8At(i);
+        for (int guard = 0; guard < 10 && position >= 0; ++guard)
+            s.Tokenize("\x80", position);
+        for (int i = length - 1; i >= 0; --i)
+            s.GetUTF8At(i);
         U8CString copy = make(text);
         copy.MakeUpper().MakeLower().MakeReverse();
         EXPECT_EQ(copy.GetByteLength(), text.size());

@@ -1,17 +1,17 @@
+#include "YVECStringHash.h"
 #include "YVEUnicodeChar.h"
 #include "YVEUnicodeString.h"
-#include "YVECStringHash.h"
 
 #include <gtest/gtest.h>
 
 #include <clocale>
 #include <map>
 #include <random>
-#include <vector>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 using Yve::U8CString;
 
@@ -33,7 +33,8 @@ const char* const kEuro = "\xE2\x82\xAC";
 
 TEST(U8CStringLength, CountsCodePoints)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string bytes;
         int length;
@@ -41,13 +42,22 @@ TEST(U8CStringLength, CountsCodePoints)
         {"empty", "", 0},
         {"ascii", "hello", 5},
         {"two-byte", "\xC3\xA9t\xC3\xA9", 3},
-        {"three-byte", "a\xE2\x82\xAC" "b", 3},
+        {"three-byte",
+         "a\xE2\x82\xAC"
+         "b",
+         3},
         {"four-byte", "\xF0\x9F\x98\x80\xF0\x9F\x98\x81", 2},
         {"NUL inside", std::string("a\0b", 3), 3},
         {"truncated lead at the end", "ab\xE2", 3},
         {"truncated four-byte at the end", "ab\xF0\x9F", 3},
-        {"stray continuation bytes", "\x80\x80" "a", 2},
-        {"lead followed by ASCII", "\xE2" "ab", 3},
+        {"stray continuation bytes",
+         "\x80\x80"
+         "a",
+         2},
+        {"lead followed by ASCII",
+         "\xE2"
+         "ab",
+         3},
         {"invalid lead bytes", "\xFF\xFE", 2},
     };
     for (const auto& c : cases) {
@@ -61,7 +71,8 @@ TEST(U8CStringLength, CountsCodePoints)
 
 TEST(U8CStringLength, IsCountedOnwardsFromTheHint)
 {
-    U8CString s("a\xE2\x82\xAC" "bc");
+    U8CString s("a\xE2\x82\xAC"
+                "bc");
     s.GetUTF8At(2); // sets the hint without counting
     EXPECT_EQ(s.GetLength(), 4);
     U8CString t("ab");
@@ -171,7 +182,8 @@ TEST(U8CStringConstruction, MoveTakesBytesAndCaches)
 
 TEST(U8CStringConstruction, WideTextOfUtf32Values)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::wstring text;
         std::string bytes;
@@ -183,7 +195,8 @@ TEST(U8CStringConstruction, WideTextOfUtf32Values)
         {"negative value", std::wstring{static_cast<wchar_t>(-5)}, "\xEF\xBF\xBD"},
         {"empty", L"", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(bytesOf(U8CString(c.text.c_str())), c.bytes) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(bytesOf(U8CString(c.text.c_str())), c.bytes) << c.name;
     EXPECT_EQ(bytesOf(U8CString(static_cast<const wchar_t*>(nullptr))), "");
 }
 
@@ -222,7 +235,8 @@ TEST(U8CStringAppend, CountedAppendKeepsTheCachedLength)
 
 TEST(U8CStringAppend, Rules)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         const char* text;
         int count; // -2: no count
@@ -238,8 +252,10 @@ TEST(U8CStringAppend, Rules)
     };
     for (const auto& c : cases) {
         U8CString s("ab");
-        if (c.count == -2) s.AppendImpl(c.text);
-        else s.AppendImpl(c.text, c.count);
+        if (c.count == -2)
+            s.AppendImpl(c.text);
+        else
+            s.AppendImpl(c.text, c.count);
         EXPECT_EQ(bytesOf(s), c.expected) << c.name;
     }
 }
@@ -270,22 +286,16 @@ TEST(U8CStringAppend, ContinuationBytesJoiningTheLastCodePointResetTheCaches)
 
 TEST(U8CStringCompare, ByteWiseWithACText)
 {
-    const struct {
+    const struct
+    {
         const char* left;
         const char* right;
         int sign;
     } cases[] = {
-        {"abc", "abc", 0},
-        {"ab", "abc", -1}, // a prefix is not equal to the longer text
-        {"abc", "ab", 1},
-        {"", "", 0},
-        {"", "a", -1},
-        {"a", "", 1},
-        {"a", nullptr, 1},
-        {"", nullptr, 0},
-        {"abc", "abd", -1},
-        {"\xC3\xA9", "z", 1}, // bytes taken as unsigned
-        {"B", "a", -1},       // case-sensitive
+        {"abc", "abc", 0}, {"ab", "abc", -1}, // a prefix is not equal to the longer text
+        {"abc", "ab", 1},  {"", "", 0},       {"", "a", -1},      {"a", "", 1},
+        {"a", nullptr, 1}, {"", nullptr, 0},  {"abc", "abd", -1}, {"\xC3\xA9", "z", 1}, // bytes taken as unsigned
+        {"B", "a", -1}, // case-sensitive
     };
     for (const auto& c : cases) {
         const int result = U8CString(c.left).compare(c.right);
@@ -334,7 +344,8 @@ TEST(U8CStringCompare, KeysOfOrderedAndHashedMaps)
 
 TEST(U8CStringCollate, EmptyAndNullRules)
 {
-    const struct {
+    const struct
+    {
         const char* left;
         const char* right;
         int expected;
@@ -358,14 +369,22 @@ TEST(U8CStringCollate, EqualityAndCaseInsensitiveEquality)
     EXPECT_EQ(U8CString("caf\xC3\xA9").Collate("caf\xC3\xA9"), 0);
     // Texts that are not UTF-8 still compare without failing.
     EXPECT_EQ(U8CString("\xFF\xFE").Collate("\xFF\xFE"), 0);
-    EXPECT_NE(U8CString("\xFF" "a").CollateNoCase("\xFF" "b"), 0);
+    EXPECT_NE(U8CString("\xFF"
+                        "a")
+                  .CollateNoCase("\xFF"
+                                 "b"),
+              0);
 }
 
 TEST(U8CStringCollate, UnicodeCaseFolding)
 {
     // extend with Unicode tables
-    if (!unicodeCaseTablesPresent()) GTEST_SKIP() << "Unicode case tables not linked";
-    EXPECT_EQ(U8CString("stra\xC3\x9F" "e").CollateNoCase("STRASSE"), 0);
+    if (!unicodeCaseTablesPresent())
+        GTEST_SKIP() << "Unicode case tables not linked";
+    EXPECT_EQ(U8CString("stra\xC3\x9F"
+                        "e")
+                  .CollateNoCase("STRASSE"),
+              0);
     EXPECT_EQ(U8CString("\xC3\x84rger").CollateNoCase("\xC3\xA4RGER"), 0);
 }
 
@@ -437,7 +456,8 @@ TEST(U8CStringBuffer, GetBufferReservesFourBytesPerCodePoint)
 
 TEST(U8CStringBuffer, ReleaseRules)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string before;
         int release;
@@ -504,7 +524,8 @@ std::vector<size_t> modelStarts(const std::string& bytes)
 {
     std::vector<size_t> starts;
     for (size_t i = 0; i < bytes.size(); ++i)
-        if (i == 0 || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) starts.push_back(i);
+        if (i == 0 || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
     starts.push_back(bytes.size());
     return starts;
 }
@@ -513,18 +534,20 @@ TEST(U8CStringAccess, RandomAccessAgreesWithAModelWhateverTheHint)
 {
     // Long texts of valid and broken sequences, read in random order so the
     // walks start from the hint, from byte 0 and from the end, both ways.
-    const std::vector<std::string> fragments = {"a", "\xC3\xA9", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\x80",
-                                             "\xE2", "\xFF", std::string(1, '\0'), "bcdefghijklmnop"};
+    const std::vector<std::string> fragments = {"a",    "\xC3\xA9", "\xE2\x82\xAC",       "\xF0\x9F\x98\x80", "\x80",
+                                                "\xE2", "\xFF",     std::string(1, '\0'), "bcdefghijklmnop"};
     std::mt19937 random(1234);
     for (int round = 0; round < 20; ++round) {
         std::string bytes;
         const int count = 1 + static_cast<int>(random() % 400);
-        for (int i = 0; i < count; ++i) bytes += fragments[random() % fragments.size()];
+        for (int i = 0; i < count; ++i)
+            bytes += fragments[random() % fragments.size()];
         const std::vector<size_t> starts = modelStarts(bytes);
         const int length = static_cast<int>(starts.size()) - 1;
 
         U8CString s(bytes);
-        if (round % 2) s.GetLength(); // half the rounds with a known length
+        if (round % 2)
+            s.GetLength(); // half the rounds with a known length
         for (int probe = 0; probe < 300; ++probe) {
             const int index = static_cast<int>(random() % static_cast<unsigned>(length + 2));
             if (index > length) {
@@ -534,8 +557,10 @@ TEST(U8CStringAccess, RandomAccessAgreesWithAModelWhateverTheHint)
             const auto at = s.GetUTF8At(index);
             ASSERT_EQ(at.second, s.c_str() + starts[index]) << "round " << round << " index " << index;
         }
-        for (int i = 0; i <= length; ++i) ASSERT_EQ(s.GetUTF8At(i).second, s.c_str() + starts[i]) << i;
-        for (int i = length; i >= 0; --i) ASSERT_EQ(s.GetUTF8At(i).second, s.c_str() + starts[i]) << i;
+        for (int i = 0; i <= length; ++i)
+            ASSERT_EQ(s.GetUTF8At(i).second, s.c_str() + starts[i]) << i;
+        for (int i = length; i >= 0; --i)
+            ASSERT_EQ(s.GetUTF8At(i).second, s.c_str() + starts[i]) << i;
         EXPECT_EQ(s.GetLength(), length);
         EXPECT_EQ(U8CString(bytes).GetLength(), length);
     }

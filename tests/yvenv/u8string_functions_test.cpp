@@ -21,35 +21,21 @@ constexpr size_t npos = std::string::npos;
 
 TEST(U8Char, Classification)
 {
-    const struct {
+    const struct
+    {
         uint32_t c;
         bool space;
         bool wspace;
         bool newline;
     } cases[] = {
-        {' ', true, true, false},
-        {'\t', true, true, false},
-        {'\n', true, true, true},
-        {'\r', true, true, true},
-        {0x0B, true, true, false},
-        {0x0C, true, true, false},
-        {0x08, false, false, false},
-        {'a', false, false, false},
-        {0x00A0, false, false, false},
-        {0x0085, false, false, false},
-        {0x1680, false, true, false},
-        {0x180E, false, true, false},
-        {0x2000, false, true, false},
-        {0x2006, false, true, false},
-        {0x2007, false, false, false},
-        {0x2008, false, true, false},
-        {0x200A, false, true, false},
-        {0x200B, false, false, false},
-        {0x2028, false, true, false},
-        {0x2029, false, true, false},
-        {0x202F, false, false, false},
-        {0x205F, false, true, false},
-        {0x3000, false, true, false},
+        {' ', true, true, false},      {'\t', true, true, false},    {'\n', true, true, true},
+        {'\r', true, true, true},      {0x0B, true, true, false},    {0x0C, true, true, false},
+        {0x08, false, false, false},   {'a', false, false, false},   {0x00A0, false, false, false},
+        {0x0085, false, false, false}, {0x1680, false, true, false}, {0x180E, false, true, false},
+        {0x2000, false, true, false},  {0x2006, false, true, false}, {0x2007, false, false, false},
+        {0x2008, false, true, false},  {0x200A, false, true, false}, {0x200B, false, false, false},
+        {0x2028, false, true, false},  {0x2029, false, true, false}, {0x202F, false, false, false},
+        {0x205F, false, true, false},  {0x3000, false, true, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.c);
@@ -71,7 +57,8 @@ std::string mapCase(bool upper, const std::string& text, Yve::Locale locale)
 
 TEST(U8CaseMapping, PlainAndTurkicRules)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         bool upper;
         Yve::Locale locale;
@@ -119,7 +106,8 @@ TEST(U8CaseMapping, ReadsOnlyTheGivenBytes)
 
 TEST(U8Decode, CodepointFromIterator)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         uint32_t expected;
@@ -191,7 +179,8 @@ TEST(U8Casefold, FoldsUpToTheGivenLength)
 TEST(U8SetSearch, CodePointSetsOverBytes)
 {
     const std::string text = "a" EURO "b" EACUTE "a";
-    const struct {
+    const struct
+    {
         const char* name;
         const char* set;
         size_t setBytes;

@@ -20,7 +20,8 @@ constexpr size_t npos = Yve::u8string::npos;
 
 void check(bool condition)
 {
-    if (!condition) std::abort();
+    if (!condition)
+        std::abort();
 }
 
 void checkPosition(size_t found, size_t length)
@@ -32,7 +33,8 @@ void checkPosition(size_t found, size_t length)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2) return 0;
+    if (size < 2)
+        return 0;
     // First byte: where the text ends and the operand begins.
     const size_t split = 1 + data[0] % (size - 1);
     const size_t textBytes = split - 1;

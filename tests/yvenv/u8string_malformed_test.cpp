@@ -29,8 +29,10 @@ std::vector<std::string> allTexts(size_t maxLength)
 {
     std::vector<std::string> texts{""};
     for (size_t from = 0; from < texts.size(); ++from) {
-        if (texts[from].size() == maxLength) continue;
-        for (char b : kBytes) texts.push_back(texts[from] + b);
+        if (texts[from].size() == maxLength)
+            continue;
+        for (char b : kBytes)
+            texts.push_back(texts[from] + b);
     }
     return texts;
 }
@@ -42,7 +44,8 @@ std::string textOf(const u8string_view& v)
 
 bool within(const u8string_view& inner, const std::string_view& outer)
 {
-    if (inner.size() == 0) return true;
+    if (inner.size() == 0)
+        return true;
     return inner.data() >= outer.data() && inner.end() <= outer.data() + outer.size();
 }
 
@@ -174,7 +177,8 @@ TEST(U8StringMalformed, ViewOperationsStayInsideTheirWindow)
     for (const std::string& text : allTexts(4)) {
         SCOPED_TRACE(::testing::PrintToString(text));
         checkView(text);
-        if (HasFailure()) break;
+        if (HasFailure())
+            break;
     }
 }
 
@@ -183,7 +187,8 @@ TEST(U8StringMalformed, ValueOperationsStayInsideTheirBytes)
     for (const std::string& text : allTexts(3)) {
         SCOPED_TRACE(::testing::PrintToString(text));
         checkValue(text);
-        if (HasFailure()) break;
+        if (HasFailure())
+            break;
     }
 }
 

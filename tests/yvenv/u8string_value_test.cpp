@@ -27,7 +27,8 @@ std::string bytesOf(const u8string& s)
 
 TEST(U8StringSize, CountsCodePointsAndBytes)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         size_t length;
@@ -40,7 +41,10 @@ TEST(U8StringSize, CountsCodePointsAndBytes)
         {"embedded NUL counts as one", std::string("a\0b", 3), 3},
         {"bytes that start no sequence count one each", "\xFF\x80", 2},
         {"truncated last character counts once", "a\xE2", 2},
-        {"lead byte announcing more than remain", "\xF0" "a", 1},
+        {"lead byte announcing more than remain",
+         "\xF0"
+         "a",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -54,7 +58,8 @@ TEST(U8StringSize, CountsCodePointsAndBytes)
 
 TEST(U8StringAccess, CodePointAtPosition)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         size_t pos;
@@ -81,7 +86,8 @@ TEST(U8StringAccess, CodePointAtPosition)
 
 TEST(U8StringConstruction, Forms)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::function<u8string()> make;
         std::string expected;
@@ -144,7 +150,8 @@ TEST(U8StringAssignment, Forms)
 
 TEST(U8StringEditing, Operations)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         std::function<void(u8string&)> edit;
@@ -158,7 +165,8 @@ TEST(U8StringEditing, Operations)
         {"append repeated code point", "a", [](u8string& s) { s.append(2, U'\u20AC'); }, "a" EURO EURO},
         {"append repeated byte", "a", [](u8string& s) { s.append(2, 'x'); }, "axx"},
         {"insert past the length appends", "a" EURO "b", [](u8string& s) { s.insert(10, "x"); }, "a" EURO "bx"},
-        {"insert after a three-byte", "a" EURO "b", [](u8string& s) { s.insert(2, u8string(GRIN)); }, "a" EURO GRIN "b"},
+        {"insert after a three-byte", "a" EURO "b", [](u8string& s) { s.insert(2, u8string(GRIN)); },
+         "a" EURO GRIN "b"},
         {"insert substring", "ab", [](u8string& s) { s.insert(1, u8string("x" EURO "y"), 1, 1); }, "a" EURO "b"},
         {"insert counted array", "ab", [](u8string& s) { s.insert(1, EACUTE "zz", 2); }, "a" EACUTE "zb"},
         {"insert repeated code point", "ab", [](u8string& s) { s.insert(0, 2, U'\u00E9'); }, EACUTE EACUTE "ab"},
@@ -166,9 +174,11 @@ TEST(U8StringEditing, Operations)
         {"insert into empty", "", [](u8string& s) { s.insert(0, EURO); }, EURO},
         {"replace one code point", "a" EURO "b", [](u8string& s) { s.replace(1, 1, "E"); }, "aEb"},
         {"replace to the end", "a" EURO "b", [](u8string& s) { s.replace(1, npos, u8string("x")); }, "ax"},
-        {"replace with substring", "a" EURO "b", [](u8string& s) { s.replace(1, 1, u8string("x" GRIN "y"), 1, 5); }, "a" GRIN "yb"},
+        {"replace with substring", "a" EURO "b", [](u8string& s) { s.replace(1, 1, u8string("x" GRIN "y"), 1, 5); },
+         "a" GRIN "yb"},
         {"replace with counted array", "a" EURO "b", [](u8string& s) { s.replace(1, 1, "xyz", 2); }, "axyb"},
-        {"replace with repeated code point", "a" EURO "b", [](u8string& s) { s.replace(1, 1, 2, 0x1F600u); }, "a" GRIN GRIN "b"},
+        {"replace with repeated code point", "a" EURO "b", [](u8string& s) { s.replace(1, 1, 2, 0x1F600u); },
+         "a" GRIN GRIN "b"},
         {"replace with repeated byte", "a" EURO "b", [](u8string& s) { s.replace(0, 2, 3, '-'); }, "---b"},
         {"replace nothing inserts", "a" EURO "b", [](u8string& s) { s.replace(2, 0, "q"); }, "a" EURO "qb"},
         {"replace past the length appends", "ab", [](u8string& s) { s.replace(5, 3, EURO); }, "ab" EURO},
@@ -209,7 +219,8 @@ TEST(U8StringEditing, InvalidPositionsAndCountsRaiseStandardExceptions)
 
 TEST(U8StringSearch, ByteSearchesMapBackToCodePoints)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         std::function<size_t(const u8string&)> search;
@@ -221,22 +232,28 @@ TEST(U8StringSearch, ByteSearchesMapBackToCodePoints)
         {"find a continuation byte", "a" EURO "b", [](const u8string& s) { return s.find('\x82'); }, 2},
         {"find a code point", "a" EURO "b", [](const u8string& s) { return s.find(U'\u20AC'); }, 1},
         {"find a code point from after it", "a" EURO "b", [](const u8string& s) { return s.find(U'\u20AC', 2); }, npos},
-        {"find four-byte string from 2", "a" GRIN "b" GRIN, [](const u8string& s) { return s.find(u8string(GRIN), 2); }, 3},
+        {"find four-byte string from 2", "a" GRIN "b" GRIN, [](const u8string& s) { return s.find(u8string(GRIN), 2); },
+         3},
         {"find counted array", "a" EURO "b" EURO "c", [](const u8string& s) { return s.find(EURO "c", 0, 1); }, 1},
         {"find counted array of npos", "a" EURO "b", [](const u8string& s) { return s.find("b", 0, npos); }, npos},
         {"find empty needle from past the end", "a" EURO "b", [](const u8string& s) { return s.find("", 10); }, 3},
         {"find in empty text", "", [](const u8string& s) { return s.find("a"); }, npos},
         {"find after an embedded NUL", std::string("a\0b", 3), [](const u8string& s) { return s.find('b', 2); }, 2},
-        {"find after invalid bytes", "\xFF\x80" "b", [](const u8string& s) { return s.find("b"); }, 2},
+        {"find after invalid bytes",
+         "\xFF\x80"
+         "b",
+         [](const u8string& s) { return s.find("b"); }, 2},
         {"find a byte with first_of", "x" EACUTE "y", [](const u8string& s) { return s.find_first_of('y'); }, 2},
-        {"find a code point with first_of", "x" EACUTE "y", [](const u8string& s) { return s.find_first_of(0xE9u); }, 1},
+        {"find a code point with first_of", "x" EACUTE "y", [](const u8string& s) { return s.find_first_of(0xE9u); },
+         1},
         {"rfind string", EURO "a" EURO, [](const u8string& s) { return s.rfind(u8string(EURO)); }, 2},
         {"rfind array from 1", EURO "a" EURO, [](const u8string& s) { return s.rfind(EURO, 1); }, 0},
         {"rfind code point from 1", EURO "a" EURO, [](const u8string& s) { return s.rfind(U'\u20AC', 1); }, 0},
         {"rfind byte from 0", "abca", [](const u8string& s) { return s.rfind('a', 0); }, 0},
         {"rfind counted array", "ab" EURO "ab", [](const u8string& s) { return s.rfind(EURO "x", npos, 1); }, 2},
         {"rfind counted array of npos", "ab", [](const u8string& s) { return s.rfind("b", npos, npos); }, npos},
-        {"find_last_of a code point", "a" EURO "b" EURO, [](const u8string& s) { return s.find_last_of(U'\u20AC'); }, 3},
+        {"find_last_of a code point", "a" EURO "b" EURO, [](const u8string& s) { return s.find_last_of(U'\u20AC'); },
+         3},
         {"find_last_of a byte from 2", "abab", [](const u8string& s) { return s.find_last_of('b', 2); }, 1},
     };
     for (const auto& c : cases) {
@@ -247,27 +264,38 @@ TEST(U8StringSearch, ByteSearchesMapBackToCodePoints)
 
 TEST(U8StringSearch, NotOfAndSets)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         std::function<size_t(const u8string&)> search;
         size_t expected;
     } cases[] = {
         {"first not of a byte", "aab", [](const u8string& s) { return s.find_first_not_of('a'); }, 2},
-        {"first not of a byte from npos", "aab", [](const u8string& s) { return s.find_first_not_of('a', npos); }, npos},
-        {"first not of a byte compares lead bytes", EURO EURO "x", [](const u8string& s) { return s.find_first_not_of('\xE2'); }, 2},
-        {"first not of a code point", EURO EURO "x", [](const u8string& s) { return s.find_first_not_of(U'\u20AC'); }, 2},
-        {"first not of a code point from 1", "x" EURO "y", [](const u8string& s) { return s.find_first_not_of(U'\u20AC', 1); }, 2},
-        {"first not of a code point, none", EURO EURO, [](const u8string& s) { return s.find_first_not_of(U'\u20AC'); }, npos},
+        {"first not of a byte from npos", "aab", [](const u8string& s) { return s.find_first_not_of('a', npos); },
+         npos},
+        {"first not of a byte compares lead bytes", EURO EURO "x",
+         [](const u8string& s) { return s.find_first_not_of('\xE2'); }, 2},
+        {"first not of a code point", EURO EURO "x", [](const u8string& s) { return s.find_first_not_of(U'\u20AC'); },
+         2},
+        {"first not of a code point from 1", "x" EURO "y",
+         [](const u8string& s) { return s.find_first_not_of(U'\u20AC', 1); }, 2},
+        {"first not of a code point, none", EURO EURO, [](const u8string& s) { return s.find_first_not_of(U'\u20AC'); },
+         npos},
         {"last not of a byte", "abb", [](const u8string& s) { return s.find_last_not_of('b'); }, 0},
         {"last not of a byte from 0", "abb", [](const u8string& s) { return s.find_last_not_of('b', 0); }, 0},
-        {"last not of a code point from 1", "x" EURO EURO, [](const u8string& s) { return s.find_last_not_of(U'\u20AC', 1); }, 0},
-        {"last not of a code point in empty text", "", [](const u8string& s) { return s.find_last_not_of(U'\u20AC'); }, npos},
+        {"last not of a code point from 1", "x" EURO EURO,
+         [](const u8string& s) { return s.find_last_not_of(U'\u20AC', 1); }, 0},
+        {"last not of a code point in empty text", "", [](const u8string& s) { return s.find_last_not_of(U'\u20AC'); },
+         npos},
         {"first of a set", "abcz", [](const u8string& s) { return s.find_first_of("xyz"); }, 3},
         {"first of a set in another order", "abcz", [](const u8string& s) { return s.find_first_of("zyx"); }, 3},
-        {"first of a multi-byte set", "a" EACUTE EURO, [](const u8string& s) { return s.find_first_of(EURO EACUTE); }, 1},
-        {"first of a set with a byte count", "a" EACUTE EURO, [](const u8string& s) { return s.find_first_of(EURO EACUTE, 0, 3); }, 2},
-        {"first of a u8string set from 2", "ab" GRIN "b", [](const u8string& s) { return s.find_first_of(u8string(GRIN "b"), 2); }, 2},
+        {"first of a multi-byte set", "a" EACUTE EURO, [](const u8string& s) { return s.find_first_of(EURO EACUTE); },
+         1},
+        {"first of a set with a byte count", "a" EACUTE EURO,
+         [](const u8string& s) { return s.find_first_of(EURO EACUTE, 0, 3); }, 2},
+        {"first of a u8string set from 2", "ab" GRIN "b",
+         [](const u8string& s) { return s.find_first_of(u8string(GRIN "b"), 2); }, 2},
         {"first of an empty set", "abc", [](const u8string& s) { return s.find_first_of(""); }, npos},
         {"first of a set from npos", "abc", [](const u8string& s) { return s.find_first_of("a", npos); }, npos},
         {"first of a set from past the end", "abc", [](const u8string& s) { return s.find_first_of("c", 4); }, npos},
@@ -276,11 +304,16 @@ TEST(U8StringSearch, NotOfAndSets)
         {"last of a set", "abcab", [](const u8string& s) { return s.find_last_of("ab"); }, 4},
         {"last of a set from 2", "abcab", [](const u8string& s) { return s.find_last_of("ab", 2); }, 1},
         {"last of a set from past the end", "ab", [](const u8string& s) { return s.find_last_of("a", 10); }, 0},
-        {"last of a multi-byte set", EURO "a" EURO "b", [](const u8string& s) { return s.find_last_of(EURO, npos, 3); }, 2},
-        {"last not of a u8string set", "a" EURO EURO, [](const u8string& s) { return s.find_last_not_of(u8string(EURO)); }, 0},
+        {"last of a multi-byte set", EURO "a" EURO "b", [](const u8string& s) { return s.find_last_of(EURO, npos, 3); },
+         2},
+        {"last not of a u8string set", "a" EURO EURO,
+         [](const u8string& s) { return s.find_last_not_of(u8string(EURO)); }, 0},
         {"last not of a set, none", EURO EURO, [](const u8string& s) { return s.find_last_not_of(EURO); }, npos},
         {"last of a set in empty text", "", [](const u8string& s) { return s.find_last_of("a"); }, npos},
-        {"byte that starts no sequence in a set", "a\x80" "b", [](const u8string& s) { return s.find_first_of("\x80"); }, 1},
+        {"byte that starts no sequence in a set",
+         "a\x80"
+         "b",
+         [](const u8string& s) { return s.find_first_of("\x80"); }, 1},
         {"set search over a truncated end", "a\xE2\x82", [](const u8string& s) { return s.find_last_not_of("a"); }, 1},
     };
     for (const auto& c : cases) {
@@ -296,7 +329,8 @@ int sign(int v)
 
 TEST(U8StringCompare, CollationWithAndWithoutCase)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::function<int()> compare;
         int expected;
@@ -311,10 +345,18 @@ TEST(U8StringCompare, CollationWithAndWithoutCase)
         {"selected parts of both", [] { return u8string("a" EURO "b").compare(0, 2, u8string("xa" EURO), 1, 2); }, 0},
         {"selected part and counted array", [] { return u8string("a" EURO "b").compare(1, 2, EURO "bz", 2); }, 0},
         {"position past the end selects nothing", [] { return u8string("abc").compare(9, 1, u8string()); }, 0},
-        {"nocase sharp s", [] { return u8string("Stra\xC3\x9F" "e").compare_nocase(u8string("STRASSE")); }, 0},
+        {"nocase sharp s",
+         [] {
+             return u8string("Stra\xC3\x9F"
+                             "e")
+                 .compare_nocase(u8string("STRASSE"));
+         },
+         0},
         {"nocase different", [] { return u8string("abc").compare_nocase(u8string("ABD")); }, -1},
-        {"nocase selected part", [] { return u8string("x" EACUTE "y").compare_nocase(1, 2, u8string("\xC3\x89Y")); }, 0},
-        {"nocase selected parts of both", [] { return u8string("xABc").compare_nocase(1, 2, u8string("abab"), 2, 2); }, 0},
+        {"nocase selected part", [] { return u8string("x" EACUTE "y").compare_nocase(1, 2, u8string("\xC3\x89Y")); },
+         0},
+        {"nocase selected parts of both", [] { return u8string("xABc").compare_nocase(1, 2, u8string("abab"), 2, 2); },
+         0},
         {"nocase counted array", [] { return u8string("ABC").compare_nocase(0, 3, "abcdef", 3); }, 0},
     };
     for (const auto& c : cases) {
@@ -325,7 +367,8 @@ TEST(U8StringCompare, CollationWithAndWithoutCase)
 
 TEST(U8StringUnicode, CaseFoldingAndNormalisation)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::function<u8string()> make;
         std::string expected;
@@ -337,15 +380,37 @@ TEST(U8StringUnicode, CaseFoldingAndNormalisation)
         {"lowercase of the dotted capital I", [] { return u8string("\xC4\xB0Z").lowercase(); }, "iz"},
         {"lowercase of the fullwidth I", [] { return u8string("\xEF\xBC\xA9").lowercase(); }, "\xC4\xB1"},
         {"uppercase of the dotless i", [] { return u8string("\xC4\xB1").uppercase(); }, "I"},
-        {"uppercase of two-, three- and four-byte", [] { return u8string(EACUTE "\xD0\xB6" GRIN "\xE1\xBA\xA1").uppercase(); },
+        {"uppercase of two-, three- and four-byte",
+         [] { return u8string(EACUTE "\xD0\xB6" GRIN "\xE1\xBA\xA1").uppercase(); },
          "\xC3\x89\xD0\x96" GRIN "\xE1\xBA\xA0"},
         {"lowercase of a titlecase letter", [] { return u8string("\xC7\x85").lowercase(); }, "\xC7\x86"},
         {"uppercase of empty", [] { return u8string().uppercase(); }, ""},
-        {"uppercase keeps invalid bytes", [] { return u8string("a\xFF" "b\x80").uppercase(); }, "A\xFF" "B\x80"},
+        {"uppercase keeps invalid bytes",
+         [] {
+             return u8string("a\xFF"
+                             "b\x80")
+                 .uppercase();
+         },
+         "A\xFF"
+         "B\x80"},
         {"uppercase keeps a truncated end", [] { return u8string("a\xE2\x82").uppercase(); }, "A\xE2\x82"},
-        {"lowercase keeps an over-long form", [] { return u8string("\xC1\x81" "A").lowercase(); }, "\xC1\x81" "a"},
-        {"uppercase keeps an embedded NUL", [] { return u8string(std::string("a\0b", 3)).uppercase(); }, std::string("A\0B", 3)},
-        {"casefold", [] { return u8string("Stra\xC3\x9F" "E").casefold(); }, "strasse"},
+        {"lowercase keeps an over-long form",
+         [] {
+             return u8string("\xC1\x81"
+                             "A")
+                 .lowercase();
+         },
+         "\xC1\x81"
+         "a"},
+        {"uppercase keeps an embedded NUL", [] { return u8string(std::string("a\0b", 3)).uppercase(); },
+         std::string("A\0B", 3)},
+        {"casefold",
+         [] {
+             return u8string("Stra\xC3\x9F"
+                             "E")
+                 .casefold();
+         },
+         "strasse"},
         {"casefold of empty", [] { return u8string().casefold(); }, ""},
         {"NFC composes", [] { return u8string("e\xCC\x81").normalize(Yve::NORMALIZE_NFC); }, EACUTE},
         {"NFD decomposes", [] { return u8string(EACUTE).normalize(Yve::NORMALIZE_NFD); }, "e\xCC\x81"},

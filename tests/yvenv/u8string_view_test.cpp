@@ -31,7 +31,8 @@ std::string bytesOf(const u8string& s)
 
 // Text in an exactly sized heap block with no terminator, so that the
 // sanitizers report any read past the window.
-class HeapText {
+class HeapText
+{
 public:
     explicit HeapText(const std::string& bytes)
         : m_size(bytes.size())
@@ -46,7 +47,8 @@ private:
     std::unique_ptr<char[]> m_block;
 };
 
-struct Expected {
+struct Expected
+{
     std::string text;
     size_t length;
 };
@@ -65,7 +67,8 @@ TEST(U8StringViewConstruction, Forms)
     static const u8string kValue("a" EURO "b");
     static const u8string kWithNul(std::string("a\0b", 3));
     static const std::string kStdWithNul("a\0b", 3);
-    const struct {
+    const struct
+    {
         const char* name;
         std::function<u8string_view()> make;
         Expected expected;
@@ -107,7 +110,8 @@ TEST(U8StringViewConstruction, AssignFromU8stringAndSwap)
 TEST(U8StringViewWindow, SubstrAndPrefixSuffixRemoval)
 {
     const char* text = "a" EURO "b";
-    const struct {
+    const struct
+    {
         const char* name;
         std::function<u8string_view(u8string_view)> change;
         Expected expected;
@@ -119,15 +123,69 @@ TEST(U8StringViewWindow, SubstrAndPrefixSuffixRemoval)
         {"substr from past the length", [](u8string_view v) { return v.substr(9); }, {"", 0}, 5},
         {"substr from npos", [](u8string_view v) { return v.substr(npos, 2); }, {"", 0}, 5},
         {"substr count past the end", [](u8string_view v) { return v.substr(0, 40); }, {"a" EURO "b", 3}, 0},
-        {"remove_prefix 1", [](u8string_view v) { v.remove_prefix(1); return v; }, {EURO "b", 2}, 1},
-        {"remove_prefix 2", [](u8string_view v) { v.remove_prefix(2); return v; }, {"b", 1}, 4},
-        {"remove_prefix all", [](u8string_view v) { v.remove_prefix(3); return v; }, {"", 0}, 5},
-        {"remove_prefix more", [](u8string_view v) { v.remove_prefix(8); return v; }, {"", 0}, 5},
-        {"remove_suffix 1", [](u8string_view v) { v.remove_suffix(1); return v; }, {"a" EURO, 2}, 0},
-        {"remove_suffix 2", [](u8string_view v) { v.remove_suffix(2); return v; }, {"a", 1}, 0},
-        {"remove_suffix all", [](u8string_view v) { v.remove_suffix(3); return v; }, {"", 0}, 0},
-        {"remove_suffix more", [](u8string_view v) { v.remove_suffix(npos); return v; }, {"", 0}, 0},
-        {"remove_suffix 0", [](u8string_view v) { v.remove_suffix(0); return v; }, {"a" EURO "b", 3}, 0},
+        {"remove_prefix 1",
+         [](u8string_view v) {
+             v.remove_prefix(1);
+             return v;
+         },
+         {EURO "b", 2},
+         1},
+        {"remove_prefix 2",
+         [](u8string_view v) {
+             v.remove_prefix(2);
+             return v;
+         },
+         {"b", 1},
+         4},
+        {"remove_prefix all",
+         [](u8string_view v) {
+             v.remove_prefix(3);
+             return v;
+         },
+         {"", 0},
+         5},
+        {"remove_prefix more",
+         [](u8string_view v) {
+             v.remove_prefix(8);
+             return v;
+         },
+         {"", 0},
+         5},
+        {"remove_suffix 1",
+         [](u8string_view v) {
+             v.remove_suffix(1);
+             return v;
+         },
+         {"a" EURO, 2},
+         0},
+        {"remove_suffix 2",
+         [](u8string_view v) {
+             v.remove_suffix(2);
+             return v;
+         },
+         {"a", 1},
+         0},
+        {"remove_suffix all",
+         [](u8string_view v) {
+             v.remove_suffix(3);
+             return v;
+         },
+         {"", 0},
+         0},
+        {"remove_suffix more",
+         [](u8string_view v) {
+             v.remove_suffix(npos);
+             return v;
+         },
+         {"", 0},
+         0},
+        {"remove_suffix 0",
+         [](u8string_view v) {
+             v.remove_suffix(0);
+             return v;
+         },
+         {"a" EURO "b", 3},
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +206,8 @@ TEST(U8StringViewWindow, StepsBackAsTheForwardWalkSteps)
     expectWindow(v, {"a\x80", 2});
     EXPECT_EQ(stray.view().find_last_of("a"), 0u);
     EXPECT_EQ(stray.view().find_last_not_of("\x80"), 0u);
-    EXPECT_EQ(bytesOf(stray.view().make_reverse()), "\x80\x80" "a");
+    EXPECT_EQ(bytesOf(stray.view().make_reverse()), "\x80\x80"
+                                                    "a");
 
     // A window that starts inside a character.
     const u8string_view inside = u8string_view("a" EURO).substr(0, 2);
@@ -176,23 +235,34 @@ TEST(U8StringViewWindow, CodePointAtPosition)
 
 TEST(U8StringViewText, RemoveReverseAndFold)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         std::function<u8string(const u8string_view&)> make;
         std::string expected;
     } cases[] = {
-        {"remove a three-byte code point", "a" EURO "b" EURO, [](const u8string_view& v) { return v.remove(U'\u20AC'); }, "ab"},
-        {"remove an absent code point", "a" EURO "b", [](const u8string_view& v) { return v.remove(U'z'); }, "a" EURO "b"},
-        {"remove the first code point of a text", GRIN "a" GRIN, [](const u8string_view& v) { return v.remove(GRIN "zz"); }, "a"},
+        {"remove a three-byte code point", "a" EURO "b" EURO,
+         [](const u8string_view& v) { return v.remove(U'\u20AC'); }, "ab"},
+        {"remove an absent code point", "a" EURO "b", [](const u8string_view& v) { return v.remove(U'z'); },
+         "a" EURO "b"},
+        {"remove the first code point of a text", GRIN "a" GRIN,
+         [](const u8string_view& v) { return v.remove(GRIN "zz"); }, "a"},
         {"remove with an empty text", "ab", [](const u8string_view& v) { return v.remove(""); }, "ab"},
         {"remove from empty", "", [](const u8string_view& v) { return v.remove(U'a'); }, ""},
         {"remove everything", "aaa", [](const u8string_view& v) { return v.remove('a'); }, ""},
         {"reverse", "a" EURO "b", [](const u8string_view& v) { return v.make_reverse(); }, "b" EURO "a"},
-        {"reverse two- and four-byte", EACUTE GRIN "x", [](const u8string_view& v) { return v.make_reverse(); }, "x" GRIN EACUTE},
+        {"reverse two- and four-byte", EACUTE GRIN "x", [](const u8string_view& v) { return v.make_reverse(); },
+         "x" GRIN EACUTE},
         {"reverse empty", "", [](const u8string_view& v) { return v.make_reverse(); }, ""},
-        {"reverse keeps every byte of malformed text", "\xE2" "a", [](const u8string_view& v) { return v.make_reverse(); }, "a\xE2"},
-        {"casefold", "Stra\xC3\x9F" "E", [](const u8string_view& v) { return v.casefold(); }, "strasse"},
+        {"reverse keeps every byte of malformed text",
+         "\xE2"
+         "a",
+         [](const u8string_view& v) { return v.make_reverse(); }, "a\xE2"},
+        {"casefold",
+         "Stra\xC3\x9F"
+         "E",
+         [](const u8string_view& v) { return v.casefold(); }, "strasse"},
         {"casefold of empty", "", [](const u8string_view& v) { return v.casefold(); }, ""},
     };
     for (const auto& c : cases) {
@@ -211,14 +281,16 @@ TEST(U8StringViewText, CasefoldOfAWindowStopsAtItsEnd)
 
 TEST(U8StringViewSearch, Members)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         std::function<size_t(const u8string_view&)> search;
         size_t expected;
     } cases[] = {
         {"find after a three-byte", "a" EURO "b", [](const u8string_view& v) { return v.find("b"); }, 2},
-        {"find a view from after it", "a" EURO "b", [](const u8string_view& v) { return v.find(u8string_view(EURO), 2); }, npos},
+        {"find a view from after it", "a" EURO "b",
+         [](const u8string_view& v) { return v.find(u8string_view(EURO), 2); }, npos},
         {"find empty needle", "a" EURO "b", [](const u8string_view& v) { return v.find(""); }, 0},
         {"find empty needle from past the end", "a" EURO "b", [](const u8string_view& v) { return v.find("", 10); }, 3},
         {"find from npos", "a" EURO "b", [](const u8string_view& v) { return v.find("", npos); }, npos},
@@ -236,28 +308,39 @@ TEST(U8StringViewSearch, Members)
         {"rfind a code point from 1", EURO "a" EURO, [](const u8string_view& v) { return v.rfind(U'\u20AC', 1); }, 0},
         {"first_of a code point", "x" EACUTE, [](const u8string_view& v) { return v.find_first_of(0xE9u); }, 1},
         {"last_of a byte", "abab", [](const u8string_view& v) { return v.find_last_of('a'); }, 2},
-        {"last_of a code point", EURO "a" EURO "a", [](const u8string_view& v) { return v.find_last_of(U'\u20AC'); }, 2},
+        {"last_of a code point", EURO "a" EURO "a", [](const u8string_view& v) { return v.find_last_of(U'\u20AC'); },
+         2},
         {"first not of a byte", "aab", [](const u8string_view& v) { return v.find_first_not_of('a'); }, 2},
-        {"first not of a code point", EURO EURO "x", [](const u8string_view& v) { return v.find_first_not_of(U'\u20AC'); }, 2},
+        {"first not of a code point", EURO EURO "x",
+         [](const u8string_view& v) { return v.find_first_not_of(U'\u20AC'); }, 2},
         {"last not of a byte", "abb", [](const u8string_view& v) { return v.find_last_not_of('b'); }, 0},
-        {"last not of a code point", "x" EURO EURO, [](const u8string_view& v) { return v.find_last_not_of(U'\u20AC'); }, 0},
+        {"last not of a code point", "x" EURO EURO,
+         [](const u8string_view& v) { return v.find_last_not_of(U'\u20AC'); }, 0},
         {"first of a set", "abcz", [](const u8string_view& v) { return v.find_first_of("zyx"); }, 3},
         {"first of a view set", "abcz", [](const u8string_view& v) { return v.find_first_of(u8string_view("cz")); }, 2},
-        {"first of a byte-counted set", "a" EACUTE EURO, [](const u8string_view& v) { return v.find_first_of(EURO EACUTE, 0, 3); }, 2},
+        {"first of a byte-counted set", "a" EACUTE EURO,
+         [](const u8string_view& v) { return v.find_first_of(EURO EACUTE, 0, 3); }, 2},
         {"last of a set from 2", "abcab", [](const u8string_view& v) { return v.find_last_of("ab", 2); }, 1},
         {"last of a view set", "abcab", [](const u8string_view& v) { return v.find_last_of(u8string_view("c")); }, 2},
-        {"last of a byte-counted set", "abcab", [](const u8string_view& v) { return v.find_last_of("ca", npos, 1); }, 2},
+        {"last of a byte-counted set", "abcab", [](const u8string_view& v) { return v.find_last_of("ca", npos, 1); },
+         2},
         {"first not of a set, none", "abba", [](const u8string_view& v) { return v.find_first_not_of("ab"); }, npos},
-        {"first not of a view set", "abba", [](const u8string_view& v) { return v.find_first_not_of(u8string_view("a")); }, 1},
-        {"first not of a byte-counted set", "abba", [](const u8string_view& v) { return v.find_first_not_of("ab", 0, 1); }, 1},
+        {"first not of a view set", "abba",
+         [](const u8string_view& v) { return v.find_first_not_of(u8string_view("a")); }, 1},
+        {"first not of a byte-counted set", "abba",
+         [](const u8string_view& v) { return v.find_first_not_of("ab", 0, 1); }, 1},
         {"last not of a set", "a" EURO EURO, [](const u8string_view& v) { return v.find_last_not_of(EURO); }, 0},
-        {"last not of a view set", "abb", [](const u8string_view& v) { return v.find_last_not_of(u8string_view("b")); }, 0},
-        {"last not of a byte-counted set", "abb", [](const u8string_view& v) { return v.find_last_not_of("ba", npos, 1); }, 0},
+        {"last not of a view set", "abb", [](const u8string_view& v) { return v.find_last_not_of(u8string_view("b")); },
+         0},
+        {"last not of a byte-counted set", "abb",
+         [](const u8string_view& v) { return v.find_last_not_of("ba", npos, 1); }, 0},
         {"one of", "a" EURO "b", [](const u8string_view& v) { return v.find_one_of(EURO "z"); }, 1},
         {"one of, none", "a" EURO "b", [](const u8string_view& v) { return v.find_one_of("z"); }, npos},
-        {"one of a view set", "a" EURO "b", [](const u8string_view& v) { return v.find_one_of(u8string_view("zb")); }, 2},
+        {"one of a view set", "a" EURO "b", [](const u8string_view& v) { return v.find_one_of(u8string_view("zb")); },
+         2},
         {"one of in an empty view", "", [](const u8string_view& v) { return v.find_one_of("a"); }, npos},
-        {"search over a truncated end", "ab\xE2\x82", [](const u8string_view& v) { return v.find_first_not_of("ab"); }, 2},
+        {"search over a truncated end", "ab\xE2\x82", [](const u8string_view& v) { return v.find_first_not_of("ab"); },
+         2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,7 +377,8 @@ int sign(int v)
 
 TEST(U8StringViewCompare, BytesAndFoldedText)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string left;
         std::string right;
@@ -311,14 +395,19 @@ TEST(U8StringViewCompare, BytesAndFoldedText)
         {"byte order of multi-byte", EACUTE, EURO, [](auto& l, auto& r) { return l.compare(r); }, -1},
         {"selected left part", "a" EURO "b", EURO, [](auto& l, auto& r) { return l.compare(1, 1, r); }, 0},
         {"selected left from npos", "abc", "", [](auto& l, auto& r) { return l.compare(npos, 1, r); }, 0},
-        {"selected both parts", "a" EURO "b", "x" EURO "b", [](auto& l, auto& r) { return l.compare(1, 2, r, 1, npos); }, 0},
-        {"selected right part shorter", "a" EURO "b", "x" EURO, [](auto& l, auto& r) { return l.compare(1, 2, r, 1, 9); }, 1},
+        {"selected both parts", "a" EURO "b", "x" EURO "b",
+         [](auto& l, auto& r) { return l.compare(1, 2, r, 1, npos); }, 0},
+        {"selected right part shorter", "a" EURO "b", "x" EURO,
+         [](auto& l, auto& r) { return l.compare(1, 2, r, 1, 9); }, 1},
         {"counted array", "a" EURO "b", "", [](auto& l, auto&) { return l.compare(1, 1, EURO "zz", 1); }, 0},
         {"counted array npos", "ab", "", [](auto& l, auto&) { return l.compare(0, 2, "ab", npos); }, 0},
         {"counted array longer", "ab", "", [](auto& l, auto&) { return l.compare(0, 2, "abc", 3); }, -1},
         {"nocase equal", "ABC", "abc", [](auto& l, auto& r) { return l.compare_nocase(r); }, 0},
         {"nocase less", "abc", "abd", [](auto& l, auto& r) { return l.compare_nocase(r); }, -1},
-        {"nocase sharp s", "Stra\xC3\x9F" "e", "STRASSE", [](auto& l, auto& r) { return l.compare_nocase(r); }, 0},
+        {"nocase sharp s",
+         "Stra\xC3\x9F"
+         "e",
+         "STRASSE", [](auto& l, auto& r) { return l.compare_nocase(r); }, 0},
         {"nocase two-byte", EACUTE, "\xC3\x89", [](auto& l, auto& r) { return l.compare_nocase(r); }, 0},
         {"nocase selected left", "xABy", "ab", [](auto& l, auto& r) { return l.compare_nocase(1, 2, r); }, 0},
         {"nocase selected both", "xABy", "zzab", [](auto& l, auto& r) { return l.compare_nocase(1, 2, r, 2, 2); }, 0},
@@ -335,7 +424,8 @@ TEST(U8StringViewCompare, BytesAndFoldedText)
 
 TEST(U8StringViewTrim, WhiteSpaceAndSets)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         std::string text;
         std::function<void(u8string_view&)> trim;
@@ -358,9 +448,12 @@ TEST(U8StringViewTrim, WhiteSpaceAndSets)
         {"trim with an empty set", " a ", [](u8string_view& v) { v.trim(""); }, " a ", 0},
         {"std::string set", "xaz", [](u8string_view& v) { v.trim(std::string("xz")); }, "a", 1},
         {"std::string set up to its NUL", "xaz", [](u8string_view& v) { v.trim(std::string("x\0z", 3)); }, "az", 1},
-        {"string_view set within its size", "xaz", [](u8string_view& v) { v.trim(std::string_view("xz", 1)); }, "az", 1},
-        {"u8string set", "xaz", [](u8string_view& v) { v.trim_left(u8string("z")).trim_right(u8string("z")); }, "xa", 0},
-        {"view set within its window", "xaz", [](u8string_view& v) { v.trim(u8string_view("zx").substr(0, 1)); }, "xa", 0},
+        {"string_view set within its size", "xaz", [](u8string_view& v) { v.trim(std::string_view("xz", 1)); }, "az",
+         1},
+        {"u8string set", "xaz", [](u8string_view& v) { v.trim_left(u8string("z")).trim_right(u8string("z")); }, "xa",
+         0},
+        {"view set within its window", "xaz", [](u8string_view& v) { v.trim(u8string_view("zx").substr(0, 1)); }, "xa",
+         0},
         {"trim with its own text as the set", "abc", [](u8string_view& v) { v.trim(v); }, "", 3},
     };
     for (const auto& c : cases) {

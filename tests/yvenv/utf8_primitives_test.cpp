@@ -1,6 +1,6 @@
+#include "YVEEncodingUTF8.h"
 #include "YVERawString.h"
 #include "YVEUTF8.h"
-#include "YVEEncodingUTF8.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,8 @@
 
 namespace {
 
-struct DecodeCase {
+struct DecodeCase
+{
     const char* name;
     std::string bytes;
     uint32_t value;
@@ -46,7 +47,8 @@ TEST(Utf8ToCodepoint, DecodesOneSequenceWithoutReadingPastTheText)
 
 TEST(Utf8FromCodepoint, EncodesOneToFourBytes)
 {
-    const struct {
+    const struct
+    {
         uint32_t cp;
         std::string bytes;
     } cases[] = {
@@ -69,18 +71,20 @@ TEST(Utf8FromCodepoint, EncodesOneToFourBytes)
 
 TEST(Utf8SkipData, GivesTheSequenceLengthOfEachLeadByte)
 {
-    const struct {
+    const struct
+    {
         unsigned byte;
         unsigned length;
-    } cases[] = {{0x00, 1}, {0x7F, 1}, {0x80, 1}, {0xBF, 1}, {0xC0, 2}, {0xDF, 2}, {0xE0, 3},
-                 {0xEF, 3}, {0xF0, 4}, {0xF7, 4}, {0xF8, 5}, {0xFB, 5}, {0xFC, 6}, {0xFD, 6},
-                 {0xFE, 1}, {0xFF, 1}};
-    for (const auto& c : cases) EXPECT_EQ(Yve::utf8_skip_data[c.byte], c.length) << c.byte;
+    } cases[] = {{0x00, 1}, {0x7F, 1}, {0x80, 1}, {0xBF, 1}, {0xC0, 2}, {0xDF, 2}, {0xE0, 3}, {0xEF, 3},
+                 {0xF0, 4}, {0xF7, 4}, {0xF8, 5}, {0xFB, 5}, {0xFC, 6}, {0xFD, 6}, {0xFE, 1}, {0xFF, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Yve::utf8_skip_data[c.byte], c.length) << c.byte;
 }
 
 TEST(Utf8Strlen, CountsWholeSequencesOnly)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         const char* text;
         long max;
@@ -97,7 +101,8 @@ TEST(Utf8Strlen, CountsWholeSequencesOnly)
         {"truncated lead with max", "ab\xE2", 3, 2},
         {"empty", "", -1, 0},
     };
-    for (const auto& c : cases) EXPECT_EQ(Yve::utf8_strlen(c.text, c.max), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(Yve::utf8_strlen(c.text, c.max), c.expected) << c.name;
 }
 
 TEST(Utf8ToUcs4Fast, DecodesWithoutValidation)
@@ -180,7 +185,8 @@ TEST(RawString, InsertsItsOwnTextAlthoughTheBufferMoves)
 
 TEST(RawString, InsertRules)
 {
-    const struct {
+    const struct
+    {
         const char* name;
         long pos;
         const char* val;
@@ -207,7 +213,8 @@ TEST(RawString, InsertRules)
 
 TEST(RawString, InsertsCodePointsOfOneToSixBytes)
 {
-    const struct {
+    const struct
+    {
         uint32_t cp;
         std::string bytes;
     } cases[] = {

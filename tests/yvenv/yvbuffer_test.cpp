@@ -32,7 +32,8 @@ TEST(YVBuffer, Construction)
 
 TEST(YVBuffer, GrowthRule)
 {
-    const struct {
+    const struct
+    {
         size_t resize;
         size_t capacity;
         size_t length;
@@ -126,7 +127,8 @@ TEST(YVBuffer, CopyAndAssignment)
 }
 
 // Storage supplied by a derived buffer is used by every growth path.
-class CountingBuffer : public YVBuffer {
+class CountingBuffer : public YVBuffer
+{
 public:
     void Alloc(size_t size) override
     {

@@ -389,52 +389,62 @@ constexpr SDataTypeParams kAccellRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN, kProgressRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN, kInformixRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_4GL_INFORMIX, YVDB_DB_SUB_TYPE_UNKNOWN, kInformix4glRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_4GL_SEA, YVDB_DB_SUB_TYPE_UNKNOWN, kSeaGuptaSalRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_GUPTA_SAL, YVDB_DB_SUB_TYPE_UNKNOWN, kSeaGuptaSalRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_4GL_PROGRESS, YVDB_DB_SUB_TYPE_UNKNOWN, kOpenEdgeAblRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_OPENEDGE_ABL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_OPENEDGE_ABL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_OPENEDGE_ABL, YVDB_DB_SUB_TYPE_UNKNOWN, kOpenEdgeAblRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4D, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4D, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_4D, YVDB_DB_SUB_TYPE_UNKNOWN, kOpenEdgeAblRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_4GL_ACCELL, YVDB_DB_SUB_TYPE_UNKNOWN, kAccellRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL_FORM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4GL_ACCELL_FORM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_4GL_ACCELL_FORM, YVDB_DB_SUB_TYPE_UNKNOWN, kAccellRows);
 }

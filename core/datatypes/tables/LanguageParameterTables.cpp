@@ -225,107 +225,128 @@ constexpr SDataTypeParams kHpNonStopRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ADABAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ADABAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ADABAS, YVDB_DB_SUB_TYPE_UNKNOWN, kAdabasRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4DSQLSERVER, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4DSQLSERVER, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_4DSQLSERVER, YVDB_DB_SUB_TYPE_UNKNOWN, kAdabasRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SQR, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SQR, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_SQR, YVDB_DB_SUB_TYPE_UNKNOWN, kSqrRows.data(), kSqrRows.size());
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_JAVA, YVDB_DB_SUB_TYPE_UNKNOWN, kJavaRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ANDROID, YVDB_DB_SUB_TYPE_UNKNOWN, kJavaRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_JPL, YVDB_DB_SUB_TYPE_UNKNOWN, kJavaRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_CPP, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_CPP_RC, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_C, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_OBJECTIVEC, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_IPHONE, YVDB_DB_SUB_TYPE_UNKNOWN, kCFamilyRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_VB, YVDB_DB_SUB_TYPE_UNKNOWN, kVisualBasicRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VBFORCRYSTAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VBFORCRYSTAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_VBFORCRYSTAL, YVDB_DB_SUB_TYPE_UNKNOWN, kVisualBasicRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_VBNET, YVDB_DB_SUB_TYPE_UNKNOWN, kVbNetRows.data(), kVbNetRows.size());
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_CS, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_JAVASCRIPT, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_POWERSHELL, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_XNA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_XNA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_WINDOWS_PHONE_XNA, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_SILVERLIGHT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_WINDOWS_PHONE_SILVERLIGHT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_WINDOWS_PHONE_SILVERLIGHT, YVDB_DB_SUB_TYPE_UNKNOWN, kCSharpRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SAS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_SAS, YVDB_DB_SUB_TYPE_UNKNOWN, kSasRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_HPNonStop, YVDB_DB_SUB_TYPE_UNKNOWN, kHpNonStopRows);
 }

@@ -558,67 +558,80 @@ constexpr SDataTypeParams kGbaseIngresRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ACCESS, YVDB_DB_SUB_TYPE_UNKNOWN, kAccessRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_DB2, YVDB_DB_SUB_TYPE_UNKNOWN, kDb2Rows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB2_UDB_FOR_AS400_AND_iSERIES>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_DB2, YVDB_DB2_UDB_FOR_AS400_AND_iSERIES>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_DB2, YVDB_DB2_UDB_FOR_AS400_AND_iSERIES, kDb2ISeriesRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ORA, YVDB_DB_SUB_TYPE_UNKNOWN, kOracleRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_MSSQL, YVDB_DB_SUB_TYPE_UNKNOWN, kSqlServerRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_SYBASE, YVDB_DB_SUB_TYPE_UNKNOWN, kSybaseRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SYBASE, YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_SYBASE, YVDB_SYBASE_ADAPTIVE_SERVER_ENTERPRISE, kSybaseAseRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_MySQL, YVDB_DB_SUB_TYPE_UNKNOWN, kMySqlRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_SingleStoreDB, YVDB_DB_SUB_TYPE_UNKNOWN, kMySqlRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_MySQL, YVDB_MySQL_FOR_MariaDB, kMariaDbRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_GBASE, YVDB_DB_SUB_TYPE_UNKNOWN, kGbaseIngresRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_INGRES, YVDB_DB_SUB_TYPE_UNKNOWN, kGbaseIngresRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_SQLBase, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_SQLBase, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_SQLBase, YVDB_DB_SUB_TYPE_UNKNOWN, kSqlBaseRows);
 }

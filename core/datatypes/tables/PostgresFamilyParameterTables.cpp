@@ -221,42 +221,50 @@ constexpr SDataTypeParams kNetezzaRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_REDSHIFT, YVDB_DB_SUB_TYPE_UNKNOWN, kRedshiftRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_POSTGRESQL, YVDB_DB_SUB_TYPE_UNKNOWN, kPostgresqlRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_VPOSTGRES, YVDB_DB_SUB_TYPE_UNKNOWN, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_GREENPLUM, YVDB_DB_SUB_TYPE_UNKNOWN, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ENTERPRISEDB, YVDB_DB_SUB_TYPE_UNKNOWN, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPSS, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ENTERPRISEDB, YVDB_ENTERPRISEDB_PPAS, kPostgresDerivedRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_NETEZZA, YVDB_DB_SUB_TYPE_UNKNOWN, kNetezzaRows);
 }

@@ -63,132 +63,158 @@ constexpr SDataTypeParams kSharedGenericRows[] = {
 
 } // namespace
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_PERL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_PYTHON, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_AUTOLISP, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_FOXPRO_REPORTS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_FOXPRO_REPORTS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_FOXPRO_REPORTS, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_VISUAL_FOXPRO, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_VISUAL_FOXPRO, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_VISUAL_FOXPRO, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_KSH, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PBScripts, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PBScripts, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_PBScripts, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_OracleCTL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_OracleCTL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_OracleCTL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_OracleUtilCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_OracleUtilCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_OracleUtilCL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ProgressDF, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ProgressDF, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ProgressDF, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_HTML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_HTML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_HTML, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ASP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ASP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ASP, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_4DWEB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_4DWEB, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_4DWEB, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PACBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PACBASE, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_PACBASE, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_IBM_RPG, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_IBM_RPG, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_IBM_RPG, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_TELON_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_TELON_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_TELON_COBOL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_NATURAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_NATURAL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_NATURAL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ABAP4, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ABAP4, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ABAP4, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_JCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_JCL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_JCL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_IBM_CL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_IBM_CL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_IBM_CL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_WSDL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_WSDL, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_WSDL, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_XML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_XML, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_XML, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ORACLE_FORMS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ORACLE_FORMS, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ORACLE_FORMS, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_ProgressWSM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_ProgressWSM, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_ProgressWSM, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }
 
-template <> CDataTypeParamsMapInitializer<YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
+template <>
+CDataTypeParamsMapInitializer<YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN>::CDataTypeParamsMapInitializer()
 {
     RegisterDataTypeParamsTable(YVDB_DB_PHP, YVDB_DB_SUB_TYPE_UNKNOWN, kSharedGenericRows);
 }

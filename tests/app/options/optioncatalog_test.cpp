@@ -60,9 +60,9 @@ TEST(OptionCatalog, HasTheFiguresOfTheBuiltInCatalogue)
 TEST(OptionCatalog, RowsWithoutKeyAreTheObjectCountersAndTheSummary)
 {
     QStringList expected;
-    for (const char* kind : {"TABLES", "VIEWS", "SYNONYMS", "USERACCOUNTS", "SEQUENCES", "STOREDPROCEDURES",
-                             "FUNCTIONS", "TRIGGERS", "PACKAGES", "USERDEFINEDTYPES", "EXCEPTIONS", "EVENTS", "JAVA",
-                             "MACROS"})
+    for (const char* kind :
+         {"TABLES", "VIEWS", "SYNONYMS", "USERACCOUNTS", "SEQUENCES", "STOREDPROCEDURES", "FUNCTIONS", "TRIGGERS",
+          "PACKAGES", "USERDEFINEDTYPES", "EXCEPTIONS", "EVENTS", "JAVA", "MACROS"})
         expected << QStringLiteral("EXPORT%1_COUNT").arg(QLatin1String(kind));
     expected << QStringLiteral("EXPORT_OBJECTS_SUMMARY");
 
@@ -91,19 +91,58 @@ TEST(OptionCatalog, SectionsAndLineCountsOfTheWrittenIniFile)
         ++rowsPerSection[row.iniSection];
 
     const QList<QPair<QString, int>> expected = {
-        {"4DSQLSERVER", 5}, {"ADABAS", 5}, {"ANTS", 6}, {"CACHE", 3}, {"COMMON", 38}, {"CS", 9}, {"DATA", 24},
-        {"DB2", 21}, {"DDL", 48}, {"ENTERPRISEDB", 12}, {"GREENPLUM", 12}, {"HIRDB", 22}, {"HPNONSTOP", 17},
-        {"INFORMIX", 7}, {"INGRES", 14}, {"JAVA", 2}, {"JPL", 2}, {"MARIA", 1}, {"MSSQL", 14}, {"MYSQL", 14},
-        {"NEOVIEW", 12}, {"NETEZZA", 12}, {"NULL", 30}, {"NUODB", 5}, {"ODBC", 3}, {"OPTIMIZATION", 1},
-        {"ORACLE", 26}, {"PASCAL", 1}, {"PBSCRIPTS", 3}, {"PERVASIVE", 9}, {"POSTGRE", 12}, {"PROGRESS4GL", 1},
-        {"SAPHANA", 21}, {"SEABASE", 7}, {"SOLID", 6}, {"SYBASE", 9}, {"TERADATA", 3}, {"UNIX", 1}, {"VBNET", 2},
-        {"VERTICAANALYTICDATABASE", 9}, {"VPOSTGRES", 12}, {"WINDOWS", 1}, {"_WZD_COMMON", 38},
-        {"_WZD_DATA", 3}, {"_WZD_DDL", 2}, {"_WZD_SOURCE_DB", 6}, {"_WZD_SOURCE_DB2", 6},
+        {"4DSQLSERVER", 5},
+        {"ADABAS", 5},
+        {"ANTS", 6},
+        {"CACHE", 3},
+        {"COMMON", 38},
+        {"CS", 9},
+        {"DATA", 24},
+        {"DB2", 21},
+        {"DDL", 48},
+        {"ENTERPRISEDB", 12},
+        {"GREENPLUM", 12},
+        {"HIRDB", 22},
+        {"HPNONSTOP", 17},
+        {"INFORMIX", 7},
+        {"INGRES", 14},
+        {"JAVA", 2},
+        {"JPL", 2},
+        {"MARIA", 1},
+        {"MSSQL", 14},
+        {"MYSQL", 14},
+        {"NEOVIEW", 12},
+        {"NETEZZA", 12},
+        {"NULL", 30},
+        {"NUODB", 5},
+        {"ODBC", 3},
+        {"OPTIMIZATION", 1},
+        {"ORACLE", 26},
+        {"PASCAL", 1},
+        {"PBSCRIPTS", 3},
+        {"PERVASIVE", 9},
+        {"POSTGRE", 12},
+        {"PROGRESS4GL", 1},
+        {"SAPHANA", 21},
+        {"SEABASE", 7},
+        {"SOLID", 6},
+        {"SYBASE", 9},
+        {"TERADATA", 3},
+        {"UNIX", 1},
+        {"VBNET", 2},
+        {"VERTICAANALYTICDATABASE", 9},
+        {"VPOSTGRES", 12},
+        {"WINDOWS", 1},
+        {"_WZD_COMMON", 38},
+        {"_WZD_DATA", 3},
+        {"_WZD_DDL", 2},
+        {"_WZD_SOURCE_DB", 6},
+        {"_WZD_SOURCE_DB2", 6},
     };
 
     const QList<QByteArray> lines = readAll(manager.iniFilePath()).split('\n');
     ASSERT_TRUE(lines.last().isEmpty()) << "the file ends with a line feed";
-    QList<QPair<QString, int>> written;   // section -> key lines in file order
+    QList<QPair<QString, int>> written; // section -> key lines in file order
     int keyLines = 0;
     for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
         const QByteArray& line = lines[i];
@@ -146,8 +185,10 @@ const SpelledRow kSpelledRows[] = {
     {"GCMD", "INT", "OFR_WINDOWS", "GCMD", "_WZD_COMMON", "GCMD"},
     {"PRECACHE_OBJECTS", "BOOL", "TRUE", "NULL", "_WZD_COMMON", "PRECACHE_OBJECTS"},
     {"PRECACHE_TABLES_COUNT", "STR", "21", "NULL", "_WZD_COMMON", "PRECACHE_TABLES_COUNT"},
-    {"OBJECTNAMENOTALLOWEDCHARACTERSINFIRSTPOSITION_WZD", "STR", "", "NULL", "_WZD_COMMON", "REPLACE_NOT_ALLOWED_CHARS_FPOS"},
-    {"OBJECTNAMENOTALLOWEDCHARSINSUBSEQUENTPOSITION_WZD", "STR", "", "NULL", "_WZD_COMMON", "REPLACE_NOT_ALLOWED_CHARS"},
+    {"OBJECTNAMENOTALLOWEDCHARACTERSINFIRSTPOSITION_WZD", "STR", "", "NULL", "_WZD_COMMON",
+     "REPLACE_NOT_ALLOWED_CHARS_FPOS"},
+    {"OBJECTNAMENOTALLOWEDCHARSINSUBSEQUENTPOSITION_WZD", "STR", "", "NULL", "_WZD_COMMON",
+     "REPLACE_NOT_ALLOWED_CHARS"},
     {"OBJECTNAMEREPLACERESERVEDWORDS_WZD", "BOOL", "TRUE", "NULL", "_WZD_COMMON", "REPLACE_RESERVED_WORDS"},
     {"TDB_DEFAULT_OUTFORMAT", "BOOL", "TRUE", "NULL", "_WZD_COMMON", "TDB_DEFAULT_OUTFORMAT"},
     {"STARTROW", "STR", "1", "SROW", "_WZD_COMMON", "STARTROW"},
@@ -272,13 +313,19 @@ TEST(OptionCatalog, RowsFedByThePagesAndNamedExamples)
 
 TEST(OptionCatalog, TargetRowsFollowTheNamingRules)
 {
-    const QSet<QString> targetSections = {
-        "ORACLE", "DB2", "SAPHANA", "HIRDB", "MSSQL", "INFORMIX", "SEABASE", "NUODB", "SYBASE", "ODBC", "CACHE",
-        "PERVASIVE", "MYSQL", "INGRES", "POSTGRE", "VPOSTGRES", "NETEZZA", "GREENPLUM", "ENTERPRISEDB", "ANTS",
-        "SOLID", "ADABAS", "4DSQLSERVER", "NEOVIEW", "HPNONSTOP", "TERADATA", "VERTICAANALYTICDATABASE", "MARIA"};
-    const QMap<QString, QString> switchOfKey = {{"HOST", "TH"}, {"SERVER_NAME", "TH"}, {"SERVICE_NAME", "TH"},
-                                                {"DATABASE", "TD"}, {"USER", "TU"}, {"PWD", "TP"},
-                                                {"PORT", "NULL"}, {"TARGET_VERSION", "TVER"}};
+    const QSet<QString> targetSections = {"ORACLE",       "DB2",         "SAPHANA",
+                                          "HIRDB",        "MSSQL",       "INFORMIX",
+                                          "SEABASE",      "NUODB",       "SYBASE",
+                                          "ODBC",         "CACHE",       "PERVASIVE",
+                                          "MYSQL",        "INGRES",      "POSTGRE",
+                                          "VPOSTGRES",    "NETEZZA",     "GREENPLUM",
+                                          "ENTERPRISEDB", "ANTS",        "SOLID",
+                                          "ADABAS",       "4DSQLSERVER", "NEOVIEW",
+                                          "HPNONSTOP",    "TERADATA",    "VERTICAANALYTICDATABASE",
+                                          "MARIA"};
+    const QMap<QString, QString> switchOfKey = {
+        {"HOST", "TH"}, {"SERVER_NAME", "TH"}, {"SERVICE_NAME", "TH"}, {"DATABASE", "TD"},
+        {"USER", "TU"}, {"PWD", "TP"},         {"PORT", "NULL"},       {"TARGET_VERSION", "TVER"}};
     int versionRows = 0;
     for (const WzdOption& row : builtInRows()) {
         if (!targetSections.contains(row.iniSection))
@@ -312,8 +359,8 @@ TEST(OptionCatalog, EveryOptionOfTheTargetDirectionsFindsItsRow)
     for (const TargetDirection& direction : std::as_const(directions)) {
         for (const QMap<QString, QString>* rows : {&direction.options, &direction.advanced}) {
             for (auto it = rows->cbegin(); it != rows->cend(); ++it) {
-                const bool carried = !notCarried.contains(direction.dbmsName)
-                                  && it.key() != QLatin1String("TDB_SYBASEIQ_DATABASE");
+                const bool carried =
+                    !notCarried.contains(direction.dbmsName) && it.key() != QLatin1String("TDB_SYBASEIQ_DATABASE");
                 EXPECT_EQ(findRow(it.key()) != nullptr, carried)
                     << direction.dbmsName.toStdString() << ": " << it.key().toStdString();
                 checked += carried;

@@ -104,7 +104,7 @@ struct WizardState
 {
     const char* golden;
     Fields fields;
-    Fields values;            // set through setOptionValue, as the pages do
+    Fields values; // set through setOptionValue, as the pages do
 };
 
 // What the pages leave behind for a few walks through the wizard.
@@ -172,9 +172,7 @@ std::vector<WizardState> wizardStates()
          {{"SOURCEDATABASE_DSN", "legacy"},
           {"TARGETDATABASE_TYPE", "Java"},
           {"TARGETDATABASE_SAVE_USERPASSWORD", "true"}},
-         {{"TARGETDATABASE_TYPE", "JAVA"},
-          {"TARGET_DB", "Oracle"},
-          {"TARGETDATABASE_SUB_TYPE", ""}}},
+         {{"TARGETDATABASE_TYPE", "JAVA"}, {"TARGET_DB", "Oracle"}, {"TARGETDATABASE_SUB_TYPE", ""}}},
     };
 }
 
@@ -220,9 +218,9 @@ TEST_F(OptionManagerTest, ValueBeatsFieldTextWhichBeatsDefault)
     struct Case
     {
         const char* name;
-        const char* field;     // nullptr: no field of that name
-        const char* value;     // nullptr: never set
-        const char* expected;  // line in its section
+        const char* field; // nullptr: no field of that name
+        const char* value; // nullptr: never set
+        const char* expected; // line in its section
         const char* section;
     };
     const Case cases[] = {
@@ -341,7 +339,9 @@ TEST_F(OptionManagerTest, IniFileIsReadableByItsOwnerOnly)
         }
         manager.putFieldValues();
         ASSERT_TRUE(manager.writeIniFile());
-        struct stat info {};
+        struct stat info
+        {
+        };
         ASSERT_EQ(::stat(path.constData(), &info), 0);
         EXPECT_EQ(info.st_mode & 0777, 0600u);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"dunmere_wzd.ini"}) << "no temporary left";
@@ -461,8 +461,8 @@ TEST_F(OptionManagerTest, OddCatalogueRowsAreKeptAsTheyCome)
     ASSERT_EQ(manager.options().size(), 6);
     const WzdOption& bare = manager.options().at(0);
     EXPECT_EQ(bare.wzdName, QStringLiteral("NO_ATTRIBUTES"));
-    EXPECT_TRUE(bare.dataType.isEmpty() && bare.defaultValue.isEmpty() && bare.cmdLineName.isEmpty()
-                && bare.iniSection.isEmpty() && bare.iniName.isEmpty());
+    EXPECT_TRUE(bare.dataType.isEmpty() && bare.defaultValue.isEmpty() && bare.cmdLineName.isEmpty() &&
+                bare.iniSection.isEmpty() && bare.iniName.isEmpty());
     EXPECT_TRUE(capture.anyContains("ODD_TYPE"));
     EXPECT_TRUE(capture.anyContains("DUP"));
 

@@ -16,9 +16,14 @@ using optionstest::writeTemp;
 QString flagNames(const TargetControlSet& c)
 {
     QStringList names;
-    const QPair<bool, const char*> flags[] = {
-        {c.server, "server"}, {c.host, "host"}, {c.port, "port"}, {c.database, "database"}, {c.service, "service"},
-        {c.odbcAlias, "odbcAlias"}, {c.trustedConnect, "trustedConnect"}, {c.authentication, "authentication"}};
+    const QPair<bool, const char*> flags[] = {{c.server, "server"},
+                                              {c.host, "host"},
+                                              {c.port, "port"},
+                                              {c.database, "database"},
+                                              {c.service, "service"},
+                                              {c.odbcAlias, "odbcAlias"},
+                                              {c.trustedConnect, "trustedConnect"},
+                                              {c.authentication, "authentication"}};
     for (const auto& flag : flags) {
         if (flag.first)
             names << QLatin1String(flag.second);
@@ -97,10 +102,12 @@ const DirectionRow kDirections[] = {
     {"Odbc", "Odbc", 0, "", 0, "", "odbcAlias", 3, 0},
     {"CACHE", "CACHE", 0, "", 0, "", "odbcAlias", 3, 0},
     {"NuoDB", "NuoDB", 0, "", 0, "", "database", 5, 0},
-    {"Amazon Aurora (compatibility with MySQL)", "MYSQL", 1, "Amazon Aurora (compatibility with MySQL)", 0, "", "", 0, 0},
+    {"Amazon Aurora (compatibility with MySQL)", "MYSQL", 1, "Amazon Aurora (compatibility with MySQL)", 0, "", "", 0,
+     0},
     {"Google Cloud SQL for MySQL", "MYSQL", 1, "", 3, "", "", 0, 0},
     {"MariaDB", "MYSQL", 1, "MariaDB", 0, "", "", 0, 0},
-    {"Amazon Aurora (compatibility with PostgreSQL)", "PostgreSQL", 1, "Amazon Aurora (compatibility with PostgreSQL)", 0, "", "", 0, 0},
+    {"Amazon Aurora (compatibility with PostgreSQL)", "PostgreSQL", 1, "Amazon Aurora (compatibility with PostgreSQL)",
+     0, "", "", 0, 0},
     {"Google Cloud SQL for PostgreSQL", "PostgreSQL", 1, "Google Cloud SQL for PostgreSQL", 0, "", "", 0, 0},
     {"GBase", "GBase", 0, "", 0, "", "host,port,database", 6, 1},
     {"Amazon Redshift", "Redshift", 1, "", 0, "", "host,port,database,trustedConnect", 6, 6},
@@ -177,9 +184,9 @@ TEST(TargetCatalog, WindowOperationsReadTheBuiltInCatalogue)
 TEST(TargetCatalog, MicrosoftSqlServerVersions)
 {
     const TargetDirection& mssql = direction("Microsoft SQL Server");
-    const QList<QPair<QString, QString>> expected = {
-        {"2000", "8.x"}, {"2005", "9.x"}, {"2008", "10.x"}, {"2012", "11.x"},
-        {"2014", "13.x"}, {"2016", "15.x"}, {"6.5", "6.5"}, {"7.0", "7.0"}};
+    const QList<QPair<QString, QString>> expected = {{"2000", "8.x"},  {"2005", "9.x"},  {"2008", "10.x"},
+                                                     {"2012", "11.x"}, {"2014", "13.x"}, {"2016", "15.x"},
+                                                     {"6.5", "6.5"},   {"7.0", "7.0"}};
     QList<QPair<QString, QString>> found;
     for (auto it = mssql.versions.cbegin(); it != mssql.versions.cend(); ++it)
         found.append({it.key(), it.value()});
@@ -244,7 +251,8 @@ TEST(TargetCatalog, OptionRowsFollowTheirNamingRules)
         {"IBM DB2", "TDB_DB2_ADV_NONRECOVERABLE", "LOAD_NONRECOVERABLE"},
         {"HiRDB", "TDB_HIRDB_ADV_USE_PCT_FREE", "USE_PCT_FREE"},
         {"Pervasive.SQL", "TDB_PERVASIVE_ADV_CASEATTRIBUTEFORCHAR", "CASE_ATTRIBUTE_FOR_CHAR"},
-        {"NonStopSQLMX", "TDB_HPNONSTOP_CONVERT_MULTILINE_TO_SINGLELINE_COMMENT", "CONVERT_MULTILINE_TO_SINGLELINE_COMMENT"},
+        {"NonStopSQLMX", "TDB_HPNONSTOP_CONVERT_MULTILINE_TO_SINGLELINE_COMMENT",
+         "CONVERT_MULTILINE_TO_SINGLELINE_COMMENT"},
         {"NonStopSQLMX", "TDB_HPNONSTOP_ADD_DEFAULT_ATTRIBS", "ADD_DEFAULT_ATTRIBS"},
         {"VerticaAnalyticDatabase", "TDB_VERTICA_ANALYTIC_DATABASE_DEFAULT_STORAGE", "DEFAULT_STORAGE"},
         {"PostgreSQL", "TDB_POSTGRESQL_TRUSTED_CONNECTION", "TRUSTED_CONNECTION"},
@@ -313,12 +321,12 @@ TEST_F(TargetReaderRules, FlagValues)
         const char* value;
         bool set;
     };
-    const Case cases[] = {{"Yes", true},  {"YES", true}, {"yes", true}, {"true", true}, {"TRUE", true},
-                          {"No", false},  {"NO", false}, {"1", false},  {"", false},    {" Yes", false}};
+    const Case cases[] = {{"Yes", true}, {"YES", true}, {"yes", true}, {"true", true}, {"TRUE", true},
+                          {"No", false}, {"NO", false}, {"1", false},  {"", false},    {" Yes", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
-        const QList<TargetDirection> d = read(QByteArray("<Directions><Direction dbmsName=\"X\"><Controls port=\"")
-                                              + c.value + "\"/></Direction></Directions>");
+        const QList<TargetDirection> d = read(QByteArray("<Directions><Direction dbmsName=\"X\"><Controls port=\"") +
+                                              c.value + "\"/></Direction></Directions>");
         ASSERT_EQ(d.size(), 1);
         EXPECT_EQ(d[0].controls.port, c.set);
     }
@@ -368,7 +376,8 @@ TEST_F(TargetReaderRules, PartsOutOfOrderOrUnknownArePassedOver)
     EXPECT_EQ(flagNames(d[2].controls), QString()) << "a product's Controls is not the direction's";
 
     const QList<TargetDirection> dbms = read(R"(<Directions><Direction dbmsName="C" app=""/>
-<Direction dbmsName="D" app="no"/><Direction dbmsName="E"/></Directions>)", true);
+<Direction dbmsName="D" app="no"/><Direction dbmsName="E"/></Directions>)",
+                                             true);
     ASSERT_EQ(dbms.size(), 2);
     EXPECT_EQ(dbms[0].dbmsName, QStringLiteral("C"));
     EXPECT_EQ(dbms[1].dbmsName, QStringLiteral("E"));

@@ -36,9 +36,11 @@ constexpr int64_t kRedshift = 58;
 
 // A source description: table reads and cache look-ups answer per call what
 // the test scripts and are recorded; its session and data-type list too.
-class SourceDescription : public TestDatabaseSession {
+class SourceDescription : public TestDatabaseSession
+{
 public:
-    struct Read {
+    struct Read
+    {
         int code = 0;
         std::shared_ptr<InfoSteps> list;
     };
@@ -60,7 +62,8 @@ public:
     {
         readCalls.push_back(Key(type, database, schema, name) + " " + std::to_string(flags));
         const Read answer = readCalls.size() <= reads.size() ? reads[readCalls.size() - 1] : Read{};
-        if (answer.list) objects = answer.list;
+        if (answer.list)
+            objects = answer.list;
         return answer.code;
     }
 
@@ -73,9 +76,11 @@ public:
                             std::shared_ptr<YVDBObjectInfoList>& objects, unsigned long flags) override
     {
         cacheCalls.push_back(Key(type, database, schema, name) + " " + std::to_string(flags));
-        if (cacheThrows) throw *cacheThrows;
+        if (cacheThrows)
+            throw *cacheThrows;
         const auto found = cache.find(Key(type, database, schema, name));
-        if (found == cache.end()) return -3;
+        if (found == cache.end())
+            return -3;
         objects = found->second.list;
         return found->second.code;
     }
@@ -94,8 +99,10 @@ public:
     bool typesThrowOther = false;
     int get_DataTypes(std::shared_ptr<YVDBObjectList>& list) override
     {
-        if (typesThrow) throw *typesThrow;
-        if (typesThrowOther) throw std::runtime_error("no types");
+        if (typesThrow)
+            throw *typesThrow;
+        if (typesThrowOther)
+            throw std::runtime_error("no types");
         list = types;
         return typesCode;
     }
@@ -108,7 +115,8 @@ public:
 };
 
 // A column whose data type read fails.
-class ColumnWithoutType : public CColumnInfoBase {
+class ColumnWithoutType : public CColumnInfoBase
+{
 public:
     int get_DataType(std::shared_ptr<IYVDBDataTypeInfo>&) override { return -2; }
 };
@@ -118,7 +126,8 @@ std::shared_ptr<CColumnInfoBase> MakeColumn(const char* name, std::shared_ptr<Sc
     auto column = std::make_shared<CColumnInfoBase>();
     std::string text(name);
     column->set_ColumnName(text.data());
-    if (type) column->set_DataTypeInfo(type);
+    if (type)
+        column->set_DataTypeInfo(type);
     return column;
 }
 
@@ -137,13 +146,15 @@ std::shared_ptr<ObjectSteps> Steps(std::vector<ObjectHandle> elements)
     return std::make_shared<ObjectSteps>(std::move(elements));
 }
 
-class LocaleFixture : public ::testing::Test {
+class LocaleFixture : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_NE(std::setlocale(LC_ALL, "en_US.UTF-8"), nullptr); }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
 
-class DatabaseInfoHelperTest : public LocaleFixture {
+class DatabaseInfoHelperTest : public LocaleFixture
+{
 protected:
     void SetUp() override
     {
@@ -248,7 +259,8 @@ TEST_F(DatabaseInfoHelperTest, CachedObjectIsTheFirstOfTheCacheList)
 
 // One table read: what get_Objects answers in turn, whether the cache holds
 // the table, and what GetTable(schema, name, singleRead) gives.
-struct TableReadCase {
+struct TableReadCase
+{
     const char* what;
     const char* name;
     bool singleRead;
@@ -265,17 +277,22 @@ void PrintTo(const TableReadCase& c, std::ostream* os)
     *os << c.what;
 }
 
-class TableRead : public DatabaseInfoHelperTest, public ::testing::WithParamInterface<TableReadCase> {};
+class TableRead : public DatabaseInfoHelperTest, public ::testing::WithParamInterface<TableReadCase>
+{
+};
 
 TEST_P(TableRead, ReadsThenTakesTheTableFromTheCache)
 {
     const TableReadCase& c = GetParam();
     auto table = std::make_shared<ScriptedTable>();
-    if (c.cached) source->Cache(0, "SALES", "ORDERS", table);
+    if (c.cached)
+        source->Cache(0, "SALES", "ORDERS", table);
     for (int code : c.readCodes) {
         auto list = std::make_shared<InfoSteps>(std::vector<InfoHandle>{table});
-        if (c.listStep == 1) list->steps.push_back({0, nullptr, -7});
-        else if (c.listStep != 0) list->steps.push_back({c.listStep, nullptr, std::nullopt});
+        if (c.listStep == 1)
+            list->steps.push_back({0, nullptr, -7});
+        else if (c.listStep != 0)
+            list->steps.push_back({c.listStep, nullptr, std::nullopt});
         source->reads.push_back({code, list});
     }
 
@@ -292,8 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TableReadCase{"single read", "orders", true, {0}, 0, true, true, kOneRead},
         TableReadCase{"two reads", "orders", false, {0, 0}, 0, true, true, kTwoReads},
-        TableReadCase{"quoted name keeps its case", "\"Orders\"", true, {0}, 0, false, false,
-                      {"0||SALES|Orders 8"}},
+        TableReadCase{"quoted name keeps its case", "\"Orders\"", true, {0}, 0, false, false, {"0||SALES|Orders 8"}},
         TableReadCase{"empty name reads nothing", "", false, {}, 0, true, false, {}},
         TableReadCase{"quoted empty name reads nothing", "\"\"", false, {}, 0, true, false, {}},
         TableReadCase{"not available though cached", "orders", true, {300}, 0, true, false, kOneRead},
@@ -306,7 +322,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TableReadCase>& info) {
         std::string name = info.param.what;
         for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
         return name;
     });
 
@@ -330,8 +347,11 @@ TEST_F(DatabaseInfoHelperTest, ColumnsAreCountedAndNamedByPosition)
 
     EXPECT_EQ(CDatabaseInfoHelper::GetColumnsNumber(table), 3);
     EXPECT_EQ(helper.GetColumnsNumber("sales", "orders"), 3);
-    struct { long index; const char* name; } positions[] = {
-        {0, "ID"}, {2, "TOTAL"}, {-4, "ID"}, {3, ""}, {99, ""}};
+    struct
+    {
+        long index;
+        const char* name;
+    } positions[] = {{0, "ID"}, {2, "TOTAL"}, {-4, "ID"}, {3, ""}, {99, ""}};
     for (const auto& position : positions)
         EXPECT_EQ(CDatabaseInfoHelper::GetColumnName(table, position.index), Yve::U8CString(position.name))
             << position.index;
@@ -347,7 +367,8 @@ TEST_F(DatabaseInfoHelperTest, ColumnsAreCountedAndNamedByPosition)
 
 TEST_F(DatabaseInfoHelperTest, FailingColumnListingsGiveNothing)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         int listingCode;
         std::optional<int> stepCode;
@@ -360,8 +381,10 @@ TEST_F(DatabaseInfoHelperTest, FailingColumnListingsGiveNothing)
     };
     for (const Case& c : cases) {
         auto columns = Steps({MakeColumn("ID")});
-        if (c.stepCode) columns->steps.push_back({*c.stepCode, MakeColumn("X"), std::nullopt});
-        if (c.stepThrows) columns->steps.push_back({0, nullptr, c.stepThrows});
+        if (c.stepCode)
+            columns->steps.push_back({*c.stepCode, MakeColumn("X"), std::nullopt});
+        if (c.stepThrows)
+            columns->steps.push_back({0, nullptr, c.stepThrows});
         auto table = std::make_shared<ScriptedTable>();
         table->tableObjects[17] = {c.listingCode, columns};
         EXPECT_EQ(CDatabaseInfoHelper::GetColumnsNumber(table), 0) << c.what;
@@ -378,8 +401,8 @@ TEST_F(DatabaseInfoHelperTest, ColumnLookUpKeepsTheLastMatchIgnoringCase)
 {
     auto lower = MakeColumn("Amount");
     auto upper = MakeColumn("AMOUNT");
-    auto table = CacheTable(Steps({lower, std::make_shared<CPlainObjectInfo>(), MakeColumn("AMOUNTS"), upper,
-                                   MakeColumn("ID")}));
+    auto table = CacheTable(
+        Steps({lower, std::make_shared<CPlainObjectInfo>(), MakeColumn("AMOUNTS"), upper, MakeColumn("ID")}));
     EXPECT_EQ(helper.GetColumn(table, "amount"), upper);
     EXPECT_EQ(table->listingCalls.back(), "17 AMOUNT");
     EXPECT_EQ(helper.GetColumn("sales", "orders", "\"Amount\""), upper);
@@ -417,8 +440,7 @@ TEST_F(DatabaseInfoHelperTest, CachedColumnVectorHoldsTheColumnsOfTheCachedListi
     auto name = MakeColumn("NAME");
     auto table = std::make_shared<ScriptedTable>();
     table->cachedTableObjects[17] = {0, Steps({id, std::make_shared<CPlainObjectInfo>(), name})};
-    EXPECT_EQ(CDatabaseInfoHelper::GetTableCachedColumnVector(table),
-              (CDatabaseInfoHelper::ColumnVector{id, name}));
+    EXPECT_EQ(CDatabaseInfoHelper::GetTableCachedColumnVector(table), (CDatabaseInfoHelper::ColumnVector{id, name}));
     EXPECT_EQ(table->listingCalls.back(), "cached 17 %");
 
     table->cachedTableObjects[17].code = 1;
@@ -430,7 +452,8 @@ TEST_F(DatabaseInfoHelperTest, CachedColumnVectorHoldsTheColumnsOfTheCachedListi
 }
 
 // DefineMoreOfDataType over a scripted list of data types.
-struct DefineCase {
+struct DefineCase
+{
     const char* what;
     const char* typeName;
     int expected;
@@ -438,7 +461,8 @@ struct DefineCase {
     long scale;
 };
 
-class DefineMoreOfDataType : public DatabaseInfoHelperTest {
+class DefineMoreOfDataType : public DatabaseInfoHelperTest
+{
 protected:
     void SetUp() override
     {
@@ -538,7 +562,8 @@ std::string Xml(const char* type, long length, long precision, long scale, const
 
 // One column type: the source and target DBMS, what the data type answers,
 // and the XML expected (empty: no answer).
-struct ColumnTypeCase {
+struct ColumnTypeCase
+{
     const char* what;
     int64_t sourceKind;
     int64_t targetKind; // -1: no target description
@@ -554,16 +579,27 @@ struct ColumnTypeCase {
 };
 
 const ScriptedDataType::Number kNone{300, 0, std::nullopt};
-ScriptedDataType::Number Is(long value) { return {0, value, std::nullopt}; }
-ScriptedDataType::Number Fails(int code) { return {code, 0, std::nullopt}; }
-ScriptedDataType::Number Throws(int code) { return {0, 0, code}; }
+ScriptedDataType::Number Is(long value)
+{
+    return {0, value, std::nullopt};
+}
+ScriptedDataType::Number Fails(int code)
+{
+    return {code, 0, std::nullopt};
+}
+ScriptedDataType::Number Throws(int code)
+{
+    return {0, 0, code};
+}
 
 void PrintTo(const ColumnTypeCase& c, std::ostream* os)
 {
     *os << c.what;
 }
 
-class ColumnType : public LocaleFixture, public ::testing::WithParamInterface<ColumnTypeCase> {};
+class ColumnType : public LocaleFixture, public ::testing::WithParamInterface<ColumnTypeCase>
+{
+};
 
 TEST_P(ColumnType, RendersTheColumnDataType)
 {
@@ -571,7 +607,8 @@ TEST_P(ColumnType, RendersTheColumnDataType)
     auto source = std::make_shared<SourceDescription>(YVDBMakeVersionInfo(c.sourceKind, -1));
     source->SetIdentifierCase(0);
     std::shared_ptr<TestDatabaseSession> target;
-    if (c.targetKind >= 0) target = TestDatabaseSession::Create(YVDBMakeVersionInfo(c.targetKind, -1));
+    if (c.targetKind >= 0)
+        target = TestDatabaseSession::Create(YVDBMakeVersionInfo(c.targetKind, -1));
     CDatabaseInfoHelper helper(source, target);
 
     auto type = MakeType(c.typeName);
@@ -598,39 +635,37 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ColumnTypeCase{"plain", kOracle, -1, "VARCHAR2", "VARCHAR2", Is(20), kNone, Is(0), kNone, Is(-1), "",
                        Xml("VARCHAR2", 20, 20, 0, "UNKNOWN", "VARCHAR2", kSchemaXml)},
-        ColumnTypeCase{"precision when no length", kOracle, -1, "NUMBER", "NUMBER", kNone, Is(12), Is(2), Is(5),
-                       Is(26), "", Xml("NUMBER", 12, 12, 2, "NUMERIC", "NUMBER", kSchemaXml)},
+        ColumnTypeCase{"precision when no length", kOracle, -1, "NUMBER", "NUMBER", kNone, Is(12), Is(2), Is(5), Is(26),
+                       "", Xml("NUMBER", 12, 12, 2, "NUMERIC", "NUMBER", kSchemaXml)},
         ColumnTypeCase{"interval from precision, leading 0", kTeradata, -1, "INTERVAL DAY TO SECOND",
                        "INTERVAL DAY TO SECOND", kNone, Is(4), Is(6), Is(0), Is(-1), "",
                        Xml("INTERVAL DAY TO SECOND", 2, 2, 6, "UNKNOWN", "INTERVAL DAY TO SECOND", kSchemaXml)},
-        ColumnTypeCase{"interval from precision, no leading", kTeradata, -1, "interval year", "INTERVAL YEAR",
-                       kNone, Is(4), Is(0), kNone, Is(-1), "",
+        ColumnTypeCase{"interval from precision, no leading", kTeradata, -1, "interval year", "INTERVAL YEAR", kNone,
+                       Is(4), Is(0), kNone, Is(-1), "",
                        Xml("interval year", 2, 2, 0, "UNKNOWN", "INTERVAL YEAR", kSchemaXml)},
         ColumnTypeCase{"interval from precision, leading 3", kTeradata, -1, "INTERVAL HOUR", "INTERVAL HOUR", kNone,
                        Is(4), Is(0), Is(3), Is(-1), "",
                        Xml("INTERVAL HOUR", 3, 3, 0, "UNKNOWN", "INTERVAL HOUR", kSchemaXml)},
-        ColumnTypeCase{"interval from length", kTeradata, -1, "INTERVAL MINUTE", "INTERVAL MINUTE", Is(6), kNone,
-                       Is(0), Is(3), Is(-1), "",
-                       Xml("INTERVAL MINUTE", 6, 3, 0, "UNKNOWN", "INTERVAL MINUTE", kSchemaXml)},
+        ColumnTypeCase{"interval from length", kTeradata, -1, "INTERVAL MINUTE", "INTERVAL MINUTE", Is(6), kNone, Is(0),
+                       Is(3), Is(-1), "", Xml("INTERVAL MINUTE", 6, 3, 0, "UNKNOWN", "INTERVAL MINUTE", kSchemaXml)},
         ColumnTypeCase{"interval name outside Teradata", kOracle, -1, "INTERVAL DAY", "INTERVAL DAY", kNone, Is(4),
                        Is(0), Is(3), Is(-1), "", Xml("INTERVAL DAY", 4, 4, 0, "UNKNOWN", "INTERVAL DAY", kSchemaXml)},
         ColumnTypeCase{"Teradata NUMERIC to Redshift", kTeradata, kRedshift, "NUMERIC", "numeric", Is(-128), kNone,
                        Is(0), kNone, Is(26), "", Xml("NUMERIC", 38, 38, 0, "NUMERIC", "numeric", kSchemaXml)},
-        ColumnTypeCase{"Teradata NUMERIC to Oracle", kTeradata, kOracle, "NUMERIC", "NUMERIC", Is(-128), kNone,
-                       Is(0), kNone, Is(26), "", Xml("NUMERIC", -128, -128, 0, "NUMERIC", "NUMERIC", kSchemaXml)},
-        ColumnTypeCase{"Teradata NUMERIC without target", kTeradata, -1, "NUMERIC", "NUMERIC", Is(-128), kNone,
-                       Is(0), kNone, Is(26), "", Xml("NUMERIC", -128, -128, 0, "NUMERIC", "NUMERIC", kSchemaXml)},
+        ColumnTypeCase{"Teradata NUMERIC to Oracle", kTeradata, kOracle, "NUMERIC", "NUMERIC", Is(-128), kNone, Is(0),
+                       kNone, Is(26), "", Xml("NUMERIC", -128, -128, 0, "NUMERIC", "NUMERIC", kSchemaXml)},
+        ColumnTypeCase{"Teradata NUMERIC without target", kTeradata, -1, "NUMERIC", "NUMERIC", Is(-128), kNone, Is(0),
+                       kNone, Is(26), "", Xml("NUMERIC", -128, -128, 0, "NUMERIC", "NUMERIC", kSchemaXml)},
         ColumnTypeCase{"Teradata NUMERIC scale -128", kTeradata, kRedshift, "NUMERIC", "NUMERIC", Is(-128), kNone,
-                       Is(-128), kNone, Is(26), "",
-                       Xml("NUMERIC", -128, -128, -128, "NUMERIC", "NUMERIC", kSchemaXml)},
-        ColumnTypeCase{"Informix SERIAL to Oracle", kInformix, kOracle, "SERIAL", "serial", Is(4), kNone, Is(0),
-                       kNone, Is(35), "", Xml("SERIAL", 10, 10, 0, "INTEGER", "serial", kSchemaXml)},
+                       Is(-128), kNone, Is(26), "", Xml("NUMERIC", -128, -128, -128, "NUMERIC", "NUMERIC", kSchemaXml)},
+        ColumnTypeCase{"Informix SERIAL to Oracle", kInformix, kOracle, "SERIAL", "serial", Is(4), kNone, Is(0), kNone,
+                       Is(35), "", Xml("SERIAL", 10, 10, 0, "INTEGER", "serial", kSchemaXml)},
         ColumnTypeCase{"Informix SERIAL to Redshift", kInformix, kRedshift, "SERIAL", "SERIAL", Is(4), kNone, Is(0),
                        kNone, Is(35), "", Xml("SERIAL", 4, 4, 0, "INTEGER", "SERIAL", kSchemaXml)},
         ColumnTypeCase{"array type", kOracle, -1, "_int4", "int4", Is(4), kNone, Is(0), kNone, Is(35), "INTEGER[]",
                        Xml("INTEGER[]", 4, 4, 0, "INTEGER[]", "INTEGER[]", kSchemaXml)},
-        ColumnTypeCase{"hostile names escaped", kOracle, -1, "<t a='1'>", "\"&", Is(1), kNone, Is(0), kNone,
-                       Is(-1), "", Xml("&lt;t a=&apos;1&apos;&gt;", 1, 1, 0, "UNKNOWN", "&quot;&amp;", kSchemaXml)},
+        ColumnTypeCase{"hostile names escaped", kOracle, -1, "<t a='1'>", "\"&", Is(1), kNone, Is(0), kNone, Is(-1), "",
+                       Xml("&lt;t a=&apos;1&apos;&gt;", 1, 1, 0, "UNKNOWN", "&quot;&amp;", kSchemaXml)},
         ColumnTypeCase{"length fails", kOracle, -1, "T", "T", Fails(-1), kNone, Is(0), kNone, Is(-1), "", ""},
         ColumnTypeCase{"precision fails", kOracle, -1, "T", "T", kNone, Fails(-2), Is(0), kNone, Is(-1), "", ""},
         ColumnTypeCase{"scale fails", kOracle, -1, "T", "T", Is(1), kNone, Fails(-1), kNone, Is(-1), "", ""},
@@ -641,7 +676,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ColumnTypeCase>& info) {
         std::string name = info.param.what;
         for (char& c : name)
-            if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+            if (!isalnum(static_cast<unsigned char>(c)))
+                c = '_';
         return name;
     });
 
@@ -669,7 +705,8 @@ TEST_F(DatabaseInfoHelperTest, ColumnTypeNeedsIdentityTableColumnAndType)
 
 // SetUDTColumnType with a Firebird source, a domain column DOM_AMOUNT and a
 // session whose type query answers the scripted result text.
-class UserDefinedType : public LocaleFixture {
+class UserDefinedType : public LocaleFixture
+{
 protected:
     void SetUp() override
     {
@@ -699,7 +736,8 @@ protected:
 
 TEST_F(UserDefinedType, AttributesOfTheQueryResultCompleteTheType)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         const char* result;
         long length;
@@ -711,8 +749,10 @@ TEST_F(UserDefinedType, AttributesOfTheQueryResultCompleteTheType)
         {"empty scale keeps the scale", "col_type=\"X\" col_width=\"9\" col_scale=\"\"", 9, 1},
         {"letters read as 0", "col_type=\"X\" col_width=\"abc\" col_scale=\"2x\"", 0, 2},
         {"held within 32 bits", "col_type=\"\" col_width=\"99999999999999999999\" col_scale=\"0\"", 2147483647, 0},
-        {"first complete occurrence", "col_type=\"A B\" col_width=\"1\" col_scale=\"1\" col_type=\"C\" "
-                                      "col_width=\"5\" col_scale=\"6\"", 5, 6},
+        {"first complete occurrence",
+         "col_type=\"A B\" col_width=\"1\" col_scale=\"1\" col_type=\"C\" "
+         "col_width=\"5\" col_scale=\"6\"",
+         5, 6},
         {"no match", "col_type=\"X\" col_width=\"1.5\" col_scale=\"2\"", 7, 1},
         {"empty result", "", 7, 1},
     };

@@ -20,7 +20,10 @@ constexpr int64_t kSnowflake = 127;
 TEST(AnalyticDbmsDataTypeMaps, EachMapHoldsItsRowsIdsAndNames)
 {
     const MapShape shapes[] = {
-        {kTeradata, 61, 55, 40}, {kVertica, 62, 51, 0}, {kSapHana, 72, 56, 24}, {kSnowflake, 92, 80, 39},
+        {kTeradata, 61, 55, 40},
+        {kVertica, 62, 51, 0},
+        {kSapHana, 72, 56, 24},
+        {kSnowflake, 92, 80, 39},
     };
     for (const MapShape& shape : shapes)
         ExpectShape(shape);
@@ -28,15 +31,44 @@ TEST(AnalyticDbmsDataTypeMaps, EachMapHoldsItsRowsIdsAndNames)
 
 TEST(AnalyticDbmsDataTypeMaps, IdsWithSeveralRowsKeepTheirFirstAndLastRow)
 {
-    ExpectIndexEnds(MapKey(kTeradata),
-                    {{1, 1, 2}, {9, 6, 7}, {10, 8, 9}, {14, 19, 20}, {17, 56, 57}, {102, 58, 59}, {4, 3, 3}, {136, 4, 4}});
-    ExpectIndexEnds(MapKey(kVertica), {{8, 5, 6}, {9, 7, 8}, {10, 9, 10}, {33, 18, 19}, {37, 23, 24}, {61, 41, 42},
-                                       {63, 44, 45}, {64, 46, 47}, {69, 52, 53}, {72, 56, 57}, {74, 59, 60},
-                                       {4, 3, 3}, {136, 4, 4}});
-    ExpectIndexEnds(MapKey(kSapHana), {{0, 0, 3}, {1, 4, 5}, {4, 6, 8}, {136, 7, 9}, {8, 11, 14}, {9, 15, 17},
-                                       {10, 21, 22}, {16, 23, 24}, {17, 25, 26}, {33, 31, 32}, {14, 34, 35}});
-    ExpectIndexEnds(MapKey(kSnowflake), {{0, 0, 1}, {2, 3, 4}, {31, 8, 9}, {32, 10, 11}, {8, 12, 13}, {9, 14, 15},
-                                         {16, 17, 18}, {17, 19, 20}, {125, 23, 24}, {126, 25, 26}, {59, 55, 56},
+    ExpectIndexEnds(
+        MapKey(kTeradata),
+        {{1, 1, 2}, {9, 6, 7}, {10, 8, 9}, {14, 19, 20}, {17, 56, 57}, {102, 58, 59}, {4, 3, 3}, {136, 4, 4}});
+    ExpectIndexEnds(MapKey(kVertica), {{8, 5, 6},
+                                       {9, 7, 8},
+                                       {10, 9, 10},
+                                       {33, 18, 19},
+                                       {37, 23, 24},
+                                       {61, 41, 42},
+                                       {63, 44, 45},
+                                       {64, 46, 47},
+                                       {69, 52, 53},
+                                       {72, 56, 57},
+                                       {74, 59, 60},
+                                       {4, 3, 3},
+                                       {136, 4, 4}});
+    ExpectIndexEnds(MapKey(kSapHana), {{0, 0, 3},
+                                       {1, 4, 5},
+                                       {4, 6, 8},
+                                       {136, 7, 9},
+                                       {8, 11, 14},
+                                       {9, 15, 17},
+                                       {10, 21, 22},
+                                       {16, 23, 24},
+                                       {17, 25, 26},
+                                       {33, 31, 32},
+                                       {14, 34, 35}});
+    ExpectIndexEnds(MapKey(kSnowflake), {{0, 0, 1},
+                                         {2, 3, 4},
+                                         {31, 8, 9},
+                                         {32, 10, 11},
+                                         {8, 12, 13},
+                                         {9, 14, 15},
+                                         {16, 17, 18},
+                                         {17, 19, 20},
+                                         {125, 23, 24},
+                                         {126, 25, 26},
+                                         {59, 55, 56},
                                          {124, 90, 91}});
 }
 
@@ -115,17 +147,10 @@ TEST(AnalyticDbmsDataTypeMaps, VerticaAnswers)
 TEST(AnalyticDbmsDataTypeMaps, SapHanaAnswers)
 {
     const LookupCase cases[] = {
-        {kSapHana, 0, 254, 0, "CHAR"},
-        {kSapHana, 0, 255, 0, "VARCHAR"},
-        {kSapHana, 0, 32673, 0, "LONG VARCHAR"},
-        {kSapHana, 0, 32701, 0, "CLOB"},
-        {kSapHana, 4, 32701, 0, "CLOB"},
-        {kSapHana, 14, 2, 0, "SMALLINT"},
-        {kSapHana, 14, 2, 1, "INTEGER"},
-        {kSapHana, 14, 38, 0, "INTEGER"},
-        {kSapHana, 25, 38, 40, "DECIMAL"},
-        {kSapHana, 28, 10, 0, "VARCHAR"},
-        {kSapHana, 28, 5001, 0, "CLOB"},
+        {kSapHana, 0, 254, 0, "CHAR"},    {kSapHana, 0, 255, 0, "VARCHAR"}, {kSapHana, 0, 32673, 0, "LONG VARCHAR"},
+        {kSapHana, 0, 32701, 0, "CLOB"},  {kSapHana, 4, 32701, 0, "CLOB"},  {kSapHana, 14, 2, 0, "SMALLINT"},
+        {kSapHana, 14, 2, 1, "INTEGER"},  {kSapHana, 14, 38, 0, "INTEGER"}, {kSapHana, 25, 38, 40, "DECIMAL"},
+        {kSapHana, 28, 10, 0, "VARCHAR"}, {kSapHana, 28, 5001, 0, "CLOB"},
     };
     ExpectLookups(cases);
 }
@@ -164,8 +189,8 @@ TEST(AnalyticDbmsDataTypeMaps, SnowflakeMoneyRowIsChosenByScale)
         int64_t answeringMinScale;
     };
     const MoneyCase cases[] = {
-        {19, 2, 0}, {32, 0, 0}, {32, 1, 0}, {0, 2, 0},   // row 55
-        {19, 3, 5}, {19, 4, 5}, {19, 5, 5}, {19, 32, 5}, // row 56, the last
+        {19, 2, 0},  {32, 0, 0}, {32, 1, 0}, {0, 2, 0}, // row 55
+        {19, 3, 5},  {19, 4, 5}, {19, 5, 5}, {19, 32, 5}, // row 56, the last
         {19, -1, 5}, {33, 0, 5}, {33, 2, 5},
     };
     for (const MoneyCase& c : cases) {

@@ -12,17 +12,17 @@
 class CapturingTraceLog : public ILog
 {
 public:
-    void WriteLog(const char*) override {}
-    void WriteLogScreen(const char*) override {}
+    void WriteLog(const char*) override { }
+    void WriteLogScreen(const char*) override { }
     void WriteTrace(const char* text) override
     {
         // The facade hands over its held text first, which is empty here.
         if (text != nullptr && *text != '\0')
             traces.emplace_back(text);
     }
-    void WriteLogFile(const char*) override {}
-    void SetLog(bool) override {}
-    void WriteProfile(const char*) override {}
+    void WriteLogFile(const char*) override { }
+    void SetLog(bool) override { }
+    void WriteProfile(const char*) override { }
     unsigned char GetTraceLevel() override { return 0; }
 
     std::vector<std::string> traces;
@@ -31,7 +31,11 @@ public:
 class ScopedTraceCapture
 {
 public:
-    ScopedTraceCapture() : m_log(std::make_shared<CapturingTraceLog>()) { CLogWrapper::Init(m_log); }
+    ScopedTraceCapture()
+        : m_log(std::make_shared<CapturingTraceLog>())
+    {
+        CLogWrapper::Init(m_log);
+    }
     ~ScopedTraceCapture() { CLogWrapper::Init(nullptr); }
     ScopedTraceCapture(const ScopedTraceCapture&) = delete;
     ScopedTraceCapture& operator=(const ScopedTraceCapture&) = delete;

@@ -49,10 +49,10 @@ struct SheafShape
     DB_VERSION_INFO key;
     std::size_t rows;
     std::size_t ids;
-    std::size_t texts;            // distinct type texts; 0 when not known
+    std::size_t texts; // distinct type texts; 0 when not known
     std::vector<IdSpan> spans;
     std::vector<int64_t> absentIds;
-    bool rowsOfAnIdAdjacent;      // no row of another type between an id's first and last row
+    bool rowsOfAnIdAdjacent; // no row of another type between an id's first and last row
 };
 
 // Walks a type's rows as the registry does: the first row before the type's
@@ -102,8 +102,8 @@ inline std::vector<uint64_t> CollectRows(DB_VERSION_INFO key, int64_t id, uint64
                 collected.push_back(i + 1);
             break;
         }
-        const bool fits = shortRows ? row.maxSize < length
-                                    : row.maxSize >= length && row.minScale <= scale && scale <= row.maxScale;
+        const bool fits =
+            shortRows ? row.maxSize < length : row.maxSize >= length && row.minScale <= scale && scale <= row.maxScale;
         if (fits)
             collected.push_back(i + 1);
     }
@@ -117,7 +117,7 @@ struct CollectCase
     uint64_t length;
     int64_t scale;
     bool shortRows;
-    std::vector<uint64_t> rows;   // 1-based
+    std::vector<uint64_t> rows; // 1-based
 };
 
 inline void ExpectCollected(const std::vector<CollectCase>& cases)

@@ -79,9 +79,8 @@ SDataTypeMappingColumn column(const char* type, uint64_t length = 0, int64_t sca
     return SDataTypeMappingColumn{type, genericName, length, precision, 0, scale, false};
 }
 
-SDataTypeMappingRule rule(const char* type, uint64_t length = 1000, const char* target = "",
-                          bool withParameters = true, int64_t minScale = kNoScaleBound,
-                          int64_t maxScale = kNoScaleBound, uint64_t precision = 1000)
+SDataTypeMappingRule rule(const char* type, uint64_t length = 1000, const char* target = "", bool withParameters = true,
+                          int64_t minScale = kNoScaleBound, int64_t maxScale = kNoScaleBound, uint64_t precision = 1000)
 {
     return SDataTypeMappingRule{type, length, precision, minScale, maxScale, false, target, withParameters};
 }
@@ -134,9 +133,9 @@ TEST_F(MappingRules, SizeBounds)
         bool exactSizes;
         bool matches;
     } const cases[] = {
-        {0, 0, false, true},     {100, 0, false, true},   {101, 0, false, false}, {50, 10, false, true},
-        {50, 11, false, false},  {100, 10, true, true},   {99, 10, true, false},  {100, 9, true, false},
-        {0, 10, true, false},
+        {0, 0, false, true},   {100, 0, false, true},  {101, 0, false, false},
+        {50, 10, false, true}, {50, 11, false, false}, {100, 10, true, true},
+        {99, 10, true, false}, {100, 9, true, false},  {0, 10, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + "/" + std::to_string(c.precision) + (c.exactSizes ? " exact" : ""));
@@ -168,8 +167,7 @@ TEST_F(MappingRules, ScaleBoundsOnlyForTheTwoPairsThatReadThem)
 
 TEST_F(MappingRules, SqlServerNvarcharMaxToPostgres)
 {
-    const Texts texts =
-        apply(kMsSql, kPostgres, column("NVARCHAR(MAX)"), rule("NVARCHAR", 1073741823, "", true));
+    const Texts texts = apply(kMsSql, kPostgres, column("NVARCHAR(MAX)"), rule("NVARCHAR", 1073741823, "", true));
     EXPECT_EQ(texts.sourceType, "NVARCHAR");
     EXPECT_FALSE(texts.targetType.empty());
     EXPECT_FALSE(matches(kMsSql, kPostgres, column("NVARCHAR(MAX)"), rule("NVARCHAR", 1073741822)));
@@ -187,10 +185,8 @@ TEST_F(MappingRules, GivenTargetText)
         bool withParameters;
         const char* expected;
     } const cases[] = {
-        {"NUMBER(10,2)", false, "NUMBER"},
-        {"NUMBER(10,2)", true, "NUMBER(10,2)"},
-        {"number", false, "number"},
-        {"INTERVAL DAY(2) TO SECOND(6)", false, "INTERVAL DAY TO SECOND()"},
+        {"NUMBER(10,2)", false, "NUMBER"}, {"NUMBER(10,2)", true, "NUMBER(10,2)"},
+        {"number", false, "number"},       {"INTERVAL DAY(2) TO SECOND(6)", false, "INTERVAL DAY TO SECOND()"},
         {"A&B(1)", true, "A&amp;B(1)"},
     };
     for (const Case& c : cases) {
@@ -229,11 +225,10 @@ TEST_F(MappingRules, MySqlDatetimeFractionOnlyFromTimestamps)
 {
     // The default conversion writes DATETIME(n) for a scale.
     EXPECT_EQ(apply(kOracle, kMySql, column("DATE", 7, 3), rule("DATE")).targetType, "DATETIME");
-    EXPECT_EQ(apply(kOracle, kMySql, column("TIMESTAMP(6)", 11, 6), rule("TIMESTAMP(6)")).targetType,
-              "DATETIME(6)");
-    EXPECT_EQ(apply(dbms(YVDB_DB_DB2), kMySql, column("TIMESTAMP", 26, 6, 0, "TIMESTAMP"), rule("TIMESTAMP"))
-                  .targetType,
-              "DATETIME(6)");
+    EXPECT_EQ(apply(kOracle, kMySql, column("TIMESTAMP(6)", 11, 6), rule("TIMESTAMP(6)")).targetType, "DATETIME(6)");
+    EXPECT_EQ(
+        apply(dbms(YVDB_DB_DB2), kMySql, column("TIMESTAMP", 26, 6, 0, "TIMESTAMP"), rule("TIMESTAMP")).targetType,
+        "DATETIME(6)");
     // Also a given target text loses its fraction, except from SQL Server.
     const SDataTypeMappingRule given = rule("X", 1000, "DATETIME(3)", true);
     EXPECT_EQ(apply(kPostgres, kMySql, column("X"), given).targetType, "DATETIME");
@@ -274,10 +269,10 @@ DataTypeElement parsedElement(const std::string& xml)
     std::istringstream stream(xml);
     pt::read_xml(stream, tree);
     const pt::ptree& element = tree.get_child("DataType");
-    EXPECT_EQ(element.size(), 1u);   // the attributes only, no child elements
+    EXPECT_EQ(element.size(), 1u); // the attributes only, no child elements
     return DataTypeElement{element.get<std::string>("<xmlattr>.name"), element.get<std::string>("<xmlattr>.type"),
-                           element.get<std::string>("<xmlattr>.source"),
-                           element.get<std::string>("<xmlattr>.target"), element.data()};
+                           element.get<std::string>("<xmlattr>.source"), element.get<std::string>("<xmlattr>.target"),
+                           element.data()};
 }
 
 TEST_F(MappingRules, DataTypeElement)

@@ -26,16 +26,16 @@ using namespace DataTypeMapTest;
 // The kinds whose maps live in the Informix and 4GL tools, analytic, other
 // DBMS, programming, scripting, desktop and legacy, and shared generic files.
 const std::set<int64_t> kMapKindsOfTheseFiles = {
-    7,  70, 74,  118, 125, 126,                                           // Informix and 4GL tools
-    37, 34, 32,  127,                                                     // analytic DBMSs
-    15, 16, 75,  64,  108, 35, 36,                                        // other DBMSs, group A
-    11, 38, 42,  6,                                                       // group B
-    13, 21, 43,  44,                                                      // group C
-    66, 111, 101, 68, 27, 69, 109, 110, 17, 103, 18, 19, 67, 28, 112, 113, // programming languages
-    22, 23, 24,  25,  26,  29, 33,                                        // scripting languages
-    71, 31, 124,                                                          // desktop and legacy tools
-    12, 40, 41,  102, 72,  73, 105, 84, 85, 86, 87, 88, 89, 80, 106, 90, 91, 92, 114, 93, 95, 96, 97,
-    98, 99, 107, 100,                                                     // the shared generic map
+    7,  70,  74,  118, 125, 126, // Informix and 4GL tools
+    37, 34,  32,  127, // analytic DBMSs
+    15, 16,  75,  64,  108, 35,  36, // other DBMSs, group A
+    11, 38,  42,  6, // group B
+    13, 21,  43,  44, // group C
+    66, 111, 101, 68,  27,  69,  109, 110, 17, 103, 18,  19, 67, 28, 112, 113, // programming languages
+    22, 23,  24,  25,  26,  29,  33, // scripting languages
+    71, 31,  124, // desktop and legacy tools
+    12, 40,  41,  102, 72,  73,  105, 84,  85, 86,  87,  88, 89, 80, 106, 90,
+    91, 92,  114, 93,  95,  96,  97,  98,  99, 107, 100, // the shared generic map
 };
 
 DB_VERSION_INFO StepKey(const DataTypeRegistrationStep& step)

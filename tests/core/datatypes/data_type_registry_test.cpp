@@ -23,13 +23,13 @@ constexpr int64_t kCommon = 64;
 
 std::string keyText(const DB_VERSION_INFO& key)
 {
-    return std::to_string(key.dbType) + "/" + std::to_string(key.subType) + " " + std::to_string(key.major) +
-           "." + std::to_string(key.minor);
+    return std::to_string(key.dbType) + "/" + std::to_string(key.subType) + " " + std::to_string(key.major) + "." +
+           std::to_string(key.minor);
 }
 
 struct SheafChoice
 {
-    int64_t dbType, subType, major, minor;              // asked
+    int64_t dbType, subType, major, minor; // asked
     int64_t chosenDbType, chosenSubType, chosenMajor, chosenMinor;
 };
 
@@ -98,10 +98,10 @@ TEST(DataTypeSheafChoice, StartUpSheavesServeEveryVersion)
 TEST(DataTypeSheafChoice, RuleOnFixtureKeys)
 {
     const std::vector<DB_VERSION_INFO> keys = {
-        YVDBMakeVersionInfo(7, -1, 9, 0),  // 0
-        YVDBMakeVersionInfo(7, -1, 9, 4),  // 1
-        YVDBMakeVersionInfo(7, 2, 1, 0),   // 2
-        YVDBMakeVersionInfo(7, -1, 9, 4),  // 3: the same key again
+        YVDBMakeVersionInfo(7, -1, 9, 0), // 0
+        YVDBMakeVersionInfo(7, -1, 9, 4), // 1
+        YVDBMakeVersionInfo(7, 2, 1, 0), // 2
+        YVDBMakeVersionInfo(7, -1, 9, 4), // 3: the same key again
         YVDBMakeVersionInfo(7, -1, 11, 0), // 4
     };
     struct Case
@@ -110,14 +110,12 @@ TEST(DataTypeSheafChoice, RuleOnFixtureKeys)
         bool found;
         uint64_t index;
     } const cases[] = {
-        {7, -1, 9, 4, true, 3},   // a repeated key: the later one
-        {7, -1, 9, 0, true, 0},
-        {7, -1, 9, 7, true, 3},   // major 9 without minor 7: the last declared of major 9
-        {7, -1, 10, 0, true, 4},  // lowest above
-        {7, -1, 12, 0, true, 4},  // every major below: the newest
-        {7, 2, 12, 0, true, 2},
-        {7, 5, 9, 0, true, 4},    // no sheaf of subtype 5: the newest of the kind
-        {8, -1, 9, 0, false, 0},  // no sheaf of the kind and no fall-back here
+        {7, -1, 9, 4, true, 3}, // a repeated key: the later one
+        {7, -1, 9, 0, true, 0},  {7, -1, 9, 7, true, 3}, // major 9 without minor 7: the last declared of major 9
+        {7, -1, 10, 0, true, 4}, // lowest above
+        {7, -1, 12, 0, true, 4}, // every major below: the newest
+        {7, 2, 12, 0, true, 2},  {7, 5, 9, 0, true, 4}, // no sheaf of subtype 5: the newest of the kind
+        {8, -1, 9, 0, false, 0}, // no sheaf of the kind and no fall-back here
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("asked " + keyText(YVDBMakeVersionInfo(c.dbType, c.subType, c.major, c.minor)));

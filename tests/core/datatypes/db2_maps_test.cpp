@@ -15,17 +15,46 @@ const DB_VERSION_INFO kIseries = Key(kDb2, 2, 8, 1);
 
 TEST(Db2DataTypeMaps, ShapeOfEachSheaf)
 {
-    ExpectShape({"DB2 8.1", kDb2Plain, 70, 54, 0,
+    ExpectShape({"DB2 8.1",
+                 kDb2Plain,
+                 70,
+                 54,
+                 0,
                  {{0, 0, 3}, {4, 7, 9}, {136, 8, 10}, {8, 11, 14}, {14, 30, 31}, {28, 69, 69}},
-                 {2, 23, 36, 54, 68}, false});
-    ExpectShape({"DB2 for z/OS 8.1", kZos, 70, 54, 0,
-                 {{0, 0, 3}, {1, 4, 6}, {4, 7, 9}, {136, 8, 10}, {8, 11, 14}, {9, 15, 17}, {10, 18, 19},
-                  {16, 20, 22}, {17, 23, 24}},
-                 {68, 137}, false});
-    ExpectShape({"DB2 for iSeries 8.1", kIseries, 71, 57, 0,
-                 {{0, 0, 3}, {1, 4, 6}, {4, 7, 9}, {136, 8, 10}, {124, 11, 68}, {8, 12, 14}, {9, 15, 17},
-                  {10, 18, 19}, {17, 21, 22}},
-                 {137}, false});
+                 {2, 23, 36, 54, 68},
+                 false});
+    ExpectShape({"DB2 for z/OS 8.1",
+                 kZos,
+                 70,
+                 54,
+                 0,
+                 {{0, 0, 3},
+                  {1, 4, 6},
+                  {4, 7, 9},
+                  {136, 8, 10},
+                  {8, 11, 14},
+                  {9, 15, 17},
+                  {10, 18, 19},
+                  {16, 20, 22},
+                  {17, 23, 24}},
+                 {68, 137},
+                 false});
+    ExpectShape({"DB2 for iSeries 8.1",
+                 kIseries,
+                 71,
+                 57,
+                 0,
+                 {{0, 0, 3},
+                  {1, 4, 6},
+                  {4, 7, 9},
+                  {136, 8, 10},
+                  {124, 11, 68},
+                  {8, 12, 14},
+                  {9, 15, 17},
+                  {10, 18, 19},
+                  {17, 21, 22}},
+                 {137},
+                 false});
     for (const DB_VERSION_INFO& key : {kDb2Plain, kZos, kIseries})
         for (const SYVDBToDBMSDataType& row : GetYVDBToDBMSDataTypeList(key))
             EXPECT_EQ(row.leadingPrecision, 0) << row.typeName;

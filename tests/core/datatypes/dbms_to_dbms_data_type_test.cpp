@@ -34,11 +34,8 @@ constexpr SDataTypeParams kTargetRows[] = {
 };
 // {id, size, leading precision, min scale, max scale, name}
 constexpr SYVDBToDBMSDataType kTargetSheaf[] = {
-    {1, 8000, 0, 0, 0, "TVARCHAR()"},
-    {35, 10, 0, 0, 0, "TINT"},
-    {26, 38, 0, -10, 38, "TDEC()"},
-    {59, 19, 0, 4, 4, "TMONEY"},
-    {68, 28, 9, 0, 6, "TIV() TO S()"},
+    {1, 8000, 0, 0, 0, "TVARCHAR()"}, {35, 10, 0, 0, 0, "TINT"},         {26, 38, 0, -10, 38, "TDEC()"},
+    {59, 19, 0, 4, 4, "TMONEY"},      {68, 28, 9, 0, 6, "TIV() TO S()"},
 };
 
 DB_VERSION_INFO dbms(int64_t kind, int64_t major = -1, int64_t minor = -1)
@@ -130,8 +127,8 @@ TEST_F(DBMSToDBMSFixture, OutputIdMayBeLeftOut)
     uint64_t length = 5;
     bool lengthValid = true, leadingPrecisionValid = false, scaleValid = true;
     int64_t leadingPrecision = 0, scale = 1;
-    EXPECT_STREQ(DBMSToDBMSDataType(dbms(kSourceKind), dbms(kTargetKind), text, length, lengthValid,
-                                    leadingPrecision, leadingPrecisionValid, scale, scaleValid, false, 0)
+    EXPECT_STREQ(DBMSToDBMSDataType(dbms(kSourceKind), dbms(kTargetKind), text, length, lengthValid, leadingPrecision,
+                                    leadingPrecisionValid, scale, scaleValid, false, 0)
                      .c_str(),
                  "TDEC(5,1)");
 }
@@ -153,8 +150,8 @@ TEST_F(DBMSToDBMSFixture, DefaultConversionWithKnownAndUnknownIds)
         {"known id", "num(10,2)", 26, 10, 0, 2, "TDEC(10,2)", "TDEC()", 26},
         {"the caller's id wins over the spelling", "int", 26, 12, 0, 3, "TDEC(12,3)", "TDEC()", 26},
         {"precision stands in for a length of 0", "num()", 26, 0, 10, 2, "TDEC(10,2)", "TDEC()", 26},
-        {"precision is the interval's leading precision", "iv() to s()", 68, 0, 5, 3, "TIV(5) TO S(3)",
-         "TIV() TO S()", 68},
+        {"precision is the interval's leading precision", "iv() to s()", 68, 0, 5, 3, "TIV(5) TO S(3)", "TIV() TO S()",
+         68},
         {"unknown id: the source spelling", "int", -1, 0, 0, 0, "TINT", "TINT", 35},
         {"unknown id and spelling: VARCHAR(255)", "blob", -1, 40, 0, 0, "TVARCHAR(255)", "TVARCHAR()", 1},
     };
@@ -162,9 +159,9 @@ TEST_F(DBMSToDBMSFixture, DefaultConversionWithKnownAndUnknownIds)
         SCOPED_TRACE(c.what);
         for (const bool formatted : {true, false}) {
             int64_t dataType = c.dataType;
-            const Yve::U8CString result = GetDefDBMSToDBMSConverting(
-                dbms(kSourceKind), dbms(kTargetKind), c.text, dataType, c.length, c.precision, 77, c.scale, false,
-                formatted);
+            const Yve::U8CString result =
+                GetDefDBMSToDBMSConverting(dbms(kSourceKind), dbms(kTargetKind), c.text, dataType, c.length,
+                                           c.precision, 77, c.scale, false, formatted);
             EXPECT_STREQ(result.c_str(), formatted ? c.formatted : c.name);
             EXPECT_EQ(dataType, c.dataTypeAfter);
         }
@@ -210,8 +207,8 @@ TEST(DBMSToDBMSDataTypePairs, UnknownTypesAndMoney)
     EXPECT_EQ(r.dataType, 58);
 }
 
-int64_t defaultId(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* text, int64_t dataType,
-                  uint64_t length, int64_t scale = 0)
+int64_t defaultId(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* text, int64_t dataType, uint64_t length,
+                  int64_t scale = 0)
 {
     GetDefDBMSToDBMSConverting(source, target, text, dataType, length, 0, 0, scale, false, false);
     return dataType;
@@ -233,9 +230,9 @@ TEST(GetDefDBMSToDBMSConvertingPairs, GenericIdRules)
     EXPECT_EQ(defaultId(dbms(YVDB_DB_4GL_INFORMIX), kMsSql, "smallint", 34, 0), 35);
 
     int64_t dataType = 9;
-    EXPECT_STREQ(GetDefDBMSToDBMSConverting(kMsSql, kPostgres, "nvarchar(max)", dataType, 0, 0, 0, 0, false, true)
-                     .c_str(),
-                 "TEXT");
+    EXPECT_STREQ(
+        GetDefDBMSToDBMSConverting(kMsSql, kPostgres, "nvarchar(max)", dataType, 0, 0, 0, 0, false, true).c_str(),
+        "TEXT");
 }
 
 TEST(GetDefDBMSToDBMSConvertingPairs, SqlServerDatetimeStaysAsWritten)
@@ -248,9 +245,8 @@ TEST(GetDefDBMSToDBMSConvertingPairs, SqlServerDatetimeStaysAsWritten)
         EXPECT_EQ(dataType, 53);
     }
     int64_t dataType = 53;
-    EXPECT_STRNE(
-        GetDefDBMSToDBMSConverting(kOracle, kMsSql, "datetime", dataType, 8, 0, 0, 3, false, true).c_str(),
-        "datetime");
+    EXPECT_STRNE(GetDefDBMSToDBMSConverting(kOracle, kMsSql, "datetime", dataType, 8, 0, 0, 3, false, true).c_str(),
+                 "datetime");
 }
 
 TEST(GetDefDBMSToDBMSConvertingPairs, InformixIntervalsHaveFixedSqlServerWidths)
@@ -313,9 +309,9 @@ TEST(GetDefDBMSToDBMSConvertingPairs, TeradataLargestLobsLoseTheirSize)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         int64_t dataType = c.dataType;
-        EXPECT_STREQ(GetDefDBMSToDBMSConverting(kOracle, teradata, "clob", dataType, c.length, 0, 0, 0, false, true)
-                         .c_str(),
-                     c.expected);
+        EXPECT_STREQ(
+            GetDefDBMSToDBMSConverting(kOracle, teradata, "clob", dataType, c.length, 0, 0, 0, false, true).c_str(),
+            c.expected);
     }
 }
 

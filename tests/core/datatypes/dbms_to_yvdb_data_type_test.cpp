@@ -22,16 +22,16 @@ constexpr int64_t kKindWithoutTables = 117;
 // {id, name, size, purpose, leading precision, valid, min scale, max scale,
 //  scale valid, fixed, create params, alias}
 constexpr SDataTypeParams kFixtureRows[] = {
-    {10, "A", 10, 0, 0, false, 0, 0, false, false, "LENGTH", false},                  // 0
-    {20, "B", 100, 0, 0, false, 0, 0, false, false, "LENGTH", false},                 // 1
-    {30, "A", 100, 0, 0, false, 0, 0, false, false, "LENGTH", false},                 // 2
-    {40, "A", 1000, 0, 0, false, 0, 0, false, false, "", false},                      // 3
-    {50, "SINGLE", 5, 0, 0, false, 0, 0, false, false, "", false},                    // 4
-    {60, "NUM()", 10, 1, 0, false, 0, 2, true, false, "PRECISION,SCALE", false},      // 5
-    {61, "NUM()", 38, 1, 0, false, -84, 127, true, false, "PRECISION,SCALE", false},  // 6
-    {70, "ODD", 1000, 2, 0, false, 0, 0, false, false, "", false},                    // 7
-    {71, "ODD", 10, 0, 0, false, 0, 0, false, false, "", false},                      // 8
-    {-1, "NOGEN", 10, 0, 3, true, 0, 0, false, true, "LENGTH", true},                 // 9
+    {10, "A", 10, 0, 0, false, 0, 0, false, false, "LENGTH", false}, // 0
+    {20, "B", 100, 0, 0, false, 0, 0, false, false, "LENGTH", false}, // 1
+    {30, "A", 100, 0, 0, false, 0, 0, false, false, "LENGTH", false}, // 2
+    {40, "A", 1000, 0, 0, false, 0, 0, false, false, "", false}, // 3
+    {50, "SINGLE", 5, 0, 0, false, 0, 0, false, false, "", false}, // 4
+    {60, "NUM()", 10, 1, 0, false, 0, 2, true, false, "PRECISION,SCALE", false}, // 5
+    {61, "NUM()", 38, 1, 0, false, -84, 127, true, false, "PRECISION,SCALE", false}, // 6
+    {70, "ODD", 1000, 2, 0, false, 0, 0, false, false, "", false}, // 7
+    {71, "ODD", 10, 0, 0, false, 0, 0, false, false, "", false}, // 8
+    {-1, "NOGEN", 10, 0, 3, true, 0, 0, false, true, "LENGTH", true}, // 9
     {80, "INTERVAL DAY() TO SECOND()", 9, 1, 2, true, 0, 9, true, false, "LEADING PRECISION;SCALE", false}, // 10
 };
 
@@ -87,8 +87,8 @@ const NormalizeCase kNormalizeCases[] = {
 TEST(NormalizeTypeName, TableOfCases)
 {
     for (const NormalizeCase& c : kNormalizeCases) {
-        SCOPED_TRACE(std::string(c.text ? c.text : "(null)") + " on kind " + std::to_string(c.dbType) +
-                     ", case code " + std::to_string(c.caseCode));
+        SCOPED_TRACE(std::string(c.text ? c.text : "(null)") + " on kind " + std::to_string(c.dbType) + ", case code " +
+                     std::to_string(c.caseCode));
         Yve::U8CString params("left over");
         const Yve::U8CString name = NormalizeTypeName(c.text, params, YVDBMakeVersionInfo(c.dbType, -1), c.caseCode);
         EXPECT_STREQ(name.c_str(), c.name);
@@ -148,7 +148,7 @@ TEST_F(DBMSToYVDBDataTypeTest, RangeAppendsTheRowsOfTheNameOnly)
 {
     YVDB::CArray<const SDataTypeParams*> rows;
     rows.push_back(&row(4));
-    DBMSToYVDBDataTypeRange(fixture(), "a(10)", rows);  // "A()": no such name
+    DBMSToYVDBDataTypeRange(fixture(), "a(10)", rows); // "A()": no such name
     ASSERT_EQ(rows.size(), 1u);
     DBMSToYVDBDataTypeRange(fixture(), "a", rows);
     ASSERT_EQ(rows.size(), 4u);
@@ -161,7 +161,7 @@ TEST_F(DBMSToYVDBDataTypeTest, RangeAppendsTheRowsOfTheNameOnly)
 TEST_F(DBMSToYVDBDataTypeTest, RowForAnIdElseTheLastRowElseTheNotFoundRow)
 {
     EXPECT_EQ(&GetDBMSDataTypeParams(fixture(), "a", 30), &row(2));
-    EXPECT_EQ(&GetDBMSDataTypeParams(fixture(), "a", 20), &row(3));  // B's id, but B is not an A row
+    EXPECT_EQ(&GetDBMSDataTypeParams(fixture(), "a", 20), &row(3)); // B's id, but B is not an A row
     EXPECT_EQ(&GetDBMSDataTypeParams(fixture(), "num(1)", 60), &row(5));
 
     const SDataTypeParams& notFound = GetDBMSDataTypeParams(fixture(), "nosuch", 10);
@@ -243,13 +243,53 @@ TEST(ODBCToYVDBDataType, CodesOfTypeNamesTheTableDoesNotKnow)
         int64_t code;
         int64_t expected;
     } const cases[] = {
-        {1, 0},     {12, 1},    {-1, 4},    {-8, 8},    {-9, 9},    {-10, 10},  {3, 25},    {2, 26},
-        {5, 34},    {4, 35},    {7, 42},    {6, 43},    {8, 46},    {-7, 27},   {-6, 33},   {-5, 37},
-        {-2, 16},   {-3, 17},   {-4, 20},   {9, 48},    {91, 48},   {10, 49},   {92, 49},   {11, 53},
-        {93, 53},   {101, 61},  {107, 62},  {102, 63},  {103, 64},  {108, 65},  {109, 66},  {110, 67},
-        {104, 69},  {111, 70},  {112, 71},  {105, 72},  {113, 73},  {106, 74},  {-11, 103},
+        {1, 0},
+        {12, 1},
+        {-1, 4},
+        {-8, 8},
+        {-9, 9},
+        {-10, 10},
+        {3, 25},
+        {2, 26},
+        {5, 34},
+        {4, 35},
+        {7, 42},
+        {6, 43},
+        {8, 46},
+        {-7, 27},
+        {-6, 33},
+        {-5, 37},
+        {-2, 16},
+        {-3, 17},
+        {-4, 20},
+        {9, 48},
+        {91, 48},
+        {10, 49},
+        {92, 49},
+        {11, 53},
+        {93, 53},
+        {101, 61},
+        {107, 62},
+        {102, 63},
+        {103, 64},
+        {108, 65},
+        {109, 66},
+        {110, 67},
+        {104, 69},
+        {111, 70},
+        {112, 71},
+        {105, 72},
+        {113, 73},
+        {106, 74},
+        {-11, 103},
         // Codes outside the map.
-        {0, -1},    {-12, -1},  {-155, -1}, {100, -1},  {114, -1},  {INT64_MAX, -1}, {INT64_MIN, -1},
+        {0, -1},
+        {-12, -1},
+        {-155, -1},
+        {100, -1},
+        {114, -1},
+        {INT64_MAX, -1},
+        {INT64_MIN, -1},
     };
     const DB_VERSION_INFO version = YVDBMakeVersionInfo(kKindWithoutTables, -1);
     for (const auto& c : cases) {

@@ -18,7 +18,9 @@ constexpr int64_t kFoxProPrograms = 124;
 TEST(DesktopLegacyToolDataTypeMaps, EachMapHoldsItsRowsIdsAndNames)
 {
     const MapShape shapes[] = {
-        {kHpNonStop, 48, 45, 29}, {kProgress, 52, 48, 20}, {kFoxProPrograms, 108, 76, 33},
+        {kHpNonStop, 48, 45, 29},
+        {kProgress, 52, 48, 20},
+        {kFoxProPrograms, 108, 76, 33},
     };
     for (const MapShape& shape : shapes)
         ExpectShape(shape);
@@ -34,15 +36,15 @@ TEST(DesktopLegacyToolDataTypeMaps, FoxProMapIsVersion110AndServesEveryFoxProKey
 
 TEST(DesktopLegacyToolDataTypeMaps, IdsWithSeveralRowsKeepTheirFirstAndLastRow)
 {
-    ExpectIndexEnds(MapKey(kHpNonStop), {{8, 4, 5}, {9, 6, 7}, {10, 8, 9}, {0, 0, 0}, {136, 3, 3}, {57, 30, 30},
-                                         {103, 47, 47}});
-    ExpectIndexEnds(MapKey(kProgress), {{0, 0, 1}, {1, 2, 3}, {8, 6, 7}, {9, 8, 9}, {136, 5, 5}, {54, 33, 33},
-                                        {112, 51, 51}});
+    ExpectIndexEnds(MapKey(kHpNonStop),
+                    {{8, 4, 5}, {9, 6, 7}, {10, 8, 9}, {0, 0, 0}, {136, 3, 3}, {57, 30, 30}, {103, 47, 47}});
+    ExpectIndexEnds(MapKey(kProgress),
+                    {{0, 0, 1}, {1, 2, 3}, {8, 6, 7}, {9, 8, 9}, {136, 5, 5}, {54, 33, 33}, {112, 51, 51}});
     ExpectIndexEnds(MapKey(kFoxProPrograms),
-                    {{0, 0, 2},     {1, 3, 5},     {2, 6, 7},     {8, 11, 12},   {9, 13, 14},   {16, 16, 17},
-                     {17, 18, 19},  {125, 22, 23}, {126, 24, 25}, {59, 52, 53},  {61, 55, 58},  {63, 60, 63},
-                     {64, 64, 67},  {69, 71, 74},  {72, 77, 80},  {74, 82, 86},  {124, 106, 107}, {136, 9, 9},
-                     {14, 32, 32},  {103, 98, 98}, {106, 104, 104}});
+                    {{0, 0, 2},    {1, 3, 5},     {2, 6, 7},      {8, 11, 12},  {9, 13, 14},     {16, 16, 17},
+                     {17, 18, 19}, {125, 22, 23}, {126, 24, 25},  {59, 52, 53}, {61, 55, 58},    {63, 60, 63},
+                     {64, 64, 67}, {69, 71, 74},  {72, 77, 80},   {74, 82, 86}, {124, 106, 107}, {136, 9, 9},
+                     {14, 32, 32}, {103, 98, 98}, {106, 104, 104}});
 }
 
 TEST(DesktopLegacyToolDataTypeMaps, TypesWithoutRowsHaveNoIndexEntry)
@@ -82,10 +84,10 @@ TEST(DesktopLegacyToolDataTypeMaps, HpNonStopAnswers)
 {
     const int64_t k = kHpNonStop;
     const LookupCase cases[] = {
-        {k, 0, 40000, 0, "CHAR"},     {k, 8, 1, 0, "NCHAR"},      {k, 8, 1073741824, 0, "TEXT"},
-        {k, 37, 19, 0, "LARGEINT"},   {k, 41, 20, 0, "BIGINT"},   {k, 103, 36, 0, "VARCHAR"},
-        {k, 61, 9, 0, "INTERVAL YEAR()"}, {k, 16, 10, 0, "CHAR"}, {k, 17, 10, 0, "VARCHAR"},
-        {k, 20, 10, 0, "VARCHAR"},    {k, 28, 1, 0, "VARCHAR"},
+        {k, 0, 40000, 0, "CHAR"},         {k, 8, 1, 0, "NCHAR"},    {k, 8, 1073741824, 0, "TEXT"},
+        {k, 37, 19, 0, "LARGEINT"},       {k, 41, 20, 0, "BIGINT"}, {k, 103, 36, 0, "VARCHAR"},
+        {k, 61, 9, 0, "INTERVAL YEAR()"}, {k, 16, 10, 0, "CHAR"},   {k, 17, 10, 0, "VARCHAR"},
+        {k, 20, 10, 0, "VARCHAR"},        {k, 28, 1, 0, "VARCHAR"},
     };
     ExpectLookups(cases);
 }
@@ -94,9 +96,14 @@ TEST(DesktopLegacyToolDataTypeMaps, ProgressAnswers)
 {
     const int64_t k = kProgress;
     const LookupCase cases[] = {
-        {k, 20, 10, 0, "BLOB"},     {k, 16, 10, 0, "BIT"},       {k, 27, 1, 0, "BIT"},
-        {k, 54, 34, 0, "TIMESTAMP() WITH TIME ZONE"},           {k, 37, 19, 0, "DOUBLE PRECISION"},
-        {k, 53, 26, 6, "TIMESTAMP"}, {k, 53, 26, 0, "TIMESTAMP"}, {k, 0, UINT64_MAX, 0, "CLOB"},
+        {k, 20, 10, 0, "BLOB"},
+        {k, 16, 10, 0, "BIT"},
+        {k, 27, 1, 0, "BIT"},
+        {k, 54, 34, 0, "TIMESTAMP() WITH TIME ZONE"},
+        {k, 37, 19, 0, "DOUBLE PRECISION"},
+        {k, 53, 26, 6, "TIMESTAMP"},
+        {k, 53, 26, 0, "TIMESTAMP"},
+        {k, 0, UINT64_MAX, 0, "CLOB"},
         {k, 8, UINT64_MAX, 0, "NCLOB"},
     };
     ExpectLookups(cases);
@@ -106,7 +113,7 @@ TEST(DesktopLegacyToolDataTypeMaps, FoxProProgramsAnswers)
 {
     const int64_t k = kFoxProPrograms;
     const LookupCase cases[] = {
-        {k, 0, 2, 0, "CHAR"}, {k, 124, 4000, 0, "NCHAR"}, {k, 124, 4001, 0, "NVARCHAR(MAX)"},
+        {k, 0, 2, 0, "CHAR"},           {k, 124, 4000, 0, "NCHAR"},   {k, 124, 4001, 0, "NVARCHAR(MAX)"},
         {k, 108, 4000, 0, "GEOGRAPHY"}, {k, 106, 10, 0, "GEOGRAPHY"}, {k, 7, 10, 0, "VARCHAR"},
         {k, 127, 10, 0, "VARCHAR"},
     };

@@ -89,13 +89,13 @@ TEST(GenericDataTypeCatalogue, ParameterRulesByKindOfType)
         bool precScaleFixed;
         const char* createParams;
     } const cases[] = {
-        {42, 1, true, false, ""},                  // REAL
-        {48, 0, false, false, ""},                 // DATE
-        {1, 0, false, false, "LENGTH"},            // VARCHAR
-        {25, 1, true, false, "PRECISION,SCALE"},   // DECIMAL
-        {35, 1, true, true, ""},                   // INTEGER
-        {58, 1, true, true, ""},                   // SMALLMONEY
-        {141, 0, false, false, "LENGTH"},          // the last id
+        {42, 1, true, false, ""}, // REAL
+        {48, 0, false, false, ""}, // DATE
+        {1, 0, false, false, "LENGTH"}, // VARCHAR
+        {25, 1, true, false, "PRECISION,SCALE"}, // DECIMAL
+        {35, 1, true, true, ""}, // INTEGER
+        {58, 1, true, true, ""}, // SMALLMONEY
+        {141, 0, false, false, "LENGTH"}, // the last id
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("id " + std::to_string(c.id));

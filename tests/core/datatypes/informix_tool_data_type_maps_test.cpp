@@ -22,7 +22,7 @@ constexpr uint64_t kAnyLength = UINT64_MAX; // a length of -1
 TEST(InformixToolDataTypeMaps, EachMapHoldsItsRowsIdsAndNames)
 {
     const MapShape shapes[] = {
-        {kInformix, 90, 80, 0},   {kInformix4gl, 61, 51, 34}, {kAccell, 59, 49, 32},
+        {kInformix, 90, 80, 0},    {kInformix4gl, 61, 51, 34}, {kAccell, 59, 49, 32},
         {kAccellForm, 59, 49, 32}, {kGuptaSal, 58, 48, 32},    {k4glSea, 58, 48, 32},
     };
     for (const MapShape& shape : shapes)
@@ -31,13 +31,21 @@ TEST(InformixToolDataTypeMaps, EachMapHoldsItsRowsIdsAndNames)
 
 TEST(InformixToolDataTypeMaps, IdsWithSeveralRowsKeepTheirFirstAndLastRow)
 {
-    ExpectIndexEnds(MapKey(kInformix), {{0, 0, 1}, {1, 2, 4}, {4, 8, 10}, {136, 9, 11}, {8, 12, 13},
-                                        {9, 14, 16}, {10, 17, 18}, {53, 42, 43}, {129, 89, 89}});
+    ExpectIndexEnds(MapKey(kInformix), {{0, 0, 1},
+                                        {1, 2, 4},
+                                        {4, 8, 10},
+                                        {136, 9, 11},
+                                        {8, 12, 13},
+                                        {9, 14, 16},
+                                        {10, 17, 18},
+                                        {53, 42, 43},
+                                        {129, 89, 89}});
     // Informix 4GL, Accell and Gupta SAL / 4GL SEA share the head of the table.
     for (int64_t kind : {kInformix4gl, kAccell, kAccellForm, kGuptaSal, k4glSea}) {
         SCOPED_TRACE("kind " + std::to_string(kind));
-        ExpectIndexEnds(MapKey(kind), {{0, 0, 1}, {1, 2, 4}, {4, 5, 7}, {136, 6, 8}, {8, 9, 10},
-                                       {9, 11, 13}, {10, 14, 15}, {53, 38, 39}});
+        ExpectIndexEnds(
+            MapKey(kind),
+            {{0, 0, 1}, {1, 2, 4}, {4, 5, 7}, {136, 6, 8}, {8, 9, 10}, {9, 11, 13}, {10, 14, 15}, {53, 38, 39}});
     }
     ExpectIndexEnds(MapKey(kInformix4gl), {{115, 59, 59}, {141, 60, 60}});
 }

@@ -39,35 +39,75 @@ constexpr int64_t kHpNonStop = 31;
 
 TableExpectation AdabasLike(const char* label, int64_t dbType, std::vector<uint64_t> aliasRows)
 {
-    return {label, dbType, -1, 21, 21, "CHAR", "TIMESTAMP", std::move(aliasRows), {11, 12, 13, 14},
+    return {label,
+            dbType,
+            -1,
+            21,
+            21,
+            "CHAR",
+            "TIMESTAMP",
+            std::move(aliasRows),
+            {11, 12, 13, 14},
             {{"CHARACTER", 1, 1}, {"CHARACTER VARYING", 3, 3}, {"DEC", 8, 8}, {"INT", 14, 14}},
             {"BIGINT", "LOGICAL", "char", "LONGCHAR1"}};
 }
 
 TableExpectation JavaLike(const char* label, int64_t dbType)
 {
-    return {label, dbType, -1, 17, 15, "CHARACTER", "Time", {2, 4}, {},
+    return {label,
+            dbType,
+            -1,
+            17,
+            15,
+            "CHARACTER",
+            "Time",
+            {2, 4},
+            {},
             {{"String", 1, 3}, {"StringBuffer", 2, 4}, {"Integer", 7, 7}, {"byte[]", 13, 13}},
             {"INTEGER", "STRING", "string", "STRINGBUFFER", "BYTE[]"}};
 }
 
 TableExpectation CFamily(const char* label, int64_t dbType)
 {
-    return {label, dbType, -1, 12, 10, "CHAR", "bool", {}, {},
+    return {label,
+            dbType,
+            -1,
+            12,
+            10,
+            "CHAR",
+            "bool",
+            {},
+            {},
             {{"CHAR", 0, 2}, {"int", 4, 4}, {"INT", 5, 5}, {"DOUBLE", 6, 6}, {"double", 9, 9}},
             {"char", "short", "long", "FLOAT", "BOOL"}};
 }
 
 TableExpectation VisualBasic(const char* label, int64_t dbType, const char* row4Name, const char* otherSpelling)
 {
-    return {label, dbType, -1, 8, 6, "CHARACTER", "BOOLEAN", {}, {},
+    return {label,
+            dbType,
+            -1,
+            8,
+            6,
+            "CHARACTER",
+            "BOOLEAN",
+            {},
+            {},
             {{"String", 1, 2}, {"SHORT", 3, 3}, {row4Name, 4, 4}, {"DOUBLE", 5, 6}},
             {otherSpelling, "STRING", "string", "FLOAT"}};
 }
 
 TableExpectation CSharpLike(const char* label, int64_t dbType)
 {
-    return {label, dbType, -1, 9, 7, "CHAR", "bool", {}, {},
+    return {label,
+            dbType,
+            -1,
+            9,
+            7,
+            "CHAR",
+            "bool",
+            {},
+            {},
             {{"String", 1, 2}, {"int", 3, 4}, {"decimal", 7, 7}},
             {"INT", "STRING", "DOUBLE", "DECIMAL", "BOOL"}};
 }
@@ -92,11 +132,30 @@ const TableExpectation kTables[] = {
     CSharpLike("PowerShell", kPowerShell),
     CSharpLike("WindowsPhoneXna", kWindowsPhoneXna),
     CSharpLike("WindowsPhoneSilverlight", kWindowsPhoneSilverlight),
-    {"Sas", kSas, -1, 41, 41, "CHAR", "INTERVAL SECOND()", {1, 3, 4, 12, 13, 17}, {},
-     {{"INTEGER", 16, 16}, {"INT", 17, 17}, {"TIMESTAMP() WITH TIME ZONE", 24, 24}, {"TIME()", 25, 25},
+    {"Sas",
+     kSas,
+     -1,
+     41,
+     41,
+     "CHAR",
+     "INTERVAL SECOND()",
+     {1, 3, 4, 12, 13, 17},
+     {},
+     {{"INTEGER", 16, 16},
+      {"INT", 17, 17},
+      {"TIMESTAMP() WITH TIME ZONE", 24, 24},
+      {"TIME()", 25, 25},
       {"TIME", 27, 27}},
      {"TIME WITH TIME ZONE", "TIMESTAMP()", "INTERVAL", "BIGINT"}},
-    {"HpNonStop", kHpNonStop, -1, 47, 47, "CHAR", "INTERVAL SECOND()", {1, 3, 6, 7, 9, 10, 12, 15, 21}, {24},
+    {"HpNonStop",
+     kHpNonStop,
+     -1,
+     47,
+     47,
+     "CHAR",
+     "INTERVAL SECOND()",
+     {1, 3, 6, 7, 9, 10, 12, 15, 21},
+     {24},
      {{"INT", 20, 20},
       {"INTEGER", 21, 21},
       {"TIMESTAMP WITH TIME ZONE", 28, 28},

@@ -50,12 +50,12 @@ TEST(MajorDbmsParameterTables, EachKeyHoldsItsRowsNamesAndAliases)
 // Every generic id these tables use is one the generic catalogue has.
 TEST(MajorDbmsParameterTables, GenericIdsAreCatalogueIds)
 {
-    const std::set<int64_t> catalogueIds = {
-        0,   1,   2,   4,   5,   8,   9,   10,  11,  12,  13,  14,  16,  17,  20,  22,  23,  24,
-        25,  26,  27,  28,  29,  30,  33,  34,  35,  37,  38,  39,  40,  41,  42,  43,  45,  46,
-        48,  49,  50,  51,  52,  53,  54,  57,  58,  59,  61,  62,  63,  64,  65,  66,  67,  68,
-        69,  70,  71,  72,  73,  74,  102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 114, 116,
-        117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 130, 131, 132, 133, 134, 136, 137};
+    const std::set<int64_t> catalogueIds = {0,   1,   2,   4,   5,   8,   9,   10,  11,  12,  13,  14,  16,  17,  20,
+                                            22,  23,  24,  25,  26,  27,  28,  29,  30,  33,  34,  35,  37,  38,  39,
+                                            40,  41,  42,  43,  45,  46,  48,  49,  50,  51,  52,  53,  54,  57,  58,
+                                            59,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,
+                                            102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 114, 116, 117, 118, 119,
+                                            120, 121, 122, 123, 124, 125, 126, 127, 130, 131, 132, 133, 134, 136, 137};
     for (const TableShape& shape : kShapes)
         for (const SDataTypeParams& row : GetDBMSDataTypeParamsList(shape.dbType, shape.subType))
             EXPECT_EQ(catalogueIds.count(row.dataType), 1u) << shape.label << " " << row.typeName;
@@ -323,7 +323,7 @@ TEST(MajorDbmsParameterTables, LargeSizesKeepTheirValue)
 
 TEST(MajorDbmsParameterTables, ScaleAppliesExactlyToPrecisionRowsWhereTheTablesSaySo)
 {
-    const TableShape* tables[] = {&kShapes[0], &kShapes[2], &kShapes[6], &kShapes[7],
+    const TableShape* tables[] = {&kShapes[0], &kShapes[2],  &kShapes[6], &kShapes[7],
                                   &kShapes[8], &kShapes[10], &kShapes[11]};
     for (const TableShape* shape : tables) {
         for (const SDataTypeParams& row : GetDBMSDataTypeParamsList(shape->dbType, shape->subType)) {
@@ -458,8 +458,8 @@ TEST(MajorDbmsParameterTables, Db2ForISeriesDiffersFromDb2OnlyWhereItShould)
               (Names{"CHARACTER() FOR BIT DATA", "DECFLOAT"}));
     EXPECT_EQ(NamesMissingFrom(YVDB_DB_DB2, kDb2ISeries, YVDB_DB_DB2, kNoSub), (Names{"ROWID"}));
     EXPECT_EQ(NamesWithOtherValues(YVDB_DB_DB2, kNoSub, YVDB_DB_DB2, kDb2ISeries),
-              (NameSet{"BINARY", "CHAR() FOR BIT DATA", "GRAPHIC", "TIMESTAMP", "VARBINARY",
-                       "VARCHAR() FOR BIT DATA", "VARGRAPHIC"}));
+              (NameSet{"BINARY", "CHAR() FOR BIT DATA", "GRAPHIC", "TIMESTAMP", "VARBINARY", "VARCHAR() FOR BIT DATA",
+                       "VARGRAPHIC"}));
 }
 
 TEST(MajorDbmsParameterTables, SybaseAseDiffersFromSybaseOnlyWhereItShould)

@@ -1,9 +1,9 @@
 // Registering a map again, or a newer version before an older one. These
 // tests add sheaves to the registry, so they run in a program of their own.
 
-#include "map_sheaf_test_support.h"
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"
+#include "map_sheaf_test_support.h"
 
 #include <gtest/gtest.h>
 

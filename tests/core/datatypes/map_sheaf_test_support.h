@@ -51,8 +51,7 @@ inline const SYVDBToDBMSDataType* ReferenceAnsweringRow(const DB_VERSION_INFO& k
 
 // The row the registry's range lookup puts first for the request: the row
 // whose name the type-name lookup answers. Null when the id has no row.
-inline const SYVDBToDBMSDataType* AnsweringRow(const DB_VERSION_INFO& key, int64_t id, uint64_t length,
-                                               int64_t scale)
+inline const SYVDBToDBMSDataType* AnsweringRow(const DB_VERSION_INFO& key, int64_t id, uint64_t length, int64_t scale)
 {
     YVDB::CArray<const SYVDBToDBMSDataType*> rows;
     YVDBToDBMSDataTypesRange(key, id, length, 0, scale, rows, false);
@@ -113,8 +112,7 @@ inline void ExpectLookups(const LookupCase* cases, std::size_t count)
     }
 }
 
-template <std::size_t N>
-void ExpectLookups(const LookupCase (&cases)[N])
+template <std::size_t N> void ExpectLookups(const LookupCase (&cases)[N])
 {
     ExpectLookups(cases, N);
 }
@@ -208,7 +206,7 @@ struct MapShape
     int64_t kind;
     std::size_t rows;
     std::size_t ids;
-    std::size_t names;   // 0: the count of names is not checked
+    std::size_t names; // 0: the count of names is not checked
 };
 
 inline void ExpectShape(const MapShape& shape)

@@ -34,8 +34,14 @@ std::vector<MapCase> UnderKeys(std::initializer_list<DB_VERSION_INFO> keys, cons
 
 TEST(MariadbDataTypeMap, Shape)
 {
-    ExpectShape({"MariaDB", kMariadb, 91, 58, 0, {{4, 9, 15}, {136, 10, 16}, {27, 45, 47}},
-                 {2, 7, 13, 36, 54, 107, 110, 127}, false});
+    ExpectShape({"MariaDB",
+                 kMariadb,
+                 91,
+                 58,
+                 0,
+                 {{4, 9, 15}, {136, 10, 16}, {27, 45, 47}},
+                 {2, 7, 13, 36, 54, 107, 110, 127},
+                 false});
 }
 
 TEST(MariadbDataTypeMap, TypeTextsAtTheBounds)
@@ -233,11 +239,29 @@ TEST(SingleStoreDataTypeMaps, TypeTextsAtTheBounds)
 
 TEST(GbaseDataTypeMap, Shape)
 {
-    ExpectShape({"GBase", kGb, 90, 58, 33,
-                 {{0, 0, 3}, {1, 6, 8}, {4, 9, 15}, {136, 10, 16}, {8, 18, 21}, {9, 22, 24}, {10, 25, 27},
-                  {16, 28, 31}, {17, 32, 35}, {20, 36, 39}, {25, 41, 42}, {26, 43, 44}, {27, 45, 46},
-                  {35, 50, 51}, {14, 52, 53}, {28, 47, 47}},
-                 {2, 7, 36, 54, 68, 110, 127, 130, 131, 132, 133, 134}, false});
+    ExpectShape({"GBase",
+                 kGb,
+                 90,
+                 58,
+                 33,
+                 {{0, 0, 3},
+                  {1, 6, 8},
+                  {4, 9, 15},
+                  {136, 10, 16},
+                  {8, 18, 21},
+                  {9, 22, 24},
+                  {10, 25, 27},
+                  {16, 28, 31},
+                  {17, 32, 35},
+                  {20, 36, 39},
+                  {25, 41, 42},
+                  {26, 43, 44},
+                  {27, 45, 46},
+                  {35, 50, 51},
+                  {14, 52, 53},
+                  {28, 47, 47}},
+                 {2, 7, 36, 54, 68, 110, 127, 130, 131, 132, 133, 134},
+                 false});
     // Every GBase key reaches the one map.
     ExpectChoices({
         {Key(kGbase, -1, -1, -1), kGb, 90},

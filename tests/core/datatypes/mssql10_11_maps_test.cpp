@@ -17,9 +17,14 @@ const DB_VERSION_INFO kMs110 = Key(kMssql, -1, 11, 0);
 TEST(SqlServerDataTypeMaps, ShapeOfVersions100And110)
 {
     ExpectShape({"SQL Server 10.0", kMs100, 114, 82, 0, {}, Joined(kNoSqlServerRow, kOnlyInSqlServer110), true});
-    ExpectShape({"SQL Server 11.0", kMs110, 121, 86, 0,
+    ExpectShape({"SQL Server 11.0",
+                 kMs110,
+                 121,
+                 86,
+                 0,
                  {{0, 0, 2}, {1, 3, 5}, {136, 9, 9}, {59, 56, 58}, {74, 87, 91}, {141, 120, 120}},
-                 kNoSqlServerRow, true});
+                 kNoSqlServerRow,
+                 true});
 }
 
 TEST(SqlServerDataTypeMaps, TypeTextsOfVersion100)

@@ -24,8 +24,8 @@ constexpr int64_t kOracleSqlForms = 108;
 TEST(OtherDbmsDataTypeMapsA, EachMapHoldsItsRowsIdsAndNames)
 {
     const MapShape shapes[] = {
-        {kCommon, 1, 1, 1},    {kOracleSqlForms, 1, 1, 1}, {kSolid, 47, 47, 21}, {kInterbase, 56, 48, 13},
-        {kAnts, 56, 47, 20},   {kParadox, 56, 47, 20},     {kFirebird, 57, 49, 15},
+        {kCommon, 1, 1, 1},  {kOracleSqlForms, 1, 1, 1}, {kSolid, 47, 47, 21},    {kInterbase, 56, 48, 13},
+        {kAnts, 56, 47, 20}, {kParadox, 56, 47, 20},     {kFirebird, 57, 49, 15},
     };
     for (const MapShape& shape : shapes)
         ExpectShape(shape);
@@ -37,8 +37,15 @@ TEST(OtherDbmsDataTypeMapsA, IdsWithSeveralRowsKeepTheirFirstAndLastRow)
     ExpectIndexEnds(MapKey(kOracleSqlForms), {{1, 0, 0}});
     ExpectIndexEnds(MapKey(kSolid), {{0, 0, 0}, {136, 3, 3}, {57, 27, 27}, {53, 28, 28}, {112, 46, 46}});
     ExpectIndexEnds(MapKey(kInterbase), {{0, 0, 2}, {1, 3, 4}, {8, 7, 9}, {9, 10, 11}, {16, 13, 14}, {17, 15, 16}});
-    ExpectIndexEnds(MapKey(kAnts), {{0, 0, 1}, {1, 2, 3}, {4, 4, 6}, {136, 5, 7}, {8, 8, 9}, {9, 10, 11},
-                                    {10, 12, 13}, {16, 14, 15}, {17, 16, 17}});
+    ExpectIndexEnds(MapKey(kAnts), {{0, 0, 1},
+                                    {1, 2, 3},
+                                    {4, 4, 6},
+                                    {136, 5, 7},
+                                    {8, 8, 9},
+                                    {9, 10, 11},
+                                    {10, 12, 13},
+                                    {16, 14, 15},
+                                    {17, 16, 17}});
     ExpectIndexEnds(MapKey(kParadox), {{4, 4, 6}, {136, 5, 7}});
 }
 
@@ -73,8 +80,8 @@ TEST(OtherDbmsDataTypeMapsA, KindsWithoutAMapFallBackToTheCommonMap)
         EXPECT_EQ(MappedTypeName(MapKey(kind), 25, 38, 2), "VARCHAR");
         EXPECT_EQ(MappedTypeName(MapKey(kind), 0, UINT64_MAX, -5), "VARCHAR");
     }
-    for (const DB_VERSION_INFO& key : {MapKey(kOracleSqlForms), MapKey(kOracleSqlForms, 1, 12, 2),
-                                       YVDBMakeVersionInfo(kOracleSqlForms, -1)})
+    for (const DB_VERSION_INFO& key :
+         {MapKey(kOracleSqlForms), MapKey(kOracleSqlForms, 1, 12, 2), YVDBMakeVersionInfo(kOracleSqlForms, -1)})
         EXPECT_NE(GetIndex(key), common);
 }
 
@@ -82,8 +89,8 @@ TEST(OtherDbmsDataTypeMapsA, CommonAndOracleSqlFormsAnswerVarcharForEverything)
 {
     for (int64_t kind : {kCommon, kOracleSqlForms}) {
         const LookupCase cases[] = {
-            {kind, 1, 100, 0, "VARCHAR"},  {kind, 1, 256, 0, "VARCHAR"}, {kind, 1, 100000, 0, "VARCHAR"},
-            {kind, 53, 0, 0, "VARCHAR"},   {kind, 53, 26, 6, "VARCHAR"}, {kind, 25, 10, 2, "VARCHAR"},
+            {kind, 1, 100, 0, "VARCHAR"}, {kind, 1, 256, 0, "VARCHAR"}, {kind, 1, 100000, 0, "VARCHAR"},
+            {kind, 53, 0, 0, "VARCHAR"},  {kind, 53, 26, 6, "VARCHAR"}, {kind, 25, 10, 2, "VARCHAR"},
             {kind, 1, 10, 3, "VARCHAR"},
         };
         ExpectLookups(cases);
@@ -99,18 +106,10 @@ TEST(OtherDbmsDataTypeMapsA, CommonAndOracleSqlFormsAnswerVarcharForEverything)
 TEST(OtherDbmsDataTypeMapsA, SolidAnswers)
 {
     const LookupCase cases[] = {
-        {kSolid, 25, 31, 2, "DECIMAL"},
-        {kSolid, 25, 32, 40, "DECIMAL"},
-        {kSolid, 53, 26, 0, "TIMESTAMP"},
-        {kSolid, 105, 8001, 0, "CHAR"},
-        {kSolid, 68, 10, 0, "VARCHAR"},
-        {kSolid, 67, 10, 0, "CHAR"},
-        {kSolid, 69, 10, 0, "CHAR"},
-        {kSolid, 47, 53, 0, "VARCHAR"},
-        {kSolid, 46, 53, 0, "DOUBLE PRECISION"},
-        {kSolid, 60, 19, 4, "VARCHAR"},
-        {kSolid, 59, 19, 4, "NUMERIC"},
-        {kSolid, 54, 26, 0, "VARCHAR"},
+        {kSolid, 25, 31, 2, "DECIMAL"}, {kSolid, 25, 32, 40, "DECIMAL"}, {kSolid, 53, 26, 0, "TIMESTAMP"},
+        {kSolid, 105, 8001, 0, "CHAR"}, {kSolid, 68, 10, 0, "VARCHAR"},  {kSolid, 67, 10, 0, "CHAR"},
+        {kSolid, 69, 10, 0, "CHAR"},    {kSolid, 47, 53, 0, "VARCHAR"},  {kSolid, 46, 53, 0, "DOUBLE PRECISION"},
+        {kSolid, 60, 19, 4, "VARCHAR"}, {kSolid, 59, 19, 4, "NUMERIC"},  {kSolid, 54, 26, 0, "VARCHAR"},
         {kSolid, 36, 10, 0, "VARCHAR"},
     };
     ExpectLookups(cases);
@@ -125,8 +124,8 @@ TEST(OtherDbmsDataTypeMapsA, SolidAnswers)
 TEST(OtherDbmsDataTypeMapsA, InterbaseAnswers)
 {
     const LookupCase cases[] = {
-        {kInterbase, 0, 2000, 0, "CHAR"},   {kInterbase, 0, 2001, 0, "VARCHAR"},
-        {kInterbase, 0, 4001, 0, "CLOB"},   {kInterbase, 0, 10, 2, "CLOB"},
+        {kInterbase, 0, 2000, 0, "CHAR"},     {kInterbase, 0, 2001, 0, "VARCHAR"},
+        {kInterbase, 0, 4001, 0, "CLOB"},     {kInterbase, 0, 10, 2, "CLOB"},
         {kInterbase, 25, 50, 200, "DECIMAL"}, {kInterbase, 25, 10, -84, "DECIMAL"},
         {kInterbase, 28, 4000, 0, "VARCHAR"}, {kInterbase, 28, 4001, 0, "CLOB"},
     };
@@ -136,10 +135,10 @@ TEST(OtherDbmsDataTypeMapsA, InterbaseAnswers)
 TEST(OtherDbmsDataTypeMapsA, AntsAnswers)
 {
     const LookupCase cases[] = {
-        {kAnts, 0, 60000, 0, "CHAR"},     {kAnts, 0, 60001, 0, "CLOB"},    {kAnts, 8, 30000, 0, "NCHAR"},
-        {kAnts, 8, 30001, 0, "CLOB"},     {kAnts, 4, 100, 0, "VARCHAR"},   {kAnts, 4, 70000, 0, "CLOB"},
-        {kAnts, 136, 100, 0, "VARCHAR"},  {kAnts, 136, 70000, 0, "CLOB"},  {kAnts, 0, 10, 2, "CLOB"},
-        {kAnts, 25, 50, 40, "DECIMAL"},   {kAnts, 53, 26, 0, "TIMESTAMP"}, {kAnts, 28, 60000, 0, "VARCHAR"},
+        {kAnts, 0, 60000, 0, "CHAR"},    {kAnts, 0, 60001, 0, "CLOB"},    {kAnts, 8, 30000, 0, "NCHAR"},
+        {kAnts, 8, 30001, 0, "CLOB"},    {kAnts, 4, 100, 0, "VARCHAR"},   {kAnts, 4, 70000, 0, "CLOB"},
+        {kAnts, 136, 100, 0, "VARCHAR"}, {kAnts, 136, 70000, 0, "CLOB"},  {kAnts, 0, 10, 2, "CLOB"},
+        {kAnts, 25, 50, 40, "DECIMAL"},  {kAnts, 53, 26, 0, "TIMESTAMP"}, {kAnts, 28, 60000, 0, "VARCHAR"},
         {kAnts, 28, 60001, 0, "CLOB"},
     };
     ExpectLookups(cases);
@@ -148,26 +147,16 @@ TEST(OtherDbmsDataTypeMapsA, AntsAnswers)
 TEST(OtherDbmsDataTypeMapsA, ParadoxAnswers)
 {
     const LookupCase cases[] = {
-        {kParadox, 0, 60000, 0, "CHAR"},
-        {kParadox, 0, 60001, 0, "CLOB"},
-        {kParadox, 1, 2147483648ULL, 0, "CLOB"},
-        {kParadox, 8, 30000, 0, "NCHAR"},
-        {kParadox, 8, 30001, 0, "CLOB"},
-        {kParadox, 10, 30000, 0, "NVARCHAR"},
-        {kParadox, 9, 2000000000, 0, "CLOB"},
-        {kParadox, 136, 60000, 0, "VARCHAR"},
-        {kParadox, 136, 60001, 0, "CLOB"},
-        {kParadox, 4, 60001, 0, "CLOB"},
-        {kParadox, 1, 100, 2, "CLOB"},
-        {kParadox, 53, 26, 3, "TIMESTAMP"},
-        {kParadox, 25, 40, 35, "DECIMAL"},
-        {kParadox, 27, 1, 0, "BOOLEAN"},
-        {kParadox, 28, 1, 0, "VARCHAR"},
-        {kParadox, 36, 70000, 0, "CLOB"},
-        {kParadox, 38, 3, 0, "SMALLINT"},
-        {kParadox, 41, 20, 0, "BIGINT"},
-        {kParadox, 1, 255, 0, "VARCHAR"},
-        {kParadox, 34, 5, 0, "SMALLINT"},
+        {kParadox, 0, 60000, 0, "CHAR"},         {kParadox, 0, 60001, 0, "CLOB"},
+        {kParadox, 1, 2147483648ULL, 0, "CLOB"}, {kParadox, 8, 30000, 0, "NCHAR"},
+        {kParadox, 8, 30001, 0, "CLOB"},         {kParadox, 10, 30000, 0, "NVARCHAR"},
+        {kParadox, 9, 2000000000, 0, "CLOB"},    {kParadox, 136, 60000, 0, "VARCHAR"},
+        {kParadox, 136, 60001, 0, "CLOB"},       {kParadox, 4, 60001, 0, "CLOB"},
+        {kParadox, 1, 100, 2, "CLOB"},           {kParadox, 53, 26, 3, "TIMESTAMP"},
+        {kParadox, 25, 40, 35, "DECIMAL"},       {kParadox, 27, 1, 0, "BOOLEAN"},
+        {kParadox, 28, 1, 0, "VARCHAR"},         {kParadox, 36, 70000, 0, "CLOB"},
+        {kParadox, 38, 3, 0, "SMALLINT"},        {kParadox, 41, 20, 0, "BIGINT"},
+        {kParadox, 1, 255, 0, "VARCHAR"},        {kParadox, 34, 5, 0, "SMALLINT"},
     };
     ExpectLookups(cases);
     // A walk over every row of LONG's span meets a LONG VARCHAR row first at

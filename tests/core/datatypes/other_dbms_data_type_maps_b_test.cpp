@@ -20,7 +20,10 @@ constexpr int64_t kIngres = 42;
 TEST(OtherDbmsDataTypeMapsB, EachMapHoldsItsRowsAndIds)
 {
     const MapShape shapes[] = {
-        {kPervasive, 52, 47, 23}, {kHirdb, 68, 55, 27}, {kCache, 78, 53, 34}, {kIngres, 89, 57, 33},
+        {kPervasive, 52, 47, 23},
+        {kHirdb, 68, 55, 27},
+        {kCache, 78, 53, 34},
+        {kIngres, 89, 57, 33},
     };
     for (const MapShape& shape : shapes)
         ExpectShape(shape);
@@ -39,14 +42,36 @@ TEST(OtherDbmsDataTypeMapsB, PervasiveMapIsVersion80AndServesEveryPervasiveKey)
 TEST(OtherDbmsDataTypeMapsB, IdsWithSeveralRowsKeepTheirFirstAndLastRow)
 {
     ExpectIndexEnds(MapKey(kPervasive), {{0, 0, 1}, {1, 2, 3}, {8, 6, 7}, {9, 8, 9}, {16, 11, 12}, {25, 15, 15}});
-    ExpectIndexEnds(MapKey(kHirdb), {{1, 1, 3}, {2, 4, 5}, {4, 6, 8}, {136, 7, 9}, {8, 10, 13}, {9, 14, 16},
-                                     {16, 18, 20}, {17, 21, 22}});
-    ExpectIndexEnds(MapKey(kCache), {{0, 0, 1}, {1, 2, 3}, {8, 6, 7}, {9, 8, 9}, {16, 11, 12}, {17, 13, 14},
-                                     {61, 39, 42}, {63, 44, 47}, {64, 48, 51}, {69, 55, 58}, {72, 61, 64},
+    ExpectIndexEnds(
+        MapKey(kHirdb),
+        {{1, 1, 3}, {2, 4, 5}, {4, 6, 8}, {136, 7, 9}, {8, 10, 13}, {9, 14, 16}, {16, 18, 20}, {17, 21, 22}});
+    ExpectIndexEnds(MapKey(kCache), {{0, 0, 1},
+                                     {1, 2, 3},
+                                     {8, 6, 7},
+                                     {9, 8, 9},
+                                     {16, 11, 12},
+                                     {17, 13, 14},
+                                     {61, 39, 42},
+                                     {63, 44, 47},
+                                     {64, 48, 51},
+                                     {69, 55, 58},
+                                     {72, 61, 64},
                                      {74, 66, 70}});
-    ExpectIndexEnds(MapKey(kIngres), {{0, 0, 3}, {1, 6, 8}, {4, 9, 15}, {136, 10, 16}, {8, 18, 21}, {9, 22, 24},
-                                      {10, 25, 27}, {16, 28, 31}, {17, 32, 35}, {20, 36, 39}, {25, 41, 42},
-                                      {26, 43, 44}, {27, 45, 46}, {35, 49, 50}, {14, 51, 52}});
+    ExpectIndexEnds(MapKey(kIngres), {{0, 0, 3},
+                                      {1, 6, 8},
+                                      {4, 9, 15},
+                                      {136, 10, 16},
+                                      {8, 18, 21},
+                                      {9, 22, 24},
+                                      {10, 25, 27},
+                                      {16, 28, 31},
+                                      {17, 32, 35},
+                                      {20, 36, 39},
+                                      {25, 41, 42},
+                                      {26, 43, 44},
+                                      {27, 45, 46},
+                                      {35, 49, 50},
+                                      {14, 51, 52}});
 }
 
 TEST(OtherDbmsDataTypeMapsB, TypesWithoutRowsHaveNoIndexEntry)
@@ -61,13 +86,13 @@ TEST(OtherDbmsDataTypeMapsB, PervasiveAnswers)
 {
     const int64_t k = kPervasive;
     const LookupCase cases[] = {
-        {k, 0, 255, 0, "CHAR"},          {k, 0, 256, 0, "LONGVARCHAR"},   {k, 16, 255, 0, "BINARY"},
-        {k, 16, 256, 0, "LONGVARBINARY"}, {k, 8, 127, 0, "CHAR"},         {k, 8, 128, 0, "LONGVARCHAR"},
-        {k, 9, 255, 0, "VARCHAR"},       {k, 9, 256, 0, "LONGVARCHAR"},   {k, 0, 3000000000ULL, 0, "LONGVARCHAR"},
-        {k, 0, 10, 1, "LONGVARCHAR"},    {k, 25, 100, 70, "DECIMAL"},     {k, 59, 19, 4, "CURRENCY"},
-        {k, 62, 20, 0, "CHAR"},          {k, 17, 10, 0, "LONGVARBINARY"}, {k, 2, 100, 0, "VARCHAR"},
-        {k, 2, 300, 0, "LONGVARCHAR"},   {k, 68, 9, 0, "VARCHAR"},        {k, 67, 9, 0, "CHAR"},
-        {k, 14, 10, 2, "VARCHAR"},       {k, 43, 53, 0, "BFLOAT8"},       {k, 1, 255, 0, "VARCHAR"},
+        {k, 0, 255, 0, "CHAR"},           {k, 0, 256, 0, "LONGVARCHAR"},   {k, 16, 255, 0, "BINARY"},
+        {k, 16, 256, 0, "LONGVARBINARY"}, {k, 8, 127, 0, "CHAR"},          {k, 8, 128, 0, "LONGVARCHAR"},
+        {k, 9, 255, 0, "VARCHAR"},        {k, 9, 256, 0, "LONGVARCHAR"},   {k, 0, 3000000000ULL, 0, "LONGVARCHAR"},
+        {k, 0, 10, 1, "LONGVARCHAR"},     {k, 25, 100, 70, "DECIMAL"},     {k, 59, 19, 4, "CURRENCY"},
+        {k, 62, 20, 0, "CHAR"},           {k, 17, 10, 0, "LONGVARBINARY"}, {k, 2, 100, 0, "VARCHAR"},
+        {k, 2, 300, 0, "LONGVARCHAR"},    {k, 68, 9, 0, "VARCHAR"},        {k, 67, 9, 0, "CHAR"},
+        {k, 14, 10, 2, "VARCHAR"},        {k, 43, 53, 0, "BFLOAT8"},       {k, 1, 255, 0, "VARCHAR"},
         {k, 34, 5, 0, "SMALLINT"},
     };
     ExpectLookups(cases);
@@ -151,15 +176,33 @@ TEST(OtherDbmsDataTypeMapsB, CacheAnswers)
 {
     const int64_t k = kCache;
     const LookupCase cases[] = {
-        {k, 0, 8000, 0, "CHAR"},       {k, 0, 8001, 0, "TEXT"},           {k, 16, 8001, 0, "IMAGE"},
-        {k, 1, 8001, 0, "VARCHAR(MAX)"}, {k, 17, 8001, 0, "VARBINARY(MAX)"}, {k, 8, 4000, 0, "NCHAR"},
-        {k, 8, 4001, 0, "NTEXT"},      {k, 8, 1073741824, 0, "NTEXT"},    {k, 74, 18, 0, "BIGINT"},
-        {k, 74, 18, 6, "NUMERIC"},     {k, 74, 19, 0, "NUMERIC"},         {k, 74, 2, 7, "NUMERIC"},
-        {k, 64, 2, 0, "TINYINT"},      {k, 64, 3, 0, "SMALLINT"},         {k, 64, 9, 0, "INT"},
-        {k, 64, 10, 0, "BIGINT"},      {k, 64, 19, 0, "BIGINT"},          {k, 64, 2, 1, "BIGINT"},
-        {k, 67, 40, 0, "CHAR"},        {k, 14, 20, 2, "INT"},             {k, 33, 3, 0, "SMALLINT"},
-        {k, 38, 3, 0, "TINYINT"},      {k, 7, 100, 0, "VARCHAR"},         {k, 7, 8001, 0, "VARCHAR(MAX)"},
-        {k, 68, 10, 3, "VARCHAR"},     {k, 34, 5, 0, "SMALLINT"},         {k, 1, 255, 0, "VARCHAR"},
+        {k, 0, 8000, 0, "CHAR"},
+        {k, 0, 8001, 0, "TEXT"},
+        {k, 16, 8001, 0, "IMAGE"},
+        {k, 1, 8001, 0, "VARCHAR(MAX)"},
+        {k, 17, 8001, 0, "VARBINARY(MAX)"},
+        {k, 8, 4000, 0, "NCHAR"},
+        {k, 8, 4001, 0, "NTEXT"},
+        {k, 8, 1073741824, 0, "NTEXT"},
+        {k, 74, 18, 0, "BIGINT"},
+        {k, 74, 18, 6, "NUMERIC"},
+        {k, 74, 19, 0, "NUMERIC"},
+        {k, 74, 2, 7, "NUMERIC"},
+        {k, 64, 2, 0, "TINYINT"},
+        {k, 64, 3, 0, "SMALLINT"},
+        {k, 64, 9, 0, "INT"},
+        {k, 64, 10, 0, "BIGINT"},
+        {k, 64, 19, 0, "BIGINT"},
+        {k, 64, 2, 1, "BIGINT"},
+        {k, 67, 40, 0, "CHAR"},
+        {k, 14, 20, 2, "INT"},
+        {k, 33, 3, 0, "SMALLINT"},
+        {k, 38, 3, 0, "TINYINT"},
+        {k, 7, 100, 0, "VARCHAR"},
+        {k, 7, 8001, 0, "VARCHAR(MAX)"},
+        {k, 68, 10, 3, "VARCHAR"},
+        {k, 34, 5, 0, "SMALLINT"},
+        {k, 1, 255, 0, "VARCHAR"},
     };
     ExpectLookups(cases);
     EXPECT_EQ(MappedTypeName(MapKey(k, 1, 5, 2), 53, 26, 0), "DATETIME2");
@@ -273,10 +316,14 @@ TEST(OtherDbmsDataTypeMapsB, DefaultTypesAndIdentityColumns)
         const char* expected;
     };
     const IdentityCase cases[] = {
-        {kPervasive, 34, 5, true, "SMALLIDENTITY"}, {kPervasive, 35, 10, true, "IDENTITY"},
-        {kPervasive, 37, 19, true, "IDENTITY"},     {kPervasive, 0, 3000, true, "IDENTITY"},
-        {kPervasive, 34, 5, false, "SMALLINT"},     {kHirdb, 34, 5, true, "INT"},
-        {kHirdb, 35, 10, true, "DEC"},              {kCache, 34, 5, true, "SMALLINT"},
+        {kPervasive, 34, 5, true, "SMALLIDENTITY"},
+        {kPervasive, 35, 10, true, "IDENTITY"},
+        {kPervasive, 37, 19, true, "IDENTITY"},
+        {kPervasive, 0, 3000, true, "IDENTITY"},
+        {kPervasive, 34, 5, false, "SMALLINT"},
+        {kHirdb, 34, 5, true, "INT"},
+        {kHirdb, 35, 10, true, "DEC"},
+        {kCache, 34, 5, true, "SMALLINT"},
         {kIngres, 34, 5, true, "SMALLINT"},
     };
     for (const IdentityCase& c : cases) {

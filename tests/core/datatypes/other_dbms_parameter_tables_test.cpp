@@ -58,18 +58,17 @@ TEST(OtherDbmsParameterTables, EachKeyHoldsItsRowsNamesAndAliases)
 // Every generic id these tables use is one the generic catalogue has.
 TEST(OtherDbmsParameterTables, GenericIdsAreCatalogueIds)
 {
-    const std::set<int64_t> firstSixIds = {
-        0,   1,   2,   4,   5,   8,   9,   10,  11,  12,  13,  14,  16,  17,  20,  22,  23,  24,
-        25,  26,  27,  28,  29,  30,  33,  34,  35,  37,  38,  39,  40,  41,  42,  43,  45,  46,
-        48,  49,  50,  51,  52,  53,  54,  57,  58,  59,  61,  62,  63,  64,  65,  66,  67,  68,
-        69,  70,  71,  72,  73,  74,  102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 114, 116,
-        117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 130, 131, 132, 133, 134, 136, 137};
+    const std::set<int64_t> firstSixIds = {0,   1,   2,   4,   5,   8,   9,   10,  11,  12,  13,  14,  16,  17,  20,
+                                           22,  23,  24,  25,  26,  27,  28,  29,  30,  33,  34,  35,  37,  38,  39,
+                                           40,  41,  42,  43,  45,  46,  48,  49,  50,  51,  52,  53,  54,  57,  58,
+                                           59,  61,  62,  63,  64,  65,  66,  67,  68,  69,  70,  71,  72,  73,  74,
+                                           102, 103, 104, 105, 106, 107, 108, 109, 110, 112, 114, 116, 117, 118, 119,
+                                           120, 121, 122, 123, 124, 125, 126, 127, 130, 131, 132, 133, 134, 136, 137};
     const std::set<int64_t> strictTableIds = {
-        0,  1,  3,  4,  5,  7,  8,  9,  10, 14, 16, 17, 20,  23,  25,  26,  27,  28,  31,  32,
-        33, 34, 35, 36, 37, 38, 39, 40, 42, 43, 44, 46, 47,  48,  49,  52,  53,  54,  56,  58,
-        59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71,  72,  73,  74,  75,  76,  77,  78,
-        79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91,  92,  93,  94,  95,  96,  97,  98,
-        99, 100, 101, 102, 103, 105, 107, 108, 109, 110, 112, 115, 127, 129, 135, 141};
+        0,  1,  3,  4,  5,  7,  8,  9,  10, 14,  16,  17,  20,  23,  25,  26,  27,  28,  31,  32,  33,  34,  35,  36,
+        37, 38, 39, 40, 42, 43, 44, 46, 47, 48,  49,  52,  53,  54,  56,  58,  59,  60,  61,  62,  63,  64,  65,  66,
+        67, 68, 69, 70, 71, 72, 73, 74, 75, 76,  77,  78,  79,  80,  81,  82,  83,  84,  85,  86,  87,  88,  89,  90,
+        91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 105, 107, 108, 109, 110, 112, 115, 127, 129, 135, 141};
     for (std::size_t t = 0; t < std::size(kShapes); ++t) {
         const auto& ids = t < kFirstStrictTable ? firstSixIds : strictTableIds;
         for (const SDataTypeParams& row : GetDBMSDataTypeParamsList(kShapes[t].dbType, kShapes[t].subType))
@@ -601,10 +600,18 @@ TEST(OtherDbmsParameterTables, TeradataIntervalsComeInPairs)
         int64_t leadingPrecision;
     };
     const Kind kinds[] = {
-        {"INTERVAL YEAR", 9, 5},          {"INTERVAL YEAR TO MONTH", 12, 8},  {"INTERVAL MONTH", 9, 5},
-        {"INTERVAL DAY", 9, 5},           {"INTERVAL DAY TO HOUR", 12, 8},    {"INTERVAL DAY TO MINUTE", 15, 10},
-        {"INTERVAL DAY TO SECOND", 28, 21}, {"INTERVAL HOUR", 9, 5},          {"INTERVAL HOUR TO MINUTE", 12, 8},
-        {"INTERVAL HOUR TO SECOND", 25, 18}, {"INTERVAL MINUTE", 9, 5},       {"INTERVAL MINUTE TO SECOND", 22, 15},
+        {"INTERVAL YEAR", 9, 5},
+        {"INTERVAL YEAR TO MONTH", 12, 8},
+        {"INTERVAL MONTH", 9, 5},
+        {"INTERVAL DAY", 9, 5},
+        {"INTERVAL DAY TO HOUR", 12, 8},
+        {"INTERVAL DAY TO MINUTE", 15, 10},
+        {"INTERVAL DAY TO SECOND", 28, 21},
+        {"INTERVAL HOUR", 9, 5},
+        {"INTERVAL HOUR TO MINUTE", 12, 8},
+        {"INTERVAL HOUR TO SECOND", 25, 18},
+        {"INTERVAL MINUTE", 9, 5},
+        {"INTERVAL MINUTE TO SECOND", 22, 15},
         {"INTERVAL SECOND", 12, 12},
     };
     const auto& rows = GetDBMSDataTypeParamsList(YVDB_DB_TERADATA, kNoSub);
@@ -646,8 +653,8 @@ TEST(OtherDbmsParameterTables, SeaBaseQualifierNamesAndSizes)
     std::size_t row = 30;
     for (std::size_t from = 0; from < std::size(fields); ++from) {
         for (std::size_t to = from; to < std::size(fields); ++to, ++row) {
-            const std::string name = std::string("DATETIME ") + fields[from] + " TO " + fields[to]
-                                     + (to == kFraction ? "()" : "");
+            const std::string name =
+                std::string("DATETIME ") + fields[from] + " TO " + fields[to] + (to == kFraction ? "()" : "");
             SCOPED_TRACE("row " + std::to_string(row) + " " + name);
             ASSERT_LT(row, rows.size());
             EXPECT_STREQ(rows[row].typeName, name.c_str());

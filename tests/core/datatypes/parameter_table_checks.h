@@ -68,11 +68,11 @@ inline bool SameText(const char* left, const char* right)
 
 inline bool SameRow(const SDataTypeParams& a, const SDataTypeParams& b)
 {
-    return a.dataType == b.dataType && SameText(a.typeName, b.typeName) && a.columnSize == b.columnSize
-           && a.columnSizePurpose == b.columnSizePurpose && a.leadingPrecision == b.leadingPrecision
-           && a.leadingPrecisionValid == b.leadingPrecisionValid && a.minScale == b.minScale
-           && a.maxScale == b.maxScale && a.scaleValid == b.scaleValid && a.precScaleFixed == b.precScaleFixed
-           && SameText(a.createParams, b.createParams) && a.isAlias == b.isAlias;
+    return a.dataType == b.dataType && SameText(a.typeName, b.typeName) && a.columnSize == b.columnSize &&
+           a.columnSizePurpose == b.columnSizePurpose && a.leadingPrecision == b.leadingPrecision &&
+           a.leadingPrecisionValid == b.leadingPrecisionValid && a.minScale == b.minScale && a.maxScale == b.maxScale &&
+           a.scaleValid == b.scaleValid && a.precScaleFixed == b.precScaleFixed &&
+           SameText(a.createParams, b.createParams) && a.isAlias == b.isAlias;
 }
 
 // Row count, name count, both ends, the alias count, and that each map entry
@@ -185,7 +185,7 @@ inline void ExpectSeparateEqualTables(int64_t dbTypeA, int64_t subTypeA, int64_t
 
 // Names of a table that the other lacks, in row order of the first.
 inline std::vector<std::string> NamesMissingFrom(int64_t dbType, int64_t subType, int64_t otherDbType,
-                                                int64_t otherSubType)
+                                                 int64_t otherSubType)
 {
     std::vector<std::string> missing;
     std::set<std::string> seen;

@@ -34,15 +34,15 @@ struct NameRows
 // What the table of one key is known to hold.
 struct TableExpectation
 {
-    const char* label;   // test name: letters, digits and underscores
+    const char* label; // test name: letters, digits and underscores
     int64_t dbType;
     int64_t subType;
     std::size_t rowCount;
     std::size_t nameCount;
     const char* firstRowName;
     const char* lastRowName;
-    std::vector<uint64_t> aliasRows;   // indexes of the rows with the alias flag
-    std::vector<uint64_t> fixedRows;   // indexes of the rows with precision/scale fixed
+    std::vector<uint64_t> aliasRows; // indexes of the rows with the alias flag
+    std::vector<uint64_t> fixedRows; // indexes of the rows with precision/scale fixed
     std::vector<NameRows> names;
     std::vector<const char*> absentNames;
 };
@@ -203,8 +203,7 @@ struct PinnedRow
     const char* createParams;
 };
 
-template <std::size_t N>
-void ExpectPinnedRows(const PinnedRow (&pinned)[N])
+template <std::size_t N> void ExpectPinnedRows(const PinnedRow (&pinned)[N])
 {
     for (const PinnedRow& p : pinned) {
         SCOPED_TRACE(p.what);
@@ -232,8 +231,7 @@ struct LookupCase
     int64_t dataType;
 };
 
-template <std::size_t N>
-void ExpectLookups(const LookupCase (&cases)[N])
+template <std::size_t N> void ExpectLookups(const LookupCase (&cases)[N])
 {
     for (const LookupCase& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": \"" + c.typeText + "\"");
@@ -257,8 +255,7 @@ struct RowFetchCase
     uint64_t row;
 };
 
-template <std::size_t N>
-void ExpectRowFetches(const RowFetchCase (&cases)[N])
+template <std::size_t N> void ExpectRowFetches(const RowFetchCase (&cases)[N])
 {
     for (const RowFetchCase& c : cases) {
         SCOPED_TRACE(std::string(c.what) + ": \"" + c.typeText + "\"");
@@ -289,8 +286,7 @@ struct FormatCase
     const char* text;
 };
 
-template <std::size_t N>
-void ExpectFormats(const FormatCase (&cases)[N])
+template <std::size_t N> void ExpectFormats(const FormatCase (&cases)[N])
 {
     for (const FormatCase& c : cases) {
         SCOPED_TRACE(c.what);

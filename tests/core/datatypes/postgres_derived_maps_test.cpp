@@ -25,7 +25,7 @@ const DB_VERSION_INFO kRs = Key(kRedshift, -1, 0, 0);
 
 // The character ladders that vPostgres, Greenplum and Netezza share, with the
 // interleaved rows of LONG VARCHAR (4) and LONG (136).
-const std::vector<IdSpan> kLadderSpans = {{0, 0, 1},  {1, 2, 3},   {4, 4, 6},  {136, 5, 7},
+const std::vector<IdSpan> kLadderSpans = {{0, 0, 1}, {1, 2, 3},   {4, 4, 6},   {136, 5, 7},
                                           {8, 8, 9}, {9, 10, 11}, {10, 12, 13}};
 
 std::vector<IdSpan> With(std::vector<IdSpan> spans, const std::vector<IdSpan>& more)
@@ -44,11 +44,15 @@ TEST(PostgresDerivedDataTypeMaps, ShapeOfEachSheaf)
 {
     ExpectShape({"vPostgres", kVp, 58, 51, 0, kLadderSpans, {2, 7, 28, 47, 54, 110, 127, 128}, false});
     ExpectShape({"Greenplum", kGp, 58, 50, 0, With(kLadderSpans, {{46, 32, 33}}), {7, 28, 47, 68}, false});
-    ExpectShape({"Netezza", kNz, 62, 47, 0, With(kLadderSpans, {{25, 17, 21}, {26, 22, 26}}), {14, 23, 68, 87},
-                 false});
-    ExpectShape({"Redshift", kRs, 73, 65, 0,
+    ExpectShape({"Netezza", kNz, 62, 47, 0, With(kLadderSpans, {{25, 17, 21}, {26, 22, 26}}), {14, 23, 68, 87}, false});
+    ExpectShape({"Redshift",
+                 kRs,
+                 73,
+                 65,
+                 0,
                  {{0, 0, 2}, {1, 3, 4}, {4, 5, 7}, {136, 6, 8}, {8, 9, 10}, {9, 11, 12}, {10, 13, 14}},
-                 {7, 28, 47, 68, 115, 128, 137}, false});
+                 {7, 28, 47, 68, 115, 128, 137},
+                 false});
     for (const DB_VERSION_INFO& key : {kVp, kGp, kNz, kRs})
         ExpectEveryRowLeadZero(key);
 }
@@ -138,41 +142,23 @@ TEST(PostgresDerivedDataTypeMaps, GreenplumTypeTexts)
 TEST(PostgresDerivedDataTypeMaps, NetezzaTypeTexts)
 {
     std::vector<MapCase> cases = {
-        {kNz, 0, 10485760, 0, "CHAR"},
-        {kNz, 0, 10485761, 0, "TEXT"},
-        {kNz, 0, 2147483648ULL, 0, "TEXT"},
-        {kNz, 1, 10485760, 0, "VARCHAR"},
-        {kNz, 4, 10485761, 0, "TEXT"},
-        {kNz, 136, 10485761, 0, "TEXT"},
-        {kNz, 8, 10485760, 0, "CHAR"},
-        {kNz, 9, 10485760, 0, "NVARCHAR"},
-        {kNz, 10, 10485760, 0, "VARCHAR"},
-        {kNz, 8, 10485761, 0, "TEXT"},
-        {kNz, 9, 1073741824, 0, "TEXT"},
-        {kNz, 27, 1, 0, "BOOLEAN"},
-        {kNz, 38, 3, 0, "SMALLINT"},
-        {kNz, 39, 5, 0, "SMALLINT"},
-        {kNz, 40, 10, 0, "INTEGER"},
-        {kNz, 41, 20, 0, "BIGINT"},
-        {kNz, 46, 53, 0, "DOUBLE PRECISION"},
-        {kNz, 52, 16, 0, "TIMESTAMP"},
-        {kNz, 58, 10, 4, "MONEY"},
-        {kNz, 59, 19, 4, "NUMERIC"},
-        {kNz, 61, 9, 0, "INTERVAL()"},
-        {kNz, 103, 36, 0, "UUID"},
-        {kNz, 105, 8000, 0, "CHAR"},
-        {kNz, 20, 100, 0, "BYTEA"},
-        {kNz, 23, 10485760, 0, "VARCHAR"},
-        {kNz, 14, 10485761, 0, "TEXT"},
-        {kNz, 68, 100, 0, "VARCHAR"},
+        {kNz, 0, 10485760, 0, "CHAR"},     {kNz, 0, 10485761, 0, "TEXT"},        {kNz, 0, 2147483648ULL, 0, "TEXT"},
+        {kNz, 1, 10485760, 0, "VARCHAR"},  {kNz, 4, 10485761, 0, "TEXT"},        {kNz, 136, 10485761, 0, "TEXT"},
+        {kNz, 8, 10485760, 0, "CHAR"},     {kNz, 9, 10485760, 0, "NVARCHAR"},    {kNz, 10, 10485760, 0, "VARCHAR"},
+        {kNz, 8, 10485761, 0, "TEXT"},     {kNz, 9, 1073741824, 0, "TEXT"},      {kNz, 27, 1, 0, "BOOLEAN"},
+        {kNz, 38, 3, 0, "SMALLINT"},       {kNz, 39, 5, 0, "SMALLINT"},          {kNz, 40, 10, 0, "INTEGER"},
+        {kNz, 41, 20, 0, "BIGINT"},        {kNz, 46, 53, 0, "DOUBLE PRECISION"}, {kNz, 52, 16, 0, "TIMESTAMP"},
+        {kNz, 58, 10, 4, "MONEY"},         {kNz, 59, 19, 4, "NUMERIC"},          {kNz, 61, 9, 0, "INTERVAL()"},
+        {kNz, 103, 36, 0, "UUID"},         {kNz, 105, 8000, 0, "CHAR"},          {kNz, 20, 100, 0, "BYTEA"},
+        {kNz, 23, 10485760, 0, "VARCHAR"}, {kNz, 14, 10485761, 0, "TEXT"},       {kNz, 68, 100, 0, "VARCHAR"},
         {kNz, 87, 100, 0, "VARCHAR"},
     };
     // The exact numerics pick an integer type by precision at scale 0.
     for (const auto& [id, decimalName] : {std::pair<int64_t, const char*>{25, "DECIMAL"}, {26, "NUMERIC"}}) {
         const std::vector<std::pair<uint64_t, const char*>> byPrecision = {
-            {0, "BYTEINT"},  {2, "BYTEINT"},  {3, "SMALLINT"}, {4, "SMALLINT"}, {5, "INTEGER"}, {9, "INTEGER"},
-            {10, "BIGINT"}, {18, "BIGINT"}, {19, decimalName}, {31, decimalName}, {40, decimalName},
-            {kAllOnes, decimalName}};
+            {0, "BYTEINT"},    {2, "BYTEINT"},    {3, "SMALLINT"},   {4, "SMALLINT"},
+            {5, "INTEGER"},    {9, "INTEGER"},    {10, "BIGINT"},    {18, "BIGINT"},
+            {19, decimalName}, {31, decimalName}, {40, decimalName}, {kAllOnes, decimalName}};
         for (const auto& [precision, name] : byPrecision)
             cases.push_back({kNz, id, precision, 0, name});
         cases.push_back({kNz, id, 18, 2, decimalName});

@@ -24,17 +24,39 @@ const std::vector<uint64_t> kDerivedAliasRows = {1, 3, 9, 14, 16, 17, 19, 21, 23
 
 TableExpectation Derived(const char* label, int64_t dbType, int64_t subType)
 {
-    return {label, dbType, subType, 41, 41, "CHAR", "UUID", kDerivedAliasRows, {28},
+    return {label,
+            dbType,
+            subType,
+            41,
+            41,
+            "CHAR",
+            "UUID",
+            kDerivedAliasRows,
+            {28},
             {{"INT", 15, 15}, {"INTEGER", 16, 16}, {"TIME", 38, 38}, {"INTERVAL()", 39, 39}, {"UUID", 40, 40}},
             {"TIME WITH TIME ZONE", "JSON", "OID", "time"}};
 }
 
 const TableExpectation kTables[] = {
-    {"Redshift", kRedshift, -1, 52, 52, "CHAR", "TIME() WITHOUT TIME ZONE[]",
-     {1, 3, 11, 16, 18, 19, 21, 23, 25, 27, 29}, {30},
+    {"Redshift",
+     kRedshift,
+     -1,
+     52,
+     52,
+     "CHAR",
+     "TIME() WITHOUT TIME ZONE[]",
+     {1, 3, 11, 16, 18, 19, 21, 23, 25, 27, 29},
+     {30},
      {{"TIME", 40, 40}, {"INTERVAL()", 41, 41}, {"OID", 43, 43}, {"NUMERIC()[]", 47, 47}},
      {"TIME WITH TIME ZONE", "ARRAY[] OF SMALLINT", "JSON", "INTERVAL"}},
-    {"Postgresql", kPostgresql, -1, 60, 59, "CHAR", "JSONB", {1, 3, 11, 17, 19, 20, 22, 24, 26, 29, 31},
+    {"Postgresql",
+     kPostgresql,
+     -1,
+     60,
+     59,
+     "CHAR",
+     "JSONB",
+     {1, 3, 11, 17, 19, 20, 22, 24, 26, 29, 31},
      {27, 32},
      {{"BIT VARYING", 14, 15},
       {"INT", 18, 18},
@@ -49,7 +71,15 @@ const TableExpectation kTables[] = {
     Derived("EnterpriseDb", kEnterpriseDb, -1),
     Derived("EnterpriseDbPpss", kEnterpriseDb, kEnterpriseDbPpss),
     Derived("EnterpriseDbPpas", kEnterpriseDb, kEnterpriseDbPpas),
-    {"Netezza", kNetezza, -1, 41, 41, "CHAR", "UUID", {1, 3, 10, 15, 17, 18, 20, 22, 24, 26, 28}, {29},
+    {"Netezza",
+     kNetezza,
+     -1,
+     41,
+     41,
+     "CHAR",
+     "UUID",
+     {1, 3, 10, 15, 17, 18, 20, 22, 24, 26, 28},
+     {29},
      {{"TEXT", 4, 4}, {"TIMETZ", 38, 38}, {"INTERVAL()", 39, 39}, {"UUID", 40, 40}},
      {"TIME", "TIME WITH TIME ZONE", "XML", "JSON"}},
 };
@@ -102,8 +132,8 @@ TEST(PostgresFamilyTables, HiddenRowsRepeatTheListedRowBeforeThem)
 // leading precision 0 with an empty scale range (6 above 0).
 TEST(PostgresFamilyTables, IntervalIsTheOnlyRowWithALeadingPrecision)
 {
-    const std::pair<int64_t, int64_t> keys[] = {{kRedshift, -1}, {kPostgresql, -1}, {kVPostgres, -1},
-                                                {kEnterpriseDb, kEnterpriseDbPpss}, {kNetezza, -1}};
+    const std::pair<int64_t, int64_t> keys[] = {
+        {kRedshift, -1}, {kPostgresql, -1}, {kVPostgres, -1}, {kEnterpriseDb, kEnterpriseDbPpss}, {kNetezza, -1}};
     for (const auto& key : keys) {
         SCOPED_TRACE(key.first);
         int withLeading = 0;
@@ -216,8 +246,7 @@ TEST(PostgresFamilyTables, RowFetchesTakeTheRowOfTheGenericType)
 
 const FormatCase kFormats[] = {
     {"a length behind the name", kPostgresql, "VARCHAR", 100, 0, 0, 1, "VARCHAR(100)"},
-    {"a scale into the \"()\"", kPostgresql, "TIMESTAMP() WITH TIME ZONE", -1, 3, 0, 53,
-     "TIMESTAMP(3) WITH TIME ZONE"},
+    {"a scale into the \"()\"", kPostgresql, "TIMESTAMP() WITH TIME ZONE", -1, 3, 0, 53, "TIMESTAMP(3) WITH TIME ZONE"},
     {"a row without create params", kGreenplum, "VARBIT", 10, 0, 0, 1, "VARBIT"},
     {"BIT VARYING takes a length", kNetezza, "BIT VARYING", 10, 0, 0, 1, "BIT VARYING(10)"},
     {"Redshift DECIMAL scale capped at 37", kRedshift, "DECIMAL", 38, 38, 0, 25, "DECIMAL(38,37)"},

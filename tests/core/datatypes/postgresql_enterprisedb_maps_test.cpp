@@ -21,10 +21,9 @@ const DB_VERSION_INFO kEdbPpas = Key(kEnterprisedb, 1, 0, 0);
 const DB_VERSION_INFO kCommon = Key(64, -1, 0, 0);
 
 // Catalogue ids that neither PostgreSQL map has rows for.
-const std::vector<int64_t> kNoPostgresqlRow = {3,  5,  11, 12, 13, 24, 29, 30, 31, 32, 36, 44, 45,  47,  50,  56, 60,
-                                               75, 76, 77, 79, 81, 82, 83, 84, 85, 86, 88, 89, 90,  91,  92,  93, 94,
-                                               95, 96, 97, 98, 99, 100, 101, 106, 109, 111, 113, 115, 123, 124, 135,
-                                               137, 141};
+const std::vector<int64_t> kNoPostgresqlRow = {
+    3,  5,  11, 12, 13, 24, 29, 30, 31, 32, 36, 44, 45, 47,  50,  56,  60,  75,  76,  77,  79,  81,  82,  83,  84, 85,
+    86, 88, 89, 90, 91, 92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 106, 109, 111, 113, 115, 123, 124, 135, 137, 141};
 
 TEST(PostgresqlEnterprisedbDataTypeMaps, PlacesAmongAllSheaves)
 {
@@ -38,14 +37,41 @@ TEST(PostgresqlEnterprisedbDataTypeMaps, PlacesAmongAllSheaves)
 TEST(PostgresqlDataTypeMaps, ShapeOfEachSheaf)
 {
     ASSERT_EQ(kNoPostgresqlRow.size(), 51u);
-    ExpectShape({"PostgreSQL 8.2", kPg82, 93, 84, 36,
-                 {{28, 0, 0}, {0, 1, 2}, {1, 3, 4}, {4, 6, 8}, {136, 7, 9}, {8, 11, 12}, {9, 13, 14},
-                  {10, 15, 16}, {27, 27, 28}, {14, 31, 32}, {35, 33, 33}},
-                 kNoPostgresqlRow, false});
-    ExpectShape({"PostgreSQL 8.4", kPg84, 93, 84, 0,
-                 {{28, 0, 0}, {0, 1, 2}, {4, 6, 8}, {136, 7, 9}, {35, 31, 31}, {37, 32, 32}, {129, 33, 33},
-                  {38, 34, 34}, {39, 35, 35}, {14, 36, 37}},
-                 kNoPostgresqlRow, false});
+    ExpectShape({"PostgreSQL 8.2",
+                 kPg82,
+                 93,
+                 84,
+                 36,
+                 {{28, 0, 0},
+                  {0, 1, 2},
+                  {1, 3, 4},
+                  {4, 6, 8},
+                  {136, 7, 9},
+                  {8, 11, 12},
+                  {9, 13, 14},
+                  {10, 15, 16},
+                  {27, 27, 28},
+                  {14, 31, 32},
+                  {35, 33, 33}},
+                 kNoPostgresqlRow,
+                 false});
+    ExpectShape({"PostgreSQL 8.4",
+                 kPg84,
+                 93,
+                 84,
+                 0,
+                 {{28, 0, 0},
+                  {0, 1, 2},
+                  {4, 6, 8},
+                  {136, 7, 9},
+                  {35, 31, 31},
+                  {37, 32, 32},
+                  {129, 33, 33},
+                  {38, 34, 34},
+                  {39, 35, 35},
+                  {14, 36, 37}},
+                 kNoPostgresqlRow,
+                 false});
     for (const DB_VERSION_INFO& key : {kPg82, kPg84})
         for (const SYVDBToDBMSDataType& row : GetYVDBToDBMSDataTypeList(key))
             EXPECT_EQ(row.leadingPrecision, 0);
@@ -126,26 +152,16 @@ TEST(PostgresqlDataTypeMaps, TypeTextsAtTheBounds)
 TEST(PostgresqlEnterprisedbDataTypeMaps, ChoiceOfTheMap)
 {
     ExpectChoices({
-        {Key(kPostgresql, -1, 7, 4), kPg82, 93},
-        {Key(kPostgresql, -1, 8, 0), kPg84, 93},
-        {Key(kPostgresql, -1, 8, 2), kPg82, 93},
-        {Key(kPostgresql, -1, 8, 3), kPg84, 93},
-        {Key(kPostgresql, -1, 8, 4), kPg84, 93},
-        {Key(kPostgresql, -1, 9, 0), kPg84, 93},
-        {Key(kPostgresql, -1, 9, 6), kPg84, 93},
-        {Key(kPostgresql, -1, 15, 0), kPg84, 93},
-        {Key(kPostgresql, -1, -1, -1), kPg84, 93},
-        {Key(kPostgresql, -1, -1, 2), kPg84, 93},
-        {Key(kPostgresql, -1, 0, 0), kPg82, 93},
-        {Key(kPostgresql, 0, 8, 2), kPg84, 93},
-        {Key(kPostgresql, 1, 7, 4), kPg84, 93},
-        {Key(kPostgresql, 2, -1, -1), kPg84, 93},
-        {Key(kEnterprisedb, -1, 9, 6), kEdb, 57},
-        {Key(kEnterprisedb, -1, -1, -1), kEdb, 57},
-        {Key(kEnterprisedb, 0, 12, 0), kEdbPpss, 57},
-        {Key(kEnterprisedb, 1, 0, 0), kEdbPpas, 57},
-        {Key(kEnterprisedb, 1, -1, -1), kEdbPpas, 57},
-        {Key(kEnterprisedb, 2, 0, 0), kEdbPpas, 57},
+        {Key(kPostgresql, -1, 7, 4), kPg82, 93},       {Key(kPostgresql, -1, 8, 0), kPg84, 93},
+        {Key(kPostgresql, -1, 8, 2), kPg82, 93},       {Key(kPostgresql, -1, 8, 3), kPg84, 93},
+        {Key(kPostgresql, -1, 8, 4), kPg84, 93},       {Key(kPostgresql, -1, 9, 0), kPg84, 93},
+        {Key(kPostgresql, -1, 9, 6), kPg84, 93},       {Key(kPostgresql, -1, 15, 0), kPg84, 93},
+        {Key(kPostgresql, -1, -1, -1), kPg84, 93},     {Key(kPostgresql, -1, -1, 2), kPg84, 93},
+        {Key(kPostgresql, -1, 0, 0), kPg82, 93},       {Key(kPostgresql, 0, 8, 2), kPg84, 93},
+        {Key(kPostgresql, 1, 7, 4), kPg84, 93},        {Key(kPostgresql, 2, -1, -1), kPg84, 93},
+        {Key(kEnterprisedb, -1, 9, 6), kEdb, 57},      {Key(kEnterprisedb, -1, -1, -1), kEdb, 57},
+        {Key(kEnterprisedb, 0, 12, 0), kEdbPpss, 57},  {Key(kEnterprisedb, 1, 0, 0), kEdbPpas, 57},
+        {Key(kEnterprisedb, 1, -1, -1), kEdbPpas, 57}, {Key(kEnterprisedb, 2, 0, 0), kEdbPpas, 57},
         {Key(kEnterprisedb, 3, 8, 4), kEdbPpas, 57},
     });
     // Aurora, Cloud SQL and Postgres Pro have no map and get the common one.
@@ -163,7 +179,7 @@ TEST(EnterprisedbDataTypeMaps, ThreeEqualSheaves)
     const std::vector<int64_t> absent = {2,   7,   22,  28,  51,  54,  68,  78,  80,  102, 104, 107,
                                          108, 110, 114, 116, 117, 118, 119, 120, 121, 122, 125, 126,
                                          127, 128, 129, 130, 131, 132, 133, 134, 138, 139};
-    const std::vector<IdSpan> spans = {{0, 0, 1},  {1, 2, 3},   {4, 4, 6},  {136, 5, 7},
+    const std::vector<IdSpan> spans = {{0, 0, 1}, {1, 2, 3},   {4, 4, 6},   {136, 5, 7},
                                        {8, 8, 9}, {9, 10, 11}, {10, 12, 13}};
     ExpectShape({"EnterpriseDB", kEdb, 57, 50, 17, spans, absent, false});
     ExpectShape({"EnterpriseDB PPSS", kEdbPpss, 57, 50, 17, spans, absent, false});

@@ -19,7 +19,7 @@
 
 namespace {
 
-using Item = std::vector<std::string>;   // res0, res1, ...
+using Item = std::vector<std::string>; // res0, res1, ...
 
 std::string nodeset(const std::string& text, const char* pattern, const char* flags = "")
 {
@@ -43,7 +43,7 @@ std::vector<Item> parsed(const std::string& document)
     EXPECT_EQ(tree.size(), 1u);
     for (const auto& child : tree.get_child("Items")) {
         if (child.first == "<xmlattr>")
-            continue;   // the root's error attribute; see errorOf
+            continue; // the root's error attribute; see errorOf
         EXPECT_EQ(child.first, "Item");
         Item item;
         if (const auto attributes = child.second.get_child_optional("<xmlattr>")) {
@@ -112,7 +112,9 @@ TEST(YVDBRegExp2Nodeset, ValuesAreEscaped)
     const std::string document = nodeset("x<a&b'c\"d\fe>", "[^x]+");
     EXPECT_EQ(document, "<Items><Item res0='&lt;a&amp;b&apos;c&quot;de&gt;' ></Item></Items>");
     EXPECT_EQ(parsed(document), (std::vector<Item>{{"<a&b'c\"de>"}}));
-    EXPECT_EQ(nodeset("a\x10" "b", ".+"),
+    EXPECT_EQ(nodeset("a\x10"
+                      "b",
+                      ".+"),
               "<Items><Item res0='aDUNMERE_DATA_LINK_ESCAPE_REPLACERb' ></Item></Items>");
 }
 
@@ -122,7 +124,7 @@ TEST(YVDBRegExp2Nodeset, ValuesAnyXmlReaderAccepts)
     // and bytes that are not UTF-8 become U+FFFD; tab and line feed stay.
     EXPECT_EQ(nodeset("a\x01\x1F\tb\n", "a[^\n]*"), "<Items><Item res0='a\tb' ></Item></Items>");
     EXPECT_EQ(nodeset("\xC3\xA9z\xFF", "^.|z."), "<Items><Item res0='\xEF\xBF\xBD' ></Item>"
-                                                  "<Item res0='z\xEF\xBF\xBD' ></Item></Items>");
+                                                 "<Item res0='z\xEF\xBF\xBD' ></Item></Items>");
     // U+FFFF is no XML character either; what follows it stays.
     const std::vector<Item> items = parsed(nodeset("\xEF\xBF\xBF\xE2\x82\xAC", "^.+"));
     ASSERT_EQ(items.size(), 1u);
@@ -140,8 +142,7 @@ TEST(YVDBRegExp2Nodeset, EmptyMatchesMoveOnAndEnd)
     EXPECT_EQ(parsed(nodeset("aa", "(?=a)")), (std::vector<Item>{{""}, {""}}));
     // The second search starts at the end of group 1 and finds the same match,
     // whose last group ends where it began: the third starts a byte later.
-    EXPECT_EQ(parsed(nodeset("ab", "(?<=(a))b|(?<=(b))")),
-              (std::vector<Item>{{"b", "a"}, {"b", "a"}, {"", "", "b"}}));
+    EXPECT_EQ(parsed(nodeset("ab", "(?<=(a))b|(?<=(b))")), (std::vector<Item>{{"b", "a"}, {"b", "a"}, {"", "", "b"}}));
 }
 
 TEST(YVDBRegExp2Nodeset, MoreGroupsThanTheVectorHolds)
@@ -158,8 +159,7 @@ TEST(YVDBRegExp2Nodeset, MatchingErrorsEndTheSearch)
     EXPECT_EQ(nodeset(std::string(40, 'a') + "!", "(a+)+$"), "<Items error='match limit 10000000'></Items>");
     // ... and a group repeated once per byte of a 4 MB text at the stack limit,
     // before the stack runs out.
-    EXPECT_EQ(nodeset(std::string(4 << 20, 'a'), "(a|b)*c"),
-              "<Items error='JIT stack limit 16777216 bytes'></Items>");
+    EXPECT_EQ(nodeset(std::string(4 << 20, 'a'), "(a|b)*c"), "<Items error='JIT stack limit 16777216 bytes'></Items>");
     // Matches found before the error stay in the node set.
     const std::string text = "x" + std::string(40, 'a') + "!";
     EXPECT_EQ(parsed(nodeset(text, "x|(a+)+$")), (std::vector<Item>{{"x"}}));
@@ -177,12 +177,8 @@ TEST(YVDBRegExp2Nodeset, GroupRepeatedOverLongTexts)
         std::size_t bytes;
         const char* lastGroup;
     } const cases[] = {
-        {"(ab)+", "ab", 64 << 10, "ab"},
-        {"(a|b)*", "ab", 64 << 10, "b"},
-        {"(a|b)+", "ba", 64 << 10, "a"},
-        {"((?:a)|b)*", "ab", 64 << 10, "b"},
-        {"(ab)+", "ab", 256 << 10, "ab"},
-        {"(a|b)*", "ab", 256 << 10, "b"},
+        {"(ab)+", "ab", 64 << 10, "ab"},     {"(a|b)*", "ab", 64 << 10, "b"},  {"(a|b)+", "ba", 64 << 10, "a"},
+        {"((?:a)|b)*", "ab", 64 << 10, "b"}, {"(ab)+", "ab", 256 << 10, "ab"}, {"(a|b)*", "ab", 256 << 10, "b"},
     };
     for (const Case& c : cases) {
         const std::string text = repeated(c.unit, c.bytes);
@@ -216,12 +212,13 @@ TEST(YVDBRegExp2Nodeset, SearchCutShortByALimitIsTold)
         std::vector<Item> before;
     } const cases[] = {
         {"backtracking", std::string(40, 'a') + "!", "(a+)+$", "match limit 10000000", {}},
-        {"backtracking after a match", "x" + std::string(40, 'a') + "!", "x|(a+)+$", "match limit 10000000",
-         {{"x"}}},
-        {"a repeat deeper than the stack", std::string(4 << 20, 'a'), "(a|b)*c", "JIT stack limit 16777216 bytes",
-         {}},
-        {"a repeat deeper than the stack after matches", "cc" + std::string(4 << 20, 'a'), "c|(a|b)*d",
-         "JIT stack limit 16777216 bytes", {{"c"}, {"c"}}},
+        {"backtracking after a match", "x" + std::string(40, 'a') + "!", "x|(a+)+$", "match limit 10000000", {{"x"}}},
+        {"a repeat deeper than the stack", std::string(4 << 20, 'a'), "(a|b)*c", "JIT stack limit 16777216 bytes", {}},
+        {"a repeat deeper than the stack after matches",
+         "cc" + std::string(4 << 20, 'a'),
+         "c|(a|b)*d",
+         "JIT stack limit 16777216 bytes",
+         {{"c"}, {"c"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

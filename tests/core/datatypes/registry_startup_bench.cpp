@@ -55,12 +55,12 @@ int64_t residentKb()
 // What a child reports, first thing in main.
 struct Sample
 {
-    int64_t mainNs = 0;        // CLOCK_MONOTONIC at the start of main
-    int64_t heapBytes = 0;     // heap in use after static initialisation
+    int64_t mainNs = 0; // CLOCK_MONOTONIC at the start of main
+    int64_t heapBytes = 0; // heap in use after static initialisation
     int64_t residentKb = 0;
-    int64_t registryNs = 0;    // the registry's own span, 0 without it
+    int64_t registryNs = 0; // the registry's own span, 0 without it
     int64_t steps = 0;
-    int64_t spawnNs = 0;       // set by the driver
+    int64_t spawnNs = 0; // set by the driver
 };
 
 int runChild()
@@ -73,8 +73,8 @@ int runChild()
     s.registryNs = GetDataTypeRegistrationNanoseconds();
     s.steps = static_cast<int64_t>(GetDataTypeRegistrationSteps().size()) + 1;
 #endif
-    std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", s.mainNs, s.heapBytes,
-                s.residentKb, s.registryNs, s.steps);
+    std::printf("%" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 " %" PRId64 "\n", s.mainNs, s.heapBytes, s.residentKb,
+                s.registryNs, s.steps);
     return 0;
 }
 
@@ -145,7 +145,7 @@ int main(int argc, char** argv)
     const std::string baseline = self.substr(0, self.rfind('/') + 1) + "core_datatypes_startup_baseline";
     std::vector<double> withMs, withoutMs, registryMs;
     Sample with, without;
-    sample(self, with);  // warm the file cache once
+    sample(self, with); // warm the file cache once
     sample(baseline, without);
     for (int run = 0; run < kRuns; ++run) {
         if (!sample(self, with) || !sample(baseline, without)) {

@@ -16,8 +16,8 @@ using namespace DataTypeMapTest;
 // PowerBuilder scripts, Oracle CTL, Oracle utility CL, Progress DF, SQLBase,
 // HTML, ASP, 4D web, COBOL, Pacbase, RPG, Telon COBOL, Natural, ABAP/4, JCL,
 // CL, WSDL, XML, Oracle Forms, Progress WSM.
-const int64_t kSharedKinds[] = {12, 40, 41, 102, 72, 73, 105, 84, 85, 86, 87, 88, 89, 80,
-                                106, 90, 91, 92, 114, 93, 95, 96, 97, 98, 99, 107, 100};
+const int64_t kSharedKinds[] = {12,  40, 41, 102, 72,  73, 105, 84, 85, 86, 87, 88,  89, 80,
+                                106, 90, 91, 92,  114, 93, 95,  96, 97, 98, 99, 107, 100};
 
 TEST(SharedGenericDataTypeMap, EveryKindHasItsOwnCopyOfTheTable)
 {
@@ -27,8 +27,16 @@ TEST(SharedGenericDataTypeMap, EveryKindHasItsOwnCopyOfTheTable)
         SCOPED_TRACE("kind " + std::to_string(kind));
         ExpectShape({kind, 51, 47, 19});
         sheaves.insert(GetIndex(MapKey(kind)));
-        ExpectIndexEnds(MapKey(kind), {{0, 0, 1}, {1, 2, 3}, {8, 6, 7}, {9, 8, 9}, {4, 4, 4}, {136, 5, 5},
-                                       {57, 31, 31}, {53, 32, 32}, {103, 48, 48}, {112, 50, 50}});
+        ExpectIndexEnds(MapKey(kind), {{0, 0, 1},
+                                       {1, 2, 3},
+                                       {8, 6, 7},
+                                       {9, 8, 9},
+                                       {4, 4, 4},
+                                       {136, 5, 5},
+                                       {57, 31, 31},
+                                       {53, 32, 32},
+                                       {103, 48, 48},
+                                       {112, 50, 50}});
         ExpectNoEntries(MapKey(kind), {2, 3, 5, 7, 14, 23, 28, 36, 47, 54, 60, 68, 75, 102, 127, 141});
         if (kind != kSharedKinds[0])
             ExpectSeparateSheavesWithEqualRows(MapKey(kSharedKinds[0]), MapKey(kind));

@@ -23,11 +23,11 @@ struct SharedKind
 };
 
 const SharedKind kSharedKinds[] = {
-    {"Perl", 22},       {"Python", 23},       {"AutoLisp", 24},     {"FoxproReports", 25}, {"VisualFoxpro", 26},
-    {"Ksh", 29},        {"PbScripts", 84},    {"OracleCtl", 85},    {"OracleUtilCl", 86},  {"ProgressDf", 87},
-    {"Html", 89},       {"Asp", 80},          {"Web4d", 106},       {"Cobol", 90},         {"Pacbase", 91},
-    {"IbmRpg", 92},     {"TelonCobol", 114},  {"Natural", 93},      {"Abap4", 95},         {"Jcl", 96},
-    {"IbmCl", 97},      {"Wsdl", 98},         {"Xml", 99},          {"OracleForms", 107},  {"ProgressWsm", 100},
+    {"Perl", 22},   {"Python", 23},      {"AutoLisp", 24},  {"FoxproReports", 25}, {"VisualFoxpro", 26},
+    {"Ksh", 29},    {"PbScripts", 84},   {"OracleCtl", 85}, {"OracleUtilCl", 86},  {"ProgressDf", 87},
+    {"Html", 89},   {"Asp", 80},         {"Web4d", 106},    {"Cobol", 90},         {"Pacbase", 91},
+    {"IbmRpg", 92}, {"TelonCobol", 114}, {"Natural", 93},   {"Abap4", 95},         {"Jcl", 96},
+    {"IbmCl", 97},  {"Wsdl", 98},        {"Xml", 99},       {"OracleForms", 107},  {"ProgressWsm", 100},
     {"Php", 33},
 };
 
@@ -35,8 +35,15 @@ std::vector<TableExpectation> SharedTables()
 {
     std::vector<TableExpectation> tables;
     for (const SharedKind& kind : kSharedKinds)
-        tables.push_back({kind.label, kind.dbType, -1, 47, 47, "CHAR", "INTERVAL SECOND()",
-                          {1, 3, 6, 7, 9, 10, 12, 15, 21}, {24},
+        tables.push_back({kind.label,
+                          kind.dbType,
+                          -1,
+                          47,
+                          47,
+                          "CHAR",
+                          "INTERVAL SECOND()",
+                          {1, 3, 6, 7, 9, 10, 12, 15, 21},
+                          {24},
                           {{"CHARACTER", 1, 1},
                            {"INT", 20, 20},
                            {"INTEGER", 21, 21},
@@ -49,8 +56,8 @@ std::vector<TableExpectation> SharedTables()
                            {"INTERVAL SECOND()", 46, 46}},
                           // What TIMESTAMP(3), VARCHAR(10), NUMERIC(10,2) and
                           // INTERVAL DAY(2) TO SECOND(6) reduce to is no key here.
-                          {"TIMESTAMP()", "VARCHAR()", "NUMERIC()", "INTERVAL DAY() TO SECOND()",
-                           "TIME WITH TIME ZONE", "CLOB", "char", "integer"}});
+                          {"TIMESTAMP()", "VARCHAR()", "NUMERIC()", "INTERVAL DAY() TO SECOND()", "TIME WITH TIME ZONE",
+                           "CLOB", "char", "integer"}});
     return tables;
 }
 

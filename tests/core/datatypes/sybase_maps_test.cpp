@@ -24,18 +24,48 @@ const DB_VERSION_INFO kAllSix[] = {kAsa90, kAsa120, kIq, kAse, kSyb90, kSyb125};
 
 TEST(SybaseDataTypeMaps, ShapeOfEachSheaf)
 {
-    ExpectShape({"ASA 9.0", kAsa90, 53, 47, 0, {{0, 0, 1}, {1, 2, 3}, {136, 5, 5}, {57, 33, 33}, {53, 34, 34}},
-                 {5, 7, 11, 23, 36, 47, 54, 60, 68, 110}, true});
-    ExpectShape({"ASA 12.0", kAsa120, 52, 47, 0, {{0, 0, 1}, {1, 2, 3}},
-                 {2, 5, 7, 11, 12, 13, 14, 23, 28, 36, 47, 50, 51, 54, 60, 68, 110, 75, 80, 90, 101}, true});
-    ExpectShape({"IQ 9.0", kIq, 63, 54, 0,
-                 {{0, 0, 1}, {1, 2, 3}, {8, 6, 7}, {9, 8, 9}, {16, 11, 12}, {17, 13, 14}, {35, 21, 22},
-                  {14, 23, 24}, {37, 25, 26}},
-                 {7, 11, 12, 13, 23, 28, 29, 36, 47, 51, 60, 83, 110}, true});
-    ExpectShape({"ASE 12.5", kAse, 71, 61, 0, {{0, 0, 1}, {34, 23, 24}, {14, 25, 27}, {127, 69, 69}},
-                 {7, 13, 28, 36, 47, 50, 60, 102, 110, 137}, true});
-    ExpectShape({"Sybase 9.0", kSyb90, 66, 57, 0, {{0, 0, 1}}, {7, 11, 12, 13, 28, 36, 47, 50, 51, 60, 68, 110, 127},
+    ExpectShape({"ASA 9.0",
+                 kAsa90,
+                 53,
+                 47,
+                 0,
+                 {{0, 0, 1}, {1, 2, 3}, {136, 5, 5}, {57, 33, 33}, {53, 34, 34}},
+                 {5, 7, 11, 23, 36, 47, 54, 60, 68, 110},
                  true});
+    ExpectShape({"ASA 12.0",
+                 kAsa120,
+                 52,
+                 47,
+                 0,
+                 {{0, 0, 1}, {1, 2, 3}},
+                 {2, 5, 7, 11, 12, 13, 14, 23, 28, 36, 47, 50, 51, 54, 60, 68, 110, 75, 80, 90, 101},
+                 true});
+    ExpectShape({"IQ 9.0",
+                 kIq,
+                 63,
+                 54,
+                 0,
+                 {{0, 0, 1},
+                  {1, 2, 3},
+                  {8, 6, 7},
+                  {9, 8, 9},
+                  {16, 11, 12},
+                  {17, 13, 14},
+                  {35, 21, 22},
+                  {14, 23, 24},
+                  {37, 25, 26}},
+                 {7, 11, 12, 13, 23, 28, 29, 36, 47, 51, 60, 83, 110},
+                 true});
+    ExpectShape({"ASE 12.5",
+                 kAse,
+                 71,
+                 61,
+                 0,
+                 {{0, 0, 1}, {34, 23, 24}, {14, 25, 27}, {127, 69, 69}},
+                 {7, 13, 28, 36, 47, 50, 60, 102, 110, 137},
+                 true});
+    ExpectShape(
+        {"Sybase 9.0", kSyb90, 66, 57, 0, {{0, 0, 1}}, {7, 11, 12, 13, 28, 36, 47, 50, 51, 60, 68, 110, 127}, true});
     ExpectShape({"Sybase 12.5", kSyb125, 66, 57, 0, {{0, 0, 1}}, {5, 7, 11, 12, 13, 28, 36, 50, 51, 110, 127}, true});
 }
 
@@ -79,24 +109,15 @@ TEST(SybaseDataTypeMaps, WhatAllSixHaveInCommon)
 TEST(SybaseDataTypeMaps, ChoiceBySubtypeAndVersion)
 {
     ExpectChoices({
-        {Key(kSybase, 2, 9, 7), kAsa90, 53},
-        {Key(kSybase, 2, 0, 0), kAsa90, 53},
-        {Key(kSybase, 2, 10, 0), kAsa120, 52},
-        {Key(kSybase, 2, 12, 0), kAsa120, 52},
-        {Key(kSybase, 2, -1, -1), kAsa120, 52},
-        {Key(kSybase, 2, -5, 0), kAsa120, 52},
-        {Key(kSybase, 1, 9, 0), kAse, 71},
-        {Key(kSybase, 1, 15, 0), kAse, 71},
-        {Key(kSybase, 1, -1, -1), kAse, 71},
-        {Key(kSybase, 3, 16, 0), kIq, 63},
-        {Key(kSybase, 3, -1, -1), kIq, 63},
-        {Key(kSybase, -1, 5, 0), kSyb90, 66},
-        {Key(kSybase, -1, 9, 5), kSyb90, 66},
-        {Key(kSybase, -1, 10, 0), kSyb125, 66},
-        {Key(kSybase, -1, 12, 0), kSyb125, 66},
-        {Key(kSybase, -1, -1, -1), kSyb125, 66},
-        {Key(kSybase, 0, 9, 0), kSyb125, 66},
-        {Key(kSybase, 4, 5, 0), kSyb125, 66},
+        {Key(kSybase, 2, 9, 7), kAsa90, 53},    {Key(kSybase, 2, 0, 0), kAsa90, 53},
+        {Key(kSybase, 2, 10, 0), kAsa120, 52},  {Key(kSybase, 2, 12, 0), kAsa120, 52},
+        {Key(kSybase, 2, -1, -1), kAsa120, 52}, {Key(kSybase, 2, -5, 0), kAsa120, 52},
+        {Key(kSybase, 1, 9, 0), kAse, 71},      {Key(kSybase, 1, 15, 0), kAse, 71},
+        {Key(kSybase, 1, -1, -1), kAse, 71},    {Key(kSybase, 3, 16, 0), kIq, 63},
+        {Key(kSybase, 3, -1, -1), kIq, 63},     {Key(kSybase, -1, 5, 0), kSyb90, 66},
+        {Key(kSybase, -1, 9, 5), kSyb90, 66},   {Key(kSybase, -1, 10, 0), kSyb125, 66},
+        {Key(kSybase, -1, 12, 0), kSyb125, 66}, {Key(kSybase, -1, -1, -1), kSyb125, 66},
+        {Key(kSybase, 0, 9, 0), kSyb125, 66},   {Key(kSybase, 4, 5, 0), kSyb125, 66},
         {Key(kSybase, -2, 12, 5), kSyb125, 66},
     });
     EXPECT_NE(GetIndex(kSyb90), GetIndex(kSyb125));
@@ -255,34 +276,20 @@ TEST(SybaseDataTypeMaps, AdaptiveServerAnywhere120)
 TEST(SybaseDataTypeMaps, AdaptiveServerAnywhere90)
 {
     ExpectMapCases({
-        {kAsa90, 0, 32767, 0, "CHAR"},
-        {kAsa90, 0, 32768, 0, "TEXT"},
-        {kAsa90, 1, 32767, 0, "VARCHAR"},
-        {kAsa90, 1, 32768, 0, "TEXT"},
-        {kAsa90, 16, 32767, 0, "BINARY"},
-        {kAsa90, 16, 32768, 0, "IMAGE"},
-        {kAsa90, 17, 32768, 0, "IMAGE"},
-        {kAsa90, 8, 16382, 0, "CHAR"},
-        {kAsa90, 8, 16383, 0, "TEXT"},
-        {kAsa90, 8, 2147483647, 0, "TEXT"},
-        {kAsa90, 9, 16382, 0, "VARCHAR"},
-        {kAsa90, 9, 16383, 0, "TEXT"},
-        {kAsa90, 0, 10, 1, "TEXT"},
-        {kAsa90, 58, 10, 2, "SMALLMONEY"},
-        {kAsa90, 25, 200, 150, "DECIMAL"},
-        {kAsa90, 103, 100, 0, "CHAR"},
-        {kAsa90, 4, 5, 0, "TEXT"},
-        {kAsa90, 136, 5000000000ULL, 0, "TEXT"},
-        {kAsa90, 10, 5, 0, "TEXT"},
-        {kAsa90, 7, 100, 0, "VARCHAR"},
-        {kAsa90, 7, 40000, 0, "TEXT"},
-        {kAsa90, 105, 8001, 0, "IMAGE"},
-        {kAsa90, 112, 16, 0, "BINARY"},
-        {kAsa90, 1, 255, 0, "VARCHAR"},
-        {kAsa90, 38, 3, 0, "TINYINT"},
-        {kAsa90, 39, 5, 0, "UNSIGNED SMALLINT"},
-        {kAsa90, 40, 10, 0, "UNSIGNED INT"},
-        {kAsa90, 41, 20, 0, "UNSIGNED BIGINT"},
+        {kAsa90, 0, 32767, 0, "CHAR"},       {kAsa90, 0, 32768, 0, "TEXT"},
+        {kAsa90, 1, 32767, 0, "VARCHAR"},    {kAsa90, 1, 32768, 0, "TEXT"},
+        {kAsa90, 16, 32767, 0, "BINARY"},    {kAsa90, 16, 32768, 0, "IMAGE"},
+        {kAsa90, 17, 32768, 0, "IMAGE"},     {kAsa90, 8, 16382, 0, "CHAR"},
+        {kAsa90, 8, 16383, 0, "TEXT"},       {kAsa90, 8, 2147483647, 0, "TEXT"},
+        {kAsa90, 9, 16382, 0, "VARCHAR"},    {kAsa90, 9, 16383, 0, "TEXT"},
+        {kAsa90, 0, 10, 1, "TEXT"},          {kAsa90, 58, 10, 2, "SMALLMONEY"},
+        {kAsa90, 25, 200, 150, "DECIMAL"},   {kAsa90, 103, 100, 0, "CHAR"},
+        {kAsa90, 4, 5, 0, "TEXT"},           {kAsa90, 136, 5000000000ULL, 0, "TEXT"},
+        {kAsa90, 10, 5, 0, "TEXT"},          {kAsa90, 7, 100, 0, "VARCHAR"},
+        {kAsa90, 7, 40000, 0, "TEXT"},       {kAsa90, 105, 8001, 0, "IMAGE"},
+        {kAsa90, 112, 16, 0, "BINARY"},      {kAsa90, 1, 255, 0, "VARCHAR"},
+        {kAsa90, 38, 3, 0, "TINYINT"},       {kAsa90, 39, 5, 0, "UNSIGNED SMALLINT"},
+        {kAsa90, 40, 10, 0, "UNSIGNED INT"}, {kAsa90, 41, 20, 0, "UNSIGNED BIGINT"},
     });
 }
 

@@ -22,12 +22,12 @@ constexpr int64_t kCommon = 64;
 
 // {id, max size, leading precision, min scale, max scale, name}
 constexpr SYVDBToDBMSDataType kFixtureRows[] = {
-    {1, 4000, 0, 0, 0, "VARCHAR2"},                // 0
-    {1, 2147483647, 0, 0, 0, "CLOB"},              // 1
-    {26, 10, 0, 0, 2, "NUMBER()"},                 // 2
-    {35, 100, 0, 0, 0, "BETWEEN"},                 // 3: another id between the rows of 26
-    {26, 38, 0, -84, 127, "NUMBER(38)"},           // 4
-    {26, 38, 0, 0, 0, "NUMERIC_LAST"},             // 5
+    {1, 4000, 0, 0, 0, "VARCHAR2"}, // 0
+    {1, 2147483647, 0, 0, 0, "CLOB"}, // 1
+    {26, 10, 0, 0, 2, "NUMBER()"}, // 2
+    {35, 100, 0, 0, 0, "BETWEEN"}, // 3: another id between the rows of 26
+    {26, 38, 0, -84, 127, "NUMBER(38)"}, // 4
+    {26, 38, 0, 0, 0, "NUMERIC_LAST"}, // 5
 };
 
 constexpr SYVDBToDBMSDataType kWithoutVarcharRows[] = {
@@ -65,7 +65,7 @@ TEST_F(YVDBToDBMSDataTypeTest, FirstFittingRowOfTheIdElseItsLastRowElseVarcharOf
     } const cases[] = {
         {1, 4000, 0, "VARCHAR2"},
         {1, 4001, 0, "CLOB"},
-        {1, 10, 3, "CLOB"},          // scale outside the first row's range
+        {1, 10, 3, "CLOB"}, // scale outside the first row's range
         {1, UINT64_MAX, 0, "CLOB"},
         {26, 5, 1, "NUMBER()"},
         {26, 20, -10, "NUMBER(38)"},
@@ -119,7 +119,7 @@ TEST_F(YVDBToDBMSDataTypeTest, SheafWithoutVarcharAnswersUnknown)
 {
     EXPECT_STREQ(YVDBToDBMSDataType2(withoutVarchar(), 53, 10, 0, 0).c_str(), "UNKNOWN");
     EXPECT_STREQ(YVDBToDBMSDataType2(withoutVarchar(), 1, 10, 0, 0).c_str(), "UNKNOWN");
-    EXPECT_STREQ(YVDBToDBMSDataType2(withoutVarchar(), 36, 10, 0, 0).c_str(), "UNKNOWN");  // a row without a name
+    EXPECT_STREQ(YVDBToDBMSDataType2(withoutVarchar(), 36, 10, 0, 0).c_str(), "UNKNOWN"); // a row without a name
     EXPECT_STREQ(YVDBToDBMSDataType2(withoutVarchar(), 35, 10, 0, 0).c_str(), "INT");
     int64_t id = 0, precision = 9, scale = 9;
     uint64_t length = 0;
@@ -194,7 +194,7 @@ TEST_F(YVDBToDBMSDataTypeTest, TracesTheChosenRowWith64BitValues)
     ScopedTraceCapture capture;
     YVDBToDBMSDataType2(fixture(), 1, 4001, 0, 0);
     YVDBToDBMSDataType2(withoutVarchar(), 37, 1, 0, -1);
-    YVDBToDBMSDataType(YVDBMakeVersionInfo(6, -1), 34, 10, 0, 0, true);  // no row read: no trace
+    YVDBToDBMSDataType(YVDBMakeVersionInfo(6, -1), 34, 10, 0, 0, true); // no row read: no trace
     const std::vector<std::string> expected = {
         "\nDatatype mapping: CLOB, 2147483647, 0, 0",
         "\nDatatype mapping: HUGE, 18446744073709551615, -84, 127",

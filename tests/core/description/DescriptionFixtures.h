@@ -29,7 +29,8 @@ using ChildList = yvtest::ScriptedList<ObjectHandle>;
 using InfoList = yvtest::ScriptedList<InfoHandle>;
 
 // A session whose data-type list is scripted (the registry's list otherwise).
-class Session : public yvtest::TestDatabaseSession {
+class Session : public yvtest::TestDatabaseSession
+{
 public:
     explicit Session(DB_VERSION_INFO version)
         : TestDatabaseSession(version)
@@ -38,12 +39,14 @@ public:
 
     int get_DataTypes(std::shared_ptr<YVDBObjectList>& types) override
     {
-        if (dataTypesThrown) throw *dataTypesThrown;
+        if (dataTypesThrown)
+            throw *dataTypesThrown;
         types = dataTypes;
         return dataTypesCode;
     }
 
-    std::shared_ptr<yvtest::ScriptedList<ObjectHandle>> dataTypes = std::make_shared<yvtest::ScriptedList<ObjectHandle>>();
+    std::shared_ptr<yvtest::ScriptedList<ObjectHandle>> dataTypes =
+        std::make_shared<yvtest::ScriptedList<ObjectHandle>>();
     int dataTypesCode = 0;
     const int* dataTypesThrown = nullptr;
 };
@@ -57,8 +60,7 @@ inline std::shared_ptr<Session> MakeSession(int64_t kind, int64_t major = -1, in
 
 // Objects are made with "id" and "NeedDepend" attributes; tests that pin
 // exact texts start from none.
-template <class T>
-void ClearAttributes(const std::shared_ptr<T>& object)
+template <class T> void ClearAttributes(const std::shared_ptr<T>& object)
 {
     object->get_XMLAttributes()->clear();
 }
@@ -94,8 +96,10 @@ inline std::shared_ptr<CColumnInfoBase> MakeColumn(const char* name, std::shared
 {
     auto column = std::make_shared<CColumnInfoBase>();
     column->m_ColumnName = name;
-    if (type) column->set_DataTypeInfo(type);
-    else column->set_DataTypeInfo(MakeDataType("INTEGER", GetYVDBDataType("INTEGER")));
+    if (type)
+        column->set_DataTypeInfo(type);
+    else
+        column->set_DataTypeInfo(MakeDataType("INTEGER", GetYVDBDataType("INTEGER")));
     ClearAttributes(column);
     return column;
 }
@@ -107,13 +111,13 @@ inline std::shared_ptr<CPlainObjectInfo> MakePlain(const char* xmlName, const ch
     object->set_SchemaName(schema);
     object->set_ObjectName(name);
     CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(object.get(), "XMLName", xmlName);
-    if (id >= 0) CYVDBOptionWrapper::SetOptSetParam<int>(object.get(), "ObjectID", id);
+    if (id >= 0)
+        CYVDBOptionWrapper::SetOptSetParam<int>(object.get(), "ObjectID", id);
     ClearAttributes(object);
     return object;
 }
 
-template <class H>
-std::shared_ptr<yvtest::ScriptedList<H>> ListOf(std::vector<H> elements)
+template <class H> std::shared_ptr<yvtest::ScriptedList<H>> ListOf(std::vector<H> elements)
 {
     return std::make_shared<yvtest::ScriptedList<H>>(std::move(elements));
 }
@@ -148,9 +152,15 @@ inline bool ParsesAsFragment(const std::string& text)
 // replacements if they are not kept as text.
 inline const std::vector<std::string>& HostileNames()
 {
-    static const std::vector<std::string> names = {
-        "O'Brien", "a<b>&\"c\"", "x'); DROP TABLE t; --", "%s%n%d", "$&$1\\1", "]].[[", "\xC3\xA9t\xC3\xA9 \"q\"",
-        "</Table>", "CREATE SYNONYM a FOR b.c"};
+    static const std::vector<std::string> names = {"O'Brien",
+                                                   "a<b>&\"c\"",
+                                                   "x'); DROP TABLE t; --",
+                                                   "%s%n%d",
+                                                   "$&$1\\1",
+                                                   "]].[[",
+                                                   "\xC3\xA9t\xC3\xA9 \"q\"",
+                                                   "</Table>",
+                                                   "CREATE SYNONYM a FOR b.c"};
     return names;
 }
 

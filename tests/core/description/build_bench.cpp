@@ -26,7 +26,8 @@ long PeakResidentKilobytes()
     return usage.ru_maxrss;
 }
 
-struct Run {
+struct Run
+{
     int tables;
     double seconds;
     long peakKilobytes;
@@ -62,7 +63,8 @@ Run BuildDescription(int tableCount)
     const auto started = std::chrono::steady_clock::now();
     const int rc = builder.Build(0x1, false);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    if (rc != 0) std::printf("Build failed: %d\n", rc);
+    if (rc != 0)
+        std::printf("Build failed: %d\n", rc);
     return {tableCount, seconds, PeakResidentKilobytes(), fixtureKilobytes,
             std::char_traits<char>::length(builder.get_Xml())};
 }

@@ -69,7 +69,8 @@ TEST(BuilderErrors, TheThreeEntryForms)
 {
     Yve::U8CString errors;
     EXPECT_EQ(CXMLDatabaseInfoBuilder::AddError(errors, MakeError(-7, "  bad <value>  ", " native ", ""), ""), 0);
-    EXPECT_STREQ(errors.c_str(), "<ErrorInfo Code=\"-7\" Description=\"bad &lt;value&gt;\" NativeInfo=\"native\"></ErrorInfo>");
+    EXPECT_STREQ(errors.c_str(),
+                 "<ErrorInfo Code=\"-7\" Description=\"bad &lt;value&gt;\" NativeInfo=\"native\"></ErrorInfo>");
 
     errors.Empty();
     CXMLDatabaseInfoBuilder::AddError(errors, MakeError(-7, "old", "native", " SELECT 'x' "),
@@ -96,7 +97,8 @@ TEST(BuilderErrors, TheMessageFormRecordsOnlyAnExistingLastError)
     EXPECT_STREQ(errors.c_str(), "<Errors>");
     session->SetLastError(MakeError(-3, "driver said", "n"));
     EXPECT_EQ(builder.AddError("message", errors), 0);
-    EXPECT_STREQ(errors.c_str(), "<Errors><ErrorInfo Code=\"-3\" Description=\"message\" NativeInfo=\"n\"></ErrorInfo>");
+    EXPECT_STREQ(errors.c_str(),
+                 "<Errors><ErrorInfo Code=\"-3\" Description=\"message\" NativeInfo=\"n\"></ErrorInfo>");
 }
 
 TEST(BuilderGeneral, AttributesAreEscapedAndNumbersWhole)
@@ -167,7 +169,8 @@ TEST(Dependencies, EachDependencyIsOneEmptyElement)
     procedure->dependencies = ListOf<InfoHandle>({MakePlain("Table", "dbo", "T1"), MakePlain("View", "s", "V<1")});
     Yve::U8CString out;
     EXPECT_EQ(builder.GetStoredProcedureDependencies(procedure, out), 0);
-    EXPECT_STREQ(out.c_str(), "<StoredProcedure schema=\"dbo\" name=\"T1\"/><StoredProcedure schema=\"s\" name=\"V&lt;1\"/>");
+    EXPECT_STREQ(out.c_str(),
+                 "<StoredProcedure schema=\"dbo\" name=\"T1\"/><StoredProcedure schema=\"s\" name=\"V&lt;1\"/>");
 
     auto function = std::make_shared<yvtest::ScriptedFunction>();
     function->dependencies = ListOf<InfoHandle>({MakePlain("Table", "a&b", "t")});
@@ -237,10 +240,10 @@ TEST(Synonyms, TheKindComesFromTheCatalogueWithTheNamesAsLiterals)
         const std::string table = "T" + std::to_string(index);
         CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(synonym.get(), "BodyXML",
                                                            ("CREATE SYNONYM s1 FOR O'B." + table).c_str());
-        return "SELECT object_type FROM catalog_objects WHERE object_schema = 'O''B' AND object_name = '" + table +
-               "'";
+        return "SELECT object_type FROM catalog_objects WHERE object_schema = 'O''B' AND object_name = '" + table + "'";
     };
-    struct Case {
+    struct Case
+    {
         const char* answer;
         int result;
         enYVDB_DATABASE_OBJECT type;

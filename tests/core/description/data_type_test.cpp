@@ -34,22 +34,24 @@ TEST(DataTypeElement, LengthOnlyWithCaseCodes)
     EXPECT_EQ(kept.bytes().find("<DataType name=\"varchar\""), 0u);
     EXPECT_TRUE(ParsesAsDocument(upper.bytes()));
 
-    const Yve::U8CString text = FormatDataTypeInfoStr(nullptr, kOracle, "varchar", 12, 30, true, 0, false, 0, false,
-                                                      0, false, 0, false, false, false, false, "");
+    const Yve::U8CString text = FormatDataTypeInfoStr(nullptr, kOracle, "varchar", 12, 30, true, 0, false, 0, false, 0,
+                                                      false, 0, false, false, false, false, "");
     EXPECT_EQ(text.bytes(), "__DATATYPE_NAME__VARCHAR__TYPE__" + varchar + "__LENGHT__30__COMPLETE_NAME__" +
                                 Complete("VARCHAR", 30, 0, 12) + " ");
 }
 
 TEST(DataTypeElement, PrecisionScalesAndFlags)
 {
-    struct Case {
+    struct Case
+    {
         bool precisionValid, minValid, maxValid, lengthValid;
         const char* size;
         const char* tokens;
     } cases[] = {
         {true, false, true, true, " precision=\"10\" minScale=\"0\" maxScale=\"2\" fixedPrecScale=\"Yes\"",
          "__PERCISION__10__MIN_SCALE__0__MAX_SCALE__2__FIXED_PREC_SCALE__Yes"},
-        {true, false, false, true, " precision=\"10\" fixedPrecScale=\"Yes\"", "__PERCISION__10__FIXED_PREC_SCALE__Yes"},
+        {true, false, false, true, " precision=\"10\" fixedPrecScale=\"Yes\"",
+         "__PERCISION__10__FIXED_PREC_SCALE__Yes"},
         {false, true, true, false, "", ""},
     };
     for (const Case& c : cases) {
@@ -62,17 +64,17 @@ TEST(DataTypeElement, PrecisionScalesAndFlags)
                   0u)
             << element;
         EXPECT_EQ(element.substr(element.size() - 16), "  UserType=\"5\"/>");
-        const std::string text = FormatDataTypeInfoStr(nullptr, kOracle, "number", 2, 7, c.lengthValid, 10,
-                                                       c.precisionValid, 0, false, 0, c.minValid, 2, c.maxValid, true,
-                                                       true, true, "precision,scale")
-                                     .bytes();
+        const std::string text =
+            FormatDataTypeInfoStr(nullptr, kOracle, "number", 2, 7, c.lengthValid, 10, c.precisionValid, 0, false, 0,
+                                  c.minValid, 2, c.maxValid, true, true, true, "precision,scale")
+                .bytes();
         EXPECT_NE(text.find(std::string(c.tokens) + "__CREATE_PARAMS__PRECISION,SCALE__UNSIGNED__Yes__COMPLETE_NAME__"),
                   std::string::npos)
             << text;
     }
     // A valid precision wins over a valid length in the full type text too.
-    const std::string both = FormatDataTypeInfo(nullptr, kOracle, "NUMBER", 2, 7, true, 10, true, 3, true, 0, false,
-                                                0, false, false, false, false, 0, "", -1)
+    const std::string both = FormatDataTypeInfo(nullptr, kOracle, "NUMBER", 2, 7, true, 10, true, 3, true, 0, false, 0,
+                                                false, false, false, false, 0, "", -1)
                                  .bytes();
     EXPECT_NE(both.find(" leading_precision=\"3\""), std::string::npos);
     EXPECT_NE(both.find("completeName=\"" + FormatDBMSDataType(kOracle, "NUMBER", 10, 0, 3, 2).bytes() + "\""),
@@ -99,8 +101,8 @@ TEST(DataTypeElement, ObjectAttributesAndArrayType)
         << array;
     EXPECT_TRUE(ParsesAsDocument(array));
 
-    const std::string text = FormatDataTypeInfoStr(type, kOracle, "int4", 4, 0, false, 0, false, 0, false, 0, false,
-                                                   0, false, false, false, false, "")
+    const std::string text = FormatDataTypeInfoStr(type, kOracle, "int4", 4, 0, false, 0, false, 0, false, 0, false, 0,
+                                                   false, false, false, false, "")
                                  .bytes();
     EXPECT_EQ(text.substr(text.size() - 7), " a&lt;b");
 }
@@ -140,7 +142,8 @@ TEST(DataTypeMaps, WholeMapsAndEmptyOnes)
     EXPECT_EQ(GetYVDBToDBMSDataTypeMapping(version, out), 0);
     const size_t rows = GetYVDBToDBMSDataTypeList(version).size();
     size_t elements = 0;
-    for (size_t at = out.bytes().find("<DataType "); at != std::string::npos; at = out.bytes().find("<DataType ", at + 1))
+    for (size_t at = out.bytes().find("<DataType "); at != std::string::npos;
+         at = out.bytes().find("<DataType ", at + 1))
         ++elements;
     EXPECT_EQ(elements, rows);
     EXPECT_TRUE(ParsesAsDocument(out.bytes()));
@@ -173,7 +176,8 @@ TEST(DataTypeMaps, KnownSourceTypesListTheirVariantsForTheTarget)
     ASSERT_FALSE(rows.empty());
     const SDataTypeParams* row = nullptr;
     for (const SDataTypeParams* candidate : rows)
-        if (!candidate->isAlias) row = candidate;
+        if (!candidate->isAlias)
+            row = candidate;
     ASSERT_NE(row, nullptr);
     const unsigned long size = static_cast<unsigned long>(row->columnSize);
     const DB_VERSION_INFO target = YVDBMakeVersionInfo(YVDB_DB_POSTGRESQL, -1, 14);

@@ -41,7 +41,8 @@ TEST(Delimited, ColumnsWithTheirFieldsAndDataTypeText)
     builder.GetDataTypeInfo(type, dataText, false);
     Yve::U8CString out;
     EXPECT_EQ(builder.GetTableColumnStr(column, out), 0);
-    EXPECT_EQ(out.bytes(), "__YV_DELIM_COLUMN____YV_DELIMETR_COLUMN_NAME__C1__NULLABLE__0__DEFAULT__0" + dataText.bytes());
+    EXPECT_EQ(out.bytes(),
+              "__YV_DELIM_COLUMN____YV_DELIMETR_COLUMN_NAME__C1__NULLABLE__0__DEFAULT__0" + dataText.bytes());
     EXPECT_EQ(dataText.bytes().find("__DATATYPE_NAME__INTEGER"), 0u);
 
     auto identity = MakeColumn("I");
@@ -83,7 +84,9 @@ TEST(Delimited, EmptyTablesAndFailures)
     EXPECT_EQ(builder.ForigenKeysStr(table, out), 0);
 }
 
-class ObjectsList : public TraceCaptureTest {};
+class ObjectsList : public TraceCaptureTest
+{
+};
 
 TEST_F(ObjectsList, ErrorsForMissingDescriptionSessionAndObjects)
 {
@@ -109,9 +112,9 @@ TEST_F(ObjectsList, ErrorsForMissingDescriptionSessionAndObjects)
 TEST_F(ObjectsList, ExtendedInfoWithUnescapedParameterQueries)
 {
     auto session = MakeSession(YVDB_DB_ORA, 19);
-    session->cachedLists[7] = {0, ListOf<InfoHandle>({MakePlain("Function", "s", "f<'1'>", 1),
-                                                      MakePlain("Function", "", "nameless", 2),
-                                                      MakePlain("Function", "s", "g", 3)})};
+    session->cachedLists[7] = {
+        0, ListOf<InfoHandle>({MakePlain("Function", "s", "f<'1'>", 1), MakePlain("Function", "", "nameless", 2),
+                               MakePlain("Function", "s", "g", 3)})};
     const std::string firstQuery = "SELECT parameter_name, data_type FROM catalog_parameters WHERE routine_schema = "
                                    "'s' AND routine_name = 'f<''1''>'";
     session->queryAnswers[firstQuery] = {0, "<Param name=\"p\"/>", std::nullopt};

@@ -40,10 +40,11 @@ TEST(Build, ShortElementsAndEmptyCollections)
     Script(session, 5, {sequence});
     CXMLDatabaseInfoBuilder builder(session);
     EXPECT_EQ(builder.Build(0x1 | 0x4 | 0x20, true), 0);
-    EXPECT_EQ(std::string(builder.get_Xml()),
-              std::string(kGeneral) +
-                  "<DataTypes></DataTypes><Tables><Table  schema=\"s\" name=\"t\"></Table></Tables><Views></Views>"
-                  "<Sequences><Sequence id=\"12\" schema=\"s\" name=\"q\" restart=\"10\" /></Sequences></DatabaseInfo>");
+    EXPECT_EQ(
+        std::string(builder.get_Xml()),
+        std::string(kGeneral) +
+            "<DataTypes></DataTypes><Tables><Table  schema=\"s\" name=\"t\"></Table></Tables><Views></Views>"
+            "<Sequences><Sequence id=\"12\" schema=\"s\" name=\"q\" restart=\"10\" /></Sequences></DatabaseInfo>");
     EXPECT_TRUE(ParsesAsDocument(builder.get_Xml()));
     EXPECT_EQ(session->cacheCalls[0].flags, 0u);
     EXPECT_EQ(builder.GetObjectFromMap(5, "s", "q"), sequence);

@@ -17,10 +17,12 @@ namespace {
 
 using namespace desctest;
 
-std::shared_ptr<CPlainObjectInfo> Part(const char* xmlName, const char* name, std::vector<std::pair<const char*, const char*>> attributes)
+std::shared_ptr<CPlainObjectInfo> Part(const char* xmlName, const char* name,
+                                       std::vector<std::pair<const char*, const char*>> attributes)
 {
     auto part = MakePlain(xmlName, "SALES", name);
-    for (const auto& attribute : attributes) (*part->get_XMLAttributes())[attribute.first] = attribute.second;
+    for (const auto& attribute : attributes)
+        (*part->get_XMLAttributes())[attribute.first] = attribute.second;
     return part;
 }
 
@@ -113,7 +115,8 @@ TEST(GoldenDescription, SmallDatabaseInBothForms)
         }
         std::string golden = ReadFile(path);
         ASSERT_FALSE(golden.empty()) << path;
-        if (golden.back() == '\n') golden.pop_back();
+        if (golden.back() == '\n')
+            golden.pop_back();
         EXPECT_EQ(described, golden);
     }
 }

@@ -74,7 +74,8 @@ TEST(TableHead, SqlServerTemporalTablesFromAnEscapedQuery)
         ASSERT_EQ(session->executedQueries.size(), 1u);
         // The name reaches the query only inside a literal, quotes doubled.
         std::string literal = "'";
-        for (char c : hostile) literal += c == '\'' ? std::string("''") : std::string(1, c);
+        for (char c : hostile)
+            literal += c == '\'' ? std::string("''") : std::string(1, c);
         literal += "'";
         EXPECT_NE(session->executedQueries[0].find("o.name = " + literal), std::string::npos)
             << session->executedQueries[0];
@@ -165,7 +166,9 @@ TEST(TableBody, RowDeliveringDbmsKeepsRowsOnTheTable)
     EXPECT_EQ(count, 2u);
 }
 
-class BuildTableTraces : public TraceCaptureTest {};
+class BuildTableTraces : public TraceCaptureTest
+{
+};
 
 TEST_F(BuildTableTraces, FailuresAndTheNoAnswerCode)
 {
@@ -262,11 +265,14 @@ TEST(ColumnElement, PlainColumnAndOptionalAttributes)
     EXPECT_EQ(element.find("<DataType name=\"INTEGER\""), Head(element).size());
     EXPECT_EQ(element.substr(element.size() - 9), "</Column>");
 
-    struct Case {
+    struct Case
+    {
         const char* option;
         const char* value;
         const char* attribute; // expected in the head, or empty for none
-    } nullables[] = {{"Nullable", "2", ""}, {"Nullable", "0", " nullable=\"0\""}, {"Nullable", "1", " nullable=\"1\""},
+    } nullables[] = {{"Nullable", "2", ""},
+                     {"Nullable", "0", " nullable=\"0\""},
+                     {"Nullable", "1", " nullable=\"1\""},
                      {"Nullable", "-3", " nullable=\"-3\""}};
     for (const Case& c : nullables) {
         auto nullable = MakeColumn("C");
@@ -310,7 +316,8 @@ TEST(ColumnElement, IdentityStartIsSettled)
 {
     auto session = MakeSession(YVDB_DB_MSSQL, 15);
     CXMLDatabaseInfoBuilder builder(session);
-    struct Case {
+    struct Case
+    {
         const char* start;
         const char* max;
         const char* settled;
@@ -335,7 +342,8 @@ TEST(ColumnElement, Db2IdentityStartWithCheckedAddition)
     auto session = MakeSession(YVDB_DB_DB2, 11, 0);
     CXMLDatabaseInfoBuilder builder(session);
     auto table = MakeTable("s", "t");
-    struct Case {
+    struct Case
+    {
         unsigned long rows;
         const char* max;
         const char* inc;

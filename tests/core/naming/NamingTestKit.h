@@ -30,7 +30,8 @@ inline void SetOption(const Description& description, const char* name, const ch
 
 // A description with a live session behind it (the session answers the
 // locale option).
-class DescriptionWithSession : public yvtest::TestDatabaseSession {
+class DescriptionWithSession : public yvtest::TestDatabaseSession
+{
 public:
     explicit DescriptionWithSession(DB_VERSION_INFO version)
         : yvtest::TestDatabaseSession(version)
@@ -94,10 +95,10 @@ inline bool ParseXml(const std::string& document, std::vector<XmlElement>& eleme
         [](void* data, const XML_Char*) { static_cast<State*>(data)->open.pop_back(); });
     XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
         auto* state = static_cast<State*>(data);
-        if (!state->open.empty()) (*state->elements)[state->open.back()].text.append(text, length);
+        if (!state->open.empty())
+            (*state->elements)[state->open.back()].text.append(text, length);
     });
-    const bool parsed =
-        XML_Parse(parser, document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_OK;
+    const bool parsed = XML_Parse(parser, document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_OK;
     XML_ParserFree(parser);
     return parsed;
 }

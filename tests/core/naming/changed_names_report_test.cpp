@@ -9,7 +9,8 @@ using namespace namingtest;
 
 namespace {
 
-class ChangedNamesReport : public ::testing::Test {
+class ChangedNamesReport : public ::testing::Test
+{
 protected:
     ChangedNamesReport()
         : bound(YVDB_DB_MSSQL, YVDB_DB_ORA)
@@ -34,7 +35,8 @@ protected:
         EXPECT_TRUE(ParseXml(report.bytes(), elements)) << report.c_str();
         std::vector<XmlElement> identifiers;
         for (const XmlElement& element : elements)
-            if (element.name == "Identifier") identifiers.push_back(element);
+            if (element.name == "Identifier")
+                identifiers.push_back(element);
         return identifiers;
     }
 
@@ -89,8 +91,10 @@ TEST_F(ChangedNamesReport, EachReasonHasItsText)
         EXPECT_EQ(identifiers[0].attributes.at("type"), "Table");
         EXPECT_EQ(identifiers[0].attributes.at("source"), "s.orders");
         EXPECT_EQ(identifiers[0].attributes.at("target"), "S.ORDERS_X");
-        if (item.text) EXPECT_EQ(identifiers[0].attributes.at("reason"), item.text);
-        else EXPECT_EQ(identifiers[0].attributes.count("reason"), 0u);
+        if (item.text)
+            EXPECT_EQ(identifiers[0].attributes.at("reason"), item.text);
+        else
+            EXPECT_EQ(identifiers[0].attributes.count("reason"), 0u);
     }
 }
 
@@ -161,7 +165,8 @@ TEST_F(ChangedNamesReport, MarkupInNamesIsEscapedSoTheReportParses)
     const auto identifiers = Identifiers();
     ASSERT_EQ(identifiers.size(), 3u);
     std::map<std::string, XmlElement> byType;
-    for (const XmlElement& identifier : identifiers) byType[identifier.attributes.at("type")] = identifier;
+    for (const XmlElement& identifier : identifiers)
+        byType[identifier.attributes.at("type")] = identifier;
     EXPECT_EQ(byType["Table"].attributes.at("source"), "s.a&b<c");
     EXPECT_EQ(byType["Table"].attributes.at("target"), "S.A_B\"C'>");
     EXPECT_EQ(byType["Column"].attributes.at("table"), "s.\"t&1\"");

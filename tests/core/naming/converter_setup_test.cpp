@@ -19,14 +19,14 @@ TEST(ConverterSetup, FreshConverterHasTheDocumentedDefaults)
     EXPECT_EQ(converter.m_TargetQuotedIdentifierCase, 3);
     EXPECT_EQ(converter.m_VariablePrefix, "v_");
     EXPECT_TRUE(converter.m_TruncateToMaxLength);
-    for (bool flag : {converter.m_RemoveNotAllowedChars, converter.m_RemoveNotAllowedFirstChars,
-                      converter.m_RemoveNonAlnumIfTooLong, converter.m_RemoveVowelsIfTooLong, converter.m_KeepNameEnd,
-                      converter.m_StopNonAlnumRemovalAtLimit, converter.m_StopVowelRemovalAtLimit,
-                      converter.m_NonZeroLevel})
+    for (bool flag :
+         {converter.m_RemoveNotAllowedChars, converter.m_RemoveNotAllowedFirstChars,
+          converter.m_RemoveNonAlnumIfTooLong, converter.m_RemoveVowelsIfTooLong, converter.m_KeepNameEnd,
+          converter.m_StopNonAlnumRemovalAtLimit, converter.m_StopVowelRemovalAtLimit, converter.m_NonZeroLevel})
         EXPECT_FALSE(flag);
-    for (const Yve::U8CString* text : {&converter.m_DatabaseLocale, &converter.m_NotAllowedCharReplacement,
-                                       &converter.m_FirstCharReplacement, &converter.m_TargetSchema,
-                                       &converter.m_SourceSchema, &converter.m_ReservedWordTemplate})
+    for (const Yve::U8CString* text :
+         {&converter.m_DatabaseLocale, &converter.m_NotAllowedCharReplacement, &converter.m_FirstCharReplacement,
+          &converter.m_TargetSchema, &converter.m_SourceSchema, &converter.m_ReservedWordTemplate})
         EXPECT_TRUE(text->IsEmpty());
     EXPECT_EQ(converter.m_ColumnNameCase, 0u);
     EXPECT_FALSE(converter.m_Source);

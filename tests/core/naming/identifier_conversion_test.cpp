@@ -22,7 +22,8 @@ DB_VERSION_INFO Kind(int64_t kind, int64_t subType = -1)
 Yve::U8CString Repeat(const char* text, int count)
 {
     Yve::U8CString result;
-    for (int index = 0; index < count; ++index) result += text;
+    for (int index = 0; index < count; ++index)
+        result += text;
     return result;
 }
 

@@ -30,7 +30,8 @@ TEST(IdentifierLists, SplittingKeepsEnclosedDotsAndDropsEmptyPieces)
         {"a.", {"a"}},
         {"", {}},
     };
-    for (const auto& item : cases) EXPECT_EQ(CNormalizeName::SplitIdentifier(item.text, kOracle), item.parts) << item.text;
+    for (const auto& item : cases)
+        EXPECT_EQ(CNormalizeName::SplitIdentifier(item.text, kOracle), item.parts) << item.text;
 }
 
 TEST(IdentifierLists, SplittingWithAKindGivesAKindPath)
@@ -117,9 +118,11 @@ TEST(IdentifierLists, KindNames)
     {
         uint64_t kind;
         const char* name;
-    } cases[] = {{0, "Table"}, {4, "UserAcount"}, {36, "schema"}, {17, "Column"}, {42, "Variable"},
-                 {22, "ForeignKey"}, {18, ""}, {38, ""}, {43, ""}, {static_cast<uint64_t>(-1), ""}};
-    for (const auto& item : cases) EXPECT_EQ(CNormalizeName::TypeToString(item.kind), item.name) << item.kind;
+    } cases[] = {
+        {0, "Table"},       {4, "UserAcount"}, {36, "schema"}, {17, "Column"}, {42, "Variable"},
+        {22, "ForeignKey"}, {18, ""},          {38, ""},       {43, ""},       {static_cast<uint64_t>(-1), ""}};
+    for (const auto& item : cases)
+        EXPECT_EQ(CNormalizeName::TypeToString(item.kind), item.name) << item.kind;
 }
 
 TEST(IdentifierLists, ClassesOf4glSourcesBecomeFunctions)
@@ -179,9 +182,11 @@ TEST(IdentifierTokenXml, QualifiedIdentifiersJoinThePresentPartsWithDots)
     std::vector<XmlElement> elements;
     ASSERT_TRUE(ParseXml(xml.bytes(), elements)) << xml.c_str();
     std::vector<std::string> names;
-    for (const XmlElement& element : elements) names.push_back(element.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"qualified_sql_identifier", "sql_identifier", "T__REGULAR_SQL_IDENTIFIER",
-                                               "T__DOT", "sql_identifier", "T__REGULAR_SQL_IDENTIFIER"}));
+    for (const XmlElement& element : elements)
+        names.push_back(element.name);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"qualified_sql_identifier", "sql_identifier", "T__REGULAR_SQL_IDENTIFIER",
+                                        "T__DOT", "sql_identifier", "T__REGULAR_SQL_IDENTIFIER"}));
     EXPECT_EQ(elements[5].text, "c&1");
     EXPECT_EQ(elements[4].attributes.count("table"), 0u);
     EXPECT_TRUE(CNormalizeName::BuildXMLQualifiedIdentifier("", 0, "", 0, "", 0).IsEmpty());

@@ -41,18 +41,18 @@ TEST(NameRepository, NameSpacesDecideWhatCollides)
         int probedKind;
         int foundKind;
     } cases[] = {
-        {YVDB_DB_ORA, -1, 0, 2, 0},           // table and view share a name space
-        {YVDB_DB_ORA, -1, 0, 33, -1},         // an index has its own
-        {YVDB_DB_ORA, -1, 21, 33, 21},        // primary keys and indexes share one
-        {YVDB_DB_POSTGRESQL, -1, 7, 6, 7},    // a procedure collides with a function
-        {YVDB_DB_POSTGRESQL, -1, 6, 7, -1},   // but a function's group is {7} alone
-        {YVDB_DB_DB2, -1, 0, 36, 0},          // DB2 schema names share the table name space
-        {YVDB_DB_MSSQL, -1, 33, 21, -1},      // SQL Server: key and index apart
-        {YVDB_DB_MSSQL, -1, 22, 0, 22},       // constraints share the table name space
-        {YVDB_DB_SYBASE, 2, 0, 2, 0},         // Sybase ASA layout: tables and views
-        {YVDB_DB_SYBASE, 2, 0, 5, -1},        // sequences apart
-        {YVDB_DB_SYBASE, 1, 0, 5, 0},         // ASE takes the default layout
-        {YVDB_DB_INFORMIX, -1, 3, 0, 3},      // Informix synonyms share the table name space
+        {YVDB_DB_ORA, -1, 0, 2, 0}, // table and view share a name space
+        {YVDB_DB_ORA, -1, 0, 33, -1}, // an index has its own
+        {YVDB_DB_ORA, -1, 21, 33, 21}, // primary keys and indexes share one
+        {YVDB_DB_POSTGRESQL, -1, 7, 6, 7}, // a procedure collides with a function
+        {YVDB_DB_POSTGRESQL, -1, 6, 7, -1}, // but a function's group is {7} alone
+        {YVDB_DB_DB2, -1, 0, 36, 0}, // DB2 schema names share the table name space
+        {YVDB_DB_MSSQL, -1, 33, 21, -1}, // SQL Server: key and index apart
+        {YVDB_DB_MSSQL, -1, 22, 0, 22}, // constraints share the table name space
+        {YVDB_DB_SYBASE, 2, 0, 2, 0}, // Sybase ASA layout: tables and views
+        {YVDB_DB_SYBASE, 2, 0, 5, -1}, // sequences apart
+        {YVDB_DB_SYBASE, 1, 0, 5, 0}, // ASE takes the default layout
+        {YVDB_DB_INFORMIX, -1, 3, 0, 3}, // Informix synonyms share the table name space
     };
     for (const auto& item : cases) {
         Repositary2 repository = Repository(item.dbms, item.subType);
@@ -163,9 +163,11 @@ TEST(NameRepository, KindsSharingAPathAreRemovedApart)
         Repositary2 repository = Repository(YVDB_DB_MSSQL);
         const CConvertedName table{"T", 0};
         const CConvertedName view{"V", 0};
-        if (tableFirst) repository.SetObject({36, 0}, {"s", "n"}, table, "");
+        if (tableFirst)
+            repository.SetObject({36, 0}, {"s", "n"}, table, "");
         repository.SetObject({36, 2}, {"s", "n"}, view, "");
-        if (!tableFirst) repository.SetObject({36, 0}, {"s", "n"}, table, "");
+        if (!tableFirst)
+            repository.SetObject({36, 0}, {"s", "n"}, table, "");
         ASSERT_EQ(repository.GetRecordCount(), 2u);
         repository.RemoveRecords(2);
         EXPECT_EQ(repository.GetRecordCount(), 1u) << tableFirst;
@@ -223,8 +225,13 @@ TEST(NameRepository, ManyPathsAreFoundAfterTheRepositoryMovesAndForgottenAfterIn
 // path, and the second object would be given the first one's name.
 TEST(NameRepository, NoByteANameHoldsLetsTwoPathsShareAKey)
 {
-    const std::string pieces[] = {"",     std::string("\0", 1), "\x01", "\x1f", "\x1f\x1f", "\x7f", "|",
-                                  ":",    "1:",                  "9:",   "_/",   "/_",       "_/0/_", "_/17/_|",
+    const std::string pieces[] = {"",         std::string("\0", 1),
+                                  "\x01",     "\x1f",
+                                  "\x1f\x1f", "\x7f",
+                                  "|",        ":",
+                                  "1:",       "9:",
+                                  "_/",       "/_",
+                                  "_/0/_",    "_/17/_|",
                                   "\xc3\xa9"};
     const std::vector<int> kinds{38, 36, 0, 17};
     const std::vector<std::string> plain{"d", "s", "t", "c"};
@@ -244,7 +251,8 @@ TEST(NameRepository, NoByteANameHoldsLetsTwoPathsShareAKey)
                 secondNext = "Y" + piece + "Z";
                 auto names = [](const std::vector<std::string>& texts) {
                     Names list;
-                    for (const std::string& text : texts) list.emplace_back(text);
+                    for (const std::string& text : texts)
+                        list.emplace_back(text);
                     return list;
                 };
                 SCOPED_TRACE(::testing::Message() << "case " << quotedCase << ", boundary " << boundary << ", piece "

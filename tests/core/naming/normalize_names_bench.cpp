@@ -63,8 +63,8 @@ std::vector<QualifiedName> MakeNames(ColumnNamer columnName)
     names.reserve(static_cast<size_t>(g_Names));
     for (int table = 0; static_cast<int>(names.size()) < g_Names; ++table) {
         const std::string schema = "Schema" + std::to_string(table % kSchemas);
-        const std::string tableName = table % 10 == 9 ? "Orders " + std::to_string(table - 1)
-                                                      : "Orders_" + std::to_string(table);
+        const std::string tableName =
+            table % 10 == 9 ? "Orders " + std::to_string(table - 1) : "Orders_" + std::to_string(table);
         names.push_back({0, schema, tableName, ""});
         for (int column = 0; column < kColumnsPerTable && static_cast<int>(names.size()) < g_Names; ++column)
             names.push_back({17, schema, tableName, columnName(table, column)});
@@ -90,19 +90,26 @@ std::string DistinctColumn(int table, int column)
 
 std::string MixedColumn(int table, int column)
 {
-    static const char* const common[] = {"id",         "name",       "created_at", "updated_at", "status",
-                                         "CustomerId", "Order Date", "description", "amount",    "is_active",
-                                         "Email",      "parent_id"};
+    static const char* const common[] = {"id",     "name",       "created_at", "updated_at",
+                                         "status", "CustomerId", "Order Date", "description",
+                                         "amount", "is_active",  "Email",      "parent_id"};
     constexpr int commonCount = static_cast<int>(sizeof(common) / sizeof(common[0]));
     const std::string number = std::to_string(table);
     switch (column) {
-    case 0: return "id";
-    case 1: return common[table % commonCount];
-    case 2: return "Attr_" + number;
-    case 3: return "Unit Price " + number; // a blank the targets do not allow
-    case 4: return "LastModifiedBy" + number; // mixed case
-    case 5: return LongStem() + "_" + std::to_string(table % 4); // collide once truncated
-    default: return common[(table * 5 + 3) % commonCount];
+    case 0:
+        return "id";
+    case 1:
+        return common[table % commonCount];
+    case 2:
+        return "Attr_" + number;
+    case 3:
+        return "Unit Price " + number; // a blank the targets do not allow
+    case 4:
+        return "LastModifiedBy" + number; // mixed case
+    case 5:
+        return LongStem() + "_" + std::to_string(table % 4); // collide once truncated
+    default:
+        return common[(table * 5 + 3) % commonCount];
     }
 }
 
@@ -156,8 +163,7 @@ RoundResult RunRound(const std::vector<QualifiedName>& names, DB_VERSION_INFO ta
     const double cpuStart = CpuSeconds();
     const auto start = std::chrono::steady_clock::now();
     for (const QualifiedName& name : names) {
-        Yve::U8CString database, schema(name.schema.c_str()), object(name.table.c_str()),
-            member(name.column.c_str());
+        Yve::U8CString database, schema(name.schema.c_str()), object(name.table.c_str()), member(name.column.c_str());
         if (converter.NormalizeName(name.kind, database, schema, object, member, "", "", "", true, 0.0) != 0)
             ++result.failures;
     }
@@ -179,8 +185,10 @@ int RunCase(const Mix& mix, const Target& target)
     for (int round = 0; round < g_Rounds; ++round) {
         const RoundResult result = RunRound(names, target.version);
         rates += (round ? ", " : "") + std::to_string(static_cast<long>(names.size() / result.cpuSeconds));
-        if (round == 0 || result.cpuSeconds < best.cpuSeconds) best = result;
-        if (result.failures != 0) best.failures = result.failures;
+        if (round == 0 || result.cpuSeconds < best.cpuSeconds)
+            best = result;
+        if (result.failures != 0)
+            best.failures = result.failures;
     }
     const double rate = names.size() / best.cpuSeconds;
     const int64_t peakKb = PeakResidentKb();
@@ -204,7 +212,8 @@ int RunInChild(const Mix& mix, const Target& target)
         std::fflush(stdout);
         _exit(result);
     }
-    if (child < 0) return RunCase(mix, target);
+    if (child < 0)
+        return RunCase(mix, target);
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
@@ -214,18 +223,22 @@ int RunInChild(const Mix& mix, const Target& target)
 
 int main(int argc, char** argv)
 {
-    if (argc > 1) g_Names = std::atoi(argv[1]);
+    if (argc > 1)
+        g_Names = std::atoi(argv[1]);
     const char* onlyMix = argc > 2 ? argv[2] : nullptr;
     const char* onlyTarget = argc > 3 ? argv[3] : nullptr;
-    if (argc > 4) g_Rounds = std::max(1, std::atoi(argv[4]));
+    if (argc > 4)
+        g_Rounds = std::max(1, std::atoi(argv[4]));
     std::setlocale(LC_ALL, "en_US.UTF-8");
     const Target targets[] = {{"PostgreSQL", YVDBMakeVersionInfo(YVDB_DB_POSTGRESQL, -1, 15, 0)},
                               {"Oracle", YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 11, 2)}};
     int result = 0;
     for (const Mix& mix : kMixes) {
-        if (onlyMix && std::strcmp(onlyMix, mix.label) != 0) continue;
+        if (onlyMix && std::strcmp(onlyMix, mix.label) != 0)
+            continue;
         for (const Target& target : targets) {
-            if (onlyTarget && std::strcmp(onlyTarget, target.label) != 0) continue;
+            if (onlyTarget && std::strcmp(onlyTarget, target.label) != 0)
+                continue;
             result |= RunInChild(mix, target);
         }
     }

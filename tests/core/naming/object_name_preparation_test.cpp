@@ -43,15 +43,12 @@ TEST_F(Preparation, CharacterAndCaseTests)
         uint64_t flags;
         const char* expected;
     } cases[] = {
-        {"ORDERS", 0, 0, "ORDERS"},
-        {"my table", 0, 0, "\"my table\""},
-        {"\"ORDERS\"", 0, 0, "ORDERS"},      // delimiters it already had are dropped
-        {"Orders", 0, 0, "Orders"},
-        {"Orders", 0, 1, "\"Orders\""},       // mixed case in Oracle
-        {"ORDERS", 0, 2, "\"ORDERS\""},
-        {"1abc", 0, 0, "\"1abc\""},
-        {"my table", 0, 4, "my table"},       // character tests skipped
-        {"SELECT", 0, 0, "\"SELECT\""},       // reserved in the target, source differs
+        {"ORDERS", 0, 0, "ORDERS"},     {"my table", 0, 0, "\"my table\""},
+        {"\"ORDERS\"", 0, 0, "ORDERS"}, // delimiters it already had are dropped
+        {"Orders", 0, 0, "Orders"},     {"Orders", 0, 1, "\"Orders\""}, // mixed case in Oracle
+        {"ORDERS", 0, 2, "\"ORDERS\""}, {"1abc", 0, 0, "\"1abc\""},
+        {"my table", 0, 4, "my table"}, // character tests skipped
+        {"SELECT", 0, 0, "\"SELECT\""}, // reserved in the target, source differs
     };
     for (const auto& item : cases)
         EXPECT_EQ(Prepare(item.name, item.kind, bound.target, item.flags), item.expected) << item.name;

@@ -42,7 +42,8 @@ struct Qualified
     // The one report key recorded, or an empty key.
     CObjects OnlyReportKey()
     {
-        if (bound.converter.GetReportMap().size() != 1) return {};
+        if (bound.converter.GetReportMap().size() != 1)
+            return {};
         return bound.converter.GetReportMap().begin()->first;
     }
 
@@ -271,9 +272,19 @@ TEST(KindRules, BeforeRulesRenameForTheTarget)
         {Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_MySQL), 0, {"", "s", "CON", ""}, "CON_", "", "s.CON_"},
         {Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_MySQL), 17, {"", "s", "con", "x"}, "con_", "x", "s.con_.x"},
         {Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL), 17, {"", "s", "t", "ctid"}, "t", "ctid1", "s.t.ctid1"},
-        {Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL), 33, {"", "s", "orders", "ORDERS"}, "", "ORDERS_idx",
+        {Kind(YVDB_DB_MSSQL),
+         Kind(YVDB_DB_POSTGRESQL),
+         33,
+         {"", "s", "orders", "ORDERS"},
+         "",
+         "ORDERS_idx",
          "s.ORDERS_idx"},
-        {Kind(YVDB_DB_ORA), Kind(YVDB_DB_MSSQL), 21, {"", "s", "orders", "ORDERS"}, "orders", "ORDERS_cns",
+        {Kind(YVDB_DB_ORA),
+         Kind(YVDB_DB_MSSQL),
+         21,
+         {"", "s", "orders", "ORDERS"},
+         "orders",
+         "ORDERS_cns",
          "s.orders.ORDERS_cns"},
         {Kind(YVDB_DB_ORA), Kind(YVDB_DB_MSSQL), 33, {"", "s", "orders", "ix"}, "", "ix", "s.orders.ix"},
         {Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_MSSQL), 33, {"", "s", "orders", "ix"}, "", "ix", "ix"},
@@ -382,7 +393,8 @@ TEST(QualifiedNames, ControlBytesInNamesKeepObjectsApart)
     }
 }
 
-class HostileNames : public ::testing::TestWithParam<int64_t> {
+class HostileNames : public ::testing::TestWithParam<int64_t>
+{
 };
 
 TEST_P(HostileNames, EveryKindOfNameSurvivesTheTarget)
@@ -390,11 +402,12 @@ TEST_P(HostileNames, EveryKindOfNameSurvivesTheTarget)
     const int64_t target = GetParam();
     std::string longName(10000, 'x');
     std::string longMultiByte;
-    for (int index = 0; index < 5000; ++index) longMultiByte += "é";
+    for (int index = 0; index < 5000; ++index)
+        longMultiByte += "é";
     const std::vector<std::string> hostile = {
-        "",       "\"",        "\"\"",          "a\"b",           "[x]]",        "...",        "a.b.c.d.e",
-        "\"a.b\"", "tmptbl",   "é€😀",           "\xff\xfe",       "a\xc3",       "\xc3(",      "dunmereempty",
-        "@",      "#tmp",      "con",           "* SDynId * EDynId", "&<>'",     longName,     longMultiByte,
+        "",     "\"",       "\"\"",        "a\"b",  "[x]]",         "...", "a.b.c.d.e", "\"a.b\"", "tmptbl",
+        "é€😀",  "\xff\xfe", "a\xc3",       "\xc3(", "dunmereempty", "@",   "#tmp",      "con",     "* SDynId * EDynId",
+        "&<>'", longName,   longMultiByte,
     };
     const uint64_t kinds[] = {0, 17, 22, 33, 39, 40, 42, kNoKind};
     BoundConverter bound(Kind(YVDB_DB_MSSQL), Kind(target));
@@ -403,7 +416,8 @@ TEST_P(HostileNames, EveryKindOfNameSurvivesTheTarget)
     for (const std::string& text : hostile) {
         for (uint64_t kind : kinds) {
             const bool large = text.size() > 100;
-            if (large && kind != 17) continue; // long names once per target
+            if (large && kind != 17)
+                continue; // long names once per target
             Yve::U8CString database(text), schema(text), object(text), member(large ? "" : text);
             const int result = bound.converter.NormalizeName(kind, database, schema, object, member, "", "",
                                                              large ? "" : "temp", true, 0.0);
@@ -418,9 +432,8 @@ TEST_P(HostileNames, EveryKindOfNameSurvivesTheTarget)
 INSTANTIATE_TEST_SUITE_P(EveryTargetKind, HostileNames,
                          ::testing::Values<int64_t>(
                              0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24,
-                             25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46,
-                             47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69,
-                             70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91,
-                             92, 93, 94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110,
-                             111, 112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128,
-                             129, 130));
+                             25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+                             48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71,
+                             72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 94,
+                             95, 96, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113,
+                             114, 115, 116, 117, 118, 119, 120, 121, 122, 123, 124, 125, 126, 127, 128, 129, 130));

@@ -33,9 +33,8 @@ QualifiedName Normalize(CNormalizeName& converter, uint64_t kind, const char* sc
                         const char* member)
 {
     QualifiedName name{"", schema, object, member};
-    EXPECT_EQ(converter.NormalizeName(kind, name.database, name.schema, name.object, name.member, "", "", "", true,
-                                      0.0),
-              0);
+    EXPECT_EQ(
+        converter.NormalizeName(kind, name.database, name.schema, name.object, name.member, "", "", "", true, 0.0), 0);
     return name;
 }
 
@@ -90,7 +89,11 @@ TEST(RememberedAnswers, ConvertedPartsFollowEverySettingChangedBetweenNames)
     } cases[] = {
         {"column case", [](CNormalizeName& c) { c.m_ColumnNameCase = 1; }, "Total", "Total", "TOTAL"},
         {"replacement", [](CNormalizeName& c) { c.m_NotAllowedCharReplacement = "x"; }, "a b", "a_b", "axb"},
-        {"removal", [](CNormalizeName& c) { c.m_RemoveNotAllowedChars = false; c.m_NotAllowedCharReplacement = ""; },
+        {"removal",
+         [](CNormalizeName& c) {
+             c.m_RemoveNotAllowedChars = false;
+             c.m_NotAllowedCharReplacement = "";
+         },
          "a b", "a_b", "a b"},
         {"truncation", [](CNormalizeName& c) { c.m_TruncateToMaxLength = false; }, longName.c_str(), cutName.c_str(),
          longName.c_str()},
@@ -277,12 +280,12 @@ TEST(RememberedAnswers, ARetypedDescriptionIsFollowedFromTheNextCall)
         {"source to Oracle", false, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_ORA), Kind(YVDB_DB_ORA), dual, "dual", "DUAL"},
         {"enclosing characters", true, Kind(YVDB_DB_ORA), Kind(YVDB_DB_POSTGRESQL), Kind(YVDB_DB_MSSQL), prepared,
          "\"Order Date\"", "[Order Date]"},
-        {"length limit", true, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL), YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 11, 2),
-         converted, longName, std::string(30, 'n')},
+        {"length limit", true, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_POSTGRESQL),
+         YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 11, 2), converted, longName, std::string(30, 'n')},
         {"comparison form", true, Kind(YVDB_DB_POSTGRESQL), Kind(YVDB_DB_POSTGRESQL), Kind(YVDB_DB_CS), unique,
          "s.ABC2", "s.ABC"},
-        {"source schema rules", false, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_MSSQL), YVDBMakeVersionInfo(YVDB_DB_SYBASE, 0), schema,
-         "dba", "dbo"},
+        {"source schema rules", false, Kind(YVDB_DB_MSSQL), Kind(YVDB_DB_MSSQL), YVDBMakeVersionInfo(YVDB_DB_SYBASE, 0),
+         schema, "dba", "dbo"},
     };
     for (const auto& item : cases) {
         SCOPED_TRACE(item.what);
@@ -334,7 +337,8 @@ TEST(RememberedAnswers, ComparisonKeysFollowAStoreOfTheTargetsCaseRules)
          "ABC"},
         {"case-sensitive as a number",
          [](const std::shared_ptr<CYVDBDatabaseInfo>& target) { target->SetIdentifierCase(3); }, "ABC"},
-        {"an unrelated option", [](const std::shared_ptr<CYVDBDatabaseInfo>& target) {
+        {"an unrelated option",
+         [](const std::shared_ptr<CYVDBDatabaseInfo>& target) {
              CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(target.get(), "SOME_OTHER_OPTION", "3");
          },
          "ABC2"},

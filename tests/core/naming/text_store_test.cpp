@@ -22,12 +22,14 @@ TEST(TextStore, KeptTextsStayAsKeptAcrossBlocksAndMoves)
     }
     EXPECT_TRUE(store.Keep("").empty());
     TextStore moved(std::move(store));
-    for (size_t index = 0; index < originals.size(); ++index) ASSERT_EQ(kept[index], originals[index]) << index;
+    for (size_t index = 0; index < originals.size(); ++index)
+        ASSERT_EQ(kept[index], originals[index]) << index;
     // The moved-from store starts afresh and keeps its own texts apart.
     const std::string_view fresh = store.Keep("fresh");
     EXPECT_EQ(fresh, "fresh");
     EXPECT_EQ(kept[0], "text 0");
     TextStore assigned;
     assigned = std::move(moved);
-    for (size_t index = 0; index < originals.size(); ++index) ASSERT_EQ(kept[index], originals[index]) << index;
+    for (size_t index = 0; index < originals.size(); ++index)
+        ASSERT_EQ(kept[index], originals[index]) << index;
 }

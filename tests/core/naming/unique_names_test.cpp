@@ -19,7 +19,8 @@ const DB_VERSION_INFO kOracle11 = YVDBMakeVersionInfo(YVDB_DB_ORA, -1, 11, 2);
 Yve::U8CString Repeat(const char* text, int count)
 {
     Yve::U8CString result;
-    for (int index = 0; index < count; ++index) result += text;
+    for (int index = 0; index < count; ++index)
+        result += text;
     return result;
 }
 
@@ -158,10 +159,12 @@ TEST(ObjectPaths, APathGivesTheSameNameEveryTime)
 {
     BoundConverter bound(Kind(YVDB_DB_MSSQL), kOracle11);
     bound.converter.m_NotAllowedCharReplacement = "_";
-    const CConvertedName first = bound.converter.NormalizeObject(0, {38, 36, 0}, {"dunmereempty", "dbo", "a b"}, "", "");
+    const CConvertedName first =
+        bound.converter.NormalizeObject(0, {38, 36, 0}, {"dunmereempty", "dbo", "a b"}, "", "");
     EXPECT_EQ(first.name, "dunmereempty.dbo.a_b");
     EXPECT_EQ(first.reasons, CNormalizeName::kReasonCharacters);
-    const CConvertedName again = bound.converter.NormalizeObject(0, {38, 36, 0}, {"dunmereempty", "dbo", "a b"}, "", "");
+    const CConvertedName again =
+        bound.converter.NormalizeObject(0, {38, 36, 0}, {"dunmereempty", "dbo", "a b"}, "", "");
     EXPECT_EQ(again.name, first.name);
     EXPECT_EQ(again.reasons, first.reasons);
     // Another source name that converts to the same text is made unique.
@@ -172,12 +175,12 @@ TEST(ObjectPaths, APathGivesTheSameNameEveryTime)
 TEST(ObjectPaths, FixedTargetsAreMadeUniqueAndMarked)
 {
     BoundConverter bound(Kind(YVDB_DB_MSSQL), kOracle11);
-    const CConvertedName fixed = bound.converter.NormalizeObject(0, {38, 36, 0}, {"dunmereempty", "dbo", "t1"},
-                                                                 "dunmereempty.S.NEW", "");
+    const CConvertedName fixed =
+        bound.converter.NormalizeObject(0, {38, 36, 0}, {"dunmereempty", "dbo", "t1"}, "dunmereempty.S.NEW", "");
     EXPECT_EQ(fixed.name, "dunmereempty.S.NEW");
     EXPECT_EQ(fixed.reasons, CNormalizeName::kReasonChangedByUser);
-    const CConvertedName second = bound.converter.NormalizeObject(0, {38, 36, 0}, {"dunmereempty", "dbo", "t2"},
-                                                                  "dunmereempty.S.NEW", "");
+    const CConvertedName second =
+        bound.converter.NormalizeObject(0, {38, 36, 0}, {"dunmereempty", "dbo", "t2"}, "dunmereempty.S.NEW", "");
     EXPECT_EQ(second.name, "dunmereempty.S.NEW2");
     EXPECT_EQ(second.reasons, CNormalizeName::kReasonChangedByUser | CNormalizeName::kReasonMadeUnique);
 }
@@ -209,7 +212,8 @@ TEST(ObjectPaths, TheTableLevelOfADb2IndexIsNotRecorded)
         bound.converter.NormalizeObject(33, {38, 36, 0, 33}, {"dunmereempty", "S", "T", "IX"}, "", "");
     EXPECT_EQ(index.name, "dunmereempty.S.T.IX");
     CConvertedName found;
-    EXPECT_FALSE(bound.converter.GetSourceRepository().GetObjectStr({38, 36, 0}, {"dunmereempty", "S", "T"}, found, ""));
+    EXPECT_FALSE(
+        bound.converter.GetSourceRepository().GetObjectStr({38, 36, 0}, {"dunmereempty", "S", "T"}, found, ""));
     EXPECT_TRUE(bound.converter.GetSourceRepository().GetObjectStr({38, 36, 0, 33}, {"dunmereempty", "S", "T", "IX"},
                                                                    found, ""));
 }
@@ -225,7 +229,8 @@ TEST(ObjectPaths, MisshapenPathsGiveAnEmptyName)
 namespace {
 
 // A source that reports the table dbo.T as mapped from several source tables.
-class ManyTablesSource : public yvtest::TestDatabaseSession {
+class ManyTablesSource : public yvtest::TestDatabaseSession
+{
 public:
     using yvtest::TestDatabaseSession::TestDatabaseSession;
     int MapFromManyTables(const char* text) override

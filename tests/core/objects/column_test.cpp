@@ -31,17 +31,17 @@ TEST(Column, NewColumnIsBlank)
     auto column = makeColumn();
     using Getter = int (IYVDBColumnInfo::*)(char*, size_t, size_t*);
     const std::vector<Getter> getters{
-        &IYVDBColumnInfo::get_ColumnName,       &IYVDBColumnInfo::get_DefaultValue,
-        &IYVDBColumnInfo::get_DefaultValueType, &IYVDBColumnInfo::get_DefaultColumnType,
+        &IYVDBColumnInfo::get_ColumnName,        &IYVDBColumnInfo::get_DefaultValue,
+        &IYVDBColumnInfo::get_DefaultValueType,  &IYVDBColumnInfo::get_DefaultColumnType,
         &IYVDBColumnInfo::get_IdentityGenerated, &IYVDBColumnInfo::get_IdentityCycl,
-        &IYVDBColumnInfo::get_NestedName,       &IYVDBColumnInfo::get_TimeDimension,
-        &IYVDBColumnInfo::get_Virtual,          &IYVDBColumnInfo::get_Collation,
-        &IYVDBColumnInfo::get_GenType,          &IYVDBColumnInfo::get_GenExpression,
-        &IYVDBColumnInfo::get_ComputedColumn,   &IYVDBColumnInfo::get_CharacterSet,
-        &IYVDBColumnInfo::get_GeneratedAlways,  &IYVDBColumnInfo::get_IdentityGeneration,
-        &IYVDBColumnInfo::get_Description,      &IYVDBColumnInfo::get_Format,
-        &IYVDBColumnInfo::get_DisplayOrder,     &IYVDBColumnInfo::get_Decimals,
-        &IYVDBColumnInfo::get_MaxWidth,         &IYVDBColumnInfo::get_SchemaName,
+        &IYVDBColumnInfo::get_NestedName,        &IYVDBColumnInfo::get_TimeDimension,
+        &IYVDBColumnInfo::get_Virtual,           &IYVDBColumnInfo::get_Collation,
+        &IYVDBColumnInfo::get_GenType,           &IYVDBColumnInfo::get_GenExpression,
+        &IYVDBColumnInfo::get_ComputedColumn,    &IYVDBColumnInfo::get_CharacterSet,
+        &IYVDBColumnInfo::get_GeneratedAlways,   &IYVDBColumnInfo::get_IdentityGeneration,
+        &IYVDBColumnInfo::get_Description,       &IYVDBColumnInfo::get_Format,
+        &IYVDBColumnInfo::get_DisplayOrder,      &IYVDBColumnInfo::get_Decimals,
+        &IYVDBColumnInfo::get_MaxWidth,          &IYVDBColumnInfo::get_SchemaName,
         &IYVDBColumnInfo::get_ObjectName,
     };
     IYVDBColumnInfo& asColumn = *column;

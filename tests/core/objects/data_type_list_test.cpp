@@ -24,7 +24,8 @@ DB_VERSION_INFO DbmsWithAliasRows()
         DB_VERSION_INFO dbms;
         dbms.dbType = kind;
         for (const SDataTypeParams& row : GetDBMSDataTypeParamsList(dbms)) {
-            if (row.isAlias) return dbms;
+            if (row.isAlias)
+                return dbms;
         }
     }
     return DB_VERSION_INFO();

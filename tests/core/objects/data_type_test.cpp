@@ -23,7 +23,8 @@ std::shared_ptr<CDataTypeInfo> makeType(int64_t dataType = -1)
 int64_t firstIdWithPurpose(int64_t purpose)
 {
     for (int64_t id = 0; id < 200; ++id)
-        if (GetYVDBDataTypeColumnSizePurpose(id) == purpose) return id;
+        if (GetYVDBDataTypeColumnSizePurpose(id) == purpose)
+            return id;
     return -1;
 }
 
@@ -63,16 +64,19 @@ TEST(DataType, NewTypeHasNoAttributes)
     EXPECT_EQ(type->get_ArrayType(buffer, sizeof buffer, &length), 0);
 }
 
-struct SizeCase {
+struct SizeCase
+{
     const char* name;
-    int64_t purpose;   // of the generic type; -1: a blank type (id -1)
+    int64_t purpose; // of the generic type; -1: a blank type (id -1)
     bool minScale;
     bool maxScale;
     bool lengthApplies;
     bool precisionApplies;
 };
 
-class SizeTest : public ::testing::TestWithParam<SizeCase> {};
+class SizeTest : public ::testing::TestWithParam<SizeCase>
+{
+};
 
 TEST_P(SizeTest, LengthOrPrecisionFollowsScalesAndTheCatalogue)
 {
@@ -87,7 +91,8 @@ TEST_P(SizeTest, LengthOrPrecisionFollowsScalesAndTheCatalogue)
         type->m_MinScale = 0;
         type->m_MinScaleSet = true;
     }
-    if (c.maxScale) type->set_MaxScale(4);
+    if (c.maxScale)
+        type->set_MaxScale(4);
     long value = 0;
     EXPECT_EQ(type->get_Length(&value), c.lengthApplies ? 0 : 300);
     if (c.lengthApplies) {
@@ -103,15 +108,14 @@ TEST_P(SizeTest, LengthOrPrecisionFollowsScalesAndTheCatalogue)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SizeTest,
-    ::testing::Values(SizeCase{"LengthType", 0, false, false, true, false},
-                      SizeCase{"PrecisionType", 1, false, false, false, true},
-                      SizeCase{"BlankType", -1, false, false, false, false},
-                      SizeCase{"LengthTypeWithMaxScale", 0, false, true, false, true},
-                      SizeCase{"LengthTypeWithMinScale", 0, true, false, false, true},
-                      SizeCase{"BlankTypeWithScale", -1, false, true, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, SizeTest,
+                         ::testing::Values(SizeCase{"LengthType", 0, false, false, true, false},
+                                           SizeCase{"PrecisionType", 1, false, false, false, true},
+                                           SizeCase{"BlankType", -1, false, false, false, false},
+                                           SizeCase{"LengthTypeWithMaxScale", 0, false, true, false, true},
+                                           SizeCase{"LengthTypeWithMinScale", 0, true, false, false, true},
+                                           SizeCase{"BlankTypeWithScale", -1, false, true, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DataType, WithoutASetSizeNeitherApplies)
 {
@@ -180,7 +184,8 @@ TEST(DataType, AnUnknownGenericTypeIsResolvedOnceAndStored)
 
 TEST(DataType, TypeNameIsItsOwnFieldWithLookAlikesReplacedOnRequest)
 {
-    struct Case {
+    struct Case
+    {
         const char* option;
         const char* expected;
     };
@@ -188,7 +193,8 @@ TEST(DataType, TypeNameIsItsOwnFieldWithLookAlikesReplacedOnRequest)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option ? c.option : "(absent)");
         auto type = makeType();
-        if (c.option) CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(type.get(), "REPLACE_NON_EN_SYMBOLS", c.option);
+        if (c.option)
+            CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(type.get(), "REPLACE_NON_EN_SYMBOLS", c.option);
         EXPECT_EQ(type->set_TypeName("\xD0\xA1HAR"), 0);
         EXPECT_STREQ(type->get_TypeName().c_str(), c.expected);
         std::shared_ptr<IYVDBObjectInfo> asObject = type;

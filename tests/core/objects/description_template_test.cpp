@@ -40,7 +40,8 @@ std::vector<int> Ids(const std::shared_ptr<YVDBObjectInfoList>& list)
 {
     std::vector<int> ids;
     Handle element;
-    while (list->get_Next(element) == 0) ids.push_back(IdOf(element));
+    while (list->get_Next(element) == 0)
+        ids.push_back(IdOf(element));
     return ids;
 }
 
@@ -51,7 +52,8 @@ std::shared_ptr<CYVDBDatabaseInfo> Offline()
 
 TEST(DescriptionFactory, MakesRegistersAndBindsByKind)
 {
-    struct Case {
+    struct Case
+    {
         int type;
         const char* xmlName;
         bool column;
@@ -132,11 +134,13 @@ TEST(DescriptionFactory, ARefusedObjectLeavesNothingListed)
 
     // An object whose naming throws is unregistered again before the throw leaves.
     auto session = TestDatabaseSession::Create();
-    class Throwing : public CPlainObjectInfo {
+    class Throwing : public CPlainObjectInfo
+    {
     public:
         int set_SchemaName(const char*) override { throw std::runtime_error("no schema"); }
     };
-    struct Factory : TestDatabaseSession {
+    struct Factory : TestDatabaseSession
+    {
         using TestDatabaseSession::TestDatabaseSession;
         int create_new_object(Handle& object, int) override
         {
@@ -237,7 +241,8 @@ TEST(DescriptionLists, RegisteredObjectsByKindAndToConvert)
     EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
 }
 
-class MakeDependTest : public ::testing::Test {
+class MakeDependTest : public ::testing::Test
+{
 protected:
     std::shared_ptr<TestDatabaseSession> session = TestDatabaseSession::Create();
     std::shared_ptr<ScriptedTransformer> transformer = std::make_shared<ScriptedTransformer>();
@@ -249,10 +254,9 @@ TEST_F(MakeDependTest, LoadsOnlyANewNameAndRunsForTheObject)
     EXPECT_EQ(session->MakeDepend("deps", -12), 0);
     EXPECT_EQ(session->MakeDepend("deps", 40), 0);
     EXPECT_EQ(session->MakeDepend("other", 0), 0);
-    EXPECT_EQ(transformer->calls, (std::vector<std::string>{
-                                      "Load deps|", "SetParam selected_object=-12", "Run 0",
-                                      "SetParam selected_object=40", "Run 0",
-                                      "Load other|", "SetParam selected_object=0", "Run 0"}));
+    EXPECT_EQ(transformer->calls, (std::vector<std::string>{"Load deps|", "SetParam selected_object=-12", "Run 0",
+                                                            "SetParam selected_object=40", "Run 0", "Load other|",
+                                                            "SetParam selected_object=0", "Run 0"}));
     EXPECT_EQ(session->makeDependRequests, 3); // asked for anew every time
     EXPECT_EQ(session.use_count(), 1);
 }

@@ -1,9 +1,9 @@
 // Lists: the cursor, duplicate suppression by identity, and the defaults.
 
 #include "objects/CObjectInfoT.h"
+#include "objects/CPartitionInfo.h"
 #include "objects/CPlainObjectInfo.h"
 #include "objects/CYVDBUnknownListT.h"
-#include "objects/CPartitionInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +22,15 @@ Handle makeObject(const char* name = "same")
 }
 
 // Everything get_Next hands out until it answers something other than 0.
-template <class List>
-std::vector<typename List::Handle> drain(List& list, int* last = nullptr)
+template <class List> std::vector<typename List::Handle> drain(List& list, int* last = nullptr)
 {
     std::vector<typename List::Handle> items;
     typename List::Handle item;
     int result = 0;
-    while ((result = list.get_Next(item)) == 0) items.push_back(item);
-    if (last) *last = result;
+    while ((result = list.get_Next(item)) == 0)
+        items.push_back(item);
+    if (last)
+        *last = result;
     return items;
 }
 
@@ -155,7 +156,8 @@ TEST(ObjectInfoList, HandsOutDescriptionsAndSkipsOtherObjects)
 }
 
 // The defaults of a list that knows only its position.
-class CountingList : public CYVDBListT<IYVDBList<Handle>> {
+class CountingList : public CYVDBListT<IYVDBList<Handle>>
+{
 public:
     int get_Next(Handle& element) override
     {

@@ -44,13 +44,15 @@ std::string textOption(IYVDBOptionSet* object, const char* name)
 std::vector<std::pair<std::string, std::string>> attributesOf(IYVDBObjectInfo& object)
 {
     std::vector<std::pair<std::string, std::string>> attributes;
-    for (const auto& entry : *object.get_XMLAttributes()) attributes.emplace_back(entry.first.c_str(), entry.second.c_str());
+    for (const auto& entry : *object.get_XMLAttributes())
+        attributes.emplace_back(entry.first.c_str(), entry.second.c_str());
     return attributes;
 }
 
 // ---------------------------------------------------------------- the string-getter contract
 
-struct StrValueCase {
+struct StrValueCase
+{
     const char* name;
     size_t size;
     int result;
@@ -58,7 +60,9 @@ struct StrValueCase {
     const char* buffer; // what the buffer holds afterwards
 };
 
-class StrValueTest : public ::testing::TestWithParam<StrValueCase> {};
+class StrValueTest : public ::testing::TestWithParam<StrValueCase>
+{
+};
 
 TEST_P(StrValueTest, CopiesBytesAndReportsTheLength)
 {
@@ -269,13 +273,15 @@ TEST(XMLAttributes, TheMapIsTheObjectsOwnAndOrderedByBytes)
     table->Set_XMLAttributes_attrib("a", "1");
     table->Set_XMLAttributes_attrib("Z", "0");
     std::vector<std::string> names;
-    for (const auto& entry : *table->get_XMLAttributes()) names.emplace_back(entry.first.c_str());
+    for (const auto& entry : *table->get_XMLAttributes())
+        names.emplace_back(entry.first.c_str());
     EXPECT_EQ(names, (std::vector<std::string>{"NeedDepend", "Z", "a", "b", "id"}));
 }
 
 // ---------------------------------------------------------------- Cyrillic look-alikes
 
-struct ReplaceCase {
+struct ReplaceCase
+{
     const char* value; // null: no option
     bool replaced;
 };
@@ -283,14 +289,15 @@ struct ReplaceCase {
 TEST(ObjectNames, ReplaceNonEnglishSymbolsOnlyWhenTheOptionSaysYes)
 {
     const std::vector<ReplaceCase> cases{
-        {"Yes", true}, {"yes", true}, {"YES", true}, {"yEs", true}, {"no", false}, {"1", false}, {"", false},
-        {"yes ", false}, {nullptr, false},
+        {"Yes", true}, {"yes", true}, {"YES", true},   {"yEs", true},    {"no", false},
+        {"1", false},  {"", false},   {"yes ", false}, {nullptr, false},
     };
     const char* cyrillic = "\xD0\xA1USTOMER"; // U+0421 CYRILLIC CAPITAL LETTER ES
     for (const ReplaceCase& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "(absent)");
         auto table = makeTable();
-        if (c.value) CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(table.get(), "REPLACE_NON_EN_SYMBOLS", c.value);
+        if (c.value)
+            CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(table.get(), "REPLACE_NON_EN_SYMBOLS", c.value);
         table->set_TypeName(cyrillic);
         table->set_ObjectName(cyrillic);
         const std::string expected = c.replaced ? "CUSTOMER" : cyrillic;
@@ -322,7 +329,8 @@ TEST(Messages, ThreeListsInTheOrderAdded)
     using Add = void (IYVDBObjectInfo::*)(const char*);
     using Get = std::list<Yve::U8CString>& (IYVDBObjectInfo::*)();
     using Clear = void (IYVDBObjectInfo::*)();
-    struct Kind {
+    struct Kind
+    {
         Add add;
         Get get;
         Clear clear;
@@ -338,7 +346,8 @@ TEST(Messages, ThreeListsInTheOrderAdded)
         (object.*kinds[k].add)(nullptr);
         (object.*kinds[k].add)("third");
         std::vector<std::string> texts;
-        for (const auto& text : (object.*kinds[k].get)()) texts.emplace_back(text.c_str());
+        for (const auto& text : (object.*kinds[k].get)())
+            texts.emplace_back(text.c_str());
         EXPECT_EQ(texts, (std::vector<std::string>{"first", "", "third"}));
         // The lists are separate.
         for (size_t other = 0; other < kinds.size(); ++other)

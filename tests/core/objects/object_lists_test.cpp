@@ -24,7 +24,8 @@ using Handle = std::shared_ptr<IYVDBObjectInfo>;
 Handle Object(const char* xmlName, const char* name, const char* synonymToView = nullptr)
 {
     Handle object = std::make_shared<CPlainObjectInfo>();
-    if (xmlName) CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(object.get(), "XMLName", xmlName);
+    if (xmlName)
+        CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(object.get(), "XMLName", xmlName);
     if (synonymToView)
         CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(object.get(), "Synonym2View", synonymToView);
     object->set_ObjectName(name);
@@ -34,11 +35,13 @@ Handle Object(const char* xmlName, const char* name, const char* synonymToView =
 std::vector<std::string> Names(const YVDBObjectHandleList& objects)
 {
     std::vector<std::string> names;
-    for (const Handle& object : objects) names.push_back(object ? object->get_ObjectName().c_str() : "<empty>");
+    for (const Handle& object : objects)
+        names.push_back(object ? object->get_ObjectName().c_str() : "<empty>");
     return names;
 }
 
-class ObjectListTest : public TraceCaptureTest {
+class ObjectListTest : public TraceCaptureTest
+{
 protected:
     void SetUp() override
     {
@@ -55,8 +58,12 @@ protected:
 TEST_F(ObjectListTest, SelectionByTypeName)
 {
     YVDBObjectHandleList objects{
-        Object("View", "view"),          Object("Table", "table"),       Object("Synonym", "marked", "1"),
-        Object("Synonym", "synonym"),    Object(nullptr, "untyped"),     Object("Synonym", "markedNo", "0"),
+        Object("View", "view"),
+        Object("Table", "table"),
+        Object("Synonym", "marked", "1"),
+        Object("Synonym", "synonym"),
+        Object(nullptr, "untyped"),
+        Object("Synonym", "markedNo", "0"),
         Object("Table", "markedTable", "1"),
     };
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases{
@@ -74,16 +81,18 @@ TEST_F(ObjectListTest, SelectionByTypeName)
     }
     // The range form; the input is not changed.
     auto from = std::next(objects.begin());
-    EXPECT_EQ(Names(YVDBGetObjectList(from, objects.end(), "View")), (std::vector<std::string>{"marked", "markedTable"}));
+    EXPECT_EQ(Names(YVDBGetObjectList(from, objects.end(), "View")),
+              (std::vector<std::string>{"marked", "markedTable"}));
     EXPECT_EQ(objects.size(), 7u);
     EXPECT_TRUE(traces().empty());
 
     // An empty handle reads as an object without a type, with a trace per option.
     YVDBObjectHandleList withEmpty{nullptr, Object("View", "v")};
     EXPECT_EQ(Names(YVDBGetObjectList(withEmpty, "")), std::vector<std::string>{"<empty>"});
-    EXPECT_EQ(traces(), (std::vector<std::string>{
-                            "\nFAILED to get param. Unsupported object type (type: St10shared_ptrI15IYVDBObjectInfoE)",
-                            "\nFAILED to get param. Unsupported object type (type: St10shared_ptrI15IYVDBObjectInfoE)"}));
+    EXPECT_EQ(traces(),
+              (std::vector<std::string>{
+                  "\nFAILED to get param. Unsupported object type (type: St10shared_ptrI15IYVDBObjectInfoE)",
+                  "\nFAILED to get param. Unsupported object type (type: St10shared_ptrI15IYVDBObjectInfoE)"}));
 }
 
 TEST_F(ObjectListTest, DescendantsDepthFirst)
@@ -114,14 +123,16 @@ TEST_F(ObjectListTest, DescendantsDepthFirst)
     c->ChildObjects_insert(a);
     EXPECT_EQ(Names(YVDBGetChildObjectsList(root)),
               (std::vector<std::string>{"A", "C", "D", "B", "E", "F", "B", "E", "F"}));
-    EXPECT_EQ(Names(YVDBGetChildObjectsList(a)), (std::vector<std::string>{"C", "root", "D", "B", "E", "F", "B", "E", "F"}));
+    EXPECT_EQ(Names(YVDBGetChildObjectsList(a)),
+              (std::vector<std::string>{"C", "root", "D", "B", "E", "F", "B", "E", "F"}));
     // The cycle is the test's own: break it so the objects are freed.
     c->get_ChildObjects()->clear();
 }
 
 TEST(ObjectKindsOfADbms, SupportTable)
 {
-    struct Case {
+    struct Case
+    {
         int objectKind;
         int64_t kind;
         int64_t subtype;
@@ -152,15 +163,15 @@ TEST(ObjectKindsOfADbms, SupportTable)
         {6, 60, -1, -1, true},
     };
     for (const Case& c : cases) {
-        auto description =
-            std::make_shared<CYVDBDatabaseInfo>(YVDBMakeVersionInfo(c.kind, c.subtype, c.major, 0));
+        auto description = std::make_shared<CYVDBDatabaseInfo>(YVDBMakeVersionInfo(c.kind, c.subtype, c.major, 0));
         EXPECT_EQ(YVDBDBSupportObjectP(c.objectKind, description), c.supported)
             << c.objectKind << " on " << c.kind << "/" << c.subtype << "/" << c.major;
     }
     // Without a description: no DBMS, so only the kinds every DBMS has.
     EXPECT_TRUE(YVDBDBSupportObjectP(0, nullptr));
     EXPECT_TRUE(YVDBDBSupportObjectP(17, nullptr));
-    for (int kind : {3, 5, 10, 11}) EXPECT_FALSE(YVDBDBSupportObjectP(kind, nullptr)) << kind;
+    for (int kind : {3, 5, 10, 11})
+        EXPECT_FALSE(YVDBDBSupportObjectP(kind, nullptr)) << kind;
 }
 
 TEST(ColumnDataTypes, HandedFromOneColumnToAnother)

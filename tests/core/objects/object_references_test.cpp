@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -43,7 +43,8 @@ void exclude(const Handle& object, const char* value)
     CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(object.get(), "Exclude", value);
 }
 
-struct A_B {
+struct A_B
+{
     Handle a = makeObject();
     Handle b = makeObject();
     ~A_B()
@@ -74,21 +75,26 @@ TEST(References, InsertRecordsWeightAndBackReference)
     EXPECT_EQ(weightOf(o.b, o.a), -100);
 }
 
-struct WeightCase {
+struct WeightCase
+{
     const char* name;
     std::vector<int> weights;
     const char* exclude; // B's "Exclude" option, or null
     int kept;
 };
 
-class WeightTest : public ::testing::TestWithParam<WeightCase> {};
+class WeightTest : public ::testing::TestWithParam<WeightCase>
+{
+};
 
 TEST_P(WeightTest, TheGreaterWeightStaysUnlessTheObjectIsExcluded)
 {
     const WeightCase& c = GetParam();
     A_B o;
-    if (c.exclude) exclude(o.b, c.exclude);
-    for (int weight : c.weights) EXPECT_EQ(o.a->RefObjects_insert(o.b, weight), 0);
+    if (c.exclude)
+        exclude(o.b, c.exclude);
+    for (int weight : c.weights)
+        EXPECT_EQ(o.a->RefObjects_insert(o.b, weight), 0);
     EXPECT_EQ(o.a->get_RefObjects()->size(), 1u);
     EXPECT_EQ(o.b->get_BackRefObjects()->size(), 1u);
     if (c.exclude && std::string(c.exclude) != "no") {
@@ -99,15 +105,15 @@ TEST_P(WeightTest, TheGreaterWeightStaysUnlessTheObjectIsExcluded)
     EXPECT_EQ(weightOf(o.a, o.b), c.kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Weights, WeightTest,
-    ::testing::Values(WeightCase{"FiveThenThree", {5, 3}, nullptr, 5}, WeightCase{"ThreeThenFive", {3, 5}, nullptr, 5},
-                      WeightCase{"SameTwice", {2, 2}, nullptr, 2},
-                      WeightCase{"ExcludedYesFiveThenThree", {5, 3}, "Yes", 3},
-                      WeightCase{"ExcludedMixedCase", {5, 3}, "yES", 3},
-                      WeightCase{"ExcludedOne", {5, 3}, "1", 3},
-                      WeightCase{"NotExcludedByNo", {5, 3}, "no", 5}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Weights, WeightTest,
+                         ::testing::Values(WeightCase{"FiveThenThree", {5, 3}, nullptr, 5},
+                                           WeightCase{"ThreeThenFive", {3, 5}, nullptr, 5},
+                                           WeightCase{"SameTwice", {2, 2}, nullptr, 2},
+                                           WeightCase{"ExcludedYesFiveThenThree", {5, 3}, "Yes", 3},
+                                           WeightCase{"ExcludedMixedCase", {5, 3}, "yES", 3},
+                                           WeightCase{"ExcludedOne", {5, 3}, "1", 3},
+                                           WeightCase{"NotExcludedByNo", {5, 3}, "no", 5}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(References, AHeavierOppositeReferenceStays)
 {

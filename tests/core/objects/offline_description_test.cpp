@@ -65,11 +65,16 @@ TEST(OfflineDescription, NamesAreEmptyInTheBaseFormAndNotSupportedInTheFullForm)
 
     using Getter = int (CYVDBDatabaseInfo::*)(char*, size_t, size_t*);
     const Getter getters[] = {
-        &CYVDBDatabaseInfo::get_DataSourceName, &CYVDBDatabaseInfo::get_DataDriverName,
-        &CYVDBDatabaseInfo::get_DriverVersion,  &CYVDBDatabaseInfo::get_OdbcVersion,
-        &CYVDBDatabaseInfo::get_DatabaseName,   &CYVDBDatabaseInfo::get_CatalogName,
-        &CYVDBDatabaseInfo::get_DbmsName,       &CYVDBDatabaseInfo::get_DbmsVersionString,
-        &CYVDBDatabaseInfo::get_IdentifierQuoteChar, &CYVDBDatabaseInfo::get_DefaultSchema,
+        &CYVDBDatabaseInfo::get_DataSourceName,
+        &CYVDBDatabaseInfo::get_DataDriverName,
+        &CYVDBDatabaseInfo::get_DriverVersion,
+        &CYVDBDatabaseInfo::get_OdbcVersion,
+        &CYVDBDatabaseInfo::get_DatabaseName,
+        &CYVDBDatabaseInfo::get_CatalogName,
+        &CYVDBDatabaseInfo::get_DbmsName,
+        &CYVDBDatabaseInfo::get_DbmsVersionString,
+        &CYVDBDatabaseInfo::get_IdentifierQuoteChar,
+        &CYVDBDatabaseInfo::get_DefaultSchema,
     };
     for (const Getter getter : getters) {
         length = 42;

@@ -140,7 +140,8 @@ TEST(Ownership, AWholeGraphIsFreedWithItsDescription)
     }
     EXPECT_TRUE(watchSession.expired());
     EXPECT_TRUE(watchType.expired());
-    for (const auto& watch : watches) EXPECT_TRUE(watch.expired());
+    for (const auto& watch : watches)
+        EXPECT_TRUE(watch.expired());
 }
 
 } // namespace

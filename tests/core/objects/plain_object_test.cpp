@@ -55,34 +55,44 @@ TEST(PlainObjectBody, WithoutXMLNameTheElementHasAnEmptyName)
     EXPECT_EQ(bodyOf(*object), "< NeedDepend=\"1\" id=\"" + idOf(object.get()) + "\" ></>");
 }
 
-struct ValueCase {
+struct ValueCase
+{
     const char* name;
     const char* value;
     const char* written;
 };
 
-class AttributeValueTest : public ::testing::TestWithParam<ValueCase> {};
+class AttributeValueTest : public ::testing::TestWithParam<ValueCase>
+{
+};
 
 TEST_P(AttributeValueTest, IsEscapedWithLineBreaksAsCharacterReferences)
 {
     auto object = makePlain("Rule");
     object->Set_XMLAttributes_attrib("text", GetParam().value);
-    EXPECT_EQ(bodyOf(*object), "<Rule NeedDepend=\"1\" id=\"" + idOf(object.get()) + "\" text=\"" +
-                                   GetParam().written + "\" ></Rule>");
+    EXPECT_EQ(bodyOf(*object),
+              "<Rule NeedDepend=\"1\" id=\"" + idOf(object.get()) + "\" text=\"" + GetParam().written + "\" ></Rule>");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, AttributeValueTest,
-    ::testing::Values(ValueCase{"Plain", "abc", "abc"}, ValueCase{"LineFeed", "a\nb", "a&#xA;b"},
-                      ValueCase{"CarriageReturnLineFeedIsOne", "a\r\nb", "a&#xA;b"},
-                      ValueCase{"LoneCarriageReturnStays", "a\rb", "a\rb"},
-                      ValueCase{"MixedBreaks", "\r\n\n\r", "&#xA;&#xA;\r"},
-                      ValueCase{"Markup", "a<b & \"c\" 'd'>", "a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt;"},
-                      ValueCase{"EntityNotEscapedTwice", "&lt;", "&amp;lt;"},
-                      ValueCase{"ControlCharactersDropped", "a\x0c" "b\x01" "c\td", "abc\td"},
-                      ValueCase{"DataLinkEscapeToken", "a\x10" "b", "aDUNMERE_DATA_LINK_ESCAPE_REPLACERb"},
-                      ValueCase{"Utf8Untouched", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Values, AttributeValueTest,
+                         ::testing::Values(ValueCase{"Plain", "abc", "abc"}, ValueCase{"LineFeed", "a\nb", "a&#xA;b"},
+                                           ValueCase{"CarriageReturnLineFeedIsOne", "a\r\nb", "a&#xA;b"},
+                                           ValueCase{"LoneCarriageReturnStays", "a\rb", "a\rb"},
+                                           ValueCase{"MixedBreaks", "\r\n\n\r", "&#xA;&#xA;\r"},
+                                           ValueCase{"Markup", "a<b & \"c\" 'd'>",
+                                                     "a&lt;b &amp; &quot;c&quot; &apos;d&apos;&gt;"},
+                                           ValueCase{"EntityNotEscapedTwice", "&lt;", "&amp;lt;"},
+                                           ValueCase{"ControlCharactersDropped",
+                                                     "a\x0c"
+                                                     "b\x01"
+                                                     "c\td",
+                                                     "abc\td"},
+                                           ValueCase{"DataLinkEscapeToken",
+                                                     "a\x10"
+                                                     "b",
+                                                     "aDUNMERE_DATA_LINK_ESCAPE_REPLACERb"},
+                                           ValueCase{"Utf8Untouched", "\xC3\xA9t\xC3\xA9", "\xC3\xA9t\xC3\xA9"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlainObjectBody, AttributeNamesAreWrittenAsTheyAre)
 {
@@ -104,10 +114,11 @@ TEST(PlainObjectBody, ChildrenInsideInInsertionOrder)
     trigger->ChildObjects_insert(second);
     trigger->ChildObjects_insert(first);
     const std::string firstXml = "<Event NeedDepend=\"1\" id=\"" + idOf(first.get()) + "\" ></Event>";
-    const std::string secondXml = "<Table NeedDepend=\"1\" id=\"" + idOf(second.get()) + "\" ><Column NeedDepend=\"1\" id=\"" +
-                                  idOf(grandchild.get()) + "\" ></Column></Table>";
-    EXPECT_EQ(bodyOf(*trigger), "<Trigger NeedDepend=\"1\" id=\"" + idOf(trigger.get()) + "\" >" + firstXml + secondXml +
-                                    firstXml + "</Trigger>");
+    const std::string secondXml = "<Table NeedDepend=\"1\" id=\"" + idOf(second.get()) +
+                                  "\" ><Column NeedDepend=\"1\" id=\"" + idOf(grandchild.get()) +
+                                  "\" ></Column></Table>";
+    EXPECT_EQ(bodyOf(*trigger), "<Trigger NeedDepend=\"1\" id=\"" + idOf(trigger.get()) + "\" >" + firstXml +
+                                    secondXml + firstXml + "</Trigger>");
 }
 
 TEST(PlainObjectBody, BuiltAnewOnEveryCallAndNotStored)

@@ -43,9 +43,11 @@ TEST(Records, Partition)
         {[&](char* b, size_t s, size_t* l) { return partition->get_PartitionType(b, s, l); }, "RANGE"},
         {[&](char* b, size_t s, size_t* l) { return partition->get_PartitionColumn(b, s, l); }, "created"},
         {[&](char* b, size_t s, size_t* l) { return partition->get_PartitionName(b, s, l); }, "p2020"},
-        {[&](char* b, size_t s, size_t* l) { return partition->get_PartitionText(b, s, l); }, "VALUES LESS THAN (2021)"},
+        {[&](char* b, size_t s, size_t* l) { return partition->get_PartitionText(b, s, l); },
+         "VALUES LESS THAN (2021)"},
     };
-    for (const auto& getter : getters) checkTextGetter(getter.first, getter.second);
+    for (const auto& getter : getters)
+        checkTextGetter(getter.first, getter.second);
     EXPECT_NE(partition->cast<IYVDBPartitionInfo>(), nullptr);
 }
 
@@ -61,10 +63,10 @@ TEST(Records, NewProcedureParameterIsBlank)
 {
     auto parameter = std::make_shared<CStoredProcedureParamInfo>(nullptr);
     using NumberGetter = int (CStoredProcedureParamInfo::*)(long*);
-    for (NumberGetter getter : {&CStoredProcedureParamInfo::get_ParamType, &CStoredProcedureParamInfo::get_ParamFieldLength,
-                                &CStoredProcedureParamInfo::get_ParamFieldPrecision,
-                                &CStoredProcedureParamInfo::get_ParamFieldScale,
-                                &CStoredProcedureParamInfo::get_CharacterSetId}) {
+    for (NumberGetter getter :
+         {&CStoredProcedureParamInfo::get_ParamType, &CStoredProcedureParamInfo::get_ParamFieldLength,
+          &CStoredProcedureParamInfo::get_ParamFieldPrecision, &CStoredProcedureParamInfo::get_ParamFieldScale,
+          &CStoredProcedureParamInfo::get_CharacterSetId}) {
         long value = 5;
         EXPECT_EQ((parameter.get()->*getter)(&value), 0);
         EXPECT_EQ(value, 0);
@@ -99,7 +101,8 @@ TEST(Records, TriggerDetails)
     trigger->m_TriggerName = "trg";
     trigger->m_EventManipulation = "INSERT";
     checkTextGetter([&](char* b, size_t s, size_t* l) { return trigger->get_ParamTriggerName(b, s, l); }, "trg");
-    checkTextGetter([&](char* b, size_t s, size_t* l) { return trigger->get_Param_event_manipulation(b, s, l); }, "INSERT");
+    checkTextGetter([&](char* b, size_t s, size_t* l) { return trigger->get_Param_event_manipulation(b, s, l); },
+                    "INSERT");
     checkTextGetter([&](char* b, size_t s, size_t* l) { return trigger->get_Param_action_orientation(b, s, l); }, "");
 
     Yve::U8CString schema("previous");

@@ -4,10 +4,10 @@
 #include "core/ScriptedList.h"
 #include "core/TestDatabaseSession.h"
 #include "core/TraceCapture.h"
+#include "objects/CYVDBErrorInfoT.h"
 #include "objects/CYVDBUnknownListT.h"
 #include "objects/CachKey.h"
 #include "objects/IYVDBDataTypeInfo.h"
-#include "objects/CYVDBErrorInfoT.h"
 #include "registry/YVDBQueryText.h"
 
 #include <gtest/gtest.h>
@@ -32,9 +32,9 @@ TEST(Session, TextGettersFollowTheBufferContract)
     session->SetSessionTexts("sales", "ORACLE", "19.3", "driver.so", "2.1", "03.80");
     using Getter = int (CDatabaseSession::*)(char*, size_t, size_t*);
     const std::vector<std::pair<Getter, std::string>> getters{
-        {&CDatabaseSession::get_DatabaseName, "sales"}, {&CDatabaseSession::get_DbmsName, "ORACLE"},
+        {&CDatabaseSession::get_DatabaseName, "sales"},     {&CDatabaseSession::get_DbmsName, "ORACLE"},
         {&CDatabaseSession::get_DbmsVersionString, "19.3"}, {&CDatabaseSession::get_DataDriverName, "driver.so"},
-        {&CDatabaseSession::get_DriverVersion, "2.1"},     {&CDatabaseSession::get_OdbcVersion, "03.80"},
+        {&CDatabaseSession::get_DriverVersion, "2.1"},      {&CDatabaseSession::get_OdbcVersion, "03.80"},
     };
     for (const auto& [getter, text] : getters) {
         CDatabaseSession& base = *session;
@@ -184,7 +184,9 @@ TEST(Session, ObjectsItMakesAreBoundToIt)
     EXPECT_EQ(named->GetDatabaseInfo(), nullptr);
 }
 
-class SessionLogTest : public TraceCaptureTest {};
+class SessionLogTest : public TraceCaptureTest
+{
+};
 
 TEST_F(SessionLogTest, InstallsTheProcessWideLog)
 {
@@ -200,7 +202,8 @@ TEST_F(SessionLogTest, InstallsTheProcessWideLog)
 
 TEST(SessionQueryTexts, NamesFromTheCatalogueStayText)
 {
-    struct Case {
+    struct Case
+    {
         int64_t kind;
         const char* schema;
         const char* name;
@@ -242,9 +245,9 @@ TEST(SessionQueryTexts, IdentifiersAreQuotedForTheirDbms)
     EXPECT_EQ(std::string(YVDBSqlIdentifier("a]b", mssql).c_str()), "[a]]b]");
     EXPECT_EQ(std::string(YVDBSqlIdentifier("a`b", mysql).c_str()), "`a``b`");
     EXPECT_EQ(std::string(YVDBSqlIdentifier("a\"b", oracle).c_str()), "\"a\"\"b\"");
-    EXPECT_EQ(std::string(YVDBFormatQueryText("SELECT * FROM {I1}.{I2} WHERE x = {L3} AND y = {L4}",
-                                              {"s", "t\"", "v"}, oracle)
-                              .c_str()),
+    EXPECT_EQ(std::string(
+                  YVDBFormatQueryText("SELECT * FROM {I1}.{I2} WHERE x = {L3} AND y = {L4}", {"s", "t\"", "v"}, oracle)
+                      .c_str()),
               "SELECT * FROM \"s\".\"t\"\"\" WHERE x = 'v' AND y = ''");
     EXPECT_EQ(std::string(YVDBFormatQueryText("{L0} {X1} {L1", {"v"}, oracle).c_str()), "{L0} {X1} {L1");
     EXPECT_EQ(std::string(YVDBSqlLiteral(nullptr, oracle).c_str()), "''");
@@ -258,7 +261,8 @@ TEST(SessionCache, KeysCompareByTheirText)
     index[CACH_KEY("B")] = 2;
     index[CACH_KEY("b")] += 1;
     std::vector<std::string> order;
-    for (const auto& entry : index) order.push_back(entry.first.key.c_str());
+    for (const auto& entry : index)
+        order.push_back(entry.first.key.c_str());
     EXPECT_EQ(order, (std::vector<std::string>{"B", "a", "b"}));
     EXPECT_EQ(index.at(CACH_KEY("b")), 1);
     EXPECT_FALSE(CACH_KEY("x") < CACH_KEY("x"));

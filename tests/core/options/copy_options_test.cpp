@@ -34,7 +34,8 @@ std::map<std::string, int> TableKeys()
 {
     std::map<std::string, int> keys;
     for (int id = PLOXAWZD_OPTION_FIRST; id <= PLOXAWZD_OPTION_LAST; ++id) {
-        if (const char* key = GetOptionName(id)) ++keys[key];
+        if (const char* key = GetOptionName(id))
+            ++keys[key];
     }
     return keys;
 }
@@ -44,7 +45,9 @@ size_t Count(const std::vector<std::string>& lines, const std::string& line)
     return static_cast<size_t>(std::count(lines.begin(), lines.end(), line));
 }
 
-class CopyOptionsTest : public TraceCaptureTest {};
+class CopyOptionsTest : public TraceCaptureTest
+{
+};
 
 TEST_F(CopyOptionsTest, EveryKeyGetsARecordFromSourceDefaultsOrNothing)
 {

@@ -18,7 +18,8 @@ namespace {
 
 constexpr unsigned long kUnknownSubtype = static_cast<unsigned long>(-1);
 
-class SectionTest : public ::testing::Test {
+class SectionTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_NE(std::setlocale(LC_ALL, "en_US.UTF-8"), nullptr); }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
@@ -41,12 +42,14 @@ TEST(INIOptionLookups, RawValueKeysAreExactAndCaseSensitive)
 TEST_F(SectionTest, CommonSectionsInAnyLetterCase)
 {
     const std::vector<std::pair<const char*, bool>> cases{
-        {"COMMON", true},      {"common", true},        {"Unix", true},           {"_wzd_ddl", true},
-        {"_WZD_Data", true},   {"data", true},          {"DDL", true},            {"_WZD_SOURCE_DB2", true},
-        {"_wzd_source_db", true}, {"Formatting", true}, {"windows", true},        {"_Wzd_Common", true},
-        {"optimization", true}, {"Data_Migrator", true}, {"odbc", true},          {"Cache", true},
-        {"ORACLE", false},     {"", false},             {" COMMON", false},       {"COMMON ", false},
-        {"_WZD_SOURCE", false}, {"WINDOW", false},
+        {"COMMON", true},       {"common", true},          {"Unix", true},
+        {"_wzd_ddl", true},     {"_WZD_Data", true},       {"data", true},
+        {"DDL", true},          {"_WZD_SOURCE_DB2", true}, {"_wzd_source_db", true},
+        {"Formatting", true},   {"windows", true},         {"_Wzd_Common", true},
+        {"optimization", true}, {"Data_Migrator", true},   {"odbc", true},
+        {"Cache", true},        {"ORACLE", false},         {"", false},
+        {" COMMON", false},     {"COMMON ", false},        {"_WZD_SOURCE", false},
+        {"WINDOW", false},
     };
     for (const auto& [section, common] : cases) {
         EXPECT_EQ(IsSectionCommon(section), common) << section;
@@ -54,7 +57,8 @@ TEST_F(SectionTest, CommonSectionsInAnyLetterCase)
 }
 
 // Every name tied to a DBMS with the one kind (and subtype) it belongs to.
-struct TiedSection {
+struct TiedSection
+{
     const char* name;
     int64_t kind;
     int64_t subtype; // -1: every subtype
@@ -124,9 +128,12 @@ std::string Spelling(const char* name, int variant)
     std::string text(name);
     for (size_t i = 0; i < text.size(); ++i) {
         const unsigned char ch = static_cast<unsigned char>(text[i]);
-        if (variant == 1) text[i] = static_cast<char>(std::toupper(ch));
-        if (variant == 2) text[i] = static_cast<char>(std::tolower(ch));
-        if (variant == 3) text[i] = static_cast<char>(i % 2 ? std::tolower(ch) : std::toupper(ch));
+        if (variant == 1)
+            text[i] = static_cast<char>(std::toupper(ch));
+        if (variant == 2)
+            text[i] = static_cast<char>(std::tolower(ch));
+        if (variant == 3)
+            text[i] = static_cast<char>(i % 2 ? std::tolower(ch) : std::toupper(ch));
     }
     return text;
 }
@@ -154,11 +161,14 @@ TEST_F(SectionTest, EveryDbmsSectionBelongsToItsKindAlone)
     for (const TiedSection& tied : kTiedSections) {
         const Yve::U8CString exact(tied.name);
         const unsigned long subtype = tied.subtype == -1 ? kUnknownSubtype : static_cast<unsigned long>(tied.subtype);
-        for (unsigned long kind = 0; kind <= 131; ++kind) ExpectSection(exact, tied, kind, subtype);
+        for (unsigned long kind = 0; kind <= 131; ++kind)
+            ExpectSection(exact, tied, kind, subtype);
         for (int variant = 0; variant < 4; ++variant) {
             const Yve::U8CString section(Spelling(tied.name, variant).c_str());
-            for (unsigned long kind : {static_cast<unsigned long>(tied.kind), static_cast<unsigned long>(tied.kind) + 1}) {
-                for (unsigned long anySubtype : kSubtypes) ExpectSection(section, tied, kind, anySubtype);
+            for (unsigned long kind :
+                 {static_cast<unsigned long>(tied.kind), static_cast<unsigned long>(tied.kind) + 1}) {
+                for (unsigned long anySubtype : kSubtypes)
+                    ExpectSection(section, tied, kind, anySubtype);
             }
         }
     }
@@ -174,8 +184,8 @@ TEST_F(SectionTest, SectionsTiedToNoDbms)
             EXPECT_FALSE(IsSectionTarget(never, kind, 0)) << never << " " << kind;
         }
     }
-    for (const char* everyDbms : {"COMMON", "POSTGRESPRO", "ADABAS", "4DSQLSERVER", "JAVASCRIPT", "PASCAL",
-                                  "PBSCRIPTS", "PROGRESS4GL", "", "MSSQL "}) {
+    for (const char* everyDbms : {"COMMON", "POSTGRESPRO", "ADABAS", "4DSQLSERVER", "JAVASCRIPT", "PASCAL", "PBSCRIPTS",
+                                  "PROGRESS4GL", "", "MSSQL "}) {
         for (unsigned long kind = 0; kind <= 131; ++kind) {
             EXPECT_TRUE(IsSectionValid(everyDbms, kind, kUnknownSubtype)) << everyDbms << " " << kind;
             EXPECT_FALSE(IsSectionTarget(everyDbms, kind, 1)) << everyDbms << " " << kind;
@@ -265,15 +275,25 @@ TEST(INIOptionLookups, EveryTargetChoice)
 
 TEST(INIOptionLookups, VersionTexts)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int64_t major;
         int64_t minor;
     };
     const Case cases[] = {
-        {"12.5", 12, 5},   {"", -1, -1},        {"8", 8, 0},          {"10.15", 10, 15},
-        {".5", -1, -1},    {"10.2.1", 10, 2},   {" 9.x", 9, 0},       {"abc", 0, 0},
-        {"-3.-4", -3, -4}, {"+7.08", 7, 8},     {"4294967297.1", 1, 1}, {"11.", 11, 0},
+        {"12.5", 12, 5},
+        {"", -1, -1},
+        {"8", 8, 0},
+        {"10.15", 10, 15},
+        {".5", -1, -1},
+        {"10.2.1", 10, 2},
+        {" 9.x", 9, 0},
+        {"abc", 0, 0},
+        {"-3.-4", -3, -4},
+        {"+7.08", 7, 8},
+        {"4294967297.1", 1, 1},
+        {"11.", 11, 0},
         {"2147483648.0", -2147483648LL, 0},
     };
     for (const Case& c : cases) {
@@ -289,15 +309,22 @@ TEST(INIOptionLookups, VersionTexts)
 
 // An INI reader over a scripted file: section -> key -> text. A throw mode
 // makes every read throw.
-class ScriptedProfile : public IINIProfileReader {
+class ScriptedProfile : public IINIProfileReader
+{
 public:
-    enum class Throw { Nothing, CString, StdException, Int };
+    enum class Throw
+    {
+        Nothing,
+        CString,
+        StdException,
+        Int
+    };
 
     void GetString(const Yve::U8CString& section, const Yve::U8CString& key, const Yve::U8CString& defaultValue,
                    Yve::U8CString& result, const Yve::U8CString& file) override
     {
-        calls.push_back("str " + std::string(section.c_str()) + "/" + key.c_str() + " default=" +
-                        defaultValue.c_str() + " file=" + file.c_str());
+        calls.push_back("str " + std::string(section.c_str()) + "/" + key.c_str() + " default=" + defaultValue.c_str() +
+                        " file=" + file.c_str());
         MaybeThrow();
         const std::string* stored = Find(section, key);
         result = stored ? Yve::U8CString(stored->c_str()) : defaultValue;
@@ -320,17 +347,22 @@ private:
     const std::string* Find(const Yve::U8CString& section, const Yve::U8CString& key) const
     {
         const auto s = file.find(section.c_str());
-        if (s == file.end()) return nullptr;
+        if (s == file.end())
+            return nullptr;
         const auto k = s->second.find(key.c_str());
         return k == s->second.end() ? nullptr : &k->second;
     }
     void MaybeThrow()
     {
         switch (mode) {
-        case Throw::Nothing: return;
-        case Throw::CString: throw "no INI here";
-        case Throw::StdException: throw std::runtime_error("disk gone");
-        case Throw::Int: throw 7;
+        case Throw::Nothing:
+            return;
+        case Throw::CString:
+            throw "no INI here";
+        case Throw::StdException:
+            throw std::runtime_error("disk gone");
+        case Throw::Int:
+            throw 7;
         }
     }
 };
@@ -353,7 +385,8 @@ YVOptionInfo Record(const char* section, const char* key, int valueType, int lis
     return info;
 }
 
-class ReadOptionTest : public TraceCaptureTest {
+class ReadOptionTest : public TraceCaptureTest
+{
 protected:
     void SetUp() override
     {
@@ -426,15 +459,19 @@ TEST_F(ReadOptionTest, NothingReadLeavesValueAndRecordAlone)
 
 TEST_F(ReadOptionTest, AFailedReadIsTracedAndLeavesValue)
 {
-    struct Case {
+    struct Case
+    {
         ScriptedProfile::Throw mode;
         int valueType;
         const char* trace;
     };
     const Case cases[] = {
-        {ScriptedProfile::Throw::CString, 0, "\nFAILED to read option NAME of section COMMON from /tmp/x.ini: no INI here"},
-        {ScriptedProfile::Throw::StdException, 2, "\nFAILED to read option NAME of section COMMON from /tmp/x.ini: disk gone"},
-        {ScriptedProfile::Throw::Int, 0, "\nFAILED to read option NAME of section COMMON from /tmp/x.ini: unknown error"},
+        {ScriptedProfile::Throw::CString, 0,
+         "\nFAILED to read option NAME of section COMMON from /tmp/x.ini: no INI here"},
+        {ScriptedProfile::Throw::StdException, 2,
+         "\nFAILED to read option NAME of section COMMON from /tmp/x.ini: disk gone"},
+        {ScriptedProfile::Throw::Int, 0,
+         "\nFAILED to read option NAME of section COMMON from /tmp/x.ini: unknown error"},
     };
     for (const Case& c : cases) {
         traces().clear();

@@ -10,7 +10,8 @@
 namespace {
 
 // What the holders look like when main starts, before any test writes into them.
-struct StartupState : ::testing::Environment {
+struct StartupState : ::testing::Environment
+{
     void SetUp() override
     {
         defaultsEmpty = GetDefaultsValues()->IsEmpty();
@@ -35,7 +36,8 @@ TEST(INIOptionTable, HoldsEveryNumberBut207_521And539)
     for (int id = -5; id <= 800; ++id) {
         const bool held = GetOptionName(id) != nullptr;
         EXPECT_EQ(held, GetOptionSection(id) != nullptr) << id;
-        if (!held && id >= 0 && id <= 738) missing.insert(id);
+        if (!held && id >= 0 && id <= 738)
+            missing.insert(id);
         if (id < 0 || id > 738) {
             EXPECT_FALSE(held) << id;
         }
@@ -66,7 +68,8 @@ TEST(INIOptionTable, DistinctSectionsKeysAndPairs)
 
 TEST(INIOptionTable, ParticularRows)
 {
-    struct Row {
+    struct Row
+    {
         int id;
         const char* section;
         const char* key;
@@ -114,10 +117,11 @@ TEST(INIOptionTable, TextsAreStaticAndNeverCopied)
 
 TEST(INIOptionTable, RawValueKeys)
 {
-    EXPECT_EQ(optionsWithRawValues, (std::set<Yve::U8CString>{"BCP_COMMAND_LINE_CUSTOM_PARAMETERS",
-                                                               "IMPORT_CLIENT_OPTIONS"}));
+    EXPECT_EQ(optionsWithRawValues,
+              (std::set<Yve::U8CString>{"BCP_COMMAND_LINE_CUSTOM_PARAMETERS", "IMPORT_CLIENT_OPTIONS"}));
     EXPECT_EQ(optionsWithRawValues.count("import_client_options"), 0u);
-    for (const auto& row : sectionOptions) EXPECT_EQ(optionsWithRawValues.count(row.second.second), 0u);
+    for (const auto& row : sectionOptions)
+        EXPECT_EQ(optionsWithRawValues.count(row.second.second), 0u);
 }
 
 TEST(INIOptionTable, ProcessWideHolders)

@@ -89,7 +89,8 @@ TEST(OptionDefaultValues, RecordsStayWhereTheyAreWhileTheListGrows)
     YVDBOptionDefaultValues list;
     list.SetValue("COMMON", "DSN", "demo");
     const YVOptionInfo* first = list.GetOption("COMMON", "DSN");
-    for (int id = 0; id <= 738; ++id) list.SetValue(id, "x");
+    for (int id = 0; id <= 738; ++id)
+        list.SetValue(id, "x");
     EXPECT_EQ(list.GetOption("COMMON", "DSN"), first);
     EXPECT_EQ(first->valueText, "x");
     EXPECT_EQ(list.GetCount(), 737u); // 736 numbers, DSN among them, plus one for the numbers without a row

@@ -17,13 +17,16 @@ int readInt(YVDBOptionSet& set, const char* name)
     return stored ? *static_cast<int*>(stored) : -999;
 }
 
-struct ArgumentCase {
+struct ArgumentCase
+{
     const char* name;
     const char* type;
     int32_t expected;
 };
 
-class OptionSetArguments : public ::testing::TestWithParam<ArgumentCase> {};
+class OptionSetArguments : public ::testing::TestWithParam<ArgumentCase>
+{
+};
 
 // The checks run in the order name null, name empty, type null, type empty,
 // for reads and stores alike; a refused read leaves its output alone.
@@ -159,7 +162,8 @@ TEST(OptionSet, BodyXmlIsReadAsText)
 
 // A set whose own lookup answers "value without tag" for one name: a store
 // asks that lookup first and passes its refusal on.
-class SetWithUntaggedName : public YVDBOptionSet {
+class SetWithUntaggedName : public YVDBOptionSet
+{
 public:
     int32_t GetOptValue(const char* name, const char* type, void** value) override
     {

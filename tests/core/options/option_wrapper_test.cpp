@@ -21,22 +21,21 @@ const char* const kText = "N3Yve9U8CStringE";
 // ---------------------------------------------------------------------------
 // Every value type through typed write and read, text read and text write.
 
-template <class T>
-struct Sample;
+template <class T> struct Sample;
 
-template <class T>
-struct ConvertibleSample {
+template <class T> struct ConvertibleSample
+{
     static constexpr bool kConverts = true;
     static bool Equal(const T& a, const T& b) { return a == b; }
 };
 
-template <class T>
-struct OpaqueSample {
+template <class T> struct OpaqueSample
+{
     static constexpr bool kConverts = false;
 };
 
-template <>
-struct Sample<bool> : ConvertibleSample<bool> {
+template <> struct Sample<bool> : ConvertibleSample<bool>
+{
     static bool First() { return true; }
     static bool Second() { return false; }
     static const char* FirstText() { return "1"; }
@@ -44,8 +43,8 @@ struct Sample<bool> : ConvertibleSample<bool> {
     static bool Parsed() { return true; }
 };
 
-template <>
-struct Sample<int> : ConvertibleSample<int> {
+template <> struct Sample<int> : ConvertibleSample<int>
+{
     static int First() { return -42; }
     static int Second() { return 2147483647; }
     static const char* FirstText() { return "-42"; }
@@ -53,8 +52,8 @@ struct Sample<int> : ConvertibleSample<int> {
     static int Parsed() { return 17; }
 };
 
-template <>
-struct Sample<unsigned int> : ConvertibleSample<unsigned int> {
+template <> struct Sample<unsigned int> : ConvertibleSample<unsigned int>
+{
     static unsigned int First() { return 4000000000u; }
     static unsigned int Second() { return 1u; }
     static const char* FirstText() { return "4000000000"; }
@@ -62,8 +61,8 @@ struct Sample<unsigned int> : ConvertibleSample<unsigned int> {
     static unsigned int Parsed() { return 2u; }
 };
 
-template <>
-struct Sample<long> : ConvertibleSample<long> {
+template <> struct Sample<long> : ConvertibleSample<long>
+{
     static long First() { return -9000000000L; }
     static long Second() { return 5L; }
     static const char* FirstText() { return "-9000000000"; }
@@ -71,8 +70,8 @@ struct Sample<long> : ConvertibleSample<long> {
     static long Parsed() { return 9223372036854775807L; }
 };
 
-template <>
-struct Sample<unsigned long> : ConvertibleSample<unsigned long> {
+template <> struct Sample<unsigned long> : ConvertibleSample<unsigned long>
+{
     static unsigned long First() { return 18000000000000000000UL; }
     static unsigned long Second() { return 4294967296UL; }
     static const char* FirstText() { return "18000000000000000000"; }
@@ -80,8 +79,8 @@ struct Sample<unsigned long> : ConvertibleSample<unsigned long> {
     static unsigned long Parsed() { return 18446744073709551615UL; }
 };
 
-template <>
-struct Sample<double> : ConvertibleSample<double> {
+template <> struct Sample<double> : ConvertibleSample<double>
+{
     static double First() { return 2.75; }
     static double Second() { return -0.1; }
     static const char* FirstText() { return "2.75"; }
@@ -89,18 +88,15 @@ struct Sample<double> : ConvertibleSample<double> {
     static double Parsed() { return 1500.0; }
 };
 
-template <>
-struct Sample<DB_VERSION_INFO> : OpaqueSample<DB_VERSION_INFO> {
+template <> struct Sample<DB_VERSION_INFO> : OpaqueSample<DB_VERSION_INFO>
+{
     static DB_VERSION_INFO First() { return DB_VERSION_INFO{8, -1, 15, 4, -1, -1, 1, -1, 19, -1, -1, -1}; }
     static DB_VERSION_INFO Second() { return DB_VERSION_INFO{}; }
-    static bool Equal(const DB_VERSION_INFO& a, const DB_VERSION_INFO& b)
-    {
-        return std::memcmp(&a, &b, sizeof a) == 0;
-    }
+    static bool Equal(const DB_VERSION_INFO& a, const DB_VERSION_INFO& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 };
 
-template <>
-struct Sample<YVOptionInfo> : OpaqueSample<YVOptionInfo> {
+template <> struct Sample<YVOptionInfo> : OpaqueSample<YVOptionInfo>
+{
     static YVOptionInfo First()
     {
         YVOptionInfo info;
@@ -127,8 +123,8 @@ std::shared_ptr<IYVDBDatabaseSession> sessionHandle()
     return std::shared_ptr<IYVDBDatabaseSession>(owner, reinterpret_cast<IYVDBDatabaseSession*>(owner.get()));
 }
 
-template <>
-struct Sample<std::shared_ptr<IYVDBDatabaseSession>> : OpaqueSample<std::shared_ptr<IYVDBDatabaseSession>> {
+template <> struct Sample<std::shared_ptr<IYVDBDatabaseSession>> : OpaqueSample<std::shared_ptr<IYVDBDatabaseSession>>
+{
     static std::shared_ptr<IYVDBDatabaseSession> First() { return sessionHandle(); }
     static std::shared_ptr<IYVDBDatabaseSession> Second() { return nullptr; }
     static bool Equal(const std::shared_ptr<IYVDBDatabaseSession>& a, const std::shared_ptr<IYVDBDatabaseSession>& b)
@@ -137,22 +133,22 @@ struct Sample<std::shared_ptr<IYVDBDatabaseSession>> : OpaqueSample<std::shared_
     }
 };
 
-template <>
-struct Sample<std::string> : OpaqueSample<std::string> {
+template <> struct Sample<std::string> : OpaqueSample<std::string>
+{
     static std::string First() { return "<DB><SourceDataBase/></DB>"; }
     static std::string Second() { return std::string(); }
     static bool Equal(const std::string& a, const std::string& b) { return a == b; }
 };
 
-template <>
-struct Sample<YVDB::TextToTextMap> : OpaqueSample<YVDB::TextToTextMap> {
+template <> struct Sample<YVDB::TextToTextMap> : OpaqueSample<YVDB::TextToTextMap>
+{
     static YVDB::TextToTextMap First() { return {{"EMP", "EMPLOYEE"}, {"Dept", "DEPARTMENT"}}; }
     static YVDB::TextToTextMap Second() { return {{"x", "y"}}; }
     static bool Equal(const YVDB::TextToTextMap& a, const YVDB::TextToTextMap& b) { return a == b; }
 };
 
-template <class T>
-class EveryValueType : public TraceCaptureTest {
+template <class T> class EveryValueType : public TraceCaptureTest
+{
 protected:
     using S = Sample<T>;
     using Traits = OptionValueTraits<T>;
@@ -167,9 +163,8 @@ protected:
     YVDBOptionSet set;
 };
 
-using ValueTypes = ::testing::Types<bool, int, unsigned int, long, unsigned long, double, DB_VERSION_INFO,
-                                    YVOptionInfo, std::shared_ptr<IYVDBDatabaseSession>, std::string,
-                                    YVDB::TextToTextMap>;
+using ValueTypes = ::testing::Types<bool, int, unsigned int, long, unsigned long, double, DB_VERSION_INFO, YVOptionInfo,
+                                    std::shared_ptr<IYVDBDatabaseSession>, std::string, YVDB::TextToTextMap>;
 TYPED_TEST_SUITE(EveryValueType, ValueTypes);
 
 TYPED_TEST(EveryValueType, WriteCreatesTheValueOnceAndOverwritesItInPlace)
@@ -201,9 +196,9 @@ TYPED_TEST(EveryValueType, TextReadRendersOnlyConvertibleTypes)
     } else {
         EXPECT_FALSE(read);
         EXPECT_EQ(text, "untouched");
-        EXPECT_EQ(this->traces(), std::vector<std::string>{
-                                      "\nFAILED to get typed option. Unsupported option type (value type: "
-                                      "N3Yve9U8CStringE)"});
+        EXPECT_EQ(this->traces(),
+                  std::vector<std::string>{"\nFAILED to get typed option. Unsupported option type (value type: "
+                                           "N3Yve9U8CStringE)"});
     }
 }
 
@@ -218,9 +213,9 @@ TYPED_TEST(EveryValueType, TextWriteParsesIntoConvertibleTypesOnly)
     } else {
         EXPECT_EQ(Wrapper::SetOptSetParam(&this->set, "Opt", U8CString("text")), -1);
         EXPECT_TRUE(S::Equal(this->Read("Opt"), S::First()));
-        EXPECT_EQ(this->traces(), std::vector<std::string>{
-                                      "\nFAILED to set typed option. Unsupported option type (value type: "
-                                      "N3Yve9U8CStringE)"});
+        EXPECT_EQ(this->traces(),
+                  std::vector<std::string>{"\nFAILED to set typed option. Unsupported option type (value type: "
+                                           "N3Yve9U8CStringE)"});
     }
 }
 
@@ -250,17 +245,17 @@ TYPED_TEST(EveryValueType, TextOptionIsReadAndWrittenThroughItsTextForm)
         EXPECT_EQ(written, -1);
         EXPECT_EQ(text, original);
         const std::string tag = Traits::kTag;
-        EXPECT_EQ(this->traces(),
-                  (std::vector<std::string>{"\nFAILED to get str option. Unsupported option type (type: " + tag + ")",
-                                            "\nFAILED to set str option. Unsupported option type (type: " + tag +
-                                                ")"}));
+        EXPECT_EQ(this->traces(), (std::vector<std::string>{
+                                      "\nFAILED to get str option. Unsupported option type (type: " + tag + ")",
+                                      "\nFAILED to set str option. Unsupported option type (type: " + tag + ")"}));
     }
 }
 
 // ---------------------------------------------------------------------------
 // Conversions, defaults and failures.
 
-class OptionWrapper : public TraceCaptureTest {
+class OptionWrapper : public TraceCaptureTest
+{
 protected:
     YVDBOptionSet set;
 };
@@ -282,12 +277,13 @@ TEST_F(OptionWrapper, TextRoundTripAndStoredText)
 
 TEST_F(OptionWrapper, DecimalTextsReadAsIntegers)
 {
-    struct Case {
+    struct Case
+    {
         const char* text;
         int expected;
     };
-    const Case cases[] = {{"42", 42},  {"  \t-7", -7}, {"+5", 5}, {"12abc", 12},
-                          {"abc", 0},  {"", 0},        {"4294967297", 1}, {"- 3", 0}};
+    const Case cases[] = {{"42", 42}, {"  \t-7", -7}, {"+5", 5},         {"12abc", 12},
+                          {"abc", 0}, {"", 0},        {"4294967297", 1}, {"- 3", 0}};
     for (const Case& c : cases) {
         YVDBOptionSet texts;
         ASSERT_EQ(Wrapper::SetOptSetParam(&texts, "N", U8CString(c.text)), 0);
@@ -381,9 +377,9 @@ TEST_F(OptionWrapper, OnlyTextConvertsBetweenTypes)
     int value = 0;
     EXPECT_TRUE(Wrapper::GetOptSetParam(&set, "Count", value));
     EXPECT_EQ(value, 7);
-    EXPECT_EQ(traces(), (std::vector<std::string>{
-                            "\nFAILED to get typed option. Unsupported option type (value type: l)",
-                            "\nFAILED to set typed option. Unsupported option type (value type: l)"}));
+    EXPECT_EQ(traces(),
+              (std::vector<std::string>{"\nFAILED to get typed option. Unsupported option type (value type: l)",
+                                        "\nFAILED to set typed option. Unsupported option type (value type: l)"}));
 }
 
 TEST_F(OptionWrapper, TextThatIsNoValueOfTheStoredTypeIsRefused)
@@ -398,10 +394,9 @@ TEST_F(OptionWrapper, TextThatIsNoValueOfTheStoredTypeIsRefused)
     double ratio = 0;
     EXPECT_TRUE(Wrapper::GetOptSetParam(&set, "Ratio", ratio));
     EXPECT_EQ(ratio, 0.5);
-    EXPECT_EQ(traces(),
-              (std::vector<std::string>{
-                  "\nFAILED to set option Count. The text is no value of the option type (type: i)",
-                  "\nFAILED to set option Ratio. The text is no value of the option type (type: d)"}));
+    EXPECT_EQ(traces(), (std::vector<std::string>{
+                            "\nFAILED to set option Count. The text is no value of the option type (type: i)",
+                            "\nFAILED to set option Ratio. The text is no value of the option type (type: d)"}));
 }
 
 TEST_F(OptionWrapper, RenderingAndParsingAcceptOnlyTheConvertibleTags)
@@ -435,13 +430,11 @@ TEST_F(OptionWrapper, NullSetAndBadNames)
     EXPECT_EQ(value, 3);
     EXPECT_EQ(text, "kept");
     EXPECT_TRUE(set.IsEmpty());
-    EXPECT_EQ(traces(), (std::vector<std::string>{
-                            "\nFAILED to get option Opt (pObject is NULL)",
-                            "\nFAILED to set option Opt (pObject is NULL)",
-                            "\nFAILED to get option Opt (pObject is NULL)",
-                            "\nFAILED to set option Opt (pObject is NULL)",
-                            "\nFAILED to get option  (result: -4)",
-                            "\nFAILED to set option  (type: i, result: -4)"}));
+    EXPECT_EQ(traces(),
+              (std::vector<std::string>{
+                  "\nFAILED to get option Opt (pObject is NULL)", "\nFAILED to set option Opt (pObject is NULL)",
+                  "\nFAILED to get option Opt (pObject is NULL)", "\nFAILED to set option Opt (pObject is NULL)",
+                  "\nFAILED to get option  (result: -4)", "\nFAILED to set option  (type: i, result: -4)"}));
 }
 
 // The defaults set lives for the whole process; each test uses its own names.
@@ -509,7 +502,8 @@ TEST_F(OptionWrapper, WritesIntoTextOptionsStoreTheRenderedValue)
 // ---------------------------------------------------------------------------
 // A value type added from outside: its objects are released with the set.
 
-struct CountedValue {
+struct CountedValue
+{
     CountedValue() { ++live; }
     CountedValue(const CountedValue& other)
         : payload(other.payload)
@@ -525,8 +519,8 @@ int CountedValue::live = 0;
 
 } // namespace
 
-template <>
-struct OptionValueTraits<CountedValue> : OptionValueWithoutText {
+template <> struct OptionValueTraits<CountedValue> : OptionValueWithoutText
+{
     static constexpr const char* kTag = "12CountedValue";
 };
 
@@ -569,7 +563,8 @@ TEST_F(OptionWrapper, StoredSessionHandleHoldsAReference)
 // ---------------------------------------------------------------------------
 // The forms that take a description object's handle.
 
-class TestDescription : public OptionsHost<IYVDBOptionSet> {
+class TestDescription : public OptionsHost<IYVDBOptionSet>
+{
 public:
     // Builds its body on demand, as plain objects do.
     int32_t get_BodyXML_Option(Yve::U8CString& body) override
@@ -583,13 +578,13 @@ public:
 
 } // namespace
 
-template <>
-struct OptionHandleTraits<std::shared_ptr<TestDescription>> {
+template <> struct OptionHandleTraits<std::shared_ptr<TestDescription>>
+{
     static constexpr const char* kPrintedName = "St10shared_ptrI15TestDescriptionE";
 };
 
-template <>
-struct OptionHandleTraits<TestDescription*> {
+template <> struct OptionHandleTraits<TestDescription*>
+{
     static constexpr const char* kPrintedName = "P15TestDescription";
 };
 

@@ -20,7 +20,8 @@ protected:
     {
         std::vector<std::string> calls;
         for (const std::string& event : events()) {
-            if (event != "parser load" && event != "parser unload") calls.push_back(event);
+            if (event != "parser load" && event != "parser unload")
+                calls.push_back(event);
         }
         return calls;
     }
@@ -39,8 +40,7 @@ TEST_F(ParseEntryPointsTest, ParsesWithTheGrammarOfTheNamedDbms)
     EXPECT_STREQ(result.c_str(), "<Parsed>select 1 from dual</Parsed>");
     EXPECT_THAT(parserCalls(), ElementsAre("parser construct", "parser set_ModuleName Oracle",
                                            "parser set_DatabaseInfo", "parser Init ''", "parser Init ''",
-                                           "parser set_Query select 1 from dual", "parser Parse 0",
-                                           "parser destroy"));
+                                           "parser set_Query select 1 from dual", "parser Parse 0", "parser destroy"));
 }
 
 TEST_F(ParseEntryPointsTest, FailuresGiveANegativeCodeAndTheirText)
@@ -69,10 +69,10 @@ TEST_F(ParseEntryPointsTest, LexerMap)
     clearEvents();
     EXPECT_EQ(YVDBGetLexerMap("a + b", FullName(8), "setup", result), 0);
     EXPECT_STREQ(result.c_str(), "<Lexer>a + b</Lexer>");
-    EXPECT_THAT(parserCalls(), ElementsAre("parser construct", "parser set_ModuleName PostgreSQL",
-                                           "parser set_DatabaseInfo", "parser Init ''", "parser Init 'setup'",
-                                           "parser set_Query a + b", "parser Parse 1", "parser get_LexerMap",
-                                           "parser destroy"));
+    EXPECT_THAT(parserCalls(),
+                ElementsAre("parser construct", "parser set_ModuleName PostgreSQL", "parser set_DatabaseInfo",
+                            "parser Init ''", "parser Init 'setup'", "parser set_Query a + b", "parser Parse 1",
+                            "parser get_LexerMap", "parser destroy"));
 
     // An unknown name goes on with the common grammar.
     clearEvents();

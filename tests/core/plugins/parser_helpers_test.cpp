@@ -31,15 +31,38 @@ TEST(ParserModuleName, KindAndSubtypeChooseTheGrammar)
         int64_t subType;
         const char* module;
     } cases[] = {
-        {4, -1, "SybaseASA"}, {4, 1, "SybaseASE"}, {4, 2, "SybaseASA"}, {4, 3, "SybaseIQ"},
-        {9, 0, "EnterpriseDBPPSS"}, {9, 1, "EnterpriseDBPPAS"}, {9, -1, "EnterpriseDBPPAS"},
-        {70, 1, "Informix4GLForm"}, {70, 0, "Informix4GL"}, {70, -1, "Informix4GL"},
-        {118, 1, "Sea4GLForm"}, {118, -1, "Sea4GL"},
-        {0, 2, "DB2"}, {1, -1, "Oracle"}, {8, 2, "PostgreSQL"}, {34, -1, "TeraData"},
-        {82, -1, "Pascal"}, {116, -1, "Pascal"}, {83, -1, "PascalFRM"}, {117, -1, "PascalFRM"},
-        {130, -1, "SingleStoreDB"}, {131, -1, "YVDBParserSybaseAPI.dll"}, {134, -1, "YVDBParserMySQLAPI.dll"},
-        {3, -1, "Common"}, {45, -1, "Common"}, {60, -1, "Common"}, {64, -1, "Common"}, {128, -1, "Common"},
-        {129, -1, "Common"}, {135, -1, "Common"}, {-1, -1, "Common"}, {INT64_MIN, -1, "Common"},
+        {4, -1, "SybaseASA"},
+        {4, 1, "SybaseASE"},
+        {4, 2, "SybaseASA"},
+        {4, 3, "SybaseIQ"},
+        {9, 0, "EnterpriseDBPPSS"},
+        {9, 1, "EnterpriseDBPPAS"},
+        {9, -1, "EnterpriseDBPPAS"},
+        {70, 1, "Informix4GLForm"},
+        {70, 0, "Informix4GL"},
+        {70, -1, "Informix4GL"},
+        {118, 1, "Sea4GLForm"},
+        {118, -1, "Sea4GL"},
+        {0, 2, "DB2"},
+        {1, -1, "Oracle"},
+        {8, 2, "PostgreSQL"},
+        {34, -1, "TeraData"},
+        {82, -1, "Pascal"},
+        {116, -1, "Pascal"},
+        {83, -1, "PascalFRM"},
+        {117, -1, "PascalFRM"},
+        {130, -1, "SingleStoreDB"},
+        {131, -1, "YVDBParserSybaseAPI.dll"},
+        {134, -1, "YVDBParserMySQLAPI.dll"},
+        {3, -1, "Common"},
+        {45, -1, "Common"},
+        {60, -1, "Common"},
+        {64, -1, "Common"},
+        {128, -1, "Common"},
+        {129, -1, "Common"},
+        {135, -1, "Common"},
+        {-1, -1, "Common"},
+        {INT64_MIN, -1, "Common"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.kind) + "/" + std::to_string(c.subType));
@@ -96,8 +119,8 @@ TEST_F(ParserHelpersTest, PreprocessorAnswersAndReuse)
     setMode("init-answer=-2");
     EXPECT_EQ(CreatePreprocessor(preprocessor), -2);
     // The object in the slot is initialised again, not made anew.
-    EXPECT_THAT(events(), ElementsAre("preprocessor load", "preprocessor construct", "preprocessor Init",
-                                      "preprocessor Init"));
+    EXPECT_THAT(events(),
+                ElementsAre("preprocessor load", "preprocessor construct", "preprocessor Init", "preprocessor Init"));
 
     std::shared_ptr<IYVDBSQLPreprocessor> missing;
     Yve::DLL::SetPluginDirectory(m_scratch.string());
@@ -112,7 +135,11 @@ TEST_F(ParserHelpersTest, PreprocessorAnswersAndReuse)
 class ScriptedError : public IYVDBSQLError
 {
 public:
-    ScriptedError(int64_t kind, std::string text) : m_kind(kind), m_text(std::move(text)) {}
+    ScriptedError(int64_t kind, std::string text)
+        : m_kind(kind)
+        , m_text(std::move(text))
+    {
+    }
     int get_UnexpectedTokens(std::map<std::string, int>** tokens) override
     {
         *tokens = m_tokens;
@@ -139,7 +166,10 @@ private:
 class ScriptedConverter : public IYVDBSQLConverter
 {
 public:
-    explicit ScriptedConverter(std::shared_ptr<ScriptedError> error) : m_error(std::move(error)) {}
+    explicit ScriptedConverter(std::shared_ptr<ScriptedError> error)
+        : m_error(std::move(error))
+    {
+    }
     int get_LastError(std::shared_ptr<IYVDBSQLError>& error) override
     {
         error = m_error;
@@ -230,7 +260,11 @@ TEST(ConversionObjectLogName, SchemaAndNameTrimmedAndJoined)
         {"   ", " orders ", "orders"},
         {"", "", ""},
         {"sales", "", "sales."},
-        {"sch\xc3\xa9ma", "t\xc3\xa2" "ble", "sch\xc3\xa9ma.t\xc3\xa2" "ble"},
+        {"sch\xc3\xa9ma",
+         "t\xc3\xa2"
+         "ble",
+         "sch\xc3\xa9ma.t\xc3\xa2"
+         "ble"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -305,9 +339,9 @@ TEST_F(CreateParserTest, AKeptParserIsGivenTheGrammarOfTheNewDbms)
     EXPECT_EQ(CreateParser(Description(1), slot, ""), 0);
     EXPECT_EQ(CreateParser(Description(2), slot, ""), 0);
     EXPECT_EQ(slot, kept);
-    EXPECT_EQ(kept->calls, (std::vector<std::string>{"set_DatabaseInfo", "set_ModuleName Oracle", "set_DatabaseInfo",
-                                                     "Init ", "set_DatabaseInfo", "set_ModuleName MSSQL",
-                                                     "set_DatabaseInfo", "Init "}));
+    EXPECT_EQ(kept->calls,
+              (std::vector<std::string>{"set_DatabaseInfo", "set_ModuleName Oracle", "set_DatabaseInfo", "Init ",
+                                        "set_DatabaseInfo", "set_ModuleName MSSQL", "set_DatabaseInfo", "Init "}));
 }
 
 TEST_F(CreateParserTest, AKeptParserThatRefusesIsReplaced)
@@ -326,7 +360,8 @@ TEST_F(CreateParserTest, AKeptParserThatRefusesIsReplaced)
 
 TEST_F(CreateParserTest, FailuresOfTheNewParser)
 {
-    struct Case {
+    struct Case
+    {
         const char* mode;
         int code;
         const char* trace;

@@ -55,7 +55,8 @@ TEST_F(PluginTest, EachFactoryKeepsItsLibraryMappedExactlyAsLongAsItsObject)
         object.reset();
         EXPECT_FALSE(isMapped(factory.libraryFile));
         const std::string label = factory.label;
-        EXPECT_THAT(events(), ElementsAre(label + " load", label + " construct", label + " destroy", label + " unload"));
+        EXPECT_THAT(events(),
+                    ElementsAre(label + " load", label + " construct", label + " destroy", label + " unload"));
     }
 }
 

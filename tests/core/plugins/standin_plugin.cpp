@@ -56,16 +56,14 @@ __attribute__((destructor)) void onUnload()
     record("unload");
 }
 
-template <class I>
-class Counted : public I
+template <class I> class Counted : public I
 {
 public:
     Counted() { record("construct"); }
     ~Counted() override { record("destroy"); }
 };
 
-template <class T>
-T* createUnlessNull()
+template <class T> T* createUnlessNull()
 {
     return modeHas("null-factory") ? nullptr : new T();
 }
@@ -73,7 +71,10 @@ T* createUnlessNull()
 class StandInError : public IYVDBSQLError
 {
 public:
-    explicit StandInError(std::string text) : m_text(std::move(text)) {}
+    explicit StandInError(std::string text)
+        : m_text(std::move(text))
+    {
+    }
     int get_UnexpectedTokens(std::map<std::string, int>** tokens) override
     {
         *tokens = &m_tokens;
@@ -177,37 +178,55 @@ public:
 } // namespace
 
 #ifdef STANDIN_PARSER
-IYVDBSQLParser* createParser() { return createUnlessNull<StandInParser>(); }
+IYVDBSQLParser* createParser()
+{
+    return createUnlessNull<StandInParser>();
+}
 extern "C" {
 STANDIN_EXPORT IYVDBSQLParser* (*CreateInstanceIYVDBSQLParser)() = &createParser;
 }
 #endif
 #ifdef STANDIN_PREPROCESSOR
-IYVDBSQLPreprocessor* createPreprocessor() { return createUnlessNull<StandInPreprocessor>(); }
+IYVDBSQLPreprocessor* createPreprocessor()
+{
+    return createUnlessNull<StandInPreprocessor>();
+}
 extern "C" {
 STANDIN_EXPORT IYVDBSQLPreprocessor* (*CreateInstance)() = &createPreprocessor;
 }
 #endif
 #ifdef STANDIN_MANAGER
-IYVDBManager2* createManager() { return createUnlessNull<Counted<IYVDBManager2>>(); }
+IYVDBManager2* createManager()
+{
+    return createUnlessNull<Counted<IYVDBManager2>>();
+}
 extern "C" {
 STANDIN_EXPORT IYVDBManager2* (*CreateInstanceYVDBOdbc)() = &createManager;
 }
 #endif
 #ifdef STANDIN_TRANSLATOR
-IYVDBSQLTranslator* createTranslator() { return createUnlessNull<Counted<IYVDBSQLTranslator>>(); }
+IYVDBSQLTranslator* createTranslator()
+{
+    return createUnlessNull<Counted<IYVDBSQLTranslator>>();
+}
 extern "C" {
 STANDIN_EXPORT IYVDBSQLTranslator* (*CreateInstanceIYVDBSQLTranslator)() = &createTranslator;
 }
 #endif
 #ifdef STANDIN_CONVERTER
-IYVDBSQLConverter2* createConverter() { return createUnlessNull<StandInConverter>(); }
+IYVDBSQLConverter2* createConverter()
+{
+    return createUnlessNull<StandInConverter>();
+}
 extern "C" {
 STANDIN_EXPORT IYVDBSQLConverter2* (*CreateInstanceIYVDBSQLConverter2)() = &createConverter;
 }
 #endif
 #ifdef STANDIN_DATAPROCESSOR
-IDataExporterManager* createExporter() { return createUnlessNull<Counted<IDataExporterManager>>(); }
+IDataExporterManager* createExporter()
+{
+    return createUnlessNull<Counted<IDataExporterManager>>();
+}
 ITableStatisticExporterManager* createStatistics()
 {
     return createUnlessNull<Counted<ITableStatisticExporterManager>>();
@@ -216,7 +235,6 @@ extern "C" {
 STANDIN_EXPORT IDataExporterManager* (*CreateInstanceIDataExporterManager)() = &createExporter;
 }
 extern "C" {
-STANDIN_EXPORT ITableStatisticExporterManager* (*CreateInstanceITableStatisticExporterManager)() =
-    &createStatistics;
+STANDIN_EXPORT ITableStatisticExporterManager* (*CreateInstanceITableStatisticExporterManager)() = &createStatistics;
 }
 #endif

@@ -23,8 +23,7 @@ protected:
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
 };
 
-template <class Param>
-class IdentifierLocaleParamTest : public ::testing::TestWithParam<Param>
+template <class Param> class IdentifierLocaleParamTest : public ::testing::TestWithParam<Param>
 {
 protected:
     void SetUp() override { ASSERT_NE(std::setlocale(LC_ALL, "en_US.UTF-8"), nullptr); }

@@ -24,7 +24,8 @@ public:
     int get_DbmsVersion(DB_VERSION_INFO* version) override
     {
         ++calls;
-        if (m_answer) *version = *m_answer;
+        if (m_answer)
+            *version = *m_answer;
         return m_code;
     }
     using IYVDBDatabaseInfo::get_DbmsVersion;

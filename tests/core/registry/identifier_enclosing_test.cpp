@@ -52,8 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EnclosingCase{"MySQL", identity(YVDB_DB_MySQL), '`', '`'},
                       EnclosingCase{"Access", identity(YVDB_DB_ACCESS), '`', '`'},
                       EnclosingCase{"SingleStore", identity(YVDB_DB_SingleStoreDB), '`', '`'},
-                      EnclosingCase{"C", identity(YVDB_DB_C), 0, 0},
-                      EnclosingCase{"C++", identity(YVDB_DB_CPP), 0, 0},
+                      EnclosingCase{"C", identity(YVDB_DB_C), 0, 0}, EnclosingCase{"C++", identity(YVDB_DB_CPP), 0, 0},
                       EnclosingCase{"C#", identity(YVDB_DB_CS), 0, 0},
                       EnclosingCase{"Oracle", identity(YVDB_DB_ORA), '"', '"'},
                       EnclosingCase{"no DBMS", identity(60), '"', '"'},
@@ -80,11 +79,12 @@ TEST(IdentifierDelimiters, TrimDelimitedRemovesOneLayer)
         const char* expected;
     };
     const Row rows[] = {
-        {"\"[Emp]\"", "Emp"}, {"[Emp]", "Emp"},   {"\"Emp\"", "Emp"}, {"`Emp`", "Emp"},
-        {"[[Emp]]", "[Emp]"}, {"[Emp\"", "[Emp\""}, {"[", "["},       {"\"\"", ""},
-        {"", ""},             {"\"[]\"", ""},      {"[\xC3\xA9]", "\xC3\xA9"}, {"Emp", "Emp"},
+        {"\"[Emp]\"", "Emp"},       {"[Emp]", "Emp"}, {"\"Emp\"", "Emp"}, {"`Emp`", "Emp"}, {"[[Emp]]", "[Emp]"},
+        {"[Emp\"", "[Emp\""},       {"[", "["},       {"\"\"", ""},       {"", ""},         {"\"[]\"", ""},
+        {"[\xC3\xA9]", "\xC3\xA9"}, {"Emp", "Emp"},
     };
-    for (const Row& row : rows) EXPECT_EQ(TrimDelimited(row.text), row.expected) << row.text;
+    for (const Row& row : rows)
+        EXPECT_EQ(TrimDelimited(row.text), row.expected) << row.text;
 }
 
 TEST(IdentifierDelimiters, IsIdentifierQuotedComparesTheWholeQuoteText)
@@ -128,7 +128,8 @@ TEST(IdentifierCaseGuesses, RegularAndQuoted)
     EXPECT_EQ(YVDBGetIdentifierCaseGuess(identity(YVDB_DB_PROGRESS_REPORTS)), 4);
 
     EXPECT_EQ(YVDBGetQuotedIdentifierCaseGuess(identity(YVDB_DB_DB2, 0)), 4);
-    for (int64_t subtype : {-1, 1, 2}) EXPECT_EQ(YVDBGetQuotedIdentifierCaseGuess(identity(YVDB_DB_DB2, subtype)), 3);
+    for (int64_t subtype : {-1, 1, 2})
+        EXPECT_EQ(YVDBGetQuotedIdentifierCaseGuess(identity(YVDB_DB_DB2, subtype)), 3);
     EXPECT_EQ(YVDBGetQuotedIdentifierCaseGuess(identity(YVDB_DB_MSSQL)), 4);
     EXPECT_EQ(YVDBGetQuotedIdentifierCaseGuess(identity(YVDB_DB_PLI)), 4);
     EXPECT_EQ(YVDBGetQuotedIdentifierCaseGuess(identity(YVDB_DB_ORA)), 3);

@@ -46,11 +46,14 @@ TEST_F(Normalisation, RegularNamesFoldAsTheSourceFolds)
         {"HiRDB target keeps", kOracle, identity(YVDB_DB_HIRDB), 1, "Emp", "Emp"},
         {"non-ASCII letters fold too", kOracle, kNone, 1, "\xC3\xA9l\xC3\xA8ve", "\xC3\x89L\xC3\x88VE"},
         {"lower-casing non-ASCII", kPostgres, kNone, 2, "\xC3\x89L\xC3\x88VE", "\xC3\xA9l\xC3\xA8ve"},
-        {"invalid UTF-8 bytes pass through", kOracle, kNone, 1, "ab\xFF\x80" "c", "AB\xFF\x80" "C"},
+        {"invalid UTF-8 bytes pass through", kOracle, kNone, 1,
+         "ab\xFF\x80"
+         "c",
+         "AB\xFF\x80"
+         "C"},
     };
     for (const Row& row : rows)
-        EXPECT_EQ(NormalizeRegularIdentifier(row.name, row.source, row.target, row.caseCode), row.expected)
-            << row.what;
+        EXPECT_EQ(NormalizeRegularIdentifier(row.name, row.source, row.target, row.caseCode), row.expected) << row.what;
 }
 
 TEST_F(Normalisation, QuotedNamesLoseTheirQuotesOnly)
@@ -125,24 +128,29 @@ struct ScriptedDescription
 
     int get_DbmsVersion(DB_VERSION_INFO* out)
     {
-        if (versionResult >= 0) *out = version;
+        if (versionResult >= 0)
+            *out = version;
         return versionResult;
     }
     int get_IdentifierCase(long* out)
     {
-        if (identifierCaseResult >= 0) *out = identifierCase;
+        if (identifierCaseResult >= 0)
+            *out = identifierCase;
         return identifierCaseResult;
     }
     int get_QuotedIdentifierCase(long* out)
     {
-        if (quotedCaseResult >= 0) *out = quotedCase;
+        if (quotedCaseResult >= 0)
+            *out = quotedCase;
         return quotedCaseResult;
     }
     int get_IdentifierQuoteChar(char* buf, size_t size, size_t* length)
     {
-        if (quoteResult < 0) return quoteResult;
+        if (quoteResult < 0)
+            return quoteResult;
         *length = quote.size();
-        if (size == 0) return 0;
+        if (size == 0)
+            return 0;
         const size_t copied = std::min(quote.size(), size - 1);
         std::memcpy(buf, quote.data(), copied);
         buf[copied] = '\0';
@@ -194,10 +202,12 @@ TEST_F(Normalisation, ThroughDescriptions)
 
 TEST_F(Normalisation, Utf8MakeUpperMapsCodePointByCodePoint)
 {
-    Yve::U8CString text("stra\xC3\x9F" "e \xC3\xA9t\xC3\xA9 \xD0\xB4 \xE8\xA1\xA8");
+    Yve::U8CString text("stra\xC3\x9F"
+                        "e \xC3\xA9t\xC3\xA9 \xD0\xB4 \xE8\xA1\xA8");
     Utf8MakeUpper(text);
     // Sharp s has no one-character upper case and stays.
-    EXPECT_EQ(text, "STRA\xC3\x9F" "E \xC3\x89T\xC3\x89 \xD0\x94 \xE8\xA1\xA8");
+    EXPECT_EQ(text, "STRA\xC3\x9F"
+                    "E \xC3\x89T\xC3\x89 \xD0\x94 \xE8\xA1\xA8");
 
     Yve::U8CString empty;
     Utf8MakeUpper(empty);

@@ -49,25 +49,24 @@ TEST_P(SplitTable, OwnerAndTable)
 
 INSTANTIATE_TEST_SUITE_P(
     NameSplitting, SplitTable,
-    ::testing::Values(
-        SplitCase{"owner and table", kOracle, "SCOTT.EMP", "SCOTT", "EMP"},
-        SplitCase{"table alone", kOracle, "EMP", "", "EMP"},
-        SplitCase{"three parts", kOracle, "A.B.C", "A", "B.C"},
-        SplitCase{"quoted owner with a full stop", kOracle, "\"SC.OTT\".EMP", "\"SC.OTT\"", "EMP"},
-        SplitCase{"quoted table with a full stop", kOracle, "SCOTT.\"E.MP\"", "SCOTT", "\"E.MP\""},
-        SplitCase{"doubled quote stays inside", kOracle, "\"a\"\"b.c\".T", "\"a\"\"b.c\"", "T"},
-        SplitCase{"a closing bracket not before a full stop stays inside", kMssql2019, "[a]b.c", "", "[a]b.c"},
-        SplitCase{"brackets", kMssql2019, "[dbo.x].[t.y]", "[dbo.x]", "[t.y]"},
-        SplitCase{"brackets are plain before 7", kMssql650, "[dbo.x].[t]", "[dbo", "x].[t]"},
-        SplitCase{"backquotes", kMySQL, "`a.b`.`c`", "`a.b`", "`c`"},
-        SplitCase{"no enclosing character", kC, "\"a.b\".c", "\"a", "b\".c"},
-        SplitCase{"leading full stop", kOracle, ".A.B", "A", "B"},
-        SplitCase{"trailing full stop", kOracle, "A.", "A", ""},
-        SplitCase{"empty", kOracle, "", "", ""},
-        SplitCase{"non-ASCII parts", kOracle, "\xC3\xA9l\xC3\xA8ve.\xE8\xA1\xA8", "\xC3\xA9l\xC3\xA8ve",
-                  "\xE8\xA1\xA8"},
-        SplitCase{"unclosed quote swallows the rest", kOracle, "\"A.B", "", "\"A.B"},
-        SplitCase{"invalid UTF-8 kept byte for byte", kOracle, "\xFF\x80.\xC3", "\xFF\x80", "\xC3"}));
+    ::testing::Values(SplitCase{"owner and table", kOracle, "SCOTT.EMP", "SCOTT", "EMP"},
+                      SplitCase{"table alone", kOracle, "EMP", "", "EMP"},
+                      SplitCase{"three parts", kOracle, "A.B.C", "A", "B.C"},
+                      SplitCase{"quoted owner with a full stop", kOracle, "\"SC.OTT\".EMP", "\"SC.OTT\"", "EMP"},
+                      SplitCase{"quoted table with a full stop", kOracle, "SCOTT.\"E.MP\"", "SCOTT", "\"E.MP\""},
+                      SplitCase{"doubled quote stays inside", kOracle, "\"a\"\"b.c\".T", "\"a\"\"b.c\"", "T"},
+                      SplitCase{"a closing bracket not before a full stop stays inside", kMssql2019, "[a]b.c", "",
+                                "[a]b.c"},
+                      SplitCase{"brackets", kMssql2019, "[dbo.x].[t.y]", "[dbo.x]", "[t.y]"},
+                      SplitCase{"brackets are plain before 7", kMssql650, "[dbo.x].[t]", "[dbo", "x].[t]"},
+                      SplitCase{"backquotes", kMySQL, "`a.b`.`c`", "`a.b`", "`c`"},
+                      SplitCase{"no enclosing character", kC, "\"a.b\".c", "\"a", "b\".c"},
+                      SplitCase{"leading full stop", kOracle, ".A.B", "A", "B"},
+                      SplitCase{"trailing full stop", kOracle, "A.", "A", ""}, SplitCase{"empty", kOracle, "", "", ""},
+                      SplitCase{"non-ASCII parts", kOracle, "\xC3\xA9l\xC3\xA8ve.\xE8\xA1\xA8", "\xC3\xA9l\xC3\xA8ve",
+                                "\xE8\xA1\xA8"},
+                      SplitCase{"unclosed quote swallows the rest", kOracle, "\"A.B", "", "\"A.B"},
+                      SplitCase{"invalid UTF-8 kept byte for byte", kOracle, "\xFF\x80.\xC3", "\xFF\x80", "\xC3"}));
 
 // The default owner "sa" is compared by collation under the process locale.
 class NameSplitting : public IdentifierLocaleTest
@@ -127,7 +126,8 @@ TEST_F(NameSplitting, DefaultOwnerForUnqualifiedNames)
 std::vector<std::string> partsOf(const char* name, const DB_VERSION_INFO& identity)
 {
     std::vector<std::string> parts;
-    for (const Yve::U8CString& part : SplitObjectName(name, identity)) parts.push_back(part.bytes());
+    for (const Yve::U8CString& part : SplitObjectName(name, identity))
+        parts.push_back(part.bytes());
     return parts;
 }
 

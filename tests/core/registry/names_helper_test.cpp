@@ -25,14 +25,15 @@ TEST(NamesHelper, NameLookupIsExactAndCaseSensitive)
         {"YVDB_DB_PostgresPro", 129},
         {"YVDB_DB_MySQL_AMAZON_AURORA", 46},
         {"YVDB_DB_4GL_ACCELL_FORM", 126},
-        {"YVDB_DB_MYSQL", 60},     // other letter case
-        {"", 60},                  // empty
-        {"YVDB_DB_ORA ", 60},      // trailing blank
-        {"YVDB_DB_", 60},          // prefix only
+        {"YVDB_DB_MYSQL", 60}, // other letter case
+        {"", 60}, // empty
+        {"YVDB_DB_ORA ", 60}, // trailing blank
+        {"YVDB_DB_", 60}, // prefix only
         {"YVDB_DB_ORAX", 60},
     };
     const NamesHelper& names = NamesHelper::getInstance();
-    for (const auto& c : cases) EXPECT_EQ(names.GetDBType(c.name), c.expected) << '"' << c.name << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(names.GetDBType(c.name), c.expected) << '"' << c.name << '"';
 }
 
 TEST(NamesHelper, EveryValueButTheUnnamedOnesHasExactlyOneName)
@@ -60,11 +61,11 @@ TEST(NamesHelper, Categories)
     } cases[] = {
         {0, true, false, true, false},
         {1, true, false, true, false},
-        {17, true, false, true, true},   // a language counted as a database kind
+        {17, true, false, true, true}, // a language counted as a database kind
         {49, true, false, true, false},
         {50, true, false, true, false},
         {59, true, false, true, false},
-        {60, false, true, true, false},  // no DBMS counts as an application kind
+        {60, false, true, true, false}, // no DBMS counts as an application kind
         {66, false, true, true, true},
         {115, false, true, true, false},
         {125, false, true, true, true},

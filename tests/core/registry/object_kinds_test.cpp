@@ -15,14 +15,25 @@ TEST(ObjectKinds, TypeNames)
         unsigned long code;
         const char* name;
     } cases[] = {
-        {0, "Table"},      {1, "DataType"},          {6, "StoredProcedure"},
-        {17, "Column"},    {18, ""},                  {19, ""},
-        {20, ""},          {26, ""},                  {29, ""},
-        {32, ""},          {34, "Physical File Key"}, {36, "schema"},
-        {38, ""},          {42, "Variable"},          {43, ""},
-        {ULONG_MAX, ""},   // -1
+        {0, "Table"},
+        {1, "DataType"},
+        {6, "StoredProcedure"},
+        {17, "Column"},
+        {18, ""},
+        {19, ""},
+        {20, ""},
+        {26, ""},
+        {29, ""},
+        {32, ""},
+        {34, "Physical File Key"},
+        {36, "schema"},
+        {38, ""},
+        {42, "Variable"},
+        {43, ""},
+        {ULONG_MAX, ""}, // -1
     };
-    for (const auto& c : cases) EXPECT_EQ(YVDBIdentifierTypeToString(c.code), c.name) << c.code;
+    for (const auto& c : cases)
+        EXPECT_EQ(YVDBIdentifierTypeToString(c.code), c.name) << c.code;
 }
 
 TEST(ObjectKinds, NamesToCodes)
@@ -32,13 +43,27 @@ TEST(ObjectKinds, NamesToCodes)
         const char* name;
         int64_t code;
     } cases[] = {
-        {"Column", 17},   {"Table", 0},       {"DataType", 32},        {"table", 13},
-        {"", 13},         {"Unknown", -1},    {"DropIndex", 33},       {"Index", 33},
-        {"Label", 13},    {"Physical File Key", 13}, {"AdditionalObject", 13},
-        {"schema", 36},   {"Schema", 13},     {"DefaultBinding", 31},  {"Default", 11},
-        {"Rule", 10},     {"RuleBinding", 30}, {"Column ", 13},
+        {"Column", 17},
+        {"Table", 0},
+        {"DataType", 32},
+        {"table", 13},
+        {"", 13},
+        {"Unknown", -1},
+        {"DropIndex", 33},
+        {"Index", 33},
+        {"Label", 13},
+        {"Physical File Key", 13},
+        {"AdditionalObject", 13},
+        {"schema", 36},
+        {"Schema", 13},
+        {"DefaultBinding", 31},
+        {"Default", 11},
+        {"Rule", 10},
+        {"RuleBinding", 30},
+        {"Column ", 13},
     };
-    for (const auto& c : cases) EXPECT_EQ(YVDBIdentifierStringToType(c.name), c.code) << '"' << c.name << '"';
+    for (const auto& c : cases)
+        EXPECT_EQ(YVDBIdentifierStringToType(c.name), c.code) << '"' << c.name << '"';
 }
 
 TEST(ObjectKinds, NamedKindsReadBackToTheirCode)
@@ -46,7 +71,8 @@ TEST(ObjectKinds, NamedKindsReadBackToTheirCode)
     // Except the names the reverse mapping does not know or maps elsewhere.
     for (unsigned long code = 0; code <= 42; ++code) {
         const Yve::U8CString name = YVDBIdentifierTypeToString(code);
-        if (name.IsEmpty() || code == 1 || code == 34 || code == 35 || code == 37) continue;
+        if (name.IsEmpty() || code == 1 || code == 34 || code == 35 || code == 37)
+            continue;
         EXPECT_EQ(YVDBIdentifierStringToType(name), static_cast<int64_t>(code)) << name;
     }
 }
@@ -65,7 +91,8 @@ TEST(ObjectKinds, ShortTable)
     EXPECT_EQ(YVDB_DBO_TypeToString(0), "Table");
     EXPECT_EQ(YVDB_DBO_TypeToString(16), "Event");
     // The end marker and every index past it give the empty text.
-    for (unsigned long index : {17ul, 18ul, 43ul, 1000ul, ULONG_MAX}) EXPECT_EQ(YVDB_DBO_TypeToString(index), "") << index;
+    for (unsigned long index : {17ul, 18ul, 43ul, 1000ul, ULONG_MAX})
+        EXPECT_EQ(YVDB_DBO_TypeToString(index), "") << index;
 }
 
 TEST(ObjectKinds, LogNames)
@@ -75,11 +102,18 @@ TEST(ObjectKinds, LogNames)
         int code;
         const char* name;
     } cases[] = {
-        {6, "stored procedure"},     {12, "user defined type"}, {23, "references constraint"},
-        {0, "table"},                {36, "schema"},            {34, "physical  file  key"},
-        {18, ""},                    {-1, ""},                  {INT_MIN, ""},
+        {6, "stored procedure"},
+        {12, "user defined type"},
+        {23, "references constraint"},
+        {0, "table"},
+        {36, "schema"},
+        {34, "physical  file  key"},
+        {18, ""},
+        {-1, ""},
+        {INT_MIN, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(YVDBGetLogObjectName(c.code), c.name) << c.code;
+    for (const auto& c : cases)
+        EXPECT_EQ(YVDBGetLogObjectName(c.code), c.name) << c.code;
 }
 
 TEST(ObjectKinds, BusinessLogic)

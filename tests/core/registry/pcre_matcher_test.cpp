@@ -52,12 +52,8 @@ TEST_P(PcreMatcherEngines, GroupRepeatedOverA64KilobyteText)
         const char* pattern;
         const char* unit;
     } const cases[] = {
-        {"(ab)+", "ab"},
-        {"(a|b)*", "ab"},
-        {"(a|b)+$", "ba"},
-        {"((a)|b)*", "ab"},
-        {"(?:a|b)*", "ab"},
-        {"(ab|cd)*x?", "abcd"},
+        {"(ab)+", "ab"},    {"(a|b)*", "ab"},   {"(a|b)+$", "ba"},
+        {"((a)|b)*", "ab"}, {"(?:a|b)*", "ab"}, {"(ab|cd)*x?", "abcd"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pattern);
@@ -93,8 +89,7 @@ TEST_P(PcreMatcherEngines, LimitsEndASearchWithTheirOwnError)
         const FirstMatch found = firstMatch(matcher, c.text);
         EXPECT_EQ(found.count, c.error);
         // The recursion limit depends on PCRE's frame size; only its name is fixed.
-        EXPECT_EQ(matcher.describeError(found.count).rfind(c.described, 0), 0u)
-            << matcher.describeError(found.count);
+        EXPECT_EQ(matcher.describeError(found.count).rfind(c.described, 0), 0u) << matcher.describeError(found.count);
     }
 }
 

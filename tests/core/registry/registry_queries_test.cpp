@@ -114,7 +114,8 @@ TEST_F(RegistryQueries, IniSectionNames)
         {-1, -1, "UNKDB"},
         {1LL << 40, -1, "UNKDB"},
     };
-    for (const auto& c : cases) EXPECT_EQ(GetIniSectionName(identity(c.kind, c.subtype)), c.section) << c.kind << "/" << c.subtype;
+    for (const auto& c : cases)
+        EXPECT_EQ(GetIniSectionName(identity(c.kind, c.subtype)), c.section) << c.kind << "/" << c.subtype;
 }
 
 TEST_F(RegistryQueries, DbInfoXml)
@@ -136,9 +137,8 @@ TEST_F(RegistryQueries, DbInfoXml)
 TEST_F(RegistryQueries, DbInfoXmlOfBothHalves)
 {
     const DB_VERSION_INFO direction{4, 2, 12, 0, -1, -1, 0, 1, 11, 1, -1, -1};
-    EXPECT_EQ(GetDbInfoXmlBase(direction, "X"),
-              "<X value='SYBASE_ASA'/><XFull value='Adaptive Server Anywhere'/>"
-              "<X2 value='DB2 OS390'/><XFull2 value='DB2 OS390'/>");
+    EXPECT_EQ(GetDbInfoXmlBase(direction, "X"), "<X value='SYBASE_ASA'/><XFull value='Adaptive Server Anywhere'/>"
+                                                "<X2 value='DB2 OS390'/><XFull2 value='DB2 OS390'/>");
     const DB_VERSION_INFO noRow{128, -1, -1, -1, -1, -1, 999, -1, -1, -1, -1, -1};
     EXPECT_EQ(GetDbInfoXmlBase(noRow, "E"),
               "<E value='UNKDB'/><EFull value='UNKNOWN_DB'/><E2 value='UNKDB'/><EFull2 value='UNKNOWN_DB'/>");

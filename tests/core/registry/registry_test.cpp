@@ -29,7 +29,8 @@ protected:
     // Position of a row in the table, or -1 for the unknown row.
     int positionOf(const DB_INFO_ROW& row) const
     {
-        if (&row == &registry.m_unknown) return -1;
+        if (&row == &registry.m_unknown)
+            return -1;
         return static_cast<int>(&row - registry.m_rows.data());
     }
 };
@@ -49,7 +50,8 @@ TEST_F(Registry, RowsAndResourceIndexes)
         const DB_VERSION_INFO expected = identity(row.key.dbType, row.key.subType);
         EXPECT_EQ(std::memcmp(&row.key, &expected, sizeof expected), 0) << row.resourceIndex;
     }
-    for (uint64_t index = 0; index <= 142; ++index) EXPECT_EQ(indexes.count(index), index == 136 ? 0u : 1u) << index;
+    for (uint64_t index = 0; index <= 142; ++index)
+        EXPECT_EQ(indexes.count(index), index == 136 ? 0u : 1u) << index;
 }
 
 TEST_F(Registry, SampleRowsColumnByColumn)
@@ -116,9 +118,9 @@ TEST_F(Registry, EveryRowIsFoundByItsOwnKeyAndIndex)
     for (const DB_INFO_ROW& row : registry.m_rows) {
         EXPECT_EQ(&registry.findDbInfo(row.key), &row) << row.shortName;
         EXPECT_EQ(&registry.findDbInfo(static_cast<int32_t>(row.resourceIndex)), &row) << row.shortName;
-        EXPECT_EQ(registry.findResourceIndex(static_cast<uint64_t>(row.key.dbType),
-                                             static_cast<uint64_t>(row.key.subType)),
-                  static_cast<int32_t>(row.resourceIndex));
+        EXPECT_EQ(
+            registry.findResourceIndex(static_cast<uint64_t>(row.key.dbType), static_cast<uint64_t>(row.key.subType)),
+            static_cast<int32_t>(row.resourceIndex));
     }
 }
 
@@ -129,16 +131,37 @@ TEST_F(Registry, LookupByIdentity)
         int64_t kind, subtype, major, minor;
         int position;
     } cases[] = {
-        {4, -1, -1, -1, 8},   {4, 2, -1, -1, 7},   {4, 3, 16, 0, 5},   {4, 9, -1, -1, 8},
-        {9, 0, -1, -1, 67},   {9, 5, -1, -1, 69},  {0, 1, -1, -1, 0},  {0, 2, 7, 1, 1},
-        {0, -1, -1, -1, 2},   {0, 7, -1, -1, 2},   {70, -1, -1, -1, -1}, {70, 1, -1, -1, 28},
-        {70, 0, 1, 0, 27},    {118, 5, -1, -1, -1}, {60, -1, -1, -1, 11}, {60, 4, -1, -1, 11},
-        {1, -1, 12, 2, 3},    {1, -1, 0, 0, 3},    {1, -1, -1, 5, 3},
+        {4, -1, -1, -1, 8},
+        {4, 2, -1, -1, 7},
+        {4, 3, 16, 0, 5},
+        {4, 9, -1, -1, 8},
+        {9, 0, -1, -1, 67},
+        {9, 5, -1, -1, 69},
+        {0, 1, -1, -1, 0},
+        {0, 2, 7, 1, 1},
+        {0, -1, -1, -1, 2},
+        {0, 7, -1, -1, 2},
+        {70, -1, -1, -1, -1},
+        {70, 1, -1, -1, 28},
+        {70, 0, 1, 0, 27},
+        {118, 5, -1, -1, -1},
+        {60, -1, -1, -1, 11},
+        {60, 4, -1, -1, 11},
+        {1, -1, 12, 2, 3},
+        {1, -1, 0, 0, 3},
+        {1, -1, -1, 5, 3},
         // Kinds without a row: 115, 128, anything above 134, and negative kinds.
-        {115, -1, -1, -1, -1}, {128, -1, -1, -1, -1}, {135, -1, -1, -1, -1}, {1000, -1, -1, -1, -1},
-        {-1, -1, -1, -1, -1}, {-2, -2, -1, -1, -1}, {INT64_MIN, -1, -1, -1, -1}, {INT64_MAX, -1, -1, -1, -1},
+        {115, -1, -1, -1, -1},
+        {128, -1, -1, -1, -1},
+        {135, -1, -1, -1, -1},
+        {1000, -1, -1, -1, -1},
+        {-1, -1, -1, -1, -1},
+        {-2, -2, -1, -1, -1},
+        {INT64_MIN, -1, -1, -1, -1},
+        {INT64_MAX, -1, -1, -1, -1},
         // The API kinds only the registry knows.
-        {131, -1, -1, -1, 48}, {134, 3, -1, -1, 51},
+        {131, -1, -1, -1, 48},
+        {134, 3, -1, -1, 51},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(positionOf(registry.findDbInfo(identity(c.kind, c.subtype, c.major, c.minor))), c.position)
@@ -198,13 +221,20 @@ TEST_F(Registry, LookupByAnyName)
         bool skipWizardName;
         int position;
     } cases[] = {
-        {"microsoft sql server", false, 4}, {"microsoft sql server", true, 4},
-        {"mssql", false, 4},                {"mssql", true, 4},
-        {"Postgre", false, 21},             {"Postgre", true, -1},
-        {"Sybase", false, 5},               {"Sybase", true, 8},
-        {"DB2", false, 0},                  {"DB2", true, 2},
-        {"SPLICE MACHINE", true, 109},      {"", false, -1},
-        {nullptr, false, -1},               {"Oracle ", false, -1},
+        {"microsoft sql server", false, 4},
+        {"microsoft sql server", true, 4},
+        {"mssql", false, 4},
+        {"mssql", true, 4},
+        {"Postgre", false, 21},
+        {"Postgre", true, -1},
+        {"Sybase", false, 5},
+        {"Sybase", true, 8},
+        {"DB2", false, 0},
+        {"DB2", true, 2},
+        {"SPLICE MACHINE", true, 109},
+        {"", false, -1},
+        {nullptr, false, -1},
+        {"Oracle ", false, -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(positionOf(registry.findDbInfoAnyNameIgnoreCase(c.name, c.skipWizardName)), c.position)
@@ -222,11 +252,13 @@ TEST_F(Registry, Directions)
     for (const char* name : {"SYBASE", "EnterpriseDB", "unknown", "Unknown"}) {
         EXPECT_TRUE(CDbInfo::IsNonExistentDirection(name)) << name;
     }
-    for (const char* name : {"SybaseIQ", "Oracle", "UNKDB", ""}) EXPECT_FALSE(CDbInfo::IsNonExistentDirection(name)) << name;
+    for (const char* name : {"SybaseIQ", "Oracle", "UNKDB", ""})
+        EXPECT_FALSE(CDbInfo::IsNonExistentDirection(name)) << name;
 
     const std::map<int32_t, std::string> directions = registry.getIndexesFullnames();
     EXPECT_EQ(directions.size(), 139u);
-    for (int32_t index : {3, 8, 69, 136}) EXPECT_EQ(directions.count(index), 0u) << index;
+    for (int32_t index : {3, 8, 69, 136})
+        EXPECT_EQ(directions.count(index), 0u) << index;
     EXPECT_EQ(directions.at(1), "Oracle");
     EXPECT_EQ(directions.at(57), "SybaseIQ");
     EXPECT_EQ(directions.at(142), "SingleStoreDB");

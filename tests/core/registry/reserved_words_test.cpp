@@ -16,7 +16,8 @@ namespace {
 size_t distinctWords(const char* const* words)
 {
     std::set<std::string> distinct;
-    for (; *words != nullptr; ++words) distinct.insert(*words);
+    for (; *words != nullptr; ++words)
+        distinct.insert(*words);
     return distinct.size();
 }
 
@@ -24,7 +25,8 @@ std::string lowerAscii(const char* word)
 {
     std::string lower(word);
     for (char& c : lower)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
     return lower;
 }
 
@@ -73,7 +75,8 @@ TEST(ReservedWordLists, EachListHoldsItsNumberOfDistinctWords)
         {"Paradox", g_PARADOXReservedWords, 1},
     };
     static_assert(sizeof(rows) / sizeof(rows[0]) == 34, "every list");
-    for (const Row& row : rows) EXPECT_EQ(distinctWords(row.words), row.count) << row.name;
+    for (const Row& row : rows)
+        EXPECT_EQ(distinctWords(row.words), row.count) << row.name;
 }
 
 // Lists defined through another: the words added and taken away.
@@ -111,7 +114,8 @@ TEST(ReservedWordLists, DerivedListsDifferFromTheirBase)
         {"HiRDB adds", identity(YVDB_DB_HIRDB), "ASUTIME", true},
         {"HiRDB keeps", identity(YVDB_DB_HIRDB), "END-EXEC", true},
     };
-    for (const Row& row : rows) EXPECT_EQ(IsReservedWord(row.identity, row.word), row.reserved) << row.what;
+    for (const Row& row : rows)
+        EXPECT_EQ(IsReservedWord(row.identity, row.word), row.reserved) << row.what;
 }
 
 TEST(ReservedWordLists, ListChoiceByKindAndSubtype)
@@ -148,8 +152,10 @@ TEST_F(ReservedWordComparison, WholeWordsWithoutRegardToCase)
         const char* shortest = words[0];
         const char* longest = words[0];
         for (const char* const* word = words; *word; ++word) {
-            if (std::strlen(*word) < std::strlen(shortest)) shortest = *word;
-            if (std::strlen(*word) > std::strlen(longest)) longest = *word;
+            if (std::strlen(*word) < std::strlen(shortest))
+                shortest = *word;
+            if (std::strlen(*word) > std::strlen(longest))
+                longest = *word;
         }
         EXPECT_TRUE(IsReservedWord(kind, shortest)) << shortest;
         EXPECT_TRUE(IsReservedWord(kind, longest)) << longest;
@@ -166,7 +172,8 @@ TEST_F(ReservedWordComparison, WholeWordsWithoutRegardToCase)
     EXPECT_FALSE(IsReservedWord(ase, "SELECT"));
     EXPECT_TRUE(IsReservedWord(identity(YVDB_DB_SYBASE, 2), "SELECT"));
 
-    for (const char* word : {"in", "IN", "In"}) EXPECT_TRUE(IsReservedWord(identity(YVDB_DB_CS), word)) << word;
+    for (const char* word : {"in", "IN", "In"})
+        EXPECT_TRUE(IsReservedWord(identity(YVDB_DB_CS), word)) << word;
     EXPECT_FALSE(IsReservedWord(identity(YVDB_DB_CS), "int"));
 
     EXPECT_TRUE(IsReservedWord(identity(YVDB_DB_DB2), "end-exec"));
@@ -194,7 +201,8 @@ TEST(ReservedWordLookups, ConcurrentFromFirstUse)
         for (int64_t subtype : {-1, 0, 1, 2, 3}) {
             const DB_VERSION_INFO id = identity(kind, subtype);
             const char* const* words = GetReservedWords(id);
-            if (words == nullptr || !lists.insert(words).second) continue;
+            if (words == nullptr || !lists.insert(words).second)
+                continue;
             for (; *words != nullptr; ++words) {
                 probes.push_back({id, lowerAscii(*words), true});
                 probes.push_back({id, std::string(*words) + " ", false});
@@ -211,7 +219,8 @@ TEST(ReservedWordLookups, ConcurrentFromFirstUse)
     for (std::size_t t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
             ++ready;
-            while (!go) std::this_thread::yield();
+            while (!go)
+                std::this_thread::yield();
             // Each thread starts at another probe, so they ask for different lists first.
             for (std::size_t i = 0; i < probes.size(); ++i) {
                 const Probe& probe = probes[(i + t * probes.size() / kThreads) % probes.size()];
@@ -221,9 +230,11 @@ TEST(ReservedWordLookups, ConcurrentFromFirstUse)
             }
         });
     }
-    while (ready < kThreads) std::this_thread::yield();
+    while (ready < kThreads)
+        std::this_thread::yield();
     go = true;
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     for (std::size_t t = 0; t < kThreads; ++t)
         EXPECT_TRUE(wrong[t].empty()) << "thread " << t << ": " << wrong[t].size() << " wrong answers, first "
                                       << wrong[t].front();

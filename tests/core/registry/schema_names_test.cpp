@@ -9,7 +9,8 @@
 
 namespace {
 
-class SchemaNamesTest : public ::testing::Test {
+class SchemaNamesTest : public ::testing::Test
+{
 protected:
     void SetUp() override { ASSERT_NE(std::setlocale(LC_ALL, "en_US.UTF-8"), nullptr); }
     void TearDown() override { std::setlocale(LC_ALL, "C"); }
@@ -35,7 +36,8 @@ TEST_F(SchemaNamesTest, DefaultSchemas)
 
 TEST_F(SchemaNamesTest, ReservedSchemaNames)
 {
-    struct Case {
+    struct Case
+    {
         int64_t kind;
         int64_t subtype;
         const char* name;

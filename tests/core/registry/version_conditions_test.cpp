@@ -43,39 +43,35 @@ TEST_P(VersionRange, AcceptsOrRejects)
 
 INSTANTIATE_TEST_SUITE_P(
     Bounds, VersionRange,
-    ::testing::Values(
-        RangeCase{"9.0-*", false, 8, 1, false}, RangeCase{"9.0-*", false, 9, 0, true},
-        RangeCase{"9.0-*", false, 12, 2, true}, RangeCase{"9.0-*", false, 8, 99, false},
-        // An unknown version lies above every real lower bound.
-        RangeCase{"9.0-*", false, kUnknown, kUnknown, true},
-        RangeCase{"*-<10.0", false, 9, 99, true}, RangeCase{"*-<10.0", false, 10, 0, false},
-        RangeCase{"*-<10.0", false, kUnknown, kUnknown, false},
-        RangeCase{"*-<10.0", true, kUnknown, kUnknown, true},
-        // Only both parts unknown count as an unknown version.
-        RangeCase{"*-<10.0", true, kUnknown, 0, false},
-        RangeCase{"9.0>-10.0", false, 9, 0, false}, RangeCase{"9.0>-10.0", false, 9, 1, true},
-        RangeCase{"9.0>-10.0", false, 10, 0, true}, RangeCase{"9.0>-10.0", false, 10, 1, false},
-        RangeCase{"9.0>-10.0", false, 11, 0, false}, RangeCase{"9.0>-10.0", false, 8, 5, false},
-        // Minors compare as numbers, not as text.
-        RangeCase{"9.5-9.10", false, 9, 7, true}, RangeCase{"9.5-9.10", false, 9, 10, true},
-        RangeCase{"9.5-9.10", false, 9, 11, false}, RangeCase{"9.5-9.10", false, 9, 4, false},
-        RangeCase{"9.5-<9.10", false, 9, 10, false},
-        // A bound without a point is open; no dash means every version.
-        RangeCase{"10-12", false, 1, 0, true}, RangeCase{"10-12", false, 99, 0, true},
-        RangeCase{"10.0", false, 1, 0, true}, RangeCase{"10.0", false, kUnknown, kUnknown, true},
-        RangeCase{"", false, 3, 3, true},
-        RangeCase{"5.0-", false, 5, 0, true}, RangeCase{"5.0-", false, 4, 9, false},
-        RangeCase{"5.0-", false, 500, 0, true},
-        RangeCase{"-5.0", false, 0, 0, true}, RangeCase{"-5.0", false, 5, 0, true},
-        RangeCase{"-5.0", false, 5, 1, false},
-        // A blank between the marker and the dash hides the marker.
-        RangeCase{"9.0> -10.0", false, 9, 0, true},
-        // Leading blanks of a number are skipped.
-        RangeCase{"8.0-< 9.0", false, 9, 0, false}, RangeCase{"8.0-< 9.0", false, 8, 9, true},
-        // Characters after the digits are ignored; no digits read as 0.
-        RangeCase{"9.0<-*", false, 9, 0, true}, RangeCase{"x.y-0.0", false, 0, 0, true},
-        RangeCase{"x.y-0.0", false, 0, 1, false},
-        RangeCase{"*-*", false, kUnknown, kUnknown, true}));
+    ::testing::Values(RangeCase{"9.0-*", false, 8, 1, false}, RangeCase{"9.0-*", false, 9, 0, true},
+                      RangeCase{"9.0-*", false, 12, 2, true}, RangeCase{"9.0-*", false, 8, 99, false},
+                      // An unknown version lies above every real lower bound.
+                      RangeCase{"9.0-*", false, kUnknown, kUnknown, true}, RangeCase{"*-<10.0", false, 9, 99, true},
+                      RangeCase{"*-<10.0", false, 10, 0, false}, RangeCase{"*-<10.0", false, kUnknown, kUnknown, false},
+                      RangeCase{"*-<10.0", true, kUnknown, kUnknown, true},
+                      // Only both parts unknown count as an unknown version.
+                      RangeCase{"*-<10.0", true, kUnknown, 0, false}, RangeCase{"9.0>-10.0", false, 9, 0, false},
+                      RangeCase{"9.0>-10.0", false, 9, 1, true}, RangeCase{"9.0>-10.0", false, 10, 0, true},
+                      RangeCase{"9.0>-10.0", false, 10, 1, false}, RangeCase{"9.0>-10.0", false, 11, 0, false},
+                      RangeCase{"9.0>-10.0", false, 8, 5, false},
+                      // Minors compare as numbers, not as text.
+                      RangeCase{"9.5-9.10", false, 9, 7, true}, RangeCase{"9.5-9.10", false, 9, 10, true},
+                      RangeCase{"9.5-9.10", false, 9, 11, false}, RangeCase{"9.5-9.10", false, 9, 4, false},
+                      RangeCase{"9.5-<9.10", false, 9, 10, false},
+                      // A bound without a point is open; no dash means every version.
+                      RangeCase{"10-12", false, 1, 0, true}, RangeCase{"10-12", false, 99, 0, true},
+                      RangeCase{"10.0", false, 1, 0, true}, RangeCase{"10.0", false, kUnknown, kUnknown, true},
+                      RangeCase{"", false, 3, 3, true}, RangeCase{"5.0-", false, 5, 0, true},
+                      RangeCase{"5.0-", false, 4, 9, false}, RangeCase{"5.0-", false, 500, 0, true},
+                      RangeCase{"-5.0", false, 0, 0, true}, RangeCase{"-5.0", false, 5, 0, true},
+                      RangeCase{"-5.0", false, 5, 1, false},
+                      // A blank between the marker and the dash hides the marker.
+                      RangeCase{"9.0> -10.0", false, 9, 0, true},
+                      // Leading blanks of a number are skipped.
+                      RangeCase{"8.0-< 9.0", false, 9, 0, false}, RangeCase{"8.0-< 9.0", false, 8, 9, true},
+                      // Characters after the digits are ignored; no digits read as 0.
+                      RangeCase{"9.0<-*", false, 9, 0, true}, RangeCase{"x.y-0.0", false, 0, 0, true},
+                      RangeCase{"x.y-0.0", false, 0, 1, false}, RangeCase{"*-*", false, kUnknown, kUnknown, true}));
 
 TEST(Ver, KindAndSubtype)
 {

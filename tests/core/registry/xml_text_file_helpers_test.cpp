@@ -30,7 +30,7 @@ struct ParsedXml
     std::string error;
     std::vector<std::string> elements;
     std::map<std::string, std::string> attributes; // of every element, by name
-    std::string text;                              // character data of the document
+    std::string text; // character data of the document
 };
 
 ParsedXml parseXml(const std::string& document)
@@ -43,14 +43,16 @@ ParsedXml parseXml(const std::string& document)
         [](void* data, const XML_Char* name, const XML_Char** attributes) {
             auto* result = static_cast<ParsedXml*>(data);
             result->elements.emplace_back(name);
-            for (int i = 0; attributes[i] != nullptr; i += 2) result->attributes[attributes[i]] = attributes[i + 1];
+            for (int i = 0; attributes[i] != nullptr; i += 2)
+                result->attributes[attributes[i]] = attributes[i + 1];
         },
         [](void*, const XML_Char*) {});
     XML_SetCharacterDataHandler(parser, [](void* data, const XML_Char* text, int length) {
         static_cast<ParsedXml*>(data)->text.append(text, static_cast<size_t>(length));
     });
     parsed.wellFormed = XML_Parse(parser, document.data(), static_cast<int>(document.size()), 1) == XML_STATUS_OK;
-    if (!parsed.wellFormed) parsed.error = XML_ErrorString(XML_GetErrorCode(parser));
+    if (!parsed.wellFormed)
+        parsed.error = XML_ErrorString(XML_GetErrorCode(parser));
     XML_ParserFree(parser);
     return parsed;
 }
@@ -65,7 +67,8 @@ void expectRoundTrip(const std::string& original, const std::string& expectedBac
     // Attribute values normalise tab, CR and LF to blanks.
     std::string attributeBack = expectedBack;
     for (char& c : attributeBack)
-        if (c == '\t' || c == '\n' || c == '\r') c = ' ';
+        if (c == '\t' || c == '\n' || c == '\r')
+            c = ' ';
     EXPECT_EQ(parsed.attributes.at("a"), attributeBack);
     EXPECT_EQ(parsed.attributes.at("b"), attributeBack);
 }
@@ -76,7 +79,9 @@ TEST(XmlEscape, EntitiesInTheirOrder)
     EXPECT_EQ(YVDBEscapeXML("&amp;"), "&amp;amp;");
     EXPECT_EQ(YVDBEscapeXML("\"x\">"), "&quot;x&quot;&gt;");
     EXPECT_EQ(YVDBEscapeXML("a\fb"), "ab");
-    EXPECT_EQ(YVDBEscapeXML("a\x10" "b"), "aDUNMERE_DATA_LINK_ESCAPE_REPLACERb");
+    EXPECT_EQ(YVDBEscapeXML("a\x10"
+                            "b"),
+              "aDUNMERE_DATA_LINK_ESCAPE_REPLACERb");
     EXPECT_EQ(std::string(kYVDBDataLinkEscapeToken).size(), 33u);
     EXPECT_EQ(YVDBEscapeXML("a\tb\r\nc"), "a\tb\r\nc");
     EXPECT_EQ(YVDBEscapeXML("\xC3\xA9\xE8\xA1\xA8\xF0\x9F\x98\x80"), "\xC3\xA9\xE8\xA1\xA8\xF0\x9F\x98\x80");
@@ -109,7 +114,8 @@ TEST(XmlEscape, OutputParsesBackToTheText)
         {"overlong \xC0\x80", "overlong \xEF\xBF\xBD\xEF\xBF\xBD"},
         {"nonchar \xEF\xBF\xBF", "nonchar \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
     };
-    for (const Row& row : rows) expectRoundTrip(row.original, row.back);
+    for (const Row& row : rows)
+        expectRoundTrip(row.original, row.back);
 }
 
 TEST(XmlEscape, RandomBytesAlwaysParse)
@@ -119,7 +125,8 @@ TEST(XmlEscape, RandomBytesAlwaysParse)
     std::uniform_int_distribution<int> length(0, 40);
     for (int round = 0; round < 2000; ++round) {
         std::string text;
-        for (int n = length(random); n > 0; --n) text += static_cast<char>(byte(random));
+        for (int n = length(random); n > 0; --n)
+            text += static_cast<char>(byte(random));
         const std::string escaped = YVDBEscapeXML(text.c_str()).bytes();
         const ParsedXml parsed = parseXml("<r a=\"" + escaped + "\">" + escaped + "</r>");
         ASSERT_TRUE(parsed.wellFormed) << parsed.error << " for " << ::testing::PrintToString(text);
@@ -131,15 +138,16 @@ TEST(XmlEscape, RandomBytesAlwaysParse)
 class CapturingLog : public ILog
 {
 public:
-    void WriteLog(const char*) override {}
-    void WriteLogScreen(const char*) override {}
+    void WriteLog(const char*) override { }
+    void WriteLogScreen(const char*) override { }
     void WriteTrace(const char* text) override
     {
-        if (text != nullptr && *text != '\0') traces.emplace_back(text);
+        if (text != nullptr && *text != '\0')
+            traces.emplace_back(text);
     }
-    void WriteLogFile(const char*) override {}
-    void SetLog(bool) override {}
-    void WriteProfile(const char*) override {}
+    void WriteLogFile(const char*) override { }
+    void SetLog(bool) override { }
+    void WriteProfile(const char*) override { }
     unsigned char GetTraceLevel() override { return 0; }
 
     std::vector<std::string> traces;
@@ -230,8 +238,7 @@ TEST_F(NamePatterns, BacktrackingStopsAtTheLimitWithNoMatch)
     const std::string pattern = "*a*a*a*a*a*a*a*a*a*a*a*a*b";
     EXPECT_FALSE(YVDBMatchRegExp(text.c_str(), pattern.c_str()));
     ASSERT_EQ(log->traces.size(), 1u);
-    EXPECT_NE(log->traces[0].find(std::to_string(-8)), std::string::npos)
-        << log->traces[0];
+    EXPECT_NE(log->traces[0].find(std::to_string(-8)), std::string::npos) << log->traces[0];
     // Deep nesting is bounded too and ends without harm to the stack.
     EXPECT_FALSE(YVDBMatchRegExp(std::string(100000, 'a').c_str(), "*a*a*a*a*a*a*b"));
     // A text that does match still matches.
@@ -246,10 +253,13 @@ bool referenceWildcardMatch(const std::string& text, const std::string& pattern)
     auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     std::function<bool(size_t, size_t)> match = [&](size_t t, size_t p) -> bool {
         char& known = memo[t][p];
-        if (known >= 0) return known != 0;
+        if (known >= 0)
+            return known != 0;
         bool result = false;
-        if (p == pattern.size()) result = t == text.size();
-        else if (pattern[p] == '*') result = match(t, p + 1) || (t < text.size() && match(t + 1, p));
+        if (p == pattern.size())
+            result = t == text.size();
+        else if (pattern[p] == '*')
+            result = match(t, p + 1) || (t < text.size() && match(t + 1, p));
         else if (t < text.size() && (pattern[p] == '?' || lower(pattern[p]) == lower(text[t])))
             result = match(t + 1, p + 1);
         known = result ? 1 : 0;
@@ -258,8 +268,10 @@ bool referenceWildcardMatch(const std::string& text, const std::string& pattern)
     if (pattern.find_first_of("*?") == std::string::npos) {
         std::string lowerText = text;
         std::string lowerPattern = pattern;
-        for (char& c : lowerText) c = lower(c);
-        for (char& c : lowerPattern) c = lower(c);
+        for (char& c : lowerText)
+            c = lower(c);
+        for (char& c : lowerPattern)
+            c = lower(c);
         return lowerText.find(lowerPattern) != std::string::npos;
     }
     return match(0, 0);
@@ -348,10 +360,14 @@ protected:
 
 TEST_F(FileHelpers, ReadsInTheCallersEncoding)
 {
-    writeBytes("be.txt", std::string("\x00" "A\x00\xE9\x88\x68", 6));
+    writeBytes("be.txt", std::string("\x00"
+                                     "A\x00\xE9\x88\x68",
+                                     6));
     writeBytes("le.txt", std::string("A\x00\xE9\x00", 4));
     writeBytes("utf8.txt", "\xC3\xA9t\xC3\xA9");
-    writeBytes("bom.txt", std::string("\xFF\xFE" "B\x00", 4));
+    writeBytes("bom.txt", std::string("\xFF\xFE"
+                                      "B\x00",
+                                      4));
     EXPECT_EQ(ReadFileToString(pathOf("be.txt").c_str(), 2), "A\xC3\xA9\xE8\xA1\xA8");
     EXPECT_EQ(ReadFileToString(pathOf("le.txt").c_str(), 3), "A\xC3\xA9");
     EXPECT_EQ(ReadFileToString(pathOf("utf8.txt").c_str(), 9), "\xC3\xA9t\xC3\xA9");

@@ -42,8 +42,9 @@ TEST(EventCompression, FailuresAreTracedWithZlibCode)
         {"incompressible", incompressible, true, "\nEvent can not be zipped! Error code - -5"},
         {"not zlib", "hello world", false, "\nEvent can not be unzipped! Error code - -3"},
         {"truncated", valid.substr(0, valid.size() - 3), false, "\nEvent can not be unzipped! Error code - -3"},
-        {"inflates too large", compressEvent(std::string(kMaxInflatedEventSize + 1, 'a').data(), kMaxInflatedEventSize + 1),
-         false, "\nEvent can not be unzipped! Error code - -5"},
+        {"inflates too large",
+         compressEvent(std::string(kMaxInflatedEventSize + 1, 'a').data(), kMaxInflatedEventSize + 1), false,
+         "\nEvent can not be unzipped! Error code - -5"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -21,9 +21,9 @@ namespace {
 class DispatchOnlyReceiver : public EventReceiver
 {
 public:
-    void receive() override {}
+    void receive() override { }
     bool receive(std::chrono::milliseconds) override { return false; }
-    void shutdown() override {}
+    void shutdown() override { }
 };
 
 EventDocument parse(const std::string& json)
@@ -47,7 +47,13 @@ const std::uint32_t kOwnPid = static_cast<std::uint32_t>(::getpid());
 struct DispatchCase
 {
     const char* json;
-    enum Outcome { Nothing, Progress, Report, Raises } outcome;
+    enum Outcome
+    {
+        Nothing,
+        Progress,
+        Report,
+        Raises
+    } outcome;
     double progress;
     std::uint32_t pid;
     std::string html;
@@ -72,7 +78,7 @@ protected:
     std::shared_ptr<RecordingHandler> rawString = std::make_shared<RecordingHandler>("rawstring");
 };
 
-}
+} // namespace
 
 TEST_F(EventDispatch, JsonCases)
 {
@@ -83,16 +89,19 @@ TEST_F(EventDispatch, JsonCases)
         {R"({"type":"progress","data":{"progress":1.0}})", DispatchCase::Progress, 1.0, kOwnPid, "", ""},
         {R"({"type":"progress","data":{"progress":1e-1}})", DispatchCase::Progress, 0.1, kOwnPid, "", ""},
         {R"({"type":"progress","data":{"progress":0.5,"pid":-5}})", DispatchCase::Progress, 0.5, kOwnPid, "", ""},
-        {R"({"type":"progress","data":{"progress":0.5,"pid":4294967296}})", DispatchCase::Progress, 0.5, kOwnPid, "", ""},
+        {R"({"type":"progress","data":{"progress":0.5,"pid":4294967296}})", DispatchCase::Progress, 0.5, kOwnPid, "",
+         ""},
         {R"({"type":"progress","data":{"progress":0.5,"pid":12.0}})", DispatchCase::Progress, 0.5, kOwnPid, "", ""},
         {R"({"type":"progress","data":{"progress":0.5,"pid":"12"}})", DispatchCase::Progress, 0.5, kOwnPid, "", ""},
-        {R"({"type":"progress","data":{"progress":0.5,"pid":4294967295}})", DispatchCase::Progress, 0.5, 4294967295u, "", ""},
+        {R"({"type":"progress","data":{"progress":0.5,"pid":4294967295}})", DispatchCase::Progress, 0.5, 4294967295u,
+         "", ""},
         {R"({"type":"progress"})", DispatchCase::Nothing, 0, 0, "", ""},
         {R"({"type":"progress","data":[0.5]})", DispatchCase::Nothing, 0, 0, "", ""},
         {R"({"type":"progress","data":{"progress":"0.5"}})", DispatchCase::Nothing, 0, 0, "", ""},
         {R"({"type":"progress","data":{"progress":2.5,"pid":1}})", DispatchCase::Progress, 2.5, 1, "", ""},
         {R"({"type":"progress","data":{"progress":-1.0,"pid":1}})", DispatchCase::Progress, -1.0, 1, "", ""},
-        {R"({"type":"progress","type":"torlu_report","data":{"progress":0.25,"pid":3}})", DispatchCase::Progress, 0.25, 3, "", ""},
+        {R"({"type":"progress","type":"torlu_report","data":{"progress":0.25,"pid":3}})", DispatchCase::Progress, 0.25,
+         3, "", ""},
         {R"({"type":"rawstring","data":{}})", DispatchCase::Nothing, 0, 0, "", ""},
         {R"({"type":"import_report","data":{}})", DispatchCase::Nothing, 0, 0, "", ""},
         {R"({"type":"Progress","data":{"progress":0.5}})", DispatchCase::Nothing, 0, 0, "", ""},
@@ -104,10 +113,10 @@ TEST_F(EventDispatch, JsonCases)
         {R"({"type":"torlu_report","data":{"report_raw":"x"}})", DispatchCase::Raises, 0, 0, "", ""},
         {R"({"type":"torlu_report","data":{"html_report":"x","report_raw":5}})", DispatchCase::Raises, 0, 0, "", ""},
         {R"({"type":"torlu_report"})", DispatchCase::Raises, 0, 0, "", ""},
-        {R"({"type":"torlu_report","data":{"html_report":"<p>\u00e9</p>","report_raw":"raw"}})", DispatchCase::Report, 0, 0,
-         "<p>\xC3\xA9</p>", "raw"},
-        {R"({"type":"torlu_report","data":{"html_report":"ab\u0000cd","report_raw":"\u0000x"}})", DispatchCase::Report, 0, 0,
-         "ab", ""},
+        {R"({"type":"torlu_report","data":{"html_report":"<p>\u00e9</p>","report_raw":"raw"}})", DispatchCase::Report,
+         0, 0, "<p>\xC3\xA9</p>", "raw"},
+        {R"({"type":"torlu_report","data":{"html_report":"ab\u0000cd","report_raw":"\u0000x"}})", DispatchCase::Report,
+         0, 0, "ab", ""},
     };
 
     for (const DispatchCase& c : cases) {
@@ -171,7 +180,11 @@ TEST_F(EventDispatch, EveryAcceptingHandlerGetsTheSameEventInRegistrationOrder)
     {
     public:
         OrderHandler(int id, std::vector<int>& order, std::shared_ptr<IEvent>& seen)
-            : m_id(id), m_order(order), m_seen(seen) {}
+            : m_id(id)
+            , m_order(order)
+            , m_seen(seen)
+        {
+        }
         bool canHandle(std::string type) override { return type == "progress"; }
         void handle(const std::shared_ptr<IEvent>& event) override
         {
@@ -181,6 +194,7 @@ TEST_F(EventDispatch, EveryAcceptingHandlerGetsTheSameEventInRegistrationOrder)
             }
             m_seen = event;
         }
+
     private:
         int m_id;
         std::vector<int>& m_order;

@@ -17,9 +17,9 @@
 #include "execution/SocketEventSystem/socketeventreceiver.h"
 #include "execution/eventsystemhandlerqtadapter.h"
 
-using YvQtInterlayers::EventSystem::EventHandlerQObject;
 using EventTestSupport::sendDatagram;
 using EventTestSupport::zipped;
+using YvQtInterlayers::EventSystem::EventHandlerQObject;
 
 namespace {
 
@@ -63,7 +63,7 @@ bool portIsFree(unsigned short port)
     return HeldPort(port).bound();
 }
 
-}
+} // namespace
 
 class EventSystemAdapterTest : public QObject
 {
@@ -102,7 +102,8 @@ private Q_SLOTS:
         QCOMPARE(event->pid(), 7u);
         QCOMPARE(deliveredIn, QThread::currentThread());
 
-        QVERIFY(sendDatagram(port, zipped(R"({"type":"torlu_report","data":{"html_report":"<p>r\u00e9port</p>","report_raw":"raw"}})")));
+        QVERIFY(sendDatagram(
+            port, zipped(R"({"type":"torlu_report","data":{"html_report":"<p>r\u00e9port</p>","report_raw":"raw"}})")));
         QTRY_COMPARE(report.count(), 1);
         const auto reportEvent = report.at(0).at(0).value<TORLUEvent_ReportToWizzardPtr>();
         QVERIFY(reportEvent);

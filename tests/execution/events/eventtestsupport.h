@@ -103,4 +103,4 @@ private:
     std::vector<std::string> m_lines;
 };
 
-}
+} // namespace EventTestSupport

@@ -92,7 +92,7 @@ qint64 threadCpuNs()
     return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-}
+} // namespace
 
 class EventThroughputBench : public QObject
 {
@@ -234,13 +234,12 @@ private Q_SLOTS:
         QVERIFY2(finalEventNs >= 0, "the final progress value 1.0 did not arrive");
         QCOMPARE(lastValue, 1.0);
         QCOMPARE(outOfOrder, 0);
-        QVERIFY2(stallMs < kMaxStallMs, qPrintable(QStringLiteral("GUI stall %1 ms, budget under %2 ms")
-                                                        .arg(stallMs, 0, 'f', 1)
-                                                        .arg(kMaxStallMs)));
-        QVERIFY2(handledPerSecond >= kMinEventsPerSecond,
-                 qPrintable(QStringLiteral("%1 events/s handled, budget %2")
-                                .arg(handledPerSecond, 0, 'f', 0)
-                                .arg(kMinEventsPerSecond, 0, 'f', 0)));
+        QVERIFY2(
+            stallMs < kMaxStallMs,
+            qPrintable(QStringLiteral("GUI stall %1 ms, budget under %2 ms").arg(stallMs, 0, 'f', 1).arg(kMaxStallMs)));
+        QVERIFY2(handledPerSecond >= kMinEventsPerSecond, qPrintable(QStringLiteral("%1 events/s handled, budget %2")
+                                                                         .arg(handledPerSecond, 0, 'f', 0)
+                                                                         .arg(kMinEventsPerSecond, 0, 'f', 0)));
         QVERIFY2(usage.ru_maxrss <= kMaxRssKb, "peak memory over budget");
     }
 };

@@ -5,8 +5,8 @@
 #include <QVariantAnimation>
 
 #include "execution/executionwatcherqobject.h"
-#include "execution/qclickablelabel.h"
 #include "execution/progressbaranimated.h"
+#include "execution/qclickablelabel.h"
 
 using YvQtWidgets::ExecutionWatcherQObject;
 using YvQtWidgets::IExecutionWatcher;

@@ -22,8 +22,8 @@
 
 using namespace std::chrono_literals;
 using EventTestSupport::RecordingHandler;
-using EventTestSupport::TraceCapture;
 using EventTestSupport::sendDatagram;
+using EventTestSupport::TraceCapture;
 using EventTestSupport::zipped;
 
 namespace {
@@ -102,7 +102,7 @@ protected:
     std::shared_ptr<RecordingHandler> report = std::make_shared<RecordingHandler>("torlu_report");
 };
 
-}
+} // namespace
 
 TEST_F(UdpTransport, BothEventTypesMakeTheRoundTrip)
 {
@@ -187,8 +187,8 @@ TEST_F(UdpTransport, BadDatagramsAreTracedSkippedAndReceivingGoesOn)
         return bytes;
     };
     const std::string valid = zipped(kValidProgress);
-    const std::string huge = R"({"type":"torlu_report","data":{"html_report":")" + std::string(600000, 'a') +
-                             R"(","report_raw":""}})";
+    const std::string huge =
+        R"({"type":"torlu_report","data":{"html_report":")" + std::string(600000, 'a') + R"(","report_raw":""}})";
     struct Case
     {
         const char* name;
@@ -322,7 +322,8 @@ TEST_F(UdpTransport, SenderSendsNothingForAnEventItCannotWrite)
             for (char& c : noise)
                 c = static_cast<char>('A' + random() % 26);
             EventDocument document(rapidjson::kObjectType);
-            document.AddMember("noise", rapidjson::Value(noise.c_str(), document.GetAllocator()), document.GetAllocator());
+            document.AddMember("noise", rapidjson::Value(noise.c_str(), document.GetAllocator()),
+                               document.GetAllocator());
             return document;
         }
     };
@@ -350,7 +351,8 @@ TEST_F(UdpTransport, FloodOfTenThousandEventsArrivesInOrder)
         for (int i = 0; i < kCount; ++i) {
             while (i - received.load() > 64)
                 std::this_thread::yield();
-            sender.send(std::make_shared<ProgressEvent>(static_cast<double>(i) / kCount, static_cast<std::uint32_t>(i)));
+            sender.send(
+                std::make_shared<ProgressEvent>(static_cast<double>(i) / kCount, static_cast<std::uint32_t>(i)));
         }
     });
     int quietRounds = 0;
@@ -406,7 +408,6 @@ TEST_F(UdpTransport, UnpacedFloodOfMixedDatagramsLeavesTheReceiverWorking)
     EXPECT_EQ(lastProgress()->pid(), 99u);
 }
 
-
 // A stop must not wait out the receive's time-out, wherever the interrupt
 // meets the receiving thread: before its receive, while it waits, or while it
 // is starting one (the cancel can reach the socket before the receive does).
@@ -418,7 +419,7 @@ TEST(UdpInterrupt, EndsTheReceiveWithoutWaitingForItsTimeOut)
     {
         const char* when;
         microseconds firstDelay; // from the receiving thread's start to the interrupt; negative: before it
-        microseconds delayStep;  // added per round
+        microseconds delayStep; // added per round
         int rounds;
     };
     const Case cases[] = {
@@ -442,8 +443,7 @@ TEST(UdpInterrupt, EndsTheReceiveWithoutWaitingForItsTimeOut)
             });
             if (delay >= microseconds(0)) {
                 // Spun rather than slept: a sleep of a few microseconds lasts far longer.
-                while (std::chrono::steady_clock::now() - threadStart < delay) {
-                }
+                while (std::chrono::steady_clock::now() - threadStart < delay) { }
                 receiver.interrupt();
             }
             receiving.join();

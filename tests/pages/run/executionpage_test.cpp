@@ -11,12 +11,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QFileInfo>
-#include <QRegularExpression>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -135,14 +135,12 @@ void ExecutionPageTest::totalsFromPieces_data()
                                 << "3 view(s), 12 table(s)";
     QTest::newRow("no comma adds nothing") << QStringList{"Total: 5 error(s)\n"} << "";
     QTest::newRow("split inside the item") << QStringList{"x\nTotal: 3 vi", "ew(s),\n"} << "3 view(s)";
-    QTest::newRow("split inside the word Total") << QStringList{"Tot", "al: 7 user account(s),"}
-                                                 << "7 user account(s)";
-    QTest::newRow("split before the comma") << QStringList{"Total: 1 table(s)", ",\nTotal: 2 view(s),"}
-                                            << "1 table(s), 2 view(s)";
-    QTest::newRow("two items in one piece") << QStringList{"Total: 1 table(s), Total: 2 view(s),"}
-                                            << "1 table(s), 2 view(s)";
-    QTest::newRow("matched item not counted twice") << QStringList{"Total: 4 table(s),", " and more\n"}
-                                                    << "4 table(s)";
+    QTest::newRow("split inside the word Total") << QStringList{"Tot", "al: 7 user account(s),"} << "7 user account(s)";
+    QTest::newRow("split before the comma")
+        << QStringList{"Total: 1 table(s)", ",\nTotal: 2 view(s),"} << "1 table(s), 2 view(s)";
+    QTest::newRow("two items in one piece")
+        << QStringList{"Total: 1 table(s), Total: 2 view(s),"} << "1 table(s), 2 view(s)";
+    QTest::newRow("matched item not counted twice") << QStringList{"Total: 4 table(s),", " and more\n"} << "4 table(s)";
 }
 
 void ExecutionPageTest::totalsFromPieces()

@@ -12,9 +12,9 @@
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QMap>
-#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -99,9 +99,8 @@ void FullDiskTest::earlierFilesStayAndFailuresAreTold()
     // The limit cannot always be lifted again, so it is set in a child
     // process, which runs this very row.
     if (!onTmpfs && !HolliskTest::isChildRun()) {
-        const HolliskTest::ChildRun run =
-            HolliskTest::rerunInChild(QString::fromLatin1(QTest::currentTestFunction()),
-                                      QString::fromLatin1(QTest::currentDataTag()));
+        const HolliskTest::ChildRun run = HolliskTest::rerunInChild(QString::fromLatin1(QTest::currentTestFunction()),
+                                                                    QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         return;
     }

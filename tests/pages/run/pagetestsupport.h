@@ -11,8 +11,8 @@
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
 #include "pages/optionspage.h"
-#include "pages/sourcedbpage.h"
 #include "pages/sortablecombobox.h"
+#include "pages/sourcedbpage.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 #include "tests/support/scriptedanswers.h"
@@ -81,8 +81,8 @@ public:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral(".config"))));
         QFile ini(dir.filePath(QStringLiteral("odbc.ini")));
         if (ini.open(QIODevice::WriteOnly)) {
-            ini.write("[demo]\nDriver=SQLite3\nDatabase="
-                      + QFile::encodeName(dir.filePath(QStringLiteral("source.sqlite"))) + "\n");
+            ini.write("[demo]\nDriver=SQLite3\nDatabase=" +
+                      QFile::encodeName(dir.filePath(QStringLiteral("source.sqlite"))) + "\n");
             ini.close();
         }
         qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
@@ -98,14 +98,14 @@ public:
         window->getWelcomePage()->projectDirEdit()->setText(project.path());
         window->getOptionsPage()->dataSizeRadio->setChecked(true);
         window->getOptionsPage()->dataSizeEdit->setText(QStringLiteral("20"));
-        window->setPage(kFieldsPageId,
-                        new FieldsPage(window.get(),
-                                       {QStringLiteral("SOURCEDATABASE_DSN"), QStringLiteral("SOURCEDATABASE_USERNAME"),
-                                        QStringLiteral("srcSystemDsnCheck"), QStringLiteral("TARGET_VERSION"),
-                                        QStringLiteral("HOST"), QStringLiteral("PORT"), QStringLiteral("SERVICE_NAME"),
-                                        QStringLiteral("SERVER_NAME"), QStringLiteral("DATABASE"),
-                                        QStringLiteral("TRUSTED_CONNECTION"), QStringLiteral("USER"),
-                                        QStringLiteral("PWD")}));
+        window->setPage(
+            kFieldsPageId,
+            new FieldsPage(window.get(),
+                           {QStringLiteral("SOURCEDATABASE_DSN"), QStringLiteral("SOURCEDATABASE_USERNAME"),
+                            QStringLiteral("srcSystemDsnCheck"), QStringLiteral("TARGET_VERSION"),
+                            QStringLiteral("HOST"), QStringLiteral("PORT"), QStringLiteral("SERVICE_NAME"),
+                            QStringLiteral("SERVER_NAME"), QStringLiteral("DATABASE"),
+                            QStringLiteral("TRUSTED_CONNECTION"), QStringLiteral("USER"), QStringLiteral("PWD")}));
         // Read the source once here; walks through the source page keep the reading.
         SourceDbPage* source = window->getSourcePage();
         source->sysDsnComboBox->setCurrentIndex(source->sysDsnComboBox->findText(QStringLiteral("demo")));

@@ -120,8 +120,8 @@ void ReportPageTest::summaryRows()
 
     QTableWidget* table = page()->summaryTable;
     QCOMPARE(table->objectName(), QStringLiteral("fin_table"));
-    const QStringList titles{"Source Database:", "DSN name:", "Target Database:", "Selected Objects:",
-                             "Assessment Report:"};
+    const QStringList titles{
+        "Source Database:", "DSN name:", "Target Database:", "Selected Objects:", "Assessment Report:"};
     for (int row = 0; row < titles.size(); ++row) {
         QCOMPARE(table->item(row, 0)->text(), titles.at(row));
         QVERIFY(!(table->item(row, 0)->flags() & Qt::ItemIsEditable));
@@ -146,7 +146,8 @@ void ReportPageTest::linksAndButtonsOpenReport()
 
     const QUrl report = QUrl::fromLocalFile(reportPath(m_fixture->project.path()));
     const QUrl folder = QUrl::fromLocalFile(m_fixture->project.path() + QStringLiteral("/Export/reports"));
-    for (QLabel* link : {static_cast<QLabel*>(page()->headerReportLink), static_cast<QLabel*>(page()->tableReportLink)}) {
+    for (QLabel* link :
+         {static_cast<QLabel*>(page()->headerReportLink), static_cast<QLabel*>(page()->tableReportLink)}) {
         QCOMPARE(link->text(), QStringLiteral("<a href=\"%1\">MigrationAssessment_Report.html</a>")
                                    .arg(report.toString(QUrl::FullyEncoded)));
     }
@@ -247,9 +248,9 @@ void ReportPageTest::missingReportIsNoLink()
 
     const QString intro = page()->introLabel->text();
     QCOMPARE(intro, (terminated ? QStringLiteral("The assessment process was terminated by the user.")
-                                : QStringLiteral("The assessment process did not complete."))
-                        + QStringLiteral("\nNo report file was written (%1 does not exist).")
-                              .arg(reportPath(m_fixture->project.path())));
+                                : QStringLiteral("The assessment process did not complete.")) +
+                        QStringLiteral("\nNo report file was written (%1 does not exist).")
+                            .arg(reportPath(m_fixture->project.path())));
     for (QLabel* link : {static_cast<QLabel*>(page()->headerReportLink), static_cast<QLabel*>(page()->tableReportLink)})
         QVERIFY2(!link->text().contains(QLatin1String("<a ")), qPrintable(link->text()));
     QCOMPARE(page()->tableReportLink->text(), QStringLiteral("Not generated"));
@@ -297,8 +298,8 @@ void ReportPageTest::missingReportTextStaysOnThePage()
     Hollisk* window = m_fixture->window.get();
     window->resize(995, 678); // as the program opens it
     walkWithoutEngine();
-    const QString projectDir = subfolders.isEmpty() ? m_fixture->project.path()
-                                                    : m_fixture->project.filePath(subfolders);
+    const QString projectDir =
+        subfolders.isEmpty() ? m_fixture->project.path() : m_fixture->project.filePath(subfolders);
     QVERIFY(QDir().mkpath(projectDir));
     window->setField(QStringLiteral("projectDir"), projectDir);
     window->back();
@@ -309,14 +310,19 @@ void ReportPageTest::missingReportTextStaysOnThePage()
     QLabel* intro = page()->introLabel;
     QVERIFY(intro->text().contains(reportPath(projectDir)));
     const QRect introArea(intro->mapTo(window, QPoint(0, 0)), intro->size());
-    QVERIFY2(window->rect().contains(introArea),
-             qPrintable(QStringLiteral("the text reaches x=%1 in a window %2 wide").arg(introArea.right()).arg(window->width())));
+    QVERIFY2(
+        window->rect().contains(introArea),
+        qPrintable(
+            QStringLiteral("the text reaches x=%1 in a window %2 wide").arg(introArea.right()).arg(window->width())));
     const QRect contents = intro->contentsRect();
-    const QRect needed = intro->fontMetrics().boundingRect(contents, int(intro->alignment()) | Qt::TextWordWrap,
-                                                           intro->text());
+    const QRect needed =
+        intro->fontMetrics().boundingRect(contents, int(intro->alignment()) | Qt::TextWordWrap, intro->text());
     QVERIFY2(needed.width() <= contents.width() && needed.height() <= contents.height(),
              qPrintable(QStringLiteral("the text needs %1x%2 and has %3x%4")
-                            .arg(needed.width()).arg(needed.height()).arg(contents.width()).arg(contents.height())));
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(contents.width())
+                            .arg(contents.height())));
     const QWidget* table = page()->summaryTable;
     QVERIFY(introArea.bottom() < table->mapTo(window, QPoint(0, 0)).y());
 }

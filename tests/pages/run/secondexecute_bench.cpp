@@ -76,8 +76,7 @@ private Q_SLOTS:
 private:
     // Presses `press` with the meter running and waits for what it starts to
     // end; the longest stall in between.
-    template <typename Press, typename Done>
-    double measured(Press press, Done done)
+    template <typename Press, typename Done> double measured(Press press, Done done)
     {
         m_meter.start();
         QTest::qWait(20); // the meter's own turns before the press
@@ -98,8 +97,8 @@ void SecondExecuteBench::laterExecutesDoNotStallTheWindow()
     Hollisk& window = *fixture.window;
     ExecutionPage* execution = window.getExecutionPage();
     const auto runEnded = [&] {
-        return window.currentId() == BasePage::ExecutionPageId
-               && execution->getStateStr() == ExecutionPage::kStateFinished && execution->isComplete();
+        return window.currentId() == BasePage::ExecutionPageId &&
+               execution->getStateStr() == ExecutionPage::kStateFinished && execution->isComplete();
     };
     const auto onSummary = [&] { return window.currentId() == BasePage::SummaryPageId; };
 
@@ -133,9 +132,10 @@ void SecondExecuteBench::laterExecutesDoNotStallTheWindow()
     qInfo("longest stalls of Back/Execute in the later runs (ms): %s", qPrintable(perRun.join(QStringLiteral(", "))));
     qInfo("later Executes: median %.1f ms, worst %.1f ms (budget %.0f ms); Back worst %.1f ms", median, worst,
           kStallBudgetMs, *std::max_element(backs.cbegin(), backs.cend()));
-    QVERIFY2(median <= kStallBudgetMs,
-             qPrintable(QStringLiteral("an Execute after the first typically held the window for %1 ms")
-                            .arg(median, 0, 'f', 1)));
+    QVERIFY2(
+        median <= kStallBudgetMs,
+        qPrintable(
+            QStringLiteral("an Execute after the first typically held the window for %1 ms").arg(median, 0, 'f', 1)));
 }
 
 QTEST_MAIN(SecondExecuteBench)

@@ -193,8 +193,9 @@ void SummaryPageTest::savedSummaryMasksPasswords()
     QCOMPARE(request.kind, FileDialogRequest::Kind::SaveFile);
     QCOMPARE(request.caption, QStringLiteral("Save File"));
     QCOMPARE(request.filter, QStringLiteral("Text files (*.txt);;All files (*.*)"));
-    const QRegularExpression proposed(QStringLiteral("^%1/command_line \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.txt$")
-                                          .arg(QRegularExpression::escape(m_fixture->project.path())));
+    const QRegularExpression proposed(
+        QStringLiteral("^%1/command_line \\d{4}-\\d{2}-\\d{2} \\d{2}-\\d{2}-\\d{2}\\.txt$")
+            .arg(QRegularExpression::escape(m_fixture->project.path())));
     QVERIFY2(proposed.match(request.directory).hasMatch(), qPrintable(request.directory));
 
     QVERIFY(saved.startsWith(QLatin1String("Source database: demo\nUser name: ann\n\nTarget database type: PostgreSQL\n"

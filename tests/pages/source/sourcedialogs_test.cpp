@@ -118,11 +118,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("DBA selects DBA") << "ALL" << "DBA" << "DBA";
-        QTest::newRow("ALL selects ALL") << "DBA" << "ALL" << "ALL";
-        QTest::newRow("other case changes nothing") << "ALL" << "dba" << "ALL";
-        QTest::newRow("empty changes nothing") << "DBA" << "" << "DBA";
-        QTest::newRow("unknown changes nothing") << "ALL" << "USER" << "ALL";
+        QTest::newRow("DBA selects DBA") << "ALL"
+                                         << "DBA"
+                                         << "DBA";
+        QTest::newRow("ALL selects ALL") << "DBA"
+                                         << "ALL"
+                                         << "ALL";
+        QTest::newRow("other case changes nothing") << "ALL"
+                                                    << "dba"
+                                                    << "ALL";
+        QTest::newRow("empty changes nothing") << "DBA"
+                                               << ""
+                                               << "DBA";
+        QTest::newRow("unknown changes nothing") << "ALL"
+                                                 << "USER"
+                                                 << "ALL";
     }
 
     void oracleViewRules()

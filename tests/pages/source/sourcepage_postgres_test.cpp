@@ -3,13 +3,13 @@
 // a forwarder the test stops), and a project file whose schema list holds SQL.
 
 #include "app/hollisk.h"
-#include "tests/support/memorysecretstore.h"
 #include "dbinfo/databaseinfo.h"
 #include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"
 #include "sourcetestsupport.h"
 #include "tcpproxy.h"
 #include "testdatabases.h"
+#include "tests/support/memorysecretstore.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -71,10 +71,7 @@ private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
     SourceDbPage* page() const { return m_wizard->getSourcePage(); }
     DatabaseInfo* informer() const { return m_wizard->getDbInformer(); }
-    QString option(const char* name) const
-    {
-        return m_wizard->getOptionManager()->getOptionValue(QLatin1String(name));
-    }
+    QString option(const char* name) const { return m_wizard->getOptionManager()->getOptionValue(QLatin1String(name)); }
 
     void selectSource(const QString& name)
     {
@@ -131,12 +128,16 @@ private Q_SLOTS:
         m_userIni = user.path();
         // unixODBC reads where its files are at the first call: the database is
         // made after the variables are set.
-        QVERIFY2(HolliskTest::createSqliteDatabase(m_database, {
-            QStringLiteral("CREATE TABLE orders (id INTEGER PRIMARY KEY, note TEXT)"),
-            QStringLiteral("CREATE TABLE customers (id INTEGER PRIMARY KEY)"),
-            QStringLiteral("CREATE VIEW order_view AS SELECT id FROM orders"),
-            QStringLiteral("CREATE TRIGGER orders_touch AFTER INSERT ON orders BEGIN SELECT 1; END"),
-        }, &error), qPrintable(error));
+        QVERIFY2(HolliskTest::createSqliteDatabase(
+                     m_database,
+                     {
+                         QStringLiteral("CREATE TABLE orders (id INTEGER PRIMARY KEY, note TEXT)"),
+                         QStringLiteral("CREATE TABLE customers (id INTEGER PRIMARY KEY)"),
+                         QStringLiteral("CREATE VIEW order_view AS SELECT id FROM orders"),
+                         QStringLiteral("CREATE TRIGGER orders_touch AFTER INSERT ON orders BEGIN SELECT 1; END"),
+                     },
+                     &error),
+                 qPrintable(error));
 
         QVERIFY(writeFile(path(QStringLiteral("sqlite.dsn")),
                           "[ODBC]\nDRIVER=SQLite3\nDatabase=" + QFile::encodeName(m_database) + "\n"));
@@ -176,10 +177,10 @@ private Q_SLOTS:
         for (int i = 0; i < combo->count(); ++i)
             names << combo->itemText(i);
         // Case-sensitive order: capitals before lower case.
-        QCOMPARE(names, (QStringList{QStringLiteral("Bad/Name"), QStringLiteral("Db2 Source"),
-                                     QStringLiteral("Fb Source"), QStringLiteral("Missing Dir"),
-                                     QStringLiteral("Ora Source"), QStringLiteral("Source DB"),
-                                     QStringLiteral("beta lower")}));
+        QCOMPARE(names,
+                 (QStringList{QStringLiteral("Bad/Name"), QStringLiteral("Db2 Source"), QStringLiteral("Fb Source"),
+                              QStringLiteral("Missing Dir"), QStringLiteral("Ora Source"), QStringLiteral("Source DB"),
+                              QStringLiteral("beta lower")}));
         QVERIFY(!combo->isEditable());
         QCOMPARE(combo->objectName(), QStringLiteral("src_sys_dsn_dropdown"));
         QCOMPARE(p->userNameEdit->objectName(), QStringLiteral("src_usr_name_field"));
@@ -188,7 +189,8 @@ private Q_SLOTS:
         QVERIFY(p->driverEdit->isReadOnly());
         QCOMPARE(p->driverEdit->text(), QStringLiteral("SQLite3"));
         QVERIFY(p->bitnessLabel->text().startsWith(QStringLiteral("This is a 64-bit version of Dunmere")));
-        QVERIFY(p->bitnessLabel->text().endsWith(QStringLiteral("Please use a 32-bit version of Dunmere to work with 32-bit ODBC drivers.")));
+        QVERIFY(p->bitnessLabel->text().endsWith(
+            QStringLiteral("Please use a 32-bit version of Dunmere to work with 32-bit ODBC drivers.")));
         QCOMPARE(p->advancedButton->text(), QStringLiteral("Advanced..."));
 
         // User/system data source chosen at first; the file controls are off.
@@ -258,10 +260,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("driver");
         QTest::addColumn<bool>("dialect");
         QTest::addColumn<bool>("advanced");
-        QTest::newRow("sqlite") << "Source DB" << "SQLite3" << false << false;
-        QTest::newRow("oracle") << "Ora Source" << "Oracle Test Driver" << false << true;
-        QTest::newRow("db2") << "Db2 Source" << "IBM DB2 Test Driver" << false << true;
-        QTest::newRow("firebird") << "Fb Source" << "Firebird Test Driver" << true << false;
+        QTest::newRow("sqlite") << "Source DB"
+                                << "SQLite3" << false << false;
+        QTest::newRow("oracle") << "Ora Source"
+                                << "Oracle Test Driver" << false << true;
+        QTest::newRow("db2") << "Db2 Source"
+                             << "IBM DB2 Test Driver" << false << true;
+        QTest::newRow("firebird") << "Fb Source"
+                                  << "Firebird Test Driver" << true << false;
     }
 
     void driverDisplay()
@@ -282,10 +288,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("three words") << QByteArray("[ODBC]\nDRIVER=Oracle 19 ODBC driver\n")
-                                     << "DRIVER=Oracle 19 ODBC";
-        QTest::newRow("runs onto the next line") << QByteArray("[ODBC]\nDRIVER = SQLite3\nDatabase=/x\n")
-                                                 << "DRIVER = SQLite3\nDatabase=/x\n";
+        QTest::newRow("three words") << QByteArray("[ODBC]\nDRIVER=Oracle 19 ODBC driver\n") << "DRIVER=Oracle 19 ODBC";
+        QTest::newRow("runs onto the next line")
+            << QByteArray("[ODBC]\nDRIVER = SQLite3\nDatabase=/x\n") << "DRIVER = SQLite3\nDatabase=/x\n";
         QTest::newRow("other letter case") << QByteArray("[ODBC]\nDriver=Oracle\n") << "";
         QTest::newRow("no driver line") << QByteArray("[ODBC]\nDatabase=/x\n") << "";
     }
@@ -461,8 +466,8 @@ private Q_SLOTS:
         QCOMPARE(m_user->shown.first().kind, QStringLiteral("message"));
         QCOMPARE(m_user->shown.first().icon, QMessageBox::Warning);
         QCOMPARE(m_user->shown.first().title, QStringLiteral("DSN Notice"));
-        QCOMPARE(m_user->shown.first().text,
-                 QStringLiteral("Specified ODBC name contain forbidden character - \"/\" \nPlease remove \"/\" character from ODBC name"));
+        QCOMPARE(m_user->shown.first().text, QStringLiteral("Specified ODBC name contain forbidden character - \"/\" "
+                                                            "\nPlease remove \"/\" character from ODBC name"));
         // Nothing was started or connected.
         QCOMPARE(progress.dialogsShown, 0);
         QVERIFY(!QFile::exists(m_project + QStringLiteral("/dbinfo.log")));
@@ -539,7 +544,8 @@ private Q_SLOTS:
         QVERIFY2(HolliskTest::runStatements(QStringLiteral("DSN=Source DB"), {QStringLiteral("SELECT id FROM orders")},
                                             &error),
                  qPrintable(error));
-        const QString kept = m_project + (setAside ? QStringLiteral("/dunmere.xml.broken") : QStringLiteral("/dunmere.xml"));
+        const QString kept =
+            m_project + (setAside ? QStringLiteral("/dunmere.xml.broken") : QStringLiteral("/dunmere.xml"));
         QCOMPARE(readAll(kept).toUtf8(), content);
         QCOMPARE(m_user->shown.size(), setAside ? 1 : 0);
         if (setAside)

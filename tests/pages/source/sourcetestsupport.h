@@ -26,7 +26,7 @@ namespace SourceTest {
 // One box or dialog as the user saw it.
 struct Shown
 {
-    QString kind;  // "message" (standard box), "box" (custom box), "oracle", "db2", "chooser"
+    QString kind; // "message" (standard box), "box" (custom box), "oracle", "db2", "chooser"
     QString title;
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -33,9 +33,9 @@ public:
         ::setsockopt(m_listen, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         sockaddr_in address = loopback(listenPort);
         socklen_t length = sizeof address;
-        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
-            || ::listen(m_listen, 16) != 0
-            || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::pipe(m_wake) != 0) {
+        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(m_listen, 16) != 0 ||
+            ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0 || ::pipe(m_wake) != 0) {
             ::close(m_listen);
             m_listen = -1;
             return false;
@@ -100,8 +100,8 @@ private:
                 const int client = ::accept(m_listen, nullptr, nullptr);
                 const int server = ::socket(AF_INET, SOCK_STREAM, 0);
                 sockaddr_in target = loopback(m_target);
-                if (client >= 0 && server >= 0
-                    && ::connect(server, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) {
+                if (client >= 0 && server >= 0 &&
+                    ::connect(server, reinterpret_cast<sockaddr*>(&target), sizeof target) == 0) {
                     links.push_back({client, server});
                 } else {
                     if (client >= 0)

@@ -205,8 +205,8 @@ void FilterDialogTest::rowsReappearGroupedByType()
     QStringList types;
     for (int r = 0; r < dialog.table()->rowCount(); ++r)
         types << dialog.table()->item(r, 0)->text();
-    QCOMPARE(types, (QStringList{"All", "Events", "Exceptions", "Functions", "Stored Procedures", "Synonyms",
-                                 "Tables", "User Accounts", "User Defined Types", "Views"}));
+    QCOMPARE(types, (QStringList{"All", "Events", "Exceptions", "Functions", "Stored Procedures", "Synonyms", "Tables",
+                                 "User Accounts", "User Defined Types", "Views"}));
     // Identical records stay separate entries.
     map.insert("Views", filter("Views", "*", "X"));
     QCOMPARE(FilterDialog(map).getDbFilters().count("Views"), 2);

@@ -20,8 +20,14 @@ DbFilterMap filterSet(const QList<DbFilter>& rows)
 DbObjectTypeNameToObjectsMap filterInput()
 {
     DbObjectTypeNameToObjectsMap map;
-    map.insert("Tables", {QString(), pairs({{"HR", "EMP"}, {"HR", "EMPLOYEES"}, {"HR", "DEPT"}, {"hr", "emp_x"},
-                                            {"Hr", "JOBS"}, {"SALES", "EMP_S"}, {"A.B", "T1"}, {"AxB", "T1"}})});
+    map.insert("Tables", {QString(), pairs({{"HR", "EMP"},
+                                            {"HR", "EMPLOYEES"},
+                                            {"HR", "DEPT"},
+                                            {"hr", "emp_x"},
+                                            {"Hr", "JOBS"},
+                                            {"SALES", "EMP_S"},
+                                            {"A.B", "T1"},
+                                            {"AxB", "T1"}})});
     map.insert("Views", {QString(), pairs({{"HR", "EMP_V"}, {"SALES", "S_V"}})});
     map.insert("Sequences", {QString(), pairs({{"", "SEQ1"}})});
     map.insert("Synonyms", {"ORA-00942: missing", {}});
@@ -65,33 +71,60 @@ void TreeFilterTest::patternMatching_data()
     QTest::addColumn<bool>("caseSensitive");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("star matches anything") << "*" << "EMP" << true << true;
-    QTest::newRow("star matches empty") << "*" << "" << true << true;
-    QTest::newRow("empty matches empty only") << "" << "" << true << true;
-    QTest::newRow("empty refuses text") << "" << "X" << true << false;
-    QTest::newRow("prefix") << "EMP*" << "EMPLOYEES" << true << true;
-    QTest::newRow("prefix anchored") << "EMP*" << "XEMP" << true << false;
-    QTest::newRow("whole value") << "EMP" << "EMPLOYEES" << true << false;
-    QTest::newRow("case-sensitive refuses") << "emp*" << "EMP" << true << false;
-    QTest::newRow("case-insensitive accepts") << "emp*" << "EMP" << false << true;
-    QTest::newRow("case-insensitive pattern") << "EMP" << "emp" << false << true;
-    QTest::newRow("dot is literal") << "A.B" << "A.B" << true << true;
-    QTest::newRow("dot is not any character") << "A.B" << "AxB" << true << false;
-    QTest::newRow("question mark keeps its meaning") << "T?1" << "T1" << true << true;
-    QTest::newRow("question mark: optional T") << "T?1" << "1" << true << true;
-    QTest::newRow("question mark: not two") << "T?1" << "TT1" << true << false;
-    QTest::newRow("question mark: not any") << "T?1" << "TX1" << true << false;
-    QTest::newRow("brackets are a class") << "*[02468]" << "O12" << true << true;
-    QTest::newRow("brackets refuse") << "*[02468]" << "O13" << true << false;
-    QTest::newRow("alternation") << "A|B" << "B" << true << true;
-    QTest::newRow("percent is plain") << "E%" << "EMP" << true << false;
-    QTest::newRow("percent literal") << "E%" << "E%" << true << true;
-    QTest::newRow("underscore is plain") << "E_P" << "EMP" << true << false;
-    QTest::newRow("unbalanced parenthesis matches nothing") << "EMP(" << "EMP(" << true << false;
-    QTest::newRow("invalid with star matches nothing") << "*(" << "anything" << false << false;
-    QTest::newRow("unbalanced bracket matches nothing") << "[A" << "[A" << true << false;
-    QTest::newRow("backslash escapes") << "\\d*" << "1x" << true << true;
-    QTest::newRow("non-ASCII case folding") << "ÄRGER" << "ärger" << false << true;
+    QTest::newRow("star matches anything") << "*"
+                                           << "EMP" << true << true;
+    QTest::newRow("star matches empty") << "*"
+                                        << "" << true << true;
+    QTest::newRow("empty matches empty only") << ""
+                                              << "" << true << true;
+    QTest::newRow("empty refuses text") << ""
+                                        << "X" << true << false;
+    QTest::newRow("prefix") << "EMP*"
+                            << "EMPLOYEES" << true << true;
+    QTest::newRow("prefix anchored") << "EMP*"
+                                     << "XEMP" << true << false;
+    QTest::newRow("whole value") << "EMP"
+                                 << "EMPLOYEES" << true << false;
+    QTest::newRow("case-sensitive refuses") << "emp*"
+                                            << "EMP" << true << false;
+    QTest::newRow("case-insensitive accepts") << "emp*"
+                                              << "EMP" << false << true;
+    QTest::newRow("case-insensitive pattern") << "EMP"
+                                              << "emp" << false << true;
+    QTest::newRow("dot is literal") << "A.B"
+                                    << "A.B" << true << true;
+    QTest::newRow("dot is not any character") << "A.B"
+                                              << "AxB" << true << false;
+    QTest::newRow("question mark keeps its meaning") << "T?1"
+                                                     << "T1" << true << true;
+    QTest::newRow("question mark: optional T") << "T?1"
+                                               << "1" << true << true;
+    QTest::newRow("question mark: not two") << "T?1"
+                                            << "TT1" << true << false;
+    QTest::newRow("question mark: not any") << "T?1"
+                                            << "TX1" << true << false;
+    QTest::newRow("brackets are a class") << "*[02468]"
+                                          << "O12" << true << true;
+    QTest::newRow("brackets refuse") << "*[02468]"
+                                     << "O13" << true << false;
+    QTest::newRow("alternation") << "A|B"
+                                 << "B" << true << true;
+    QTest::newRow("percent is plain") << "E%"
+                                      << "EMP" << true << false;
+    QTest::newRow("percent literal") << "E%"
+                                     << "E%" << true << true;
+    QTest::newRow("underscore is plain") << "E_P"
+                                         << "EMP" << true << false;
+    QTest::newRow("unbalanced parenthesis matches nothing") << "EMP("
+                                                            << "EMP(" << true << false;
+    QTest::newRow("invalid with star matches nothing") << "*("
+                                                       << "anything" << false << false;
+    QTest::newRow("unbalanced bracket matches nothing") << "[A"
+                                                        << "[A" << true << false;
+    QTest::newRow("backslash escapes") << "\\d*"
+                                       << "1x" << true << true;
+    QTest::newRow("non-ASCII case folding") << "ÄRGER"
+                                            << "ärger" << false << true;
 }
 
 void TreeFilterTest::patternMatching()
@@ -117,8 +150,8 @@ void TreeFilterTest::filterSets_data()
 
     QTest::newRow("schema HR in any case, every kind")
         << QList<DbFilter>{row("All", "HR", "*", false)}
-        << QStringList{"Tables:HR.DEPT", "Tables:HR.EMP", "Tables:HR.EMPLOYEES", "Tables:Hr.JOBS",
-                       "Tables:hr.emp_x", "Views:HR.EMP_V"};
+        << QStringList{"Tables:HR.DEPT", "Tables:HR.EMP",   "Tables:HR.EMPLOYEES",
+                       "Tables:Hr.JOBS", "Tables:hr.emp_x", "Views:HR.EMP_V"};
 
     QTest::newRow("schema HR case-sensitive")
         << QList<DbFilter>{row("All", "HR", "*", true)}
@@ -141,16 +174,15 @@ void TreeFilterTest::filterSets_data()
     // Tables row would have kept EMP_S.
     QTest::newRow("All rows come before kind rows")
         << QList<DbFilter>{row("Tables", "*", "*", true), row("All", "SALES", "S_*", true)}
-        << QStringList{"Tables:A.B.T1", "Tables:AxB.T1", "Tables:HR.DEPT", "Tables:HR.EMP", "Tables:HR.EMPLOYEES",
-                       "Tables:Hr.JOBS", "Tables:hr.emp_x", "Views:SALES.S_V"};
+        << QStringList{"Tables:A.B.T1",       "Tables:AxB.T1",  "Tables:HR.DEPT",  "Tables:HR.EMP",
+                       "Tables:HR.EMPLOYEES", "Tables:Hr.JOBS", "Tables:hr.emp_x", "Views:SALES.S_V"};
 
     QTest::newRow("objects without schema need a pattern for the empty schema")
         << QList<DbFilter>{row("Sequences", "HR", "*", true)} << QStringList{};
     QTest::newRow("star fits the empty schema")
         << QList<DbFilter>{row("Sequences", "*", "SEQ*", true)} << QStringList{"Sequences:.SEQ1"};
 
-    QTest::newRow("invalid pattern keeps nothing")
-        << QList<DbFilter>{row("All", "*", "EMP(", true)} << QStringList{};
+    QTest::newRow("invalid pattern keeps nothing") << QList<DbFilter>{row("All", "*", "EMP(", true)} << QStringList{};
     QTest::newRow("invalid schema pattern keeps nothing")
         << QList<DbFilter>{row("All", "[", "*", false)} << QStringList{};
 
@@ -188,8 +220,8 @@ void TreeFilterTest::filteredKindsLoseErrorsAndHiddenKindsStayEmpty()
 {
     TreePair trees;
     trees.build(filterInput());
-    const DbObjectTypeNameToObjectsMap result
-        = trees.source.filter(filterSet({row("Tables", "*", "EMP*", true)}), filterInput());
+    const DbObjectTypeNameToObjectsMap result =
+        trees.source.filter(filterSet({row("Tables", "*", "EMP*", true)}), filterInput());
     QVERIFY(result.value("Synonyms").first.isEmpty());
     QVERIFY(result.value("Views").second.isEmpty());
     trees.source.setupModelData(result);
@@ -200,7 +232,8 @@ void TreeFilterTest::filteredKindsLoseErrorsAndHiddenKindsStayEmpty()
     QCOMPARE(findPath(trees.source, {"Synonyms"}).data(Qt::ToolTipRole).toString(), QString());
 
     // With a catch-all row every kind is shown, errors cleared.
-    const DbObjectTypeNameToObjectsMap all = trees.source.filter(filterSet({row("All", "*", "*", false)}), filterInput());
+    const DbObjectTypeNameToObjectsMap all =
+        trees.source.filter(filterSet({row("All", "*", "*", false)}), filterInput());
     QCOMPARE(kept(all), kept(filterInput()));
     QVERIFY(all.value("Synonyms").first.isEmpty());
 }
@@ -248,11 +281,10 @@ void TreeFilterTest::invokableThroughMetaObject()
     DbObjectTypeNameToObjectsMap result;
     const DbFilterMap filters = filterSet({row("Views", "SALES", "*", true)});
     const DbObjectTypeNameToObjectsMap all = filterInput();
-    QVERIFY(QMetaObject::invokeMethod(
-        &trees.source, "filter", Qt::DirectConnection,
-        QGenericReturnArgument("YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap", &result),
-        QGenericArgument("QMultiMap<QString,DbFilter>", &filters),
-        QGenericArgument("YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap", &all)));
+    QVERIFY(QMetaObject::invokeMethod(&trees.source, "filter", Qt::DirectConnection,
+                                      QGenericReturnArgument("YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap", &result),
+                                      QGenericArgument("QMultiMap<QString,DbFilter>", &filters),
+                                      QGenericArgument("YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap", &all)));
     QCOMPARE(kept(result), QStringList{"Views:SALES.S_V"});
 }
 

@@ -31,8 +31,10 @@ inline SchemaToObjectMap pairs(std::initializer_list<std::pair<const char*, cons
 inline DbObjectTypeNameToObjectsMap sampleMap()
 {
     DbObjectTypeNameToObjectsMap map;
-    map.insert("Tables", {QString(), pairs({{"HR", "EMP"}, {"HR", "DEPT"}, {"HR", "JOBS\\Table"},
-                                            {"SALES", "ORDERS"}, {"SYS\\system", "OBJ$"}})});
+    map.insert(
+        "Tables",
+        {QString(),
+         pairs({{"HR", "EMP"}, {"HR", "DEPT"}, {"HR", "JOBS\\Table"}, {"SALES", "ORDERS"}, {"SYS\\system", "OBJ$"}})});
     map.insert("Views", {QString(), pairs({{"HR", "EMP_V"}})});
     map.insert("Stored Procedures",
                {QString(), pairs({{"HR", "P\\P_1"}, {"HR", "Q\\Q_1\\(1)"}, {"HR", "Q\\Q_2\\(2)"}})});
@@ -58,8 +60,8 @@ inline void dumpNode(const QAbstractItemModel& model, const QModelIndex& parent,
 {
     for (int row = 0; row < model.rowCount(parent); ++row) {
         const QModelIndex index = model.index(row, 0, parent);
-        out << QString(depth * 2, QLatin1Char(' ')) + index.data().toString() + " | "
-                   + model.index(row, 1, parent).data().toString();
+        out << QString(depth * 2, QLatin1Char(' ')) + index.data().toString() + " | " +
+                   model.index(row, 1, parent).data().toString();
         dumpNode(model, index, depth + 1, out);
     }
 }
@@ -103,10 +105,10 @@ struct TreePair
         target.setDropAction(Qt::CopyAction | Qt::MoveAction);
         sourceView.setModel(&source);
         targetView.setModel(&target);
-        sourceTester = std::make_unique<QAbstractItemModelTester>(
-            &source, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        targetTester = std::make_unique<QAbstractItemModelTester>(
-            &target, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        sourceTester =
+            std::make_unique<QAbstractItemModelTester>(&source, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        targetTester =
+            std::make_unique<QAbstractItemModelTester>(&target, QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     void build(const DbObjectTypeNameToObjectsMap& map)
@@ -194,9 +196,9 @@ inline void verifyTargetMatchesMap(TreeModel& target)
     QCOMPARE(target.getObjectsNumber(), objects);
 }
 
-#define VERIFY_TARGET(model)                  \
-    do {                                      \
-        verifyTargetMatchesMap(model);        \
-        if (QTest::currentTestFailed())       \
-            return;                           \
+#define VERIFY_TARGET(model)                                                                                           \
+    do {                                                                                                               \
+        verifyTargetMatchesMap(model);                                                                                 \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)

@@ -112,8 +112,8 @@ void TreeModelTest::systemSchemaAndJavaAreNeitherSelectableNorDraggable()
         QCOMPARE(model->flags(java), Qt::NoItemFlags);
         QCOMPARE(model->flags(cls), Qt::NoItemFlags);
         QCOMPARE(model->flags(cls.parent()), Qt::NoItemFlags);
-        const Qt::ItemFlags normal = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled
-                                   | Qt::ItemIsEnabled;
+        const Qt::ItemFlags normal =
+            Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled;
         QCOMPARE(int(normal), 45);
         QCOMPARE(model->flags(findPath(*model, {"Tables", "HR", "EMP"})), normal);
         QCOMPARE(model->flags(QModelIndex()), Qt::ItemIsDropEnabled);
@@ -195,9 +195,8 @@ void TreeModelTest::duplicatePairGivesTwoNodes()
     map.insert("Views", {QString(), pairs({{"HR", "V"}, {"HR", "V"}})});
     TreePair trees;
     trees.source.setupModelData(map);
-    QCOMPARE(dump(trees.source),
-             (QStringList{"Database | (2 items)", "  Views | (2 items)", "    HR | (2 items)", "      V | ",
-                          "      V | "}));
+    QCOMPARE(dump(trees.source), (QStringList{"Database | (2 items)", "  Views | (2 items)", "    HR | (2 items)",
+                                              "      V | ", "      V | "}));
 }
 
 void TreeModelTest::objectsNumber()

@@ -224,8 +224,7 @@ void TreeMovesTest::fullNameIsTheSameOnEveryPath_data()
     };
     for (const Name& n : names) {
         for (const char* selection : {"object", "schema", "type", "database"}) {
-            QTest::addRow("%s, %s below schema", n.tag, selection)
-                << n.kind << "HR" << n.name << selection << n.shown;
+            QTest::addRow("%s, %s below schema", n.tag, selection) << n.kind << "HR" << n.name << selection << n.shown;
         }
         for (const char* selection : {"object", "type", "database"}) {
             // Without a schema the name is one value, shown whole.
@@ -276,8 +275,8 @@ void TreeMovesTest::fullNameIsTheSameOnEveryPath()
     VERIFY_TARGET(trees.target);
 
     // The twin of the moved object is the source object, and removal erases the pair.
-    const QModelIndex moved = schema.isEmpty() ? findPath(trees.target, {kind, shown})
-                                               : findPath(trees.target, {kind, schema, shown});
+    const QModelIndex moved =
+        schema.isEmpty() ? findPath(trees.target, {kind, shown}) : findPath(trees.target, {kind, schema, shown});
     QCOMPARE(trees.source.findTwinItem(trees.target.itemForIndex(moved)), trees.source.itemForIndex(object));
     trees.remove(moved);
     QCOMPARE(trees.target.getObjectsMap().value(kind).second.count(schema, name), 0);
@@ -365,8 +364,8 @@ void TreeMovesTest::sortingKeepsPersistentIndexesAndAnnouncesCounts()
 
     const QPersistentModelIndex jobs(findPath(trees.target, {"Tables", "HR", "JOBS (Table)"}));
     const QPersistentModelIndex sales(findPath(trees.target, {"Tables", "SALES"}));
-    const QPersistentModelIndex hrCount = trees.target.index(findPath(trees.target, {"Tables", "HR"}).row(), 1,
-                                                             findPath(trees.target, {"Tables"}));
+    const QPersistentModelIndex hrCount =
+        trees.target.index(findPath(trees.target, {"Tables", "HR"}).row(), 1, findPath(trees.target, {"Tables"}));
     QCOMPARE(jobs.row(), 0);
     QCOMPARE(sales.row(), 1);
     trees.targetView.setCurrentIndex(jobs);
@@ -374,7 +373,8 @@ void TreeMovesTest::sortingKeepsPersistentIndexesAndAnnouncesCounts()
     QSignalSpy layout(&trees.target, &QAbstractItemModel::layoutChanged);
     QSignalSpy changed(&trees.target, &QAbstractItemModel::dataChanged);
     // DEPT and EMP are appended, then sorted ahead of JOBS.
-    QVERIFY(trees.add({findPath(trees.source, {"Tables", "HR", "EMP"}), findPath(trees.source, {"Tables", "HR", "DEPT"})}));
+    QVERIFY(
+        trees.add({findPath(trees.source, {"Tables", "HR", "EMP"}), findPath(trees.source, {"Tables", "HR", "DEPT"})}));
     QCOMPARE(layout.count(), 1);
     QCOMPARE(jobs.row(), 2);
     QCOMPARE(jobs.data().toString(), "JOBS (Table)");
@@ -418,8 +418,8 @@ void TreeMovesTest::dropOnUnbuiltTreeCreatesDatabaseNode()
     TreePair trees;
     trees.source.setupModelData(sampleMap());
     QVERIFY(trees.add({findPath(trees.source, {"Views"})}));
-    QCOMPARE(dump(trees.target), (QStringList{"Database | (1 items)", "  Views | (1 items)", "    HR | (1 items)",
-                                              "      EMP_V | "}));
+    QCOMPARE(dump(trees.target),
+             (QStringList{"Database | (1 items)", "  Views | (1 items)", "    HR | (1 items)", "      EMP_V | "}));
     VERIFY_TARGET(trees.target);
 }
 
@@ -591,7 +591,8 @@ void TreeMovesTest::addRemoveRoundTripReenablesSource()
     trees.remove(findPath(trees.target, {"Tables"}));
     QCOMPARE(pairCount(trees.target.getObjectsMap()), 0);
     QVERIFY(trees.source.itemForIndex(findPath(trees.source, {"Sequences", "SEQ1"}))->checkFlag(Qt::ItemIsEnabled));
-    QVERIFY(trees.source.itemForIndex(findPath(trees.source, {"Tables", "SALES", "ORDERS"}))->checkFlag(Qt::ItemIsEnabled));
+    QVERIFY(
+        trees.source.itemForIndex(findPath(trees.source, {"Tables", "SALES", "ORDERS"}))->checkFlag(Qt::ItemIsEnabled));
     QCOMPARE(dump(trees.source), sourceBefore);
     VERIFY_TARGET(trees.target);
 }

@@ -102,8 +102,8 @@ int main(int argc, char* argv[])
     const int added = targetModel.getObjectsNumber();
 
     QMultiMap<QString, DbFilter> filters;
-    filters.insert(QStringLiteral("All"), DbFilter{QStringLiteral("All"), QStringLiteral("*"),
-                                                   QStringLiteral("*[02468]"), false});
+    filters.insert(QStringLiteral("All"),
+                   DbFilter{QStringLiteral("All"), QStringLiteral("*"), QStringLiteral("*[02468]"), false});
     run("filter keeping half", [&] { sourceModel.setupModelData(sourceModel.filter(filters, source)); });
     const int kept = sourceModel.getObjectsNumber();
 

@@ -13,14 +13,17 @@
 
 namespace yvtest {
 
-class ScriptedDataType : public CDataTypeInfo {
+class ScriptedDataType : public CDataTypeInfo
+{
 public:
-    struct Number {
+    struct Number
+    {
         int code = 0;
         long value = 0;
         std::optional<int> thrown;
     };
-    struct Text {
+    struct Text
+    {
         int code = 0;
         std::string value;
         std::optional<int> thrown;
@@ -64,14 +67,18 @@ private:
     // The value is written only with code 0, as the library's getters do.
     static int Answer(const Number& number, long* out)
     {
-        if (number.thrown) throw *number.thrown;
-        if (number.code == 0 && out) *out = number.value;
+        if (number.thrown)
+            throw *number.thrown;
+        if (number.code == 0 && out)
+            *out = number.value;
         return number.code;
     }
     static int Answer(const Text& text, char* buf, size_t size, size_t* length)
     {
-        if (text.thrown) throw *text.thrown;
-        if (text.code != 0) return text.code;
+        if (text.thrown)
+            throw *text.thrown;
+        if (text.code != 0)
+            return text.code;
         return YVDBGetStrValue(text.value.c_str(), buf, size, length);
     }
 };

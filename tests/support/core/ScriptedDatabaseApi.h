@@ -5,7 +5,8 @@
 
 namespace yvtest {
 
-class ScriptedDatabaseApi : public CDatabaseApi {
+class ScriptedDatabaseApi : public CDatabaseApi
+{
 public:
     int GetApiState() override { return state; }
 

@@ -12,14 +12,15 @@
 
 namespace yvtest {
 
-template <class I>
-class ScriptedDependentObject : public CObjectInfoT<29, I> {
+template <class I> class ScriptedDependentObject : public CObjectInfoT<29, I>
+{
 public:
     using DependencyList = IYVDBList<std::shared_ptr<IYVDBObjectInfo>>;
 
     int get_Dependencies(std::shared_ptr<DependencyList>& list) override
     {
-        if (thrown) throw *thrown;
+        if (thrown)
+            throw *thrown;
         list = dependencies;
         return code;
     }

@@ -12,10 +12,11 @@
 
 namespace yvtest {
 
-template <class H>
-class ScriptedList : public IYVDBList<H> {
+template <class H> class ScriptedList : public IYVDBList<H>
+{
 public:
-    struct Step {
+    struct Step
+    {
         int code = 0;
         H element;
         std::optional<int> thrown;
@@ -24,7 +25,8 @@ public:
     ScriptedList() = default;
     explicit ScriptedList(std::vector<H> elements)
     {
-        for (auto& element : elements) steps.push_back({0, std::move(element), std::nullopt});
+        for (auto& element : elements)
+            steps.push_back({0, std::move(element), std::nullopt});
     }
 
     int get_Count(size_t& read, size_t& cached) override
@@ -35,16 +37,19 @@ public:
     }
     int get_Length(long* length) override
     {
-        if (!length) return -4;
+        if (!length)
+            return -4;
         *length = static_cast<long>(steps.size());
         return 0;
     }
     int get_Next(H& element) override
     {
         ++nextCalls;
-        if (position >= steps.size()) return 100;
+        if (position >= steps.size())
+            return 100;
         const Step& step = steps[position++];
-        if (step.thrown) throw *step.thrown;
+        if (step.thrown)
+            throw *step.thrown;
         element = step.element;
         return step.code;
     }

@@ -10,7 +10,8 @@ namespace yvtest {
 namespace {
 
 // The parser error record: kind 1 and a text.
-class ScriptedParserError : public IYVDBSQLError {
+class ScriptedParserError : public IYVDBSQLError
+{
 public:
     explicit ScriptedParserError(std::string text)
         : m_text(std::move(text))
@@ -18,18 +19,22 @@ public:
     }
     int get_UnexpectedTokens(std::map<std::string, int>** tokens) override
     {
-        if (tokens) *tokens = nullptr;
+        if (tokens)
+            *tokens = nullptr;
         return 0;
     }
     int get_ErrorKind(int64_t* kind) override
     {
-        if (kind) *kind = 1;
+        if (kind)
+            *kind = 1;
         return 0;
     }
     int get_Text(char* buffer, uint64_t size, uint64_t* length) override
     {
-        if (length) *length = m_text.size();
-        if (!buffer || size == 0) return 0;
+        if (length)
+            *length = m_text.size();
+        if (!buffer || size == 0)
+            return 0;
         const size_t copied = std::min<size_t>(m_text.size(), static_cast<size_t>(size - 1));
         std::memcpy(buffer, m_text.data(), copied);
         buffer[copied] = '\0';
@@ -46,7 +51,8 @@ int ScriptedParser::Answer(const std::string& operation, const std::string& call
 {
     calls.push_back(call);
     const auto thrown = throws.find(operation);
-    if (thrown != throws.end()) throw thrown->second;
+    if (thrown != throws.end())
+        throw thrown->second;
     const auto code = codes.find(operation);
     return code == codes.end() ? 0 : code->second;
 }
@@ -64,7 +70,8 @@ int ScriptedParser::Init(const char* options)
 int ScriptedParser::set_DatabaseInfo(std::shared_ptr<IYVDBDatabaseInfo2> info)
 {
     const int rc = Answer("set_DatabaseInfo", info ? "set_DatabaseInfo" : "set_DatabaseInfo null");
-    if (rc >= 0) databaseInfo = std::move(info);
+    if (rc >= 0)
+        databaseInfo = std::move(info);
     return rc;
 }
 

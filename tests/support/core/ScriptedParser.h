@@ -13,7 +13,8 @@
 
 namespace yvtest {
 
-class ScriptedParser : public IYVDBSQLParser {
+class ScriptedParser : public IYVDBSQLParser
+{
 public:
     int set_ModuleName(const char* moduleName) override;
     int Init(const char* options) override;

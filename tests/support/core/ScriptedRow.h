@@ -9,7 +9,8 @@
 
 namespace yvtest {
 
-class ScriptedRow : public CObjectInfoT<29, IYVDBExecuteDatabaseInfo> {
+class ScriptedRow : public CObjectInfoT<29, IYVDBExecuteDatabaseInfo>
+{
 public:
     int get_RowValues(std::deque<Yve::U8CString>& out) override
     {

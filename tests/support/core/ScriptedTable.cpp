@@ -8,9 +8,11 @@ int Answer(const std::map<long, ScriptedTable::ListAnswer>& answers, long kind,
            std::shared_ptr<IYVDBList<std::shared_ptr<IYVDBObject>>>& list)
 {
     const auto found = answers.find(kind);
-    if (found == answers.end()) return 300;
+    if (found == answers.end())
+        return 300;
     list = found->second.list;
-    if (list) list->Reset();
+    if (list)
+        list->Reset();
     return found->second.code;
 }
 

@@ -13,9 +13,11 @@
 
 namespace yvtest {
 
-class ScriptedTable : public CObjectInfoT<0, IYVDBTableInfo> {
+class ScriptedTable : public CObjectInfoT<0, IYVDBTableInfo>
+{
 public:
-    struct ListAnswer {
+    struct ListAnswer
+    {
         int code = 0;
         std::shared_ptr<IYVDBList<std::shared_ptr<IYVDBObject>>> list;
     };

@@ -5,21 +5,24 @@ namespace yvtest {
 bool ScriptedTransformer::Load(const std::string& name, const std::string& text)
 {
     calls.push_back("Load " + name + "|" + text);
-    if (loadThrows) throw *loadThrows;
+    if (loadThrows)
+        throw *loadThrows;
     return loadAnswer;
 }
 
 bool ScriptedTransformer::SetParam(const std::string& name, const std::string& value)
 {
     calls.push_back("SetParam " + name + "=" + value);
-    if (setParamThrows) throw *setParamThrows;
+    if (setParamThrows)
+        throw *setParamThrows;
     return setParamAnswer;
 }
 
 bool ScriptedTransformer::Run(int mode)
 {
     calls.push_back("Run " + std::to_string(mode));
-    if (runThrows) throw *runThrows;
+    if (runThrows)
+        throw *runThrows;
     return runAnswer;
 }
 

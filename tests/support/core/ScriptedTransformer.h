@@ -11,7 +11,8 @@
 
 namespace yvtest {
 
-class ScriptedTransformer : public IYVDBTransformer {
+class ScriptedTransformer : public IYVDBTransformer
+{
 public:
     bool Load(const std::string& name, const std::string& text) override;
     bool SetParam(const std::string& name, const std::string& value) override;

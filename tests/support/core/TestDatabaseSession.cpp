@@ -28,12 +28,14 @@ TestDatabaseSession::TestDatabaseSession(DB_VERSION_INFO dbmsVersion)
 TestDatabaseSession::~TestDatabaseSession()
 {
     for (auto& entry : m_objects)
-        if (entry.second) entry.second->RefObjects_clear();
+        if (entry.second)
+            entry.second->RefObjects_clear();
 }
 
 int TestDatabaseSession::get_DbmsVersion(DB_VERSION_INFO* out)
 {
-    if (out) *out = version;
+    if (out)
+        *out = version;
     return versionResult;
 }
 
@@ -64,15 +66,18 @@ int TestDatabaseSession::ExecuteDatabaseQuery(const char* query, Yve::U8CString&
     executedQueries.push_back(text);
     const auto found = queryAnswers.find(text);
     const Answer& answer = found == queryAnswers.end() ? unscriptedQuery : found->second;
-    if (answer.thrown) throw *answer.thrown;
-    if (!answer.result.IsEmpty() || answer.code == 0) result = answer.result;
+    if (answer.thrown)
+        throw *answer.thrown;
+    if (!answer.result.IsEmpty() || answer.code == 0)
+        result = answer.result;
     return answer.code;
 }
 
 Yve::U8CString TestDatabaseSession::QueryText(int query, const std::vector<Yve::U8CString>& names)
 {
     const auto pattern = queryPatterns.find(query);
-    if (pattern == queryPatterns.end()) return Yve::U8CString();
+    if (pattern == queryPatterns.end())
+        return Yve::U8CString();
     return YVDBFormatQueryText(pattern->second.c_str(), names, version);
 }
 
@@ -92,7 +97,8 @@ int TestDatabaseSession::GetCachedObjectList(long type, const char* text1, const
 {
     cacheCalls.push_back({type, text1 ? text1 : "", text2 ? text2 : "", text3 ? text3 : "", flags});
     const auto found = cachedLists.find(type);
-    if (found == cachedLists.end()) return -3;
+    if (found == cachedLists.end())
+        return -3;
     list = found->second.list;
     return found->second.code;
 }
@@ -108,24 +114,30 @@ int TestDatabaseSession::AddObjectsToCache(long type, const char* text1, const c
 std::shared_ptr<IYVDBTransformer> TestDatabaseSession::CreateMakeDependTransformer()
 {
     ++makeDependRequests;
-    if (makeDependThrows) throw *makeDependThrows;
+    if (makeDependThrows)
+        throw *makeDependThrows;
     return makeDependTransformer;
 }
 
 std::shared_ptr<IYVDBObjectInfo> TestDatabaseSession::MakeObject(int kind, const char* xmlName)
 {
     std::shared_ptr<IYVDBObjectInfo> object;
-    if (kind == 17) object = std::make_shared<CColumnInfoBase>(cast<IYVDBDatabaseInfo2>());
-    else if (kind == 0) object = std::make_shared<CObjectInfoT<0, IYVDBObjectInfo>>();
-    else object = std::make_shared<CPlainObjectInfo>();
-    if (xmlName) CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(object.get(), "XMLName", xmlName);
+    if (kind == 17)
+        object = std::make_shared<CColumnInfoBase>(cast<IYVDBDatabaseInfo2>());
+    else if (kind == 0)
+        object = std::make_shared<CObjectInfoT<0, IYVDBObjectInfo>>();
+    else
+        object = std::make_shared<CPlainObjectInfo>();
+    if (xmlName)
+        CYVDBOptionWrapper::SetOptSetParam<Yve::U8CString>(object.get(), "XMLName", xmlName);
     Adopt(object);
     return object;
 }
 
 void TestDatabaseSession::Adopt(const std::shared_ptr<IYVDBObjectInfo>& object)
 {
-    if (!object) return;
+    if (!object)
+        return;
     int id = 0;
     CYVDBOptionWrapper::GetOptSetParam<int>(object.get(), "ObjectID", id);
     m_objects[id] = object;

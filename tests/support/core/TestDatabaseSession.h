@@ -23,21 +23,25 @@
 
 namespace yvtest {
 
-class TestDatabaseSession : public CDatabaseSession {
+class TestDatabaseSession : public CDatabaseSession
+{
 public:
     // One scripted answer: a code and a result text, or an int thrown.
-    struct Answer {
+    struct Answer
+    {
         int code = 0;
         Yve::U8CString result;
         std::optional<int> thrown;
     };
     // One scripted object list: the code and the list (may be empty).
-    struct ListAnswer {
+    struct ListAnswer
+    {
         int code = 0;
         std::shared_ptr<YVDBObjectInfoList> list;
     };
     // The arguments of a GetCachedObjectList or AddObjectsToCache call.
-    struct CacheCall {
+    struct CacheCall
+    {
         long type;
         std::string text1, text2, text3;
         unsigned long flags;

@@ -11,24 +11,27 @@
 #include <string>
 #include <vector>
 
-class CapturingLog : public ILog {
+class CapturingLog : public ILog
+{
 public:
-    void WriteLog(const char*) override {}
-    void WriteLogScreen(const char*) override {}
+    void WriteLog(const char*) override { }
+    void WriteLogScreen(const char*) override { }
     // The facade hands over its held text (usually empty) before each line.
     void WriteTrace(const char* text) override
     {
-        if (text && *text) traces.emplace_back(text);
+        if (text && *text)
+            traces.emplace_back(text);
     }
-    void WriteLogFile(const char*) override {}
-    void SetLog(bool) override {}
-    void WriteProfile(const char*) override {}
+    void WriteLogFile(const char*) override { }
+    void SetLog(bool) override { }
+    void WriteProfile(const char*) override { }
     unsigned char GetTraceLevel() override { return 0; }
 
     std::vector<std::string> traces;
 };
 
-class TraceCaptureTest : public ::testing::Test {
+class TraceCaptureTest : public ::testing::Test
+{
 protected:
     void SetUp() override { CLogWrapper::Init(log); }
     void TearDown() override { CLogWrapper::Init(nullptr); }

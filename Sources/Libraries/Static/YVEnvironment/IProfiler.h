@@ -4,7 +4,8 @@
 
 #include <string>
 
-class IProfiler {
+class IProfiler
+{
 public:
     virtual ~IProfiler() = default;
     virtual unsigned long GetNextID(const std::string& name) = 0;

@@ -8,7 +8,7 @@ std::shared_ptr<ILog> CLogWrapper::m_spLog;
 
 namespace {
 
-std::mutex _mutex_log;   // WriteLogScreen
+std::mutex _mutex_log; // WriteLogScreen
 std::mutex _mutex_trace; // WriteTrace and every trace entry point through it
 // The other buffering entry points keep their held texts safe on their own.
 std::mutex mutexWriteLog;
@@ -24,9 +24,11 @@ std::shared_ptr<ILog> currentLog()
 void keepNewest(Yve::U8CString& pending, size_t limit)
 {
     const std::string& bytes = pending.bytes();
-    if (bytes.size() <= limit) return;
+    if (bytes.size() <= limit)
+        return;
     size_t cut = bytes.size() - limit;
-    while (cut < bytes.size() && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) ++cut;
+    while (cut < bytes.size() && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80)
+        ++cut;
     pending = Yve::U8CString(bytes.data() + cut, bytes.size() - cut);
 }
 
@@ -114,7 +116,8 @@ void CLogWrapper::WriteProfile(const std::string& text)
 
 void CLogWrapper::WriteLogF(const char* format, ...)
 {
-    if (!currentLog()) return;
+    if (!currentLog())
+        return;
     va_list args;
     va_start(args, format);
     const Yve::U8CString text = formatted(format, args);
@@ -124,7 +127,8 @@ void CLogWrapper::WriteLogF(const char* format, ...)
 
 void CLogWrapper::WriteLogFileF(const char* format, ...)
 {
-    if (!currentLog()) return;
+    if (!currentLog())
+        return;
     va_list args;
     va_start(args, format);
     const Yve::U8CString text = formatted(format, args);
@@ -134,7 +138,8 @@ void CLogWrapper::WriteLogFileF(const char* format, ...)
 
 void CLogWrapper::WriteTraceF(const char* format, ...)
 {
-    if (!currentLog()) return;
+    if (!currentLog())
+        return;
     va_list args;
     va_start(args, format);
     const Yve::U8CString text = formatted(format, args);
@@ -147,7 +152,8 @@ void CLogWrapper::WriteLogScreenF(const char* format, ...)
     // Nothing ever fills this held text; it is delivered (empty) all the same.
     static Yve::U8CString strPreLog;
     const std::shared_ptr<ILog> log = currentLog();
-    if (!log) return;
+    if (!log)
+        return;
     va_list args;
     va_start(args, format);
     const Yve::U8CString text = formatted(format, args);
@@ -174,8 +180,7 @@ void CLogWrapper::WriteTraceF(enTraceMessageType kind, const char* file, int lin
     WriteTrace(FormMessageString(kind, file, line, code, text.c_str()).c_str());
 }
 
-void CLogWrapper::WriteLogFileF(enTraceMessageType kind, const char* file, int line, int code, const char* format,
-                                ...)
+void CLogWrapper::WriteLogFileF(enTraceMessageType kind, const char* file, int line, int code, const char* format, ...)
 {
     va_list args;
     va_start(args, format);
@@ -187,28 +192,31 @@ void CLogWrapper::WriteLogFileF(enTraceMessageType kind, const char* file, int l
 void CLogWrapper::WriteTraceWithLevel(unsigned char level, const char* text)
 {
     const std::shared_ptr<ILog> log = currentLog();
-    if (!log) return;
-    if (log->GetTraceLevel() >= level) WriteTrace(text);
+    if (!log)
+        return;
+    if (log->GetTraceLevel() >= level)
+        WriteTrace(text);
 }
 
 void CLogWrapper::WriteTraceFWithLevel(unsigned char level, const char* format, ...)
 {
     const std::shared_ptr<ILog> log = currentLog();
-    if (!log) return;
+    if (!log)
+        return;
     va_list args;
     va_start(args, format);
     const Yve::U8CString text = formatted(format, args);
     va_end(args);
-    if (log->GetTraceLevel() >= level) WriteTrace(text.c_str());
+    if (log->GetTraceLevel() >= level)
+        WriteTrace(text.c_str());
 }
 
-void CLogWrapper::WriteCallStackTrace()
-{
-}
+void CLogWrapper::WriteCallStackTrace() { }
 
 void CLogWrapper::SetLog(bool on)
 {
-    if (const std::shared_ptr<ILog> log = currentLog()) log->SetLog(on);
+    if (const std::shared_ptr<ILog> log = currentLog())
+        log->SetLog(on);
 }
 
 Yve::U8CString CLogWrapper::GetLogFormatError(const char* format, ...)
@@ -223,7 +231,8 @@ Yve::U8CString CLogWrapper::GetLogFormatError(const char* format, ...)
 Yve::U8CString CLogWrapper::FormMessageString(enTraceMessageType kind, const char* file, int line, int code,
                                               const char* text)
 {
-    if (!text) text = "";
+    if (!text)
+        text = "";
     Yve::U8CString result;
     if (!file || !*file) {
         result.FormatImpl("\n%s", text);
@@ -232,20 +241,28 @@ Yve::U8CString CLogWrapper::FormMessageString(enTraceMessageType kind, const cha
     const int width = 4;
     switch (kind) {
     case TRACE_MESSAGE_INDENTED_NOTE:
-        if (line == 0) result.FormatImpl("\n\t%s : %s", file, text);
-        else result.FormatImpl("\n\t%s(%d) : %s", file, line, text);
+        if (line == 0)
+            result.FormatImpl("\n\t%s : %s", file, text);
+        else
+            result.FormatImpl("\n\t%s(%d) : %s", file, line, text);
         break;
     case TRACE_MESSAGE_NOTE:
-        if (line == 0) result.FormatImpl("\n%s : %s", file, text);
-        else result.FormatImpl("\n%s(%d) : %s", file, line, text);
+        if (line == 0)
+            result.FormatImpl("\n%s : %s", file, text);
+        else
+            result.FormatImpl("\n%s(%d) : %s", file, line, text);
         break;
     case TRACE_MESSAGE_WARNING:
-        if (line == 0) result.FormatImpl("\n%s : warning W%0*d: %s", file, width, code, text);
-        else result.FormatImpl("\n%s(%d) : warning W%0*d: %s", file, line, width, code, text);
+        if (line == 0)
+            result.FormatImpl("\n%s : warning W%0*d: %s", file, width, code, text);
+        else
+            result.FormatImpl("\n%s(%d) : warning W%0*d: %s", file, line, width, code, text);
         break;
     case TRACE_MESSAGE_ERROR:
-        if (line == 0) result.FormatImpl("\n%s : error E%0*d: %s", file, width, code, text);
-        else result.FormatImpl("\n%s(%d) : error E%0*d: %s", file, line, width, code, text);
+        if (line == 0)
+            result.FormatImpl("\n%s : error E%0*d: %s", file, width, code, text);
+        else
+            result.FormatImpl("\n%s(%d) : error E%0*d: %s", file, line, width, code, text);
         break;
     default:
         break;

@@ -15,14 +15,16 @@
 #include <memory>
 #include <string>
 
-enum enTraceMessageType : int {
+enum enTraceMessageType : int
+{
     TRACE_MESSAGE_INDENTED_NOTE = 0,
     TRACE_MESSAGE_NOTE = 1,
     TRACE_MESSAGE_WARNING = 2,
     TRACE_MESSAGE_ERROR = 3,
 };
 
-class CLogWrapper {
+class CLogWrapper
+{
 public:
     static constexpr size_t kPendingTextLimit = 1024 * 1024;
 
@@ -46,10 +48,10 @@ public:
     // Framed diagnostics (see FormMessageString); held while no sink exists.
     static void WriteLogF(enTraceMessageType kind, const char* file, int line, int code, const char* format, ...)
         __attribute__((format(printf, 5, 6)));
-    static void WriteTraceF(enTraceMessageType kind, const char* file, int line, int code, const char* format,
-                            ...) __attribute__((format(printf, 5, 6)));
-    static void WriteLogFileF(enTraceMessageType kind, const char* file, int line, int code, const char* format,
-                              ...) __attribute__((format(printf, 5, 6)));
+    static void WriteTraceF(enTraceMessageType kind, const char* file, int line, int code, const char* format, ...)
+        __attribute__((format(printf, 5, 6)));
+    static void WriteLogFileF(enTraceMessageType kind, const char* file, int line, int code, const char* format, ...)
+        __attribute__((format(printf, 5, 6)));
 
     // Written only when the sink's trace level is at least level.
     static void WriteTraceWithLevel(unsigned char level, const char* text);

@@ -1,7 +1,8 @@
 #pragma once
 // Scope guard that reports entry to and exit from a profiled function.
 
-class CProfilerHelper {
+class CProfilerHelper
+{
 public:
     explicit CProfilerHelper(unsigned long functionId);
     ~CProfilerHelper();

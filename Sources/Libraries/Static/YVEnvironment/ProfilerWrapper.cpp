@@ -37,18 +37,21 @@ unsigned long CProfilerWrapper::GetNextID(const Yve::U8CString& name)
 void CProfilerWrapper::EnterFunction(unsigned long id)
 {
     const auto profiler = currentProfiler();
-    if (profiler && id != 0) profiler->EnterFunction(id);
+    if (profiler && id != 0)
+        profiler->EnterFunction(id);
 }
 
 void CProfilerWrapper::LeaveFunction(unsigned long id)
 {
     const auto profiler = currentProfiler();
-    if (profiler && id != 0) profiler->LeaveFunction(id);
+    if (profiler && id != 0)
+        profiler->LeaveFunction(id);
 }
 
 void CProfilerWrapper::SetWatchPoint(const Yve::U8CString& name)
 {
-    if (const auto profiler = currentProfiler()) profiler->SetWatchPoint(name.bytes());
+    if (const auto profiler = currentProfiler())
+        profiler->SetWatchPoint(name.bytes());
 }
 
 Yve::U8CString CProfilerWrapper::GetWatchPoint(const Yve::U8CString& name)
@@ -65,7 +68,8 @@ Yve::U8CString CProfilerWrapper::GetCallStack(unsigned long id)
 
 void CProfilerWrapper::SetTimePoint(const Yve::U8CString& name)
 {
-    if (const auto profiler = currentProfiler()) profiler->SetTimePoint(name.bytes());
+    if (const auto profiler = currentProfiler())
+        profiler->SetTimePoint(name.bytes());
 }
 
 Yve::U8CString CProfilerWrapper::GetTimePoint(const Yve::U8CString& name)
@@ -76,17 +80,20 @@ Yve::U8CString CProfilerWrapper::GetTimePoint(const Yve::U8CString& name)
 
 void CProfilerWrapper::AddMemBlock(unsigned long address, unsigned long size, const char* file, unsigned long line)
 {
-    if (const auto profiler = currentProfiler()) profiler->AddMemBlock(address, size, file, line);
+    if (const auto profiler = currentProfiler())
+        profiler->AddMemBlock(address, size, file, line);
 }
 
 void CProfilerWrapper::RemoveMemBlock(unsigned long address)
 {
-    if (const auto profiler = currentProfiler()) profiler->RemoveMemBlock(address);
+    if (const auto profiler = currentProfiler())
+        profiler->RemoveMemBlock(address);
 }
 
 void CProfilerWrapper::SetMemPoint()
 {
-    if (const auto profiler = currentProfiler()) profiler->SetMemPoint();
+    if (const auto profiler = currentProfiler())
+        profiler->SetMemPoint();
 }
 
 Yve::U8CString CProfilerWrapper::MemBlocksStat()

@@ -8,7 +8,8 @@
 
 #include <memory>
 
-class CProfilerWrapper {
+class CProfilerWrapper
+{
 public:
     static void Init(std::shared_ptr<IProfiler> profiler);
     static unsigned long GetNextID(const Yve::U8CString& name);

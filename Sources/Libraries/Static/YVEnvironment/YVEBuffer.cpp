@@ -9,25 +9,31 @@ namespace Yve {
 
 YVBuffer::YVBuffer(size_t size)
 {
-    if (size == 0) return;
+    if (size == 0)
+        return;
     Alloc(size);
     length = size;
 }
 
 YVBuffer::YVBuffer(const YVBuffer& other)
 {
-    if (other.capacity == 0) return;
+    if (other.capacity == 0)
+        return;
     Alloc(other.capacity);
-    if (other.length) std::memcpy(data, other.data, other.length);
+    if (other.length)
+        std::memcpy(data, other.data, other.length);
     length = other.length;
 }
 
 YVBuffer& YVBuffer::operator=(const YVBuffer& other)
 {
-    if (this == &other) return *this;
-    if (capacity < other.capacity) Realloc(other.capacity);
+    if (this == &other)
+        return *this;
+    if (capacity < other.capacity)
+        Realloc(other.capacity);
     Grow(other.length);
-    if (other.length) std::memcpy(data, other.data, other.length);
+    if (other.length)
+        std::memcpy(data, other.data, other.length);
     length = other.length;
     return *this;
 }
@@ -39,11 +45,13 @@ YVBuffer::~YVBuffer()
 
 void YVBuffer::Alloc(size_t size)
 {
-    if (size == capacity) return;
+    if (size == capacity)
+        return;
     char* block = nullptr;
     if (size > 0) {
         block = static_cast<char*>(std::malloc(size));
-        if (!block) YVE_THROW(YVERR_NO_MEMORY, "Not enough memory, try to alloc: %zu", size);
+        if (!block)
+            YVE_THROW(YVERR_NO_MEMORY, "Not enough memory, try to alloc: %zu", size);
     }
     std::free(data);
     data = block;
@@ -52,13 +60,15 @@ void YVBuffer::Alloc(size_t size)
 
 void YVBuffer::Realloc(size_t size)
 {
-    if (size == capacity) return;
+    if (size == capacity)
+        return;
     if (size == 0) {
         Free();
         return;
     }
     auto* block = static_cast<char*>(std::realloc(data, size));
-    if (!block) YVE_THROW(YVERR_NO_MEMORY, "Not enough memory, try to alloc: %zu", size);
+    if (!block)
+        YVE_THROW(YVERR_NO_MEMORY, "Not enough memory, try to alloc: %zu", size);
     data = block;
     capacity = size;
 }
@@ -72,17 +82,21 @@ void YVBuffer::Free()
 
 void YVBuffer::ReserveMemory(size_t size)
 {
-    if (capacity >= size) return;
+    if (capacity >= size)
+        return;
     Realloc(size);
 }
 
 void YVBuffer::Grow(size_t size)
 {
-    if (capacity >= size) return;
+    if (capacity >= size)
+        return;
     const size_t doubled = capacity > static_cast<size_t>(-1) / 2 ? size : capacity * 2;
     const size_t newCapacity = doubled > size ? doubled : size;
-    if (capacity == 0) Alloc(newCapacity);
-    else Realloc(newCapacity);
+    if (capacity == 0)
+        Alloc(newCapacity);
+    else
+        Realloc(newCapacity);
 }
 
 void YVBuffer::Assign(const void* source, size_t size)
@@ -93,8 +107,10 @@ void YVBuffer::Assign(const void* source, size_t size)
     const size_t ownOffset = own ? static_cast<size_t>(from - data) : 0;
     Grow(size);
     length = size;
-    if (own) from = data + ownOffset;
-    if (from && size) std::memmove(data, from, size);
+    if (own)
+        from = data + ownOffset;
+    if (from && size)
+        std::memmove(data, from, size);
 }
 
 void YVBuffer::Resize(size_t size)

@@ -9,7 +9,8 @@
 
 namespace Yve {
 
-class YVBuffer {
+class YVBuffer
+{
 public:
     YVBuffer() = default;
     explicit YVBuffer(size_t size);

@@ -9,7 +9,8 @@
 
 namespace YVDB {
 
-struct CStringHash {
+struct CStringHash
+{
     size_t operator()(const Yve::U8CString& key) const
     {
         return std::hash<std::string_view>()(std::string_view(key.c_str()));

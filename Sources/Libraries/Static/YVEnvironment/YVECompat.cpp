@@ -40,9 +40,11 @@ FILE* fopen(const U8CString& path, const U8CString& mode)
 
 int fopen_s(FILE** out, const U8CString& path, const U8CString& mode)
 {
-    if (!out) return EINVAL;
+    if (!out)
+        return EINVAL;
     *out = ::fopen(path.c_str(), mode.c_str());
-    if (*out) return 0;
+    if (*out)
+        return 0;
     return errno ? errno : EINVAL;
 }
 
@@ -79,7 +81,8 @@ int stricmp(const char* a, const char* b)
 
 int strcpy_s(char* dst, size_t size, const char* src)
 {
-    if (!dst || size == 0) return EINVAL;
+    if (!dst || size == 0)
+        return EINVAL;
     if (!src) {
         dst[0] = '\0';
         return EINVAL;
@@ -95,7 +98,8 @@ int strcpy_s(char* dst, size_t size, const char* src)
 
 int strcat_s(char* dst, size_t size, const char* src)
 {
-    if (!dst || size == 0) return EINVAL;
+    if (!dst || size == 0)
+        return EINVAL;
     const void* end = std::memchr(dst, '\0', size);
     if (!src || !end) {
         dst[0] = '\0';
@@ -113,7 +117,8 @@ int strcat_s(char* dst, size_t size, const char* src)
 
 int strncpy_s(char* dst, size_t size, const char* src, size_t n)
 {
-    if (!dst || size == 0) return EINVAL;
+    if (!dst || size == 0)
+        return EINVAL;
     if (!src) {
         dst[0] = '\0';
         return EINVAL;
@@ -131,8 +136,10 @@ int strncpy_s(char* dst, size_t size, const char* src, size_t n)
 
 int memcpy_s(void* dst, size_t size, const void* src, size_t n)
 {
-    if (n == 0) return 0;
-    if (!dst) return EINVAL;
+    if (n == 0)
+        return 0;
+    if (!dst)
+        return EINVAL;
     if (!src || n > size) {
         std::memset(dst, 0, size);
         return src ? ERANGE : EINVAL;
@@ -143,12 +150,14 @@ int memcpy_s(void* dst, size_t size, const void* src, size_t n)
 
 int _strupr_s(char* text, size_t size)
 {
-    if (!text || size == 0) return EINVAL;
+    if (!text || size == 0)
+        return EINVAL;
     if (!std::memchr(text, '\0', size)) {
         text[0] = '\0';
         return EINVAL;
     }
-    for (char* p = text; *p; ++p) *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+    for (char* p = text; *p; ++p)
+        *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
     return 0;
 }
 
@@ -159,14 +168,16 @@ bool IsCharAlphaNumeric(char c)
 
 char* itoa(int value, char* dst, int radix)
 {
-    if (!dst) return dst;
+    if (!dst)
+        return dst;
     if (radix < 2 || radix > 36) {
         dst[0] = '\0';
         return dst;
     }
     const bool negative = radix == 10 && value < 0;
     uint32_t magnitude = static_cast<uint32_t>(value);
-    if (negative) magnitude = 0u - magnitude;
+    if (negative)
+        magnitude = 0u - magnitude;
     char digits[33];
     size_t count = 0;
     do {
@@ -174,8 +185,10 @@ char* itoa(int value, char* dst, int radix)
         magnitude /= static_cast<uint32_t>(radix);
     } while (magnitude != 0);
     char* out = dst;
-    if (negative) *out++ = '-';
-    while (count > 0) *out++ = digits[--count];
+    if (negative)
+        *out++ = '-';
+    while (count > 0)
+        *out++ = digits[--count];
     *out = '\0';
     return dst;
 }
@@ -192,8 +205,10 @@ bool UsableBase(int base)
 // A null text or an unusable base reads nothing.
 bool ReadsNothing(const char* text, char** end, int base)
 {
-    if (text && UsableBase(base)) return false;
-    if (end) *end = const_cast<char*>(text);
+    if (text && UsableBase(base))
+        return false;
+    if (end)
+        *end = const_cast<char*>(text);
     return true;
 }
 
@@ -201,7 +216,8 @@ bool ReadsNothing(const char* text, char** end, int base)
 
 uint64_t _strtoui64(const char* text, char** end, int base)
 {
-    if (ReadsNothing(text, end, base)) return 0;
+    if (ReadsNothing(text, end, base))
+        return 0;
     return std::strtoull(text, end, base);
 }
 
@@ -212,7 +228,8 @@ unsigned long strtoul(const char* text, char** end, int base)
 
 int64_t _strtoi64(const char* text, char** end, int base)
 {
-    if (ReadsNothing(text, end, base)) return 0;
+    if (ReadsNothing(text, end, base))
+        return 0;
     return std::strtoll(text, end, base);
 }
 
@@ -249,7 +266,8 @@ U8CString GetCurrentProcessExePath()
     char buffer[kPathBufferSize] = {};
     const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
     // A link that fills the buffer may have been cut: no path beats a wrong one.
-    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer) return U8CString();
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof buffer)
+        return U8CString();
     return U8CString(buffer, static_cast<size_t>(length));
 }
 
@@ -257,7 +275,8 @@ bool GetTempPathW(U8CString& out)
 {
     std::error_code error;
     const std::filesystem::path directory = std::filesystem::temp_directory_path(error);
-    if (error) return false;
+    if (error)
+        return false;
     out = U8CString(directory.string());
     return true;
 }
@@ -265,16 +284,19 @@ bool GetTempPathW(U8CString& out)
 bool GetTempFileNameW(const U8CString& dir, const U8CString& prefix, unsigned int, U8CString& out)
 {
     // The prefix names a file inside dir, never another place.
-    if (prefix.Find('/') >= 0) return false;
+    if (prefix.Find('/') >= 0)
+        return false;
     std::string path = dir.bytes();
     path += '/';
     path += prefix.bytes();
     path += "XXXXXX";
-    if (path.size() >= kPathBufferSize || path.find('\0') != std::string::npos) return false;
+    if (path.size() >= kPathBufferSize || path.find('\0') != std::string::npos)
+        return false;
     std::vector<char> name(path.begin(), path.end());
     name.push_back('\0');
     const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
-    if (descriptor < 0) return false;
+    if (descriptor < 0)
+        return false;
     ::close(descriptor);
     out = U8CString(name.data());
     return true;
@@ -283,7 +305,8 @@ bool GetTempFileNameW(const U8CString& dir, const U8CString& prefix, unsigned in
 unsigned int GetTemporaryFilePath(const U8CString& prefix, U8CString& out)
 {
     U8CString directory;
-    if (!GetTempPathW(directory)) return 2;
+    if (!GetTempPathW(directory))
+        return 2;
     return GetTempFileNameW(directory, prefix, 0, out) ? 0 : 2;
 }
 
@@ -295,8 +318,10 @@ bool GetUserDirectory(U8CString& out)
     passwd* found = nullptr;
     while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
         buffer.resize(buffer.size() * 2);
-    if (!found) return false;
-    if (found->pw_dir) out = found->pw_dir;
+    if (!found)
+        return false;
+    if (found->pw_dir)
+        out = found->pw_dir;
     return true;
 }
 
@@ -315,19 +340,24 @@ unsigned int GetACP()
 
 int ctime_s(char* buffer, size_t size, const time_t* time)
 {
-    if (!buffer || size == 0) return EINVAL;
+    if (!buffer || size == 0)
+        return EINVAL;
     buffer[0] = '\0';
-    if (!time) return EINVAL;
+    if (!time)
+        return EINVAL;
     // Far years make the text longer than 26 bytes; room enough for any of them.
     char text[128] = {};
-    if (!::ctime_r(time, text)) return EINVAL;
+    if (!::ctime_r(time, text))
+        return EINVAL;
     return strcpy_s(buffer, size, text);
 }
 
 int localtime_s(struct tm* out, const time_t* time)
 {
-    if (!out || !time) return EINVAL;
-    if (::localtime_r(time, out)) return 0;
+    if (!out || !time)
+        return EINVAL;
+    if (::localtime_r(time, out))
+        return 0;
     return errno ? errno : EINVAL;
 }
 
@@ -336,12 +366,15 @@ int localtime_s(struct tm* out, const time_t* time)
 int _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir, size_t dirSize, char* fname,
                  size_t fnameSize, char* ext, size_t extSize)
 {
-    if (!path || !drive || !dir || !fname || !ext || driveSize == 0 || dirSize == 0 || fnameSize == 0 ||
-        extSize == 0) {
-        if (drive && driveSize) drive[0] = '\0';
-        if (dir && dirSize) dir[0] = '\0';
-        if (fname && fnameSize) fname[0] = '\0';
-        if (ext && extSize) ext[0] = '\0';
+    if (!path || !drive || !dir || !fname || !ext || driveSize == 0 || dirSize == 0 || fnameSize == 0 || extSize == 0) {
+        if (drive && driveSize)
+            drive[0] = '\0';
+        if (dir && dirSize)
+            dir[0] = '\0';
+        if (fname && fnameSize)
+            fname[0] = '\0';
+        if (ext && extSize)
+            ext[0] = '\0';
         return EINVAL;
     }
     const U8CString text(path);
@@ -359,8 +392,7 @@ int _splitpath_s(const char* path, char* drive, size_t driveSize, char* dir, siz
 
 void _splitpath(const char* path, char* drive, char* dir, char* fname, char* ext)
 {
-    _splitpath_s(path, drive, kSplitDriveSize, dir, kSplitDirSize, fname, kSplitFileNameSize, ext,
-                 kSplitExtensionSize);
+    _splitpath_s(path, drive, kSplitDriveSize, dir, kSplitDirSize, fname, kSplitFileNameSize, ext, kSplitExtensionSize);
 }
 
 // ---------------------------------------------------------------- not available

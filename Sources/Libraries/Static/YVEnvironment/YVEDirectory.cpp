@@ -34,7 +34,8 @@ bool Directory::Create(const U8CString& path)
 
 bool Directory::Delete(const U8CString& path, bool recursive)
 {
-    if (!Exists(path)) return false;
+    if (!Exists(path))
+        return false;
     std::error_code error;
     if (recursive) {
         const auto removed = fs::remove_all(ToPath(path), error);
@@ -51,9 +52,11 @@ std::vector<U8CString> Directory::GetFiles(const U8CString& mask)
     try {
         const std::wregex expression(pattern.toWide(), std::regex::ECMAScript);
         for (const fs::directory_entry& entry : fs::directory_iterator(ToPath(directory))) {
-            if (!entry.is_regular_file()) continue;
+            if (!entry.is_regular_file())
+                continue;
             const U8CString name(entry.path().filename().string());
-            if (std::regex_match(name.toWide(), expression)) files.push_back(Path::Combine(directory, name));
+            if (std::regex_match(name.toWide(), expression))
+                files.push_back(Path::Combine(directory, name));
         }
     } catch (const std::exception&) {
         // The listing ends here; what was found stands.

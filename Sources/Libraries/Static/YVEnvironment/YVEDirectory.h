@@ -7,7 +7,8 @@
 
 namespace Yve {
 
-class Directory {
+class Directory
+{
 public:
     Directory() = delete;
 

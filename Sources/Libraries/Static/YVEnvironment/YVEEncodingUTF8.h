@@ -15,30 +15,32 @@
 namespace Yve {
 namespace Encoding {
 
-class UTF8 {
- public:
-  struct Result {
-    std::size_t written = 0;  // output bytes
-    bool success = true;
-  };
+class UTF8
+{
+public:
+    struct Result
+    {
+        std::size_t written = 0; // output bytes
+        bool success = true;
+    };
 
-  static Result UTF16LEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
-  static Result UTF16BEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
-  static Result UTF32LEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
-  static Result UTF32BEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
+    static Result UTF16LEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
+    static Result UTF16BEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
+    static Result UTF32LEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
+    static Result UTF32BEToUTF8(const void* input, std::size_t inputLength, void* output, std::size_t outputSize);
 
-  // Whole-buffer conversions into a string; an empty input gives an empty string.
-  static U8CString FromUTF16LE(const void* input, std::size_t length);
-  static U8CString FromUTF16BE(const void* input, std::size_t length);
-  static U8CString FromUTF32LE(const void* input, std::size_t length);
-  static U8CString FromUTF32BE(const void* input, std::size_t length);
-  // The system encoding is UTF-8: exactly length bytes.
-  static U8CString FromSystem(const void* input, std::size_t length);
+    // Whole-buffer conversions into a string; an empty input gives an empty string.
+    static U8CString FromUTF16LE(const void* input, std::size_t length);
+    static U8CString FromUTF16BE(const void* input, std::size_t length);
+    static U8CString FromUTF32LE(const void* input, std::size_t length);
+    static U8CString FromUTF32BE(const void* input, std::size_t length);
+    // The system encoding is UTF-8: exactly length bytes.
+    static U8CString FromSystem(const void* input, std::size_t length);
 
-  // UTF-8 form of one code point (U+FFFD for values above U+10FFFF), no NUL;
-  // returns the position after the bytes written.
-  static char* cp2UTF8(std::uint32_t codePoint, char* output);
+    // UTF-8 form of one code point (U+FFFD for values above U+10FFFF), no NUL;
+    // returns the position after the bytes written.
+    static char* cp2UTF8(std::uint32_t codePoint, char* output);
 };
 
-}  // namespace Encoding
-}  // namespace Yve
+} // namespace Encoding
+} // namespace Yve

@@ -8,7 +8,8 @@
 
 namespace Yve {
 
-class YVException : public std::exception {
+class YVException : public std::exception
+{
 public:
     YVException(int code, const std::string& message, const char* file, int line);
     ~YVException() override;
@@ -26,7 +27,8 @@ private:
 };
 
 // Error codes of the utility library.
-enum YVErrorCode : int {
+enum YVErrorCode : int
+{
     YVERR_FILE_OPEN = -999,
     YVERR_FILE_CREATE = -998,
     YVERR_FILE_READ = -997,
@@ -42,5 +44,5 @@ std::string FormatExceptionMessage(const char* format, ...) __attribute__((forma
 } // namespace Yve
 
 // Raises a new Yve::YVException for the current source position.
-#define YVE_THROW(code, ...) \
+#define YVE_THROW(code, ...)                                                                                           \
     throw new ::Yve::YVException((code), ::Yve::FormatExceptionMessage(__VA_ARGS__), __FILE__, __LINE__)

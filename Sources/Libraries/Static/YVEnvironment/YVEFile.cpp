@@ -21,7 +21,8 @@ const char* Printable(const char* text)
 
 YVFile::~YVFile()
 {
-    if (m_descriptor != -1) ::close(m_descriptor);
+    if (m_descriptor != -1)
+        ::close(m_descriptor);
 }
 
 bool YVFile::BoolOption(const char* name)
@@ -35,7 +36,8 @@ void YVFile::Open(const char* path)
     Close();
     const int flags = (BoolOption("ReadOnly") ? O_RDONLY : O_RDWR) | O_CLOEXEC;
     const int descriptor = path ? ::open(path, flags) : -1;
-    if (descriptor < 0) YVE_THROW(YVERR_FILE_OPEN, "cannot open file: %s", Printable(path));
+    if (descriptor < 0)
+        YVE_THROW(YVERR_FILE_OPEN, "cannot open file: %s", Printable(path));
     m_descriptor = descriptor;
     m_name = path;
 }
@@ -44,10 +46,12 @@ void YVFile::Create(const char* path)
 {
     Close();
     const int descriptor = path ? ::open(path, O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0600) : -1;
-    if (descriptor < 0) YVE_THROW(YVERR_FILE_CREATE, "cannot create file: %s", Printable(path));
+    if (descriptor < 0)
+        YVE_THROW(YVERR_FILE_CREATE, "cannot create file: %s", Printable(path));
     m_descriptor = descriptor;
     m_name = path;
-    if (BoolOption("DeleteOnClose")) ::unlink(path);
+    if (BoolOption("DeleteOnClose"))
+        ::unlink(path);
 }
 
 void YVFile::CreateFromHandle(int descriptor, const char* name)
@@ -59,7 +63,8 @@ void YVFile::CreateFromHandle(int descriptor, const char* name)
 
 void YVFile::Close()
 {
-    if (m_descriptor == -1) return;
+    if (m_descriptor == -1)
+        return;
     ::close(m_descriptor);
     m_descriptor = -1;
     m_name.clear();
@@ -71,7 +76,8 @@ size_t YVFile::Read(void* buffer, size_t n)
     do {
         got = ::read(m_descriptor, buffer, n);
     } while (got < 0 && errno == EINTR);
-    if (got < 0) YVE_THROW(YVERR_FILE_READ, "cannot read from file: %s", m_name.c_str());
+    if (got < 0)
+        YVE_THROW(YVERR_FILE_READ, "cannot read from file: %s", m_name.c_str());
     return static_cast<size_t>(got);
 }
 
@@ -81,13 +87,15 @@ size_t YVFile::Write(const void* buffer, size_t n)
     do {
         put = ::write(m_descriptor, buffer, n);
     } while (put < 0 && errno == EINTR);
-    if (put < 0) YVE_THROW(YVERR_FILE_WRITE, "cannot write to file: %s", m_name.c_str());
+    if (put < 0)
+        YVE_THROW(YVERR_FILE_WRITE, "cannot write to file: %s", m_name.c_str());
     return static_cast<size_t>(put);
 }
 
 int YVFile::Flush()
 {
-    if (::fsync(m_descriptor) != 0) YVE_THROW(YVERR_FILE_WRITE, "cannot write to file: %s", m_name.c_str());
+    if (::fsync(m_descriptor) != 0)
+        YVE_THROW(YVERR_FILE_WRITE, "cannot write to file: %s", m_name.c_str());
     return 0;
 }
 
@@ -100,24 +108,30 @@ size_t YVFile::Resize(size_t n)
 
 size_t YVFile::Size() const
 {
-    struct stat status{};
-    if (::fstat(m_descriptor, &status) != 0) YVE_THROW(YVERR_FILE_ACCESS, "cannot access file: %s", m_name.c_str());
+    struct stat status
+    {
+    };
+    if (::fstat(m_descriptor, &status) != 0)
+        YVE_THROW(YVERR_FILE_ACCESS, "cannot access file: %s", m_name.c_str());
     return static_cast<size_t>(status.st_size);
 }
 
 size_t YVFile::FilePosition() const
 {
     const off_t position = ::lseek(m_descriptor, 0, SEEK_CUR);
-    if (position < 0) YVE_THROW(YVERR_FILE_ACCESS, "cannot access file: %s", m_name.c_str());
+    if (position < 0)
+        YVE_THROW(YVERR_FILE_ACCESS, "cannot access file: %s", m_name.c_str());
     return static_cast<size_t>(position);
 }
 
 size_t YVFile::GoTo(size_t offset)
 {
-    if (offset == static_cast<size_t>(-1)) return GoToEnd();
+    if (offset == static_cast<size_t>(-1))
+        return GoToEnd();
     const off_t position =
         static_cast<off_t>(offset) < 0 ? -1 : ::lseek(m_descriptor, static_cast<off_t>(offset), SEEK_SET);
-    if (position < 0) YVE_THROW(YVERR_FILE_ACCESS, "cannot access file: %s", m_name.c_str());
+    if (position < 0)
+        YVE_THROW(YVERR_FILE_ACCESS, "cannot access file: %s", m_name.c_str());
     return static_cast<size_t>(position);
 }
 
@@ -129,7 +143,8 @@ size_t YVFile::GoToBegin()
 size_t YVFile::GoToEnd()
 {
     const off_t position = ::lseek(m_descriptor, 0, SEEK_END);
-    if (position < 0) YVE_THROW(YVERR_FILE_ACCESS, "cannot access file: %s", m_name.c_str());
+    if (position < 0)
+        YVE_THROW(YVERR_FILE_ACCESS, "cannot access file: %s", m_name.c_str());
     return static_cast<size_t>(position);
 }
 

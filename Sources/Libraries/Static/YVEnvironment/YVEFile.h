@@ -12,7 +12,8 @@
 
 namespace Yve {
 
-class YVFile : public YVOptions {
+class YVFile : public YVOptions
+{
 public:
     YVFile() = default;
     ~YVFile() override;

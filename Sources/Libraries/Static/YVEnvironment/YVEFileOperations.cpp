@@ -43,9 +43,11 @@ size_t MarkLength(File::Encoding encoding)
 // Opens path for binary reading, with the two messages of a missing or unreadable file.
 std::ifstream OpenForReading(const U8CString& path, std::ios::openmode extra)
 {
-    if (!File::Exists(path)) throw std::runtime_error(kMissingFile);
+    if (!File::Exists(path))
+        throw std::runtime_error(kMissingFile);
     std::ifstream stream(ToPath(path), std::ios::binary | extra);
-    if (!stream.is_open()) throw std::runtime_error(kUnopenableFile);
+    if (!stream.is_open())
+        throw std::runtime_error(kUnopenableFile);
     return stream;
 }
 
@@ -57,19 +59,23 @@ std::pair<File::Encoding, size_t> DetectEncoding(std::istream& stream, File::Enc
     unsigned char b[4] = {};
     const auto readByte = [&stream](unsigned char& byte) {
         char c = 0;
-        if (!stream.get(c)) return false;
+        if (!stream.get(c))
+            return false;
         byte = static_cast<unsigned char>(c);
         return true;
     };
-    if (!readByte(b[0]) || !readByte(b[1])) return none;
-    if (b[0] == 0xFE && b[1] == 0xFF) return {File::Utf16BE, MarkLength(File::Utf16BE)};
+    if (!readByte(b[0]) || !readByte(b[1]))
+        return none;
+    if (b[0] == 0xFE && b[1] == 0xFF)
+        return {File::Utf16BE, MarkLength(File::Utf16BE)};
     if (b[0] == 0xFF && b[1] == 0xFE) {
         if (readByte(b[2]) && readByte(b[3]) && b[2] == 0 && b[3] == 0)
             return {File::Utf32LE, MarkLength(File::Utf32LE)};
         return {File::Utf16LE, MarkLength(File::Utf16LE)};
     }
     if (b[0] == 0xEF && b[1] == 0xBB) {
-        if (readByte(b[2]) && b[2] == 0xBF) return {File::Utf8Bom, MarkLength(File::Utf8Bom)};
+        if (readByte(b[2]) && b[2] == 0xBF)
+            return {File::Utf8Bom, MarkLength(File::Utf8Bom)};
         return none;
     }
     if (b[0] == 0 && b[1] == 0) {
@@ -88,7 +94,8 @@ bool File::Exists(const U8CString& path)
 
 bool File::Delete(const U8CString& path)
 {
-    if (!Exists(path)) return false;
+    if (!Exists(path))
+        return false;
     std::error_code error;
     return fs::remove(ToPath(path), error) && !error;
 }
@@ -103,7 +110,8 @@ std::error_code File::MakeFileExecutable(const U8CString& path)
 bool File::WriteAllText(const U8CString& path, const U8CString& text)
 {
     std::ofstream stream(ToPath(path), std::ios::binary | std::ios::trunc);
-    if (!stream.is_open()) return false;
+    if (!stream.is_open())
+        return false;
     stream.write(text.c_str(), static_cast<std::streamsize>(text.GetByteLength()));
     stream.close();
     return !stream.fail();
@@ -120,12 +128,14 @@ U8CString File::ReadAllText(const U8CString& path, Encoding encoding)
     stream.seekg(static_cast<std::streamoff>(markLength), std::ios::beg);
 
     std::string bytes;
-    if (size > static_cast<std::streamoff>(markLength)) bytes.reserve(static_cast<size_t>(size) - markLength);
+    if (size > static_cast<std::streamoff>(markLength))
+        bytes.reserve(static_cast<size_t>(size) - markLength);
     // Read to the end rather than to the size: files under /proc report none.
     char chunk[65536];
     while (stream.read(chunk, sizeof chunk) || stream.gcount() > 0)
         bytes.append(chunk, static_cast<size_t>(stream.gcount()));
-    if (stream.bad()) throw std::runtime_error(kUnreadableFile);
+    if (stream.bad())
+        throw std::runtime_error(kUnreadableFile);
 
     using ::Yve::Encoding::UTF8;
     switch (detected) {

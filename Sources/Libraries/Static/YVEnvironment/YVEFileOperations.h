@@ -11,12 +11,14 @@
 
 namespace Yve {
 
-class File {
+class File
+{
 public:
     File() = delete;
 
     // The encoding of a text file.
-    enum Encoding : int {
+    enum Encoding : int
+    {
         System = 0, // the system encoding, UTF-8 here
         Utf8 = 1,
         Utf8Bom = 2,

@@ -19,7 +19,9 @@ namespace {
 
 bool IsDirectory(const char* path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return ::stat(path, &status) == 0 && S_ISDIR(status.st_mode);
 }
 
@@ -50,15 +52,20 @@ bool YVMakeDir(const char* path)
 
 bool YVMakeFullDir(const char* path)
 {
-    if (!path || !*path) return false;
-    if (::mkdir(path, 0700) == 0) return true;
-    if (errno != ENOENT) return IsDirectory(path);
+    if (!path || !*path)
+        return false;
+    if (::mkdir(path, 0700) == 0)
+        return true;
+    if (errno != ENOENT)
+        return IsDirectory(path);
     const char* slash = std::strrchr(path, '/');
     const char* backslash = std::strrchr(path, '\\');
     const char* separator = slash > backslash ? slash : backslash;
-    if (!separator) return false;
+    if (!separator)
+        return false;
     const std::string parent(path, separator);
-    if (!parent.empty()) YVMakeFullDir(parent.c_str());
+    if (!parent.empty())
+        YVMakeFullDir(parent.c_str());
     ::mkdir(path, 0700);
     return IsDirectory(path);
 }
@@ -66,7 +73,8 @@ bool YVMakeFullDir(const char* path)
 YVEstring YVMakePath(const char* dir, const char* name)
 {
     YVEstring result(dir ? dir : "");
-    if (!result.empty() && result.back() != '/') result += '/';
+    if (!result.empty() && result.back() != '/')
+        result += '/';
     result += name ? name : "";
     return result;
 }
@@ -81,16 +89,20 @@ YVEstring YVGetTmpFileName()
 
 bool YVFileExists(const char* path)
 {
-    struct stat status{};
+    struct stat status
+    {
+    };
     return path && ::stat(path, &status) == 0 && S_ISREG(status.st_mode);
 }
 
 YVEstring YVGetCurrentDir()
 {
     char buffer[4097] = {};
-    if (!::getcwd(buffer, sizeof buffer)) return YVEstring();
+    if (!::getcwd(buffer, sizeof buffer))
+        return YVEstring();
     YVEstring result(buffer);
-    if (!result.empty() && result.back() == '/') result.pop_back();
+    if (!result.empty() && result.back() == '/')
+        result.pop_back();
     return result;
 }
 

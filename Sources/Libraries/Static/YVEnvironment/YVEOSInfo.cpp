@@ -18,7 +18,8 @@ bool QuotedValue(const std::string& line, std::string& value)
 {
     if (line.size() < kPrefixLength + 1 || line.compare(0, kPrefixLength, kPrefix) != 0 || line.back() != '"')
         return false;
-    if (line.find('\r') != std::string::npos) return false;
+    if (line.find('\r') != std::string::npos)
+        return false;
     value = line.substr(kPrefixLength, line.size() - kPrefixLength - 1);
     return true;
 }
@@ -47,7 +48,8 @@ std::string Unescape(const std::string& value)
 YVEstring GetOSVersion(const std::string& osReleasePath)
 {
     std::ifstream file(osReleasePath);
-    if (!file.is_open()) return YVEstring();
+    if (!file.is_open())
+        return YVEstring();
     std::string line;
     size_t consumed = 0;
     for (;;) {
@@ -55,7 +57,8 @@ YVEstring GetOSVersion(const std::string& osReleasePath)
         bool ended = false; // by a line feed or the end of the file, not by the bound
         char c;
         for (;;) {
-            if (consumed == kMostBytesRead) break;
+            if (consumed == kMostBytesRead)
+                break;
             if (!file.get(c)) {
                 ended = true;
                 break;
@@ -68,8 +71,10 @@ YVEstring GetOSVersion(const std::string& osReleasePath)
             line += c;
         }
         std::string value;
-        if (ended && QuotedValue(line, value)) return YVEstring(Unescape(value));
-        if (!ended || !file) break;
+        if (ended && QuotedValue(line, value))
+            return YVEstring(Unescape(value));
+        if (!ended || !file)
+            break;
     }
     return YVEstring();
 }

@@ -32,10 +32,12 @@ size_t YVOptions::GetValueSize(YVOptionType type)
 int YVOptions::SetOption(YVOptionType type, const char* name, void* value)
 {
     const bool known = type >= YVOptionBool && type <= YVOptionString;
-    if (!name || (known && !value)) return -1;
+    if (!name || (known && !value))
+        return -1;
 
     auto found = m_options.find(name);
-    if (found == m_options.end()) found = m_options.emplace(name, std::make_unique<YVOption>()).first;
+    if (found == m_options.end())
+        found = m_options.emplace(name, std::make_unique<YVOption>()).first;
     YVOption& option = *found->second;
     option.type = type;
     switch (type) {
@@ -67,15 +69,18 @@ int YVOptions::SetOption(YVOptionType type, const char* name, void* value)
 int YVOptions::SetOptionSafe(YVOptionType type, const char* name, void* value)
 {
     const int result = SetOption(type, name, value);
-    if (result < 0) YVE_THROW(YVERR_SET_OPTION, "cannot set option: %s", name ? name : "(null)");
+    if (result < 0)
+        YVE_THROW(YVERR_SET_OPTION, "cannot set option: %s", name ? name : "(null)");
     return result;
 }
 
 int YVOptions::GetOption(YVOptionType type, const char* name, void* out)
 {
-    if (!name) return -2;
+    if (!name)
+        return -2;
     const auto found = m_options.find(name);
-    if (found == m_options.end()) return -2;
+    if (found == m_options.end())
+        return -2;
     const YVOption& option = *found->second;
     if (option.type == type && !IsTextType(type)) {
         if (out && option.value.length > 0) {
@@ -99,10 +104,13 @@ int YVOptions::GetOption(YVOptionType type, const char* name, void* out)
 int YVOptions::GetOption(YVOptionType type, const char* name, char* out, size_t size)
 {
     std::string text;
-    if (!IsTextType(type)) return -3;
+    if (!IsTextType(type))
+        return -3;
     const int result = GetOption(type, name, static_cast<void*>(&text));
-    if (result != 0) return result;
-    if (!out || size == 0) return -4;
+    if (result != 0)
+        return result;
+    if (!out || size == 0)
+        return -4;
     if (text.size() >= size) {
         out[0] = '\0';
         return -4;

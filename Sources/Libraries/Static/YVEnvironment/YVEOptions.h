@@ -11,27 +11,31 @@
 
 namespace Yve {
 
-enum YVOptionType : int {
-    YVOptionBool = 0,    // value: pointer to a bool; 1 byte stored
-    YVOptionInt = 1,     // value: pointer to an int; 4 bytes stored
-    YVOptionText = 2,    // value: the C text itself; its bytes and NUL stored
-    YVOptionString = 3,  // value: pointer to a byte string (std::string or Yve::YVEstring)
+enum YVOptionType : int
+{
+    YVOptionBool = 0, // value: pointer to a bool; 1 byte stored
+    YVOptionInt = 1, // value: pointer to an int; 4 bytes stored
+    YVOptionText = 2, // value: the C text itself; its bytes and NUL stored
+    YVOptionString = 3, // value: pointer to a byte string (std::string or Yve::YVEstring)
 };
 
-struct YVOption {
+struct YVOption
+{
     YVOptionType type = YVOptionBool;
     YVBuffer value; // length is the stored byte count
 };
 
 // strcmp order of the names: case-sensitive.
-struct YVLess {
+struct YVLess
+{
     using is_transparent = void;
     bool operator()(const std::string& a, const std::string& b) const { return std::strcmp(a.c_str(), b.c_str()) < 0; }
     bool operator()(const std::string& a, const char* b) const { return std::strcmp(a.c_str(), b) < 0; }
     bool operator()(const char* a, const std::string& b) const { return std::strcmp(a, b.c_str()) < 0; }
 };
 
-class YVOptions {
+class YVOptions
+{
 public:
     YVOptions() = default;
     YVOptions(const YVOptions&) = delete;

@@ -35,10 +35,13 @@ U8CString Path::GetExePath()
 
 U8CString Path::Combine(const U8CString& a, const U8CString& b)
 {
-    if (b.IsEmpty()) return a;
-    if (a.IsEmpty()) return b;
+    if (b.IsEmpty())
+        return a;
+    if (a.IsEmpty())
+        return b;
     const fs::path right = ToPath(b);
-    if (right.has_root_directory()) return b;
+    if (right.has_root_directory())
+        return b;
     return FromPath(ToPath(a) / right);
 }
 
@@ -50,7 +53,8 @@ U8CString Path::Combine(const U8CString& a, const U8CString& b, const U8CString&
 U8CString Path::GetFullPath(const U8CString& path, const U8CString& base)
 {
     const fs::path target = ToPath(path);
-    if (target.has_root_directory()) return FromPath(fs::weakly_canonical(target));
+    if (target.has_root_directory())
+        return FromPath(fs::weakly_canonical(target));
     fs::path start;
     if (base.IsEmpty())
         start = fs::current_path();
@@ -80,7 +84,8 @@ U8CString Path::GetFileName(const U8CString& path, bool withoutExtension)
 U8CString Path::GetExtension(const U8CString& path, bool withoutDot)
 {
     std::string extension = ToPath(path).extension().string();
-    if (withoutDot && !extension.empty()) extension.erase(0, 1);
+    if (withoutDot && !extension.empty())
+        extension.erase(0, 1);
     return U8CString(extension);
 }
 

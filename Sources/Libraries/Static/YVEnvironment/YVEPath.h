@@ -7,7 +7,8 @@
 
 namespace Yve {
 
-class Path {
+class Path
+{
 public:
     Path() = delete;
 

@@ -17,16 +17,17 @@ int YVEProcess::GetThisProcessId()
     return static_cast<int>(::getpid());
 }
 
-void YVEProcess::Start(const char*, const char*) {}
+void YVEProcess::Start(const char*, const char*) { }
 
 void YVEProcess::Start(const char*, const char*, int flags)
 {
-    if ((flags & 1) == 0) return;
+    if ((flags & 1) == 0)
+        return;
     m_inCmdFile->CreateFromHandle(m_outputRead, "cmd ouput read");
     m_outCmdFile->CreateFromHandle(m_inputWrite, "cmd input write");
 }
 
-void YVEProcess::Wait(int) {}
+void YVEProcess::Wait(int) { }
 
 bool YVEProcess::PrepareSockets()
 {

@@ -9,7 +9,8 @@
 
 namespace Yve {
 
-class YVEProcess : public YVOption {
+class YVEProcess : public YVOption
+{
 public:
     YVEProcess();
     YVEProcess(const YVEProcess&) = delete;

@@ -7,7 +7,8 @@
 
 namespace Yve {
 
-struct raw_string {
+struct raw_string
+{
     char* str = nullptr;
     size_t len = 0;
     size_t allocated_len = 0;

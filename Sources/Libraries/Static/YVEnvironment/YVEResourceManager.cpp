@@ -33,7 +33,8 @@ bool YVEResourceManager::GetLegalCopyrightRu(YVEstring&) const
 bool GetAppVersion(unsigned short* major, unsigned short* minor, unsigned short* build, unsigned short* revision)
 {
     for (unsigned short* part : {major, minor, build, revision})
-        if (part) *part = 0;
+        if (part)
+            *part = 0;
     return false;
 }
 

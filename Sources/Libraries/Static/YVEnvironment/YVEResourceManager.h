@@ -6,7 +6,8 @@
 
 namespace Yve {
 
-class YVEResourceManager {
+class YVEResourceManager
+{
 public:
     YVEResourceManager() = default;
     YVEResourceManager(const YVEResourceManager&) = delete;

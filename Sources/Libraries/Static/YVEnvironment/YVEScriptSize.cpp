@@ -11,11 +11,13 @@ std::pair<uint64_t, uint64_t> GetScriptQuantityLines(const U8CString& script)
     int position = 0;
     while (position >= 0) {
         U8CString line = script.Tokenize("\n", position);
-        if (position < 0) break;
+        if (position < 0)
+            break;
         line.Replace("\t", " ");
         line.Replace("\r", " ");
         line.Trim();
-        if (line.IsEmpty()) continue;
+        if (line.IsEmpty())
+            continue;
         ++lines;
         bytes += line.GetByteLength();
     }

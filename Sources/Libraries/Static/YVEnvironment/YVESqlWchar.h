@@ -30,4 +30,4 @@ long SqlWcharToUTF8Char(const unsigned short* text, long units, unsigned char* o
 long UTF8StringToSqlWchar(const char* text, long length, unsigned short** out, long* outUnits);
 long UTF8StringToSqlWchar(const U8CString& text, unsigned short** out, long* outUnits);
 
-}  // namespace Yve
+} // namespace Yve

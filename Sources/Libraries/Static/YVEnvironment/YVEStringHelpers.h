@@ -24,9 +24,9 @@ std::string remove_xml_header(const std::string& text);
 // The result must fit in strSize bytes with its NUL: otherwise str is left
 // unchanged and null is returned. Null str gives null; an empty find changes nothing.
 char* str_replace(char* str, std::size_t strSize, const char* find, const char* repl);
-template <std::size_t N>
-char* str_replace(char (&str)[N], const char* find, const char* repl) {
-  return str_replace(str, N, find, repl);
+template <std::size_t N> char* str_replace(char (&str)[N], const char* find, const char* repl)
+{
+    return str_replace(str, N, find, repl);
 }
 
 char* str_replace_char(char* str, char from, char to);
@@ -42,26 +42,27 @@ char getchar_from_str(const char* text);
 // the NUL; a longer result is cut). Nothing is written when a pointer is null
 // or outSize is 0.
 char* getstr_from_str(const char* text, char* out, std::size_t outSize);
-template <std::size_t N>
-char* getstr_from_str(const char* text, char (&out)[N]) {
-  return getstr_from_str(text, out, N);
+template <std::size_t N> char* getstr_from_str(const char* text, char (&out)[N])
+{
+    return getstr_from_str(text, out, N);
 }
 
 // Copies str doubling every ch (quote escaping). When the output does not fit
 // in outSize bytes with its NUL it stops before the character that does not
 // fit, never between the two halves of a doubled ch; length is the bytes written.
 char* str_dup_symb(const char* str, char* out, std::size_t outSize, char ch, int& length);
-template <std::size_t N>
-char* str_dup_symb(const char* str, char (&out)[N], char ch, int& length) {
-  return str_dup_symb(str, out, N, ch, length);
+template <std::size_t N> char* str_dup_symb(const char* str, char (&out)[N], char ch, int& length)
+{
+    return str_dup_symb(str, out, N, ch, length);
 }
 
 // The same over exactly count bytes, without a NUL; at most outSize bytes written.
 char* str_dup_symb_bin(const char* src, char* out, std::size_t outSize, char ch, std::size_t count,
                        std::size_t& length);
 template <std::size_t N>
-char* str_dup_symb_bin(const char* src, char (&out)[N], char ch, std::size_t count, std::size_t& length) {
-  return str_dup_symb_bin(src, out, N, ch, count, length);
+char* str_dup_symb_bin(const char* src, char (&out)[N], char ch, std::size_t count, std::size_t& length)
+{
+    return str_dup_symb_bin(src, out, N, ch, count, length);
 }
 
 bool isHexStr(const char* bytes, std::size_t length);
@@ -69,9 +70,9 @@ bool isHexStr(const char* bytes, std::size_t length);
 // Two upper-case hex digits per source byte, no NUL; converts only as many
 // bytes as fit in outSize.
 void ConvertToHexStr(const void* src, char* out, std::size_t outSize, std::size_t length);
-template <std::size_t N>
-void ConvertToHexStr(const void* src, char (&out)[N], std::size_t length) {
-  ConvertToHexStr(src, out, N, length);
+template <std::size_t N> void ConvertToHexStr(const void* src, char (&out)[N], std::size_t length)
+{
+    ConvertToHexStr(src, out, N, length);
 }
 
 // Cyrillic А, С, а, с (UTF-8) become the Latin look-alikes A, C, a, c.
@@ -86,4 +87,4 @@ namespace YVDB {
 // A copy of text whose first code point is upper-cased (upper) or lower-cased
 // with the simple Unicode mappings; an empty text is returned empty.
 Yve::U8CString ChangeFirstLetterCase(const Yve::U8CString& text, bool upper);
-}  // namespace YVDB
+} // namespace YVDB

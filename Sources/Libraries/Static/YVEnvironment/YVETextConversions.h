@@ -27,8 +27,8 @@ long UTF16BEToUTF8(unsigned char* out, long* outlen, const unsigned char* in, lo
 // A null in converts nothing and returns 0 (both lengths 0).
 long UTF8ToUTF16LE(unsigned char* out, long* outlen, const unsigned char* in, long* inlen);
 
-std::wstring s2ws(const std::string& s);  // up to the first NUL byte
-std::string ws2s(const std::wstring& w);  // all elements, NUL included
+std::wstring s2ws(const std::string& s); // up to the first NUL byte
+std::string ws2s(const std::wstring& w); // all elements, NUL included
 // Up to the terminating NUL element, and at most length elements when length >= 0.
 std::string WCSToMBS(const wchar_t* text, long length);
 // New[]-allocated, NUL-terminated UTF-8 copy of text (up to its NUL element,
@@ -69,4 +69,4 @@ bool DoesCodePageRequireUnicode(bool flag);
 // Bytes per character of a MySQL character set (case-insensitive name); 1 when unknown.
 int GetMySQLCharsetMaxSize(const char* name);
 
-}  // namespace YVDB
+} // namespace YVDB

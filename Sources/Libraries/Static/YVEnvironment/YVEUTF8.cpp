@@ -23,20 +23,28 @@ namespace {
 // Sequence length (1-4) that a lead byte announces, 0 when it starts none.
 unsigned leadLength(unsigned char lead)
 {
-    if (lead < 0x80) return 1;
-    if ((lead & 0xE0) == 0xC0) return 2;
-    if ((lead & 0xF0) == 0xE0) return 3;
-    if ((lead & 0xF8) == 0xF0) return 4;
+    if (lead < 0x80)
+        return 1;
+    if ((lead & 0xE0) == 0xC0)
+        return 2;
+    if ((lead & 0xF0) == 0xE0)
+        return 3;
+    if ((lead & 0xF8) == 0xF0)
+        return 4;
     return 0;
 }
 
 uint32_t leadBits(unsigned char lead, unsigned length)
 {
     switch (length) {
-    case 1: return lead;
-    case 2: return lead & 0x1F;
-    case 3: return lead & 0x0F;
-    default: return lead & 0x07;
+    case 1:
+        return lead;
+    case 2:
+        return lead & 0x1F;
+    case 3:
+        return lead & 0x0F;
+    default:
+        return lead & 0x07;
     }
 }
 
@@ -47,19 +55,22 @@ uint32_t utf8_to_codepoint(const char* p, size_t* byteCount)
     const auto lead = static_cast<unsigned char>(p[0]);
     const unsigned length = leadLength(lead);
     if (length == 0) {
-        if (byteCount) *byteCount = 0;
+        if (byteCount)
+            *byteCount = 0;
         return 0xFFFFFFFFu;
     }
     uint32_t value = leadBits(lead, length);
     for (unsigned i = 1; i < length; ++i) {
         if (p[i] == '\0') {
             // The text ends inside the sequence: report what is there.
-            if (byteCount) *byteCount = i;
+            if (byteCount)
+                *byteCount = i;
             return 0xFFFFFFFFu;
         }
         value = (value << 6) | (static_cast<unsigned char>(p[i]) & 0x3F);
     }
-    if (byteCount) *byteCount = length;
+    if (byteCount)
+        *byteCount = length;
     return value;
 }
 
@@ -71,28 +82,33 @@ uint32_t utf8_to_codepoint(const char* p)
 uint32_t utf8_decode_bounded(const char* p, const char* end, size_t* byteCount)
 {
     if (p >= end) {
-        if (byteCount) *byteCount = 0;
+        if (byteCount)
+            *byteCount = 0;
         return 0xFFFFFFFFu;
     }
     const auto lead = static_cast<unsigned char>(p[0]);
     const unsigned length = leadLength(lead);
     if (length == 0) {
-        if (byteCount) *byteCount = 1;
+        if (byteCount)
+            *byteCount = 1;
         return 0xFFFFFFFFu;
     }
     if (static_cast<size_t>(end - p) < length) {
-        if (byteCount) *byteCount = static_cast<size_t>(end - p);
+        if (byteCount)
+            *byteCount = static_cast<size_t>(end - p);
         return 0xFFFFFFFFu;
     }
     uint32_t value = leadBits(lead, length);
     for (unsigned i = 1; i < length; ++i) {
         if (!utf8_is_continuation(p[i])) {
-            if (byteCount) *byteCount = i;
+            if (byteCount)
+                *byteCount = i;
             return 0xFFFFFFFFu;
         }
         value = (value << 6) | (static_cast<unsigned char>(p[i]) & 0x3F);
     }
-    if (byteCount) *byteCount = length;
+    if (byteCount)
+        *byteCount = length;
     return value;
 }
 
@@ -118,7 +134,8 @@ char* utf8_from_codepoint(uint32_t cp, char* out)
 
 long utf8_strlen(const char* text, long max)
 {
-    if (!text || max == 0) return 0;
+    if (!text || max == 0)
+        return 0;
     long count = 0;
     const char* p = text;
     if (max < 0) {
@@ -126,7 +143,8 @@ long utf8_strlen(const char* text, long max)
             const unsigned skip = utf8_skip(*p);
             ++p;
             // Never step over the terminating NUL of a cut sequence.
-            for (unsigned i = 1; i < skip && *p; ++i) ++p;
+            for (unsigned i = 1; i < skip && *p; ++i)
+                ++p;
             ++count;
         }
         return count;
@@ -135,8 +153,10 @@ long utf8_strlen(const char* text, long max)
     while (p < end && *p) {
         const unsigned skip = utf8_skip(*p);
         const char* next = p + 1;
-        for (unsigned i = 1; i < skip && next < end && *next; ++i) ++next;
-        if (static_cast<size_t>(next - p) < skip) break; // cut by max or NUL
+        for (unsigned i = 1; i < skip && next < end && *next; ++i)
+            ++next;
+        if (static_cast<size_t>(next - p) < skip)
+            break; // cut by max or NUL
         p = next;
         ++count;
     }
@@ -156,12 +176,25 @@ size_t decodeLoose(const char* p, const char* end, uint32_t& value)
     }
     unsigned length;
     uint32_t bits;
-    if (lead < 0xE0) { length = 2; bits = lead & 0x1F; }
-    else if (lead < 0xF0) { length = 3; bits = lead & 0x0F; }
-    else if (lead < 0xF8) { length = 4; bits = lead & 0x07; }
-    else if (lead < 0xFC) { length = 5; bits = lead & 0x03; }
-    else if (lead < 0xFE) { length = 6; bits = lead & 0x01; }
-    else { value = lead; return 1; }
+    if (lead < 0xE0) {
+        length = 2;
+        bits = lead & 0x1F;
+    } else if (lead < 0xF0) {
+        length = 3;
+        bits = lead & 0x0F;
+    } else if (lead < 0xF8) {
+        length = 4;
+        bits = lead & 0x07;
+    } else if (lead < 0xFC) {
+        length = 5;
+        bits = lead & 0x03;
+    } else if (lead < 0xFE) {
+        length = 6;
+        bits = lead & 0x01;
+    } else {
+        value = lead;
+        return 1;
+    }
     size_t used = 1;
     for (; used < length && p + used < end && p[used] != '\0'; ++used)
         bits = (bits << 6) | (static_cast<unsigned char>(p[used]) & 0x3F);
@@ -189,7 +222,8 @@ uint32_t* utf8_to_ucs4_fast(const char* text, size_t length, long* itemsWritten)
     for (long i = 0; i < count; ++i)
         p += decodeLoose(p, end ? end : p + 8, out[i]);
     out[count] = 0;
-    if (itemsWritten) *itemsWritten = count;
+    if (itemsWritten)
+        *itemsWritten = count;
     return out;
 }
 
@@ -202,17 +236,21 @@ size_t encodedLength(uint32_t cp)
 
 char* g_ucs4_to_utf8(const uint32_t* codepoints, long count)
 {
-    if (!codepoints) return nullptr;
+    if (!codepoints)
+        return nullptr;
     size_t bytes = 0;
     long n = 0;
     for (; count < 0 ? codepoints[n] != 0 : n < count; ++n) {
-        if (codepoints[n] & 0x80000000u) return nullptr;
+        if (codepoints[n] & 0x80000000u)
+            return nullptr;
         bytes += encodedLength(codepoints[n]);
     }
     auto* out = static_cast<char*>(std::malloc(bytes + 1));
-    if (!out) return nullptr;
+    if (!out)
+        return nullptr;
     char* p = out;
-    for (long i = 0; i < n; ++i) p = utf8_from_codepoint(codepoints[i], p);
+    for (long i = 0; i < n; ++i)
+        p = utf8_from_codepoint(codepoints[i], p);
     *p = '\0';
     return out;
 }

@@ -9,60 +9,63 @@
 
 namespace Yve {
 
-enum NormalizeMode {
-  NORMALIZE_NFD = 0,   // canonical decomposition
-  NORMALIZE_NFC = 1,   // canonical decomposition, then canonical composition
-  NORMALIZE_NFKD = 2,  // compatibility decomposition
-  NORMALIZE_NFKC = 3   // compatibility decomposition, then canonical composition
+enum NormalizeMode
+{
+    NORMALIZE_NFD = 0, // canonical decomposition
+    NORMALIZE_NFC = 1, // canonical decomposition, then canonical composition
+    NORMALIZE_NFKD = 2, // compatibility decomposition
+    NORMALIZE_NFKC = 3 // compatibility decomposition, then canonical composition
 };
 
 // General category numbers; callers compare them, so the order is fixed.
-enum UnicodeType {
-  UNICODE_CONTROL = 0,              // Cc
-  UNICODE_FORMAT = 1,               // Cf
-  UNICODE_UNASSIGNED = 2,           // Cn
-  UNICODE_PRIVATE_USE = 3,          // Co
-  UNICODE_SURROGATE = 4,            // Cs
-  UNICODE_LOWERCASE_LETTER = 5,     // Ll
-  UNICODE_MODIFIER_LETTER = 6,      // Lm
-  UNICODE_OTHER_LETTER = 7,         // Lo
-  UNICODE_TITLECASE_LETTER = 8,     // Lt
-  UNICODE_UPPERCASE_LETTER = 9,     // Lu
-  UNICODE_SPACING_MARK = 10,        // Mc
-  UNICODE_ENCLOSING_MARK = 11,      // Me
-  UNICODE_NON_SPACING_MARK = 12,    // Mn
-  UNICODE_DECIMAL_NUMBER = 13,      // Nd
-  UNICODE_LETTER_NUMBER = 14,       // Nl
-  UNICODE_OTHER_NUMBER = 15,        // No
-  UNICODE_CONNECT_PUNCTUATION = 16, // Pc
-  UNICODE_DASH_PUNCTUATION = 17,    // Pd
-  UNICODE_CLOSE_PUNCTUATION = 18,   // Pe
-  UNICODE_FINAL_PUNCTUATION = 19,   // Pf
-  UNICODE_INITIAL_PUNCTUATION = 20, // Pi
-  UNICODE_OTHER_PUNCTUATION = 21,   // Po
-  UNICODE_OPEN_PUNCTUATION = 22,    // Ps
-  UNICODE_CURRENCY_SYMBOL = 23,     // Sc
-  UNICODE_MODIFIER_SYMBOL = 24,     // Sk
-  UNICODE_MATH_SYMBOL = 25,         // Sm
-  UNICODE_OTHER_SYMBOL = 26,        // So
-  UNICODE_LINE_SEPARATOR = 27,      // Zl
-  UNICODE_PARAGRAPH_SEPARATOR = 28, // Zp
-  UNICODE_SPACE_SEPARATOR = 29      // Zs
+enum UnicodeType
+{
+    UNICODE_CONTROL = 0, // Cc
+    UNICODE_FORMAT = 1, // Cf
+    UNICODE_UNASSIGNED = 2, // Cn
+    UNICODE_PRIVATE_USE = 3, // Co
+    UNICODE_SURROGATE = 4, // Cs
+    UNICODE_LOWERCASE_LETTER = 5, // Ll
+    UNICODE_MODIFIER_LETTER = 6, // Lm
+    UNICODE_OTHER_LETTER = 7, // Lo
+    UNICODE_TITLECASE_LETTER = 8, // Lt
+    UNICODE_UPPERCASE_LETTER = 9, // Lu
+    UNICODE_SPACING_MARK = 10, // Mc
+    UNICODE_ENCLOSING_MARK = 11, // Me
+    UNICODE_NON_SPACING_MARK = 12, // Mn
+    UNICODE_DECIMAL_NUMBER = 13, // Nd
+    UNICODE_LETTER_NUMBER = 14, // Nl
+    UNICODE_OTHER_NUMBER = 15, // No
+    UNICODE_CONNECT_PUNCTUATION = 16, // Pc
+    UNICODE_DASH_PUNCTUATION = 17, // Pd
+    UNICODE_CLOSE_PUNCTUATION = 18, // Pe
+    UNICODE_FINAL_PUNCTUATION = 19, // Pf
+    UNICODE_INITIAL_PUNCTUATION = 20, // Pi
+    UNICODE_OTHER_PUNCTUATION = 21, // Po
+    UNICODE_OPEN_PUNCTUATION = 22, // Ps
+    UNICODE_CURRENCY_SYMBOL = 23, // Sc
+    UNICODE_MODIFIER_SYMBOL = 24, // Sk
+    UNICODE_MATH_SYMBOL = 25, // Sm
+    UNICODE_OTHER_SYMBOL = 26, // So
+    UNICODE_LINE_SEPARATOR = 27, // Zl
+    UNICODE_PARAGRAPH_SEPARATOR = 28, // Zp
+    UNICODE_SPACE_SEPARATOR = 29 // Zs
 };
 
 // Code-point classification. The w-forms below 256 and the alphanumeric
 // tests go through the C library under the process locale.
-class UChar {
- public:
-  static bool isspace(std::uint32_t c);
-  static bool iswspace(std::uint32_t c);
-  static bool isalnum(std::uint32_t c);
-  static bool iswalnum(std::uint32_t c);
-  // Under the fixed locale "en_US.UTF8"; when that locale is missing the
-  // library's own tables answer (letters and decimal digits).
-  static bool iswalnum_l(std::uint32_t c);
-  static bool iswalpha(std::uint32_t c);
-  static bool iswdigit(std::uint32_t c);
+class UChar
+{
+public:
+    static bool isspace(std::uint32_t c);
+    static bool iswspace(std::uint32_t c);
+    static bool isalnum(std::uint32_t c);
+    static bool iswalnum(std::uint32_t c);
+    // Under the fixed locale "en_US.UTF8"; when that locale is missing the
+    // library's own tables answer (letters and decimal digits).
+    static bool iswalnum_l(std::uint32_t c);
+    static bool iswalpha(std::uint32_t c);
+    static bool iswdigit(std::uint32_t c);
 };
 
 int UnicodeToType(std::uint32_t c);
@@ -97,4 +100,4 @@ char* utf8_normalize(const char* str, std::ptrdiff_t len, NormalizeMode mode);
 int utf8_collate(const char* str1, std::ptrdiff_t len1, const char* str2, std::ptrdiff_t len2);
 int utf8_collate(const char* str1, const char* str2);
 
-}  // namespace Yve
+} // namespace Yve

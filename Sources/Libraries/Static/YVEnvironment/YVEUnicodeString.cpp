@@ -38,8 +38,10 @@ void throwLengthError(const char* what)
 
 U8CString::Data& U8CString::Data::Assign(const char* text)
 {
-    if (!text) bytes.clear();
-    else bytes.assign(text); // std::string copes with text inside bytes
+    if (!text)
+        bytes.clear();
+    else
+        bytes.assign(text); // std::string copes with text inside bytes
     DropCaches();
     return *this;
 }
@@ -83,8 +85,10 @@ size_t countContinuations(const char* p, size_t n)
                          static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
     }
 #endif
-    for (; i + 8 <= n; i += 8) continuations += continuationsInWord(p + i);
-    for (; i < n; ++i) continuations += utf8_is_continuation(p[i]);
+    for (; i + 8 <= n; i += 8)
+        continuations += continuationsInWord(p + i);
+    for (; i < n; ++i)
+        continuations += utf8_is_continuation(p[i]);
     return continuations;
 }
 
@@ -92,17 +96,20 @@ size_t countContinuations(const char* p, size_t n)
 
 size_t U8CString::CountCodepoints(size_t from, size_t to) const
 {
-    if (from >= to) return 0;
+    if (from >= to)
+        return 0;
     const char* p = m_data.bytes.data();
     size_t count = (to - from) - countContinuations(p + from, to - from);
-    if (from == 0 && utf8_is_continuation(p[0])) ++count; // stray continuation bytes at the start
+    if (from == 0 && utf8_is_continuation(p[0]))
+        ++count; // stray continuation bytes at the start
     return count;
 }
 
 size_t U8CString::CodepointByteCount(size_t offset) const
 {
     const size_t length = m_data.bytes.size();
-    if (offset >= length) return 1;
+    if (offset >= length)
+        return 1;
     const size_t table = utf8_skip(m_data.bytes[offset]);
     return std::min(table, NextBoundary(offset) - offset);
 }
@@ -110,9 +117,12 @@ size_t U8CString::CodepointByteCount(size_t offset) const
 size_t U8CString::OffsetAfter(size_t offset, int count) const
 {
     const size_t length = m_data.bytes.size();
-    if (count <= 0) return offset;
-    if (EveryByteIsACodepoint()) return std::min(length, offset + static_cast<size_t>(count));
-    while (count-- > 0 && offset < length) offset = NextBoundary(offset);
+    if (count <= 0)
+        return offset;
+    if (EveryByteIsACodepoint())
+        return std::min(length, offset + static_cast<size_t>(count));
+    while (count-- > 0 && offset < length)
+        offset = NextBoundary(offset);
     return offset;
 }
 
@@ -137,19 +147,23 @@ void U8CString::StoreLength(size_t length) const
 // after the last code point; byte 0 always starts one.
 bool U8CString::WalkForward(size_t& offset, int64_t steps) const
 {
-    if (steps <= 0) return true;
+    if (steps <= 0)
+        return true;
     const char* p = m_data.bytes.data();
     const size_t length = m_data.bytes.size();
-    if (offset >= length) return false;
+    if (offset >= length)
+        return false;
     size_t pos = offset + 1;
     while (steps > 8 && pos + 8 <= length) {
         steps -= static_cast<int64_t>(8 - continuationsInWord(p + pos));
         pos += 8;
     }
     // pos is a code-point start or inside the code point after one.
-    if (pos < length && utf8_is_continuation(p[pos])) pos = NextBoundary(pos - 1);
+    if (pos < length && utf8_is_continuation(p[pos]))
+        pos = NextBoundary(pos - 1);
     while (--steps > 0) {
-        if (pos >= length) return false;
+        if (pos >= length)
+            return false;
         pos = NextBoundary(pos);
     }
     offset = std::min(pos, length);
@@ -158,8 +172,10 @@ bool U8CString::WalkForward(size_t& offset, int64_t steps) const
 
 bool U8CString::WalkBackward(size_t& offset, int64_t steps) const
 {
-    if (steps <= 0) return true;
-    if (offset == 0) return false;
+    if (steps <= 0)
+        return true;
+    if (offset == 0)
+        return false;
     const char* p = m_data.bytes.data();
     size_t pos = offset; // code-point starts are sought in [1, pos), then byte 0
     while (steps > 8 && pos >= 9) {
@@ -168,7 +184,8 @@ bool U8CString::WalkBackward(size_t& offset, int64_t steps) const
     }
     // pos is a code-point start, or the byte after a run of whole words.
     while (steps-- > 0) {
-        if (pos == 0) return false;
+        if (pos == 0)
+            return false;
         pos = PreviousBoundary(pos);
     }
     offset = pos;
@@ -184,12 +201,14 @@ bool U8CString::Lookup(int index, size_t& offset) const
     const int64_t target = index;
     const size_t length = m_data.bytes.size();
     if (EveryByteIsACodepoint()) {
-        if (static_cast<uint64_t>(target) > length) return false;
+        if (static_cast<uint64_t>(target) > length)
+            return false;
         offset = static_cast<size_t>(target);
         SetHint(target, offset);
         return true;
     }
-    if (m_data.cachedLength && static_cast<uint64_t>(target) > *m_data.cachedLength) return false;
+    if (m_data.cachedLength && static_cast<uint64_t>(target) > *m_data.cachedLength)
+        return false;
 
     // Index loops step one code point from the hint.
     const int64_t hintIndex = m_data.hintIndex;
@@ -230,9 +249,9 @@ bool U8CString::Lookup(int index, size_t& offset) const
         }
     }
     size_t position = fromOffset;
-    const bool ok = target >= from ? WalkForward(position, target - from)
-                                   : WalkBackward(position, from - target);
-    if (!ok) return false;
+    const bool ok = target >= from ? WalkForward(position, target - from) : WalkBackward(position, from - target);
+    if (!ok)
+        return false;
     offset = position;
     SetHint(target, position);
     return true;
@@ -254,7 +273,8 @@ U8CString::U8CString(U8CString&& other) noexcept
 
 U8CString::U8CString(const char* text)
 {
-    if (text) m_data.bytes.assign(text);
+    if (text)
+        m_data.bytes.assign(text);
 }
 
 U8CString::U8CString(const unsigned char* text)
@@ -279,17 +299,20 @@ U8CString::U8CString(char ch)
 
 U8CString::U8CString(char ch, int repeat)
 {
-    if (repeat < 0) throwLengthError("U8CString: negative repeat count");
+    if (repeat < 0)
+        throwLengthError("U8CString: negative repeat count");
     m_data.bytes.assign(static_cast<size_t>(repeat), ch);
 }
 
 U8CString::U8CString(const wchar_t* text)
 {
-    if (!text) return;
+    if (!text)
+        return;
     char encoded[4];
     for (const wchar_t* p = text; *p; ++p) {
         auto value = static_cast<uint32_t>(*p);
-        if ((value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF) value = 0xFFFD;
+        if ((value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+            value = 0xFFFD;
         const char* end = utf8_from_codepoint(value, encoded);
         m_data.bytes.append(encoded, static_cast<size_t>(end - encoded));
     }
@@ -297,7 +320,8 @@ U8CString::U8CString(const wchar_t* text)
 
 U8CString& U8CString::operator=(const U8CString& other)
 {
-    if (this != &other) m_data.Assign(other.c_str());
+    if (this != &other)
+        m_data.Assign(other.c_str());
     return *this;
 }
 
@@ -328,12 +352,15 @@ void U8CString::Empty()
 int U8CString::CountLength() const
 {
     const size_t length = m_data.bytes.size();
-    if (length == 0) return 0;
+    if (length == 0)
+        return 0;
     size_t count;
     if (m_data.hintIndex != 0) {
         const auto hintOffset = static_cast<size_t>(m_data.hintOffset);
-        if (hintOffset >= length) count = static_cast<size_t>(m_data.hintIndex);
-        else count = static_cast<size_t>(m_data.hintIndex) + CountCodepoints(hintOffset, length);
+        if (hintOffset >= length)
+            count = static_cast<size_t>(m_data.hintIndex);
+        else
+            count = static_cast<size_t>(m_data.hintIndex) + CountCodepoints(hintOffset, length);
     } else {
         count = CountCodepoints(0, length);
     }
@@ -343,20 +370,24 @@ int U8CString::CountLength() const
 
 void U8CString::AppendImpl(const char* text)
 {
-    if (!text || !*text) return;
-    if (utf8_is_continuation(*text)) m_data.DropCaches(); // would join the last code point
+    if (!text || !*text)
+        return;
+    if (utf8_is_continuation(*text))
+        m_data.DropCaches(); // would join the last code point
     m_data.bytes.append(text);
     m_data.cachedLength.reset();
 }
 
 void U8CString::AppendImpl(const char* text, int count)
 {
-    if (!text || !*text || count <= 0) return;
+    if (!text || !*text || count <= 0)
+        return;
     size_t end = 0;
     int appended = 0;
     while (appended < count && text[end]) {
         ++end;
-        while (text[end] && utf8_is_continuation(text[end])) ++end;
+        while (text[end] && utf8_is_continuation(text[end]))
+            ++end;
         ++appended;
     }
     if (utf8_is_continuation(*text)) {
@@ -392,22 +423,28 @@ int U8CString::compare(const char* text) const
     const size_t rightLength = text ? std::strlen(text) : 0;
     const size_t common = std::min(b.size(), rightLength);
     const int result = common ? std::memcmp(b.data(), text, common) : 0;
-    if (result != 0) return result < 0 ? -1 : 1;
-    if (b.size() == rightLength) return 0;
+    if (result != 0)
+        return result < 0 ? -1 : 1;
+    if (b.size() == rightLength)
+        return 0;
     return b.size() < rightLength ? -1 : 1;
 }
 
 int U8CString::Collate(const char* text) const
 {
-    if (!text || !*text) return IsEmpty() ? 0 : 1;
-    if (IsEmpty()) return -1;
+    if (!text || !*text)
+        return IsEmpty() ? 0 : 1;
+    if (IsEmpty())
+        return -1;
     return utf8_collate(c_str(), text);
 }
 
 int U8CString::CollateNoCase(const char* text) const
 {
-    if (!text || !*text) return IsEmpty() ? 0 : 1;
-    if (IsEmpty()) return -1;
+    if (!text || !*text)
+        return IsEmpty() ? 0 : 1;
+    if (IsEmpty())
+        return -1;
     char* left = utf8_casefold(c_str(), -1);
     char* right = utf8_casefold(text, -1);
     const int result = utf8_collate(left, right);
@@ -486,7 +523,8 @@ std::ostream& operator<<(std::ostream& stream, const U8CString& text)
 
 void U8CString::FormatV(const char* format, bool append, va_list args)
 {
-    if (!format) format = "";
+    if (!format)
+        format = "";
     va_list second;
     va_copy(second, args);
     const int n = std::vsnprintf(nullptr, 0, format, args);
@@ -508,15 +546,18 @@ void U8CString::FormatV(const char* format, bool append, va_list args)
     std::vsnprintf(&formatted[0], formatted.size(), format, second);
     va_end(second);
     formatted.resize(static_cast<size_t>(n));
-    if (append) m_data.bytes += formatted;
-    else m_data.bytes.swap(formatted);
+    if (append)
+        m_data.bytes += formatted;
+    else
+        m_data.bytes.swap(formatted);
 
     bool removed = false;
     while (!m_data.bytes.empty() && m_data.bytes.back() == '\0') {
         m_data.bytes.pop_back();
         removed = true;
     }
-    if (removed) m_data.DropCaches();
+    if (removed)
+        m_data.DropCaches();
 }
 
 void U8CString::FormatImpl(const char* format, ...)
@@ -556,17 +597,22 @@ char* U8CString::GetBuffer()
 char* U8CString::GetBuffer(int codepoints)
 {
     m_data.DropCaches();
-    if (codepoints < 0) throwLengthError("U8CString::GetBuffer: negative size");
-    if (codepoints == 0) m_data.bytes.clear();
-    else m_data.bytes.resize(static_cast<size_t>(codepoints) * 4, '\0');
+    if (codepoints < 0)
+        throwLengthError("U8CString::GetBuffer: negative size");
+    if (codepoints == 0)
+        m_data.bytes.clear();
+    else
+        m_data.bytes.resize(static_cast<size_t>(codepoints) * 4, '\0');
     return &m_data.bytes[0];
 }
 
 char* U8CString::GetBufferBytes(size_t byteCount)
 {
     m_data.DropCaches();
-    if (byteCount == 0) m_data.bytes.clear();
-    else m_data.bytes.resize(byteCount, '\0');
+    if (byteCount == 0)
+        m_data.bytes.clear();
+    else
+        m_data.bytes.resize(byteCount, '\0');
     return &m_data.bytes[0];
 }
 
@@ -589,19 +635,24 @@ void U8CString::ReleaseBuffer(int codepoints)
 void U8CString::ReleaseBufferBytes(size_t byteCount)
 {
     m_data.DropCaches();
-    if (byteCount == 0) m_data.bytes.clear();
-    else m_data.bytes.resize(byteCount, '\0');
+    if (byteCount == 0)
+        m_data.bytes.clear();
+    else
+        m_data.bytes.resize(byteCount, '\0');
 }
 
 // ---------------------------------------------------------------- conversions
 
 U8CString::CodepointBytes U8CString::GetUTF8At(int index) const
 {
-    if (index < 0) throw std::out_of_range("idx");
+    if (index < 0)
+        throw std::out_of_range("idx");
     const std::string& b = m_data.bytes;
     size_t offset = 0;
-    if (index > 0 && !Lookup(index, offset)) throw std::out_of_range("idx");
-    if (offset >= b.size()) return {1, b.c_str() + b.size()};
+    if (index > 0 && !Lookup(index, offset))
+        throw std::out_of_range("idx");
+    if (offset >= b.size())
+        return {1, b.c_str() + b.size()};
     return {CodepointByteCount(offset), b.c_str() + offset};
 }
 

@@ -18,9 +18,11 @@
 
 namespace Yve {
 
-class U8CString {
+class U8CString
+{
 public:
-    class Data {
+    class Data
+    {
     public:
         Data() = default;
         explicit Data(std::string text)
@@ -40,7 +42,8 @@ public:
 
         // A count of code points known or not, in one word (no text has
         // as many code points as all ones): strings are many, and small.
-        class KnownLength {
+        class KnownLength
+        {
         public:
             explicit operator bool() const { return has_value(); }
             bool has_value() const { return m_count != kUnknown; }
@@ -68,7 +71,8 @@ public:
     };
 
     // One code point of a character set given as text.
-    struct UTF8CodepointMatcher {
+    struct UTF8CodepointMatcher
+    {
         const char* bytes;
         size_t count;
     };
@@ -98,7 +102,8 @@ public:
     // Length and appending.
     int GetLength() const
     {
-        if (m_data.cachedLength) return static_cast<int>(*m_data.cachedLength);
+        if (m_data.cachedLength)
+            return static_cast<int>(*m_data.cachedLength);
         return CountLength();
     }
     bool IsEmpty() const { return m_data.bytes.empty(); }
@@ -112,9 +117,12 @@ public:
     {
         // A NUL appends nothing; a byte that starts a code point adds one to a
         // known length; a lone continuation byte joins the last code point.
-        if (ch == '\0') return *this;
-        if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80) m_data.DropCaches();
-        else if (m_data.cachedLength) ++*m_data.cachedLength;
+        if (ch == '\0')
+            return *this;
+        if ((static_cast<unsigned char>(ch) & 0xC0) == 0x80)
+            m_data.DropCaches();
+        else if (m_data.cachedLength)
+            ++*m_data.cachedLength;
         m_data.bytes.push_back(ch);
         return *this;
     }
@@ -196,10 +204,7 @@ private:
     bool WalkBackward(size_t& offset, int64_t steps) const;
     void SetHint(int64_t index, size_t offset) const;
     int CountLength() const;
-    bool EveryByteIsACodepoint() const
-    {
-        return m_data.cachedLength && *m_data.cachedLength == m_data.bytes.size();
-    }
+    bool EveryByteIsACodepoint() const { return m_data.cachedLength && *m_data.cachedLength == m_data.bytes.size(); }
     // Code points start at byte 0 and at every byte that is not 0x80-0xBF.
     // Both steps look at eight bytes at once before going byte by byte.
     size_t NextBoundary(size_t offset) const
@@ -210,26 +215,31 @@ private:
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         if (offset + 8 <= length) {
             const uint64_t starts = CodepointStartsInWord(p + offset);
-            if (starts) return offset + (static_cast<size_t>(__builtin_ctzll(starts)) >> 3);
+            if (starts)
+                return offset + (static_cast<size_t>(__builtin_ctzll(starts)) >> 3);
             offset += 8;
         }
 #endif
-        while (offset < length && (static_cast<unsigned char>(p[offset]) & 0xC0) == 0x80) ++offset;
+        while (offset < length && (static_cast<unsigned char>(p[offset]) & 0xC0) == 0x80)
+            ++offset;
         return offset;
     }
     size_t PreviousBoundary(size_t offset) const
     {
         const char* p = m_data.bytes.data();
-        if (offset == 0) return 0;
+        if (offset == 0)
+            return 0;
 #if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__
         if (offset >= 9) {
             const uint64_t starts = CodepointStartsInWord(p + offset - 8);
-            if (starts) return offset - 8 + (static_cast<size_t>(63 - __builtin_clzll(starts)) >> 3);
+            if (starts)
+                return offset - 8 + (static_cast<size_t>(63 - __builtin_clzll(starts)) >> 3);
             offset -= 8;
         }
 #endif
         --offset;
-        while (offset > 0 && (static_cast<unsigned char>(p[offset]) & 0xC0) == 0x80) --offset;
+        while (offset > 0 && (static_cast<unsigned char>(p[offset]) & 0xC0) == 0x80)
+            --offset;
         return offset;
     }
     // Bit 7 of each byte of the eight at p that is not a continuation byte.
@@ -254,8 +264,7 @@ private:
     std::optional<size_t> FindNotMatchingBackwards(const std::vector<UTF8CodepointMatcher>& matchers,
                                                    size_t start) const;
     void KeepBytes(size_t from, size_t to);
-    template <typename Mapping>
-    void MapCodepoints(Mapping mapping);
+    template <typename Mapping> void MapCodepoints(Mapping mapping);
 
     Data m_data;
 };

@@ -28,14 +28,17 @@ bool isAsciiSpace(char byte)
 std::vector<U8CString::UTF8CodepointMatcher> U8CString::SplitSet(const char* set)
 {
     std::vector<UTF8CodepointMatcher> matchers;
-    if (!set) return matchers;
+    if (!set)
+        return matchers;
     for (const char* p = set; *p;) {
         const size_t table = utf8_skip(*p);
         size_t count = 1;
-        while (count < table && p[count] && utf8_is_continuation(p[count])) ++count;
+        while (count < table && p[count] && utf8_is_continuation(p[count]))
+            ++count;
         matchers.push_back({p, count});
         p += count;
-        while (*p && utf8_is_continuation(*p)) ++p; // stray bytes belong to no code point
+        while (*p && utf8_is_continuation(*p))
+            ++p; // stray bytes belong to no code point
     }
     return matchers;
 }
@@ -45,7 +48,8 @@ bool U8CString::Matches(const std::vector<UTF8CodepointMatcher>& matchers, size_
     const size_t count = CodepointByteCount(offset);
     const char* at = m_data.bytes.data() + offset;
     for (const auto& matcher : matchers) {
-        if (matcher.count == count && std::memcmp(at, matcher.bytes, count) == 0) return true;
+        if (matcher.count == count && std::memcmp(at, matcher.bytes, count) == 0)
+            return true;
     }
     return false;
 }
@@ -54,7 +58,8 @@ std::optional<size_t> U8CString::FindNonSpace(size_t from) const
 {
     const std::string& b = m_data.bytes;
     for (size_t i = from; i < b.size(); ++i) {
-        if (!isAsciiSpace(b[i])) return i;
+        if (!isAsciiSpace(b[i]))
+            return i;
     }
     return std::nullopt;
 }
@@ -65,41 +70,45 @@ size_t U8CString::FindNonSpaceBackwards(size_t) const
     size_t end = b.size();
     while (end > 0) {
         const size_t lead = PreviousBoundary(end);
-        if (!(end - lead == 1 && isAsciiSpace(b[lead]))) return lead;
+        if (!(end - lead == 1 && isAsciiSpace(b[lead])))
+            return lead;
         end = lead;
     }
     return std::numeric_limits<size_t>::max();
 }
 
-std::optional<size_t> U8CString::FindMatching(const std::vector<UTF8CodepointMatcher>& matchers,
-                                              size_t from) const
+std::optional<size_t> U8CString::FindMatching(const std::vector<UTF8CodepointMatcher>& matchers, size_t from) const
 {
     const size_t size = m_data.bytes.size();
     for (size_t offset = from; offset < size; offset = NextBoundary(offset)) {
-        if (Matches(matchers, offset)) return offset;
+        if (Matches(matchers, offset))
+            return offset;
     }
     return std::nullopt;
 }
 
-std::optional<size_t> U8CString::FindNotMatching(const std::vector<UTF8CodepointMatcher>& matchers,
-                                                 size_t from) const
+std::optional<size_t> U8CString::FindNotMatching(const std::vector<UTF8CodepointMatcher>& matchers, size_t from) const
 {
     const size_t size = m_data.bytes.size();
     for (size_t offset = from; offset < size; offset = NextBoundary(offset)) {
-        if (!Matches(matchers, offset)) return offset;
+        if (!Matches(matchers, offset))
+            return offset;
     }
     return std::nullopt;
 }
 
-std::optional<size_t> U8CString::FindNotMatchingBackwards(
-    const std::vector<UTF8CodepointMatcher>& matchers, size_t start) const
+std::optional<size_t> U8CString::FindNotMatchingBackwards(const std::vector<UTF8CodepointMatcher>& matchers,
+                                                          size_t start) const
 {
     const size_t size = m_data.bytes.size();
-    if (size == 0) return std::nullopt;
+    if (size == 0)
+        return std::nullopt;
     size_t offset = (start == 0 || start >= size) ? PreviousBoundary(size) : start;
     for (;;) {
-        if (!Matches(matchers, offset)) return offset;
-        if (offset == 0) return std::nullopt;
+        if (!Matches(matchers, offset))
+            return offset;
+        if (offset == 0)
+            return std::nullopt;
         offset = PreviousBoundary(offset);
     }
 }
@@ -108,11 +117,15 @@ std::optional<size_t> U8CString::FindNotMatchingBackwards(
 
 int U8CString::Find(const char* text, int start) const
 {
-    if (!text || !*text) return 0;
-    if (IsEmpty()) return -1;
-    if (start < 1) start = 0;
+    if (!text || !*text)
+        return 0;
+    if (IsEmpty())
+        return -1;
+    if (start < 1)
+        start = 0;
     size_t from = 0;
-    if (!Lookup(start, from)) return -1;
+    if (!Lookup(start, from))
+        return -1;
     // One pass in cache-sized chunks: search a chunk, and count its code points
     // while its bytes are still in the cache.
     const std::string& b = m_data.bytes;
@@ -127,7 +140,8 @@ int U8CString::Find(const char* text, int start) const
         const size_t chunkEnd = std::min(size, chunkStart + chunk);
         for (size_t at = chunkStart; at < chunkEnd;) {
             const void* hit = std::memchr(p + at, text[0], chunkEnd - at);
-            if (!hit) break;
+            if (!hit)
+                break;
             at = static_cast<size_t>(static_cast<const char*>(hit) - p);
             // Taken only where a code point starts: a match inside one has no index.
             if (needleLength <= size - at && std::memcmp(p + at, text, needleLength) == 0 &&
@@ -141,9 +155,11 @@ int U8CString::Find(const char* text, int start) const
         codepoints += CountCodepoints(counted, countTo);
         counted = countTo;
     }
-    if (match == std::string::npos) return -1;
+    if (match == std::string::npos)
+        return -1;
     const auto index = static_cast<int64_t>(start) + static_cast<int64_t>(codepoints);
-    if (index > std::numeric_limits<int>::max()) return -1;
+    if (index > std::numeric_limits<int>::max())
+        return -1;
     SetHint(index, match);
     return static_cast<int>(index);
 }
@@ -156,11 +172,13 @@ int U8CString::Find(char ch, int start) const
 
 int U8CString::ReverseFind(const char* text) const
 {
-    if (IsEmpty() || !text || !*text) return -1;
+    if (IsEmpty() || !text || !*text)
+        return -1;
     const int length = GetLength();
     const size_t table = utf8_skip(*text);
     size_t count = 1;
-    while (count < table && text[count] && utf8_is_continuation(text[count])) ++count;
+    while (count < table && text[count] && utf8_is_continuation(text[count]))
+        ++count;
 
     const std::string& b = m_data.bytes;
     size_t offset = b.size();
@@ -176,14 +194,17 @@ int U8CString::ReverseFind(const char* text) const
 
 int U8CString::FindOneOf(const char* set) const
 {
-    if (IsEmpty()) return -1;
+    if (IsEmpty())
+        return -1;
     const auto matchers = SplitSet(set);
-    if (matchers.empty()) return -1;
+    if (matchers.empty())
+        return -1;
     const std::string& b = m_data.bytes;
     const size_t textEnd = strnlen(b.data(), b.size());
     int index = 0;
     for (size_t offset = 0; offset < textEnd; offset = NextBoundary(offset), ++index) {
-        if (Matches(matchers, offset)) return index;
+        if (Matches(matchers, offset))
+            return index;
     }
     return -1;
 }
@@ -191,9 +212,11 @@ int U8CString::FindOneOf(const char* set) const
 int U8CString::ReverseFindOneOf(const char* set, int start) const
 {
     const int length = GetLength();
-    if (IsEmpty() || !set || !*set) return -1;
+    if (IsEmpty() || !set || !*set)
+        return -1;
     const auto matchers = SplitSet(set);
-    if (matchers.empty()) return -1;
+    if (matchers.empty())
+        return -1;
     size_t offset = 0;
     int index;
     if (start >= 0 && start < length && Lookup(start, offset)) {
@@ -203,8 +226,10 @@ int U8CString::ReverseFindOneOf(const char* set, int start) const
         offset = PreviousBoundary(m_data.bytes.size());
     }
     for (;;) {
-        if (Matches(matchers, offset)) return index;
-        if (offset == 0) return -1;
+        if (Matches(matchers, offset))
+            return index;
+        if (offset == 0)
+            return -1;
         offset = PreviousBoundary(offset);
         --index;
     }
@@ -214,7 +239,8 @@ int U8CString::ReverseFindOneOf(const char* set, int start) const
 
 U8CString U8CString::Left(int count) const
 {
-    if (count <= 0) return U8CString();
+    if (count <= 0)
+        return U8CString();
     const std::string& b = m_data.bytes;
     const size_t end = OffsetAfter(0, count);
     return U8CString(b.data(), strnlen(b.data(), end));
@@ -222,12 +248,14 @@ U8CString U8CString::Left(int count) const
 
 U8CString U8CString::Right(int count) const
 {
-    if (count <= 0) return U8CString();
+    if (count <= 0)
+        return U8CString();
     size_t offset = m_data.bytes.size();
     if (EveryByteIsACodepoint()) {
         offset -= std::min(offset, static_cast<size_t>(count));
     } else {
-        for (int i = 0; i < count && offset > 0; ++i) offset = PreviousBoundary(offset);
+        for (int i = 0; i < count && offset > 0; ++i)
+            offset = PreviousBoundary(offset);
     }
     return U8CString(m_data.bytes.c_str() + offset);
 }
@@ -238,30 +266,37 @@ U8CString U8CString::Mid(int first, int count) const
         // Every byte is one code point: indexes are byte offsets.
         const size_t size = m_data.bytes.size();
         const size_t offset = first > 0 ? static_cast<size_t>(first) : 0;
-        if (offset > size) return U8CString();
-        if (first > 0) SetHint(first, offset);
-        if (count <= 0) return U8CString();
+        if (offset > size)
+            return U8CString();
+        if (first > 0)
+            SetHint(first, offset);
+        if (count <= 0)
+            return U8CString();
         const char* p = m_data.bytes.data() + offset;
         const size_t available = std::min(size - offset, static_cast<size_t>(count));
         const void* nul = std::memchr(p, '\0', available); // read as a C string
         return U8CString(p, nul ? static_cast<size_t>(static_cast<const char*>(nul) - p) : available);
     }
     size_t offset = 0;
-    if (first > 0 && !Lookup(first, offset)) return U8CString();
-    if (count <= 0) return U8CString();
+    if (first > 0 && !Lookup(first, offset))
+        return U8CString();
+    if (count <= 0)
+        return U8CString();
     // Copy first, then cut at a NUL (read as a C string) in the copy, which is
     // already in the cache.
     U8CString result(m_data.bytes.data() + offset, OffsetAfter(offset, count) - offset);
     std::string& bytes = result.m_data.bytes;
     const size_t nul = bytes.find('\0');
-    if (nul != std::string::npos) bytes.resize(nul);
+    if (nul != std::string::npos)
+        bytes.resize(nul);
     return result;
 }
 
 U8CString U8CString::Mid(int first) const
 {
     size_t offset = 0;
-    if (first > 0 && !Lookup(first, offset)) return U8CString();
+    if (first > 0 && !Lookup(first, offset))
+        return U8CString();
     return U8CString(m_data.bytes.c_str() + offset);
 }
 
@@ -269,13 +304,15 @@ U8CString U8CString::Mid(int first) const
 
 int U8CString::Insert(int index, const char* text)
 {
-    if (!text) return GetLength();
+    if (!text)
+        return GetLength();
     size_t offset = 0;
     if (IsEmpty() || !Lookup(index, offset)) {
         AppendImpl(text);
         return GetLength();
     }
-    if (!*text) return GetLength();
+    if (!*text)
+        return GetLength();
     const std::string inserted(text); // text may lie inside our own bytes
     m_data.bytes.insert(offset, inserted);
     m_data.DropCaches();
@@ -286,10 +323,13 @@ int U8CString::Insert(int index, const char* text)
 
 int U8CString::Delete(int index, int count)
 {
-    if (IsEmpty()) return 0;
-    if (count <= 0) return GetLength();
+    if (IsEmpty())
+        return 0;
+    if (count <= 0)
+        return GetLength();
     size_t offset = 0;
-    if (index > 0 && !Lookup(index, offset)) return GetLength();
+    if (index > 0 && !Lookup(index, offset))
+        return GetLength();
     const size_t end = OffsetAfter(offset, count);
     m_data.bytes.erase(offset, end - offset);
     m_data.DropCaches();
@@ -300,7 +340,8 @@ int U8CString::Delete(int index, int count)
 
 int U8CString::Replace(const char* oldText, const char* newText)
 {
-    if (!oldText || !*oldText) return 0;
+    if (!oldText || !*oldText)
+        return 0;
     const std::string& b = m_data.bytes;
     const std::string search(oldText);
     const std::string replacement(newText ? newText : "");
@@ -308,7 +349,8 @@ int U8CString::Replace(const char* oldText, const char* newText)
     size_t occurrences = 0;
     for (size_t at = b.find(search); at != std::string::npos; at = b.find(search, at + search.size()))
         ++occurrences;
-    if (occurrences == 0) return 0;
+    if (occurrences == 0)
+        return 0;
 
     std::string result;
     result.reserve(b.size() - occurrences * search.size() + occurrences * replacement.size());
@@ -322,15 +364,16 @@ int U8CString::Replace(const char* oldText, const char* newText)
     result.append(b, copied, std::string::npos);
     m_data.bytes.swap(result);
     m_data.DropCaches();
-    return occurrences > static_cast<size_t>(std::numeric_limits<int>::max())
-               ? std::numeric_limits<int>::max()
-               : static_cast<int>(occurrences);
+    return occurrences > static_cast<size_t>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                              : static_cast<int>(occurrences);
 }
 
 void U8CString::KeepBytes(size_t from, size_t to)
 {
-    if (to <= from) m_data.bytes.clear();
-    else m_data.bytes = m_data.bytes.substr(from, to - from);
+    if (to <= from)
+        m_data.bytes.clear();
+    else
+        m_data.bytes = m_data.bytes.substr(from, to - from);
     m_data.DropCaches();
 }
 
@@ -339,31 +382,38 @@ void U8CString::KeepBytes(size_t from, size_t to)
 U8CString& U8CString::Trim()
 {
     const size_t size = m_data.bytes.size();
-    if (size == 0) return *this;
+    if (size == 0)
+        return *this;
     const size_t leading = FindNonSpace(0).value_or(size);
     const size_t last = FindNonSpaceBackwards(0);
     const size_t trailing = last == std::numeric_limits<size_t>::max() ? 0 : NextBoundary(last);
-    if (trailing <= leading) KeepBytes(0, 0);
-    else if (leading != 0 || trailing != size) KeepBytes(leading, trailing);
+    if (trailing <= leading)
+        KeepBytes(0, 0);
+    else if (leading != 0 || trailing != size)
+        KeepBytes(leading, trailing);
     return *this;
 }
 
 U8CString& U8CString::TrimLeft()
 {
     const size_t size = m_data.bytes.size();
-    if (size == 0) return *this;
+    if (size == 0)
+        return *this;
     const size_t leading = FindNonSpace(0).value_or(size);
-    if (leading != 0) KeepBytes(leading, size);
+    if (leading != 0)
+        KeepBytes(leading, size);
     return *this;
 }
 
 U8CString& U8CString::TrimRight()
 {
     const size_t size = m_data.bytes.size();
-    if (size == 0) return *this;
+    if (size == 0)
+        return *this;
     const size_t last = FindNonSpaceBackwards(0);
     const size_t trailing = last == std::numeric_limits<size_t>::max() ? 0 : NextBoundary(last);
-    if (trailing != size) KeepBytes(0, trailing);
+    if (trailing != size)
+        KeepBytes(0, trailing);
     return *this;
 }
 
@@ -371,14 +421,16 @@ U8CString& U8CString::Trim(const char* set)
 {
     const size_t size = m_data.bytes.size();
     const auto matchers = SplitSet(set);
-    if (size == 0 || matchers.empty()) return *this;
+    if (size == 0 || matchers.empty())
+        return *this;
     const auto first = FindNotMatching(matchers, 0);
     if (!first) {
         KeepBytes(0, 0);
         return *this;
     }
     const size_t trailing = NextBoundary(*FindNotMatchingBackwards(matchers, 0));
-    if (*first != 0 || trailing != size) KeepBytes(*first, trailing);
+    if (*first != 0 || trailing != size)
+        KeepBytes(*first, trailing);
     return *this;
 }
 
@@ -386,9 +438,11 @@ U8CString& U8CString::TrimLeft(const char* set)
 {
     const size_t size = m_data.bytes.size();
     const auto matchers = SplitSet(set);
-    if (size == 0 || matchers.empty()) return *this;
+    if (size == 0 || matchers.empty())
+        return *this;
     const size_t leading = FindNotMatching(matchers, 0).value_or(size);
-    if (leading != 0) KeepBytes(leading, size);
+    if (leading != 0)
+        KeepBytes(leading, size);
     return *this;
 }
 
@@ -396,17 +450,18 @@ U8CString& U8CString::TrimRight(const char* set)
 {
     const size_t size = m_data.bytes.size();
     const auto matchers = SplitSet(set);
-    if (size == 0 || matchers.empty()) return *this;
+    if (size == 0 || matchers.empty())
+        return *this;
     const auto last = FindNotMatchingBackwards(matchers, 0);
     const size_t trailing = last ? NextBoundary(*last) : 0;
-    if (trailing != size) KeepBytes(0, trailing);
+    if (trailing != size)
+        KeepBytes(0, trailing);
     return *this;
 }
 
 // ---------------------------------------------------------------- case and order
 
-template <typename Mapping>
-void U8CString::MapCodepoints(Mapping mapping)
+template <typename Mapping> void U8CString::MapCodepoints(Mapping mapping)
 {
     const std::string& b = m_data.bytes;
     const size_t size = b.size();
@@ -441,9 +496,11 @@ namespace {
 bool MapAsciiLetters(std::string& bytes, char from, char to)
 {
     for (const char byte : bytes)
-        if (static_cast<unsigned char>(byte) >= 0x80) return false;
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return false;
     for (char& byte : bytes)
-        if (byte >= from && byte <= from + 25) byte = static_cast<char>(byte - from + to);
+        if (byte >= from && byte <= from + 25)
+            byte = static_cast<char>(byte - from + to);
     return true;
 }
 
@@ -451,21 +508,24 @@ bool MapAsciiLetters(std::string& bytes, char from, char to)
 
 U8CString& U8CString::MakeUpper()
 {
-    if (IsEmpty() || MapAsciiLetters(m_data.bytes, 'a', 'A')) return *this;
+    if (IsEmpty() || MapAsciiLetters(m_data.bytes, 'a', 'A'))
+        return *this;
     MapCodepoints([](uint32_t cp) { return UnicodeToUpper(cp); });
     return *this;
 }
 
 U8CString& U8CString::MakeLower()
 {
-    if (IsEmpty() || MapAsciiLetters(m_data.bytes, 'A', 'a')) return *this;
+    if (IsEmpty() || MapAsciiLetters(m_data.bytes, 'A', 'a'))
+        return *this;
     MapCodepoints([](uint32_t cp) { return UnicodeToLower(cp); });
     return *this;
 }
 
 U8CString& U8CString::MakeReverse()
 {
-    if (IsEmpty()) return *this;
+    if (IsEmpty())
+        return *this;
     const std::string& b = m_data.bytes;
     std::string result;
     result.reserve(b.size());
@@ -483,7 +543,8 @@ U8CString& U8CString::MakeReverse()
 
 U8CString U8CString::Tokenize(const char* delimiters, int& position) const
 {
-    if (position < 0) throw std::out_of_range("Invalid position (negative)");
+    if (position < 0)
+        throw std::out_of_range("Invalid position (negative)");
     const int length = GetLength();
     size_t offset = 0;
     if (IsEmpty() || position >= length || !Lookup(position, offset)) {
@@ -491,7 +552,8 @@ U8CString U8CString::Tokenize(const char* delimiters, int& position) const
         return U8CString();
     }
     const std::string& b = m_data.bytes;
-    if (!delimiters || !*delimiters) return U8CString(b.c_str() + offset);
+    if (!delimiters || !*delimiters)
+        return U8CString(b.c_str() + offset);
 
     const auto matchers = SplitSet(delimiters);
     int64_t index = position;

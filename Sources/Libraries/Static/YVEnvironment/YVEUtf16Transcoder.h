@@ -17,15 +17,17 @@
 namespace Yve {
 namespace Utf16Transcoder {
 
-struct Progress {
-  std::size_t written = 0;   // output bytes
-  std::size_t consumed = 0;  // input bytes, always at a character boundary
+struct Progress
+{
+    std::size_t written = 0; // output bytes
+    std::size_t consumed = 0; // input bytes, always at a character boundary
 };
 
-struct Utf16Options {
-  bool bigEndian = false;
-  bool final = false;       // the input is complete: a cut character becomes U+FFFD
-  bool sixByteMargin = false;  // stop once fewer than six bytes of room remain
+struct Utf16Options
+{
+    bool bigEndian = false;
+    bool final = false; // the input is complete: a cut character becomes U+FFFD
+    bool sixByteMargin = false; // stop once fewer than six bytes of room remain
 };
 
 Progress Utf16ToUtf8(const unsigned char* in, std::size_t inBytes, unsigned char* out, std::size_t outSize,
@@ -35,5 +37,5 @@ Progress Utf16ToUtf8(const unsigned char* in, std::size_t inBytes, unsigned char
 Progress Utf8ToUtf16LE(const unsigned char* in, std::size_t inBytes, unsigned char* out, std::size_t outSize,
                        bool final);
 
-}  // namespace Utf16Transcoder
-}  // namespace Yve
+} // namespace Utf16Transcoder
+} // namespace Yve

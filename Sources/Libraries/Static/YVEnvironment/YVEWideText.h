@@ -35,4 +35,4 @@ std::string SystemToUTF8(const YVEstring& text);
 // A copy up to the first NUL byte.
 U8CString UTF8ToSystem(const U8CString& text);
 
-}  // namespace Yve
+} // namespace Yve

@@ -1,4 +1,7 @@
 // Anchor of the utility library; its parts live in the files beside this one.
 namespace Yve {
-const char* utilityLibraryName() { return "yvenv"; }
+const char* utilityLibraryName()
+{
+    return "yvenv";
 }
+} // namespace Yve

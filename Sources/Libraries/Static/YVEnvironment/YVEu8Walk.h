@@ -35,7 +35,8 @@ inline std::size_t step(const char* p, const char* end)
 
 // Byte offset of code point `count` from text (stopping at the byte end), and
 // how many code points were stepped over.
-struct Walk {
+struct Walk
+{
     std::size_t offset;
     std::size_t steps;
 };
@@ -55,11 +56,13 @@ inline Walk forward(const char* text, std::size_t bytes, std::size_t count)
 inline Walk forwardInArray(const char* s, std::size_t count, std::size_t limit = SIZE_MAX)
 {
     Walk w{0, 0};
-    if (!s) return w;
+    if (!s)
+        return w;
     while (w.steps < count && w.offset < limit && s[w.offset] != '\0') {
         const unsigned skip = utf8_skip(s[w.offset]);
         ++w.offset;
-        for (unsigned i = 1; i < skip && w.offset < limit && s[w.offset] != '\0'; ++i) ++w.offset;
+        for (unsigned i = 1; i < skip && w.offset < limit && s[w.offset] != '\0'; ++i)
+            ++w.offset;
         ++w.steps;
     }
     return w;
@@ -68,9 +71,11 @@ inline Walk forwardInArray(const char* s, std::size_t count, std::size_t limit =
 // Number of code points that start before byte offset `offset`.
 inline std::size_t countBefore(const char* text, std::size_t bytes, std::size_t offset)
 {
-    if (offset > bytes) offset = bytes;
+    if (offset > bytes)
+        offset = bytes;
     std::size_t n = 0;
-    for (std::size_t at = 0; at < offset; at += step(text + at, text + bytes)) ++n;
+    for (std::size_t at = 0; at < offset; at += step(text + at, text + bytes))
+        ++n;
     return n;
 }
 
@@ -85,8 +90,10 @@ inline std::size_t count(const char* text, std::size_t bytes)
 inline const char* back(const char* begin, const char* p)
 {
     const char* q = p - 1;
-    for (int i = 0; i < 5 && q > begin && utf8_is_continuation(*q); ++i) --q;
-    if (!utf8_is_continuation(*q) && utf8_skip(*q) >= static_cast<std::size_t>(p - q)) return q;
+    for (int i = 0; i < 5 && q > begin && utf8_is_continuation(*q); ++i)
+        --q;
+    if (!utf8_is_continuation(*q) && utf8_skip(*q) >= static_cast<std::size_t>(p - q))
+        return q;
     return p - 1;
 }
 

@@ -22,7 +22,8 @@ constexpr std::uint32_t kDotlessSmallI = 0x131;
 constexpr std::uint32_t kFullwidthCapitalI = 0xFF29;
 constexpr std::uint32_t kCombiningDotAbove = 0x307;
 
-class Mapper {
+class Mapper
+{
 public:
     Mapper(const char* text, std::size_t byteLength, char* output)
         : m_at(text)
@@ -38,7 +39,8 @@ public:
         std::size_t length = 0;
         value = u8walk::decode(m_at, m_end, &length);
         if (value == u8walk::kInvalid || encodedLength(value) != length) {
-            if (m_output) std::memcpy(m_output + m_count, m_at, length);
+            if (m_output)
+                std::memcpy(m_output + m_count, m_at, length);
             m_count += length;
             m_at += length;
             return false;
@@ -48,19 +50,14 @@ public:
     }
 
     // The code point that follows, or kInvalid at the end.
-    std::uint32_t peek() const
-    {
-        return m_at < m_end ? u8walk::decode(m_at, m_end) : u8walk::kInvalid;
-    }
+    std::uint32_t peek() const { return m_at < m_end ? u8walk::decode(m_at, m_end) : u8walk::kInvalid; }
 
-    void skipNext()
-    {
-        m_at += u8walk::step(m_at, m_end);
-    }
+    void skipNext() { m_at += u8walk::step(m_at, m_end); }
 
     void put(std::uint32_t value)
     {
-        if (m_output) utf8_from_codepoint(value, m_output + m_count);
+        if (m_output)
+            utf8_from_codepoint(value, m_output + m_count);
         m_count += encodedLength(value);
     }
 
@@ -78,12 +75,14 @@ private:
 
 std::size_t utf8_to_uppercase(const char* text, std::size_t byteLength, char* output, Locale locale)
 {
-    if (!text) return 0;
+    if (!text)
+        return 0;
     const bool turkic = locale == LOCALE_TURKIC;
     Mapper m(text, byteLength, output);
     while (!m.done()) {
         std::uint32_t c;
-        if (!m.next(c)) continue;
+        if (!m.next(c))
+            continue;
         m.put(turkic && c == 'i' ? kDottedCapitalI : UnicodeToUpper(c));
     }
     return m.count();
@@ -91,12 +90,14 @@ std::size_t utf8_to_uppercase(const char* text, std::size_t byteLength, char* ou
 
 std::size_t utf8_to_lowercase(const char* text, std::size_t byteLength, char* output, Locale locale)
 {
-    if (!text) return 0;
+    if (!text)
+        return 0;
     const bool turkic = locale == LOCALE_TURKIC;
     Mapper m(text, byteLength, output);
     while (!m.done()) {
         std::uint32_t c;
-        if (!m.next(c)) continue;
+        if (!m.next(c))
+            continue;
         if (turkic && (c == 'I' || c == kFullwidthCapitalI)) {
             if (m.peek() == kCombiningDotAbove) {
                 m.skipNext();

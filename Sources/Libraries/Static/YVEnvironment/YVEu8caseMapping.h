@@ -8,7 +8,8 @@ namespace Yve {
 
 // Case-mapping rules: LOCALE_TURKIC (1) selects the Turkic rules, any other
 // value the plain Unicode mapping (the fixed type makes every int a valid value).
-enum Locale : int {
+enum Locale : int
+{
     LOCALE_DEFAULT = 0,
     LOCALE_TURKIC = 1
 };

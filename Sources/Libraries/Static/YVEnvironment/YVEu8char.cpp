@@ -9,7 +9,8 @@ bool u8char::isspace(std::uint32_t c)
 
 bool u8char::iswspace(std::uint32_t c)
 {
-    if (c < 0x80) return isspace(c);
+    if (c < 0x80)
+        return isspace(c);
     switch (c) {
     case 0x1680:
     case 0x180E:

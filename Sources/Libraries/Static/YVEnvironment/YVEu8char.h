@@ -6,7 +6,8 @@
 
 namespace Yve {
 
-class u8char {
+class u8char
+{
 public:
     // 9-13 and 32.
     static bool isspace(std::uint32_t c);

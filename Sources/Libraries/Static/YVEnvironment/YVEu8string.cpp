@@ -23,7 +23,8 @@ constexpr std::size_t npos = std::string::npos;
 // length, and a search with it finds nothing).
 std::size_t arrayBytes(const char* s, std::size_t count, std::size_t limit = npos)
 {
-    if (count == npos) return npos;
+    if (count == npos)
+        return npos;
     return u8walk::forwardInArray(s, count, limit).offset;
 }
 
@@ -33,17 +34,20 @@ std::string repeated(std::size_t n, u8string::char32 c)
     char form[4];
     const auto formBytes = static_cast<std::size_t>(utf8_from_codepoint(c, form) - form);
     std::string out;
-    if (n > out.max_size() / formBytes) throw std::length_error("u8string: repeat count too large");
+    if (n > out.max_size() / formBytes)
+        throw std::length_error("u8string: repeat count too large");
     out.reserve(n * formBytes);
     if (formBytes == 1) {
         out.append(n, form[0]);
     } else {
-        for (std::size_t i = 0; i < n; ++i) out.append(form, formBytes);
+        for (std::size_t i = 0; i < n; ++i)
+            out.append(form, formBytes);
     }
     return out;
 }
 
-struct ReleaseUnicodeBuffer {
+struct ReleaseUnicodeBuffer
+{
     void operator()(char* p) const { utf8_buffer_free(p); }
 };
 using UnicodeBuffer = std::unique_ptr<char, ReleaseUnicodeBuffer>;
@@ -54,26 +58,31 @@ using UnicodeBuffer = std::unique_ptr<char, ReleaseUnicodeBuffer>;
 
 std::size_t u8string::bytePos(std::size_t pos) const
 {
-    if (pos == 0 || pos == npos) return pos;
+    if (pos == 0 || pos == npos)
+        return pos;
     // Steps by whole sequences: a truncated last character carries the walk
     // past the byte end, which the standard members then reject.
     const std::size_t size = m_bytes.size();
     std::size_t at = 0;
-    for (std::size_t n = 0; n < pos && at < size; ++n) at += utf8_skip(m_bytes[at]);
+    for (std::size_t n = 0; n < pos && at < size; ++n)
+        at += utf8_skip(m_bytes[at]);
     return at;
 }
 
 std::size_t u8string::byteCount(std::size_t byteOffset, std::size_t count) const
 {
-    if (count == npos) return npos;
+    if (count == npos)
+        return npos;
     const std::size_t size = m_bytes.size();
-    if (byteOffset >= size) return 0;
+    if (byteOffset >= size)
+        return 0;
     return u8walk::forward(m_bytes.data() + byteOffset, size - byteOffset, count).offset;
 }
 
 std::size_t u8string::toPos(std::size_t byteOffset) const
 {
-    if (byteOffset == npos) return npos;
+    if (byteOffset == npos)
+        return npos;
     return u8walk::countBefore(m_bytes.data(), m_bytes.size(), byteOffset);
 }
 
@@ -81,7 +90,8 @@ std::size_t u8string::toPos(std::size_t byteOffset) const
 
 u8string::u8string(const char* s)
 {
-    if (s) m_bytes.assign(s);
+    if (s)
+        m_bytes.assign(s);
 }
 
 u8string::u8string(const char* s, std::size_t count)
@@ -143,8 +153,10 @@ u8string& u8string::assign(u8string&& other) noexcept
 
 u8string& u8string::assign(const char* s)
 {
-    if (s) m_bytes.assign(s);
-    else m_bytes.clear();
+    if (s)
+        m_bytes.assign(s);
+    else
+        m_bytes.clear();
     return *this;
 }
 
@@ -159,7 +171,8 @@ u8string& u8string::assign(const char* s, std::size_t count)
 u8string::char32 u8string::operator[](std::size_t pos) const
 {
     const std::size_t at = bytePos(pos);
-    if (at >= m_bytes.size()) return 0;
+    if (at >= m_bytes.size())
+        return 0;
     return u8walk::decode(m_bytes.data() + at, m_bytes.data() + m_bytes.size());
 }
 
@@ -191,7 +204,8 @@ u8string& u8string::append(const char* s, std::size_t count)
 
 u8string& u8string::append(const char* s)
 {
-    if (s) m_bytes.append(s);
+    if (s)
+        m_bytes.append(s);
     return *this;
 }
 
@@ -251,8 +265,7 @@ u8string& u8string::replace(std::size_t pos, std::size_t count, const u8string& 
     return *this;
 }
 
-u8string& u8string::replace(std::size_t pos, std::size_t count, const u8string& s, std::size_t sPos,
-                            std::size_t sCount)
+u8string& u8string::replace(std::size_t pos, std::size_t count, const u8string& s, std::size_t sPos, std::size_t sCount)
 {
     const std::size_t at = bytePos(pos);
     const std::size_t from = s.bytePos(sPos);
@@ -469,8 +482,7 @@ int u8string::compare(std::size_t pos, std::size_t count, const u8string& r) con
     return u8string(*this, pos, count).compare(r);
 }
 
-int u8string::compare(std::size_t pos, std::size_t count, const u8string& r, std::size_t rPos,
-                      std::size_t rCount) const
+int u8string::compare(std::size_t pos, std::size_t count, const u8string& r, std::size_t rPos, std::size_t rCount) const
 {
     return u8string(*this, pos, count).compare(u8string(r, rPos, rCount));
 }
@@ -530,7 +542,8 @@ u8string u8string::normalize(NormalizeMode mode) const
 
 u8string u8string::printf(const char* format, ...)
 {
-    if (!format) return u8string();
+    if (!format)
+        return u8string();
     va_list args;
     va_start(args, format);
     const std::unique_ptr<char[]> text(Yve::vprintf(format, args));

@@ -22,7 +22,8 @@ namespace Yve {
 
 class u8string_view;
 
-class u8string {
+class u8string
+{
 public:
     using char32 = unsigned int;
     using iterator = std::string::iterator;

@@ -17,7 +17,8 @@ namespace {
 // Bytes of a set given with a size, up to its first NUL.
 std::size_t setBytesWithin(const char* set, std::size_t size)
 {
-    if (!set) return 0;
+    if (!set)
+        return 0;
     const void* nul = std::memchr(set, 0, size);
     return nul ? static_cast<std::size_t>(static_cast<const char*>(nul) - set) : size;
 }
@@ -27,9 +28,11 @@ int compareBytes(const u8string_view& left, const u8string_view& right)
     const std::size_t common = std::min(left.size(), right.size());
     if (common > 0) {
         const int order = std::memcmp(left.data(), right.data(), common);
-        if (order != 0) return order < 0 ? -1 : 1;
+        if (order != 0)
+            return order < 0 ? -1 : 1;
     }
-    if (left.size() == right.size()) return 0;
+    if (left.size() == right.size())
+        return 0;
     return left.size() < right.size() ? -1 : 1;
 }
 
@@ -116,15 +119,18 @@ std::size_t u8string_view::byteOffset(std::size_t pos) const
 
 std::size_t u8string_view::toPos(std::size_t offset) const
 {
-    if (offset == npos) return npos;
+    if (offset == npos)
+        return npos;
     return u8walk::countBefore(m_data, m_bytes, offset);
 }
 
 u8string_view::char32 u8string_view::operator[](std::size_t pos) const
 {
-    if (pos >= m_length) return 0;
+    if (pos >= m_length)
+        return 0;
     const std::size_t at = byteOffset(pos);
-    if (at >= m_bytes) return 0;
+    if (at >= m_bytes)
+        return 0;
     return u8walk::decode(m_data + at, m_data + m_bytes);
 }
 
@@ -148,7 +154,8 @@ void u8string_view::remove_suffix(std::size_t n)
         return;
     }
     const char* end = m_data + m_bytes;
-    for (std::size_t i = 0; i < n && end > m_data; ++i) end = u8walk::back(m_data, end);
+    for (std::size_t i = 0; i < n && end > m_data; ++i)
+        end = u8walk::back(m_data, end);
     *this = window(m_data, static_cast<std::size_t>(end - m_data), m_length - n);
 }
 
@@ -176,13 +183,15 @@ u8string u8string_view::remove(char32 c) const
         }
         p += length;
     }
-    if (run < end) out.append(run, static_cast<std::size_t>(end - run));
+    if (run < end)
+        out.append(run, static_cast<std::size_t>(end - run));
     return u8string(std::move(out));
 }
 
 u8string u8string_view::remove(const char* s) const
 {
-    if (!s || *s == '\0') return u8string(std::string(m_data ? m_data : "", m_bytes));
+    if (!s || *s == '\0')
+        return u8string(std::string(m_data ? m_data : "", m_bytes));
     return remove(u8walk::decode(s, s + std::strlen(s)));
 }
 
@@ -202,7 +211,8 @@ u8string u8string_view::make_reverse() const
 
 u8string u8string_view::casefold() const
 {
-    if (m_bytes == 0) return u8string();
+    if (m_bytes == 0)
+        return u8string();
     return casefold_impl(m_data, static_cast<std::ptrdiff_t>(m_bytes));
 }
 
@@ -210,7 +220,8 @@ u8string u8string_view::casefold() const
 
 std::size_t u8string_view::find(const u8string_view& needle, std::size_t start) const
 {
-    if (start == npos) return npos;
+    if (start == npos)
+        return npos;
     return toPos(bytesView().find(needle.bytesView(), byteOffset(start)));
 }
 
@@ -221,7 +232,8 @@ std::size_t u8string_view::find(const char* s, std::size_t start) const
 
 std::size_t u8string_view::find(const char* s, std::size_t start, std::size_t count) const
 {
-    if (count == npos) return npos;
+    if (count == npos)
+        return npos;
     const std::size_t needleBytes = u8walk::forwardInArray(s, count).offset;
     return find(u8string_view(std::string_view(s ? s : "", needleBytes)), start);
 }
@@ -235,7 +247,8 @@ std::size_t u8string_view::find(char32 c, std::size_t start) const
 
 std::size_t u8string_view::find(char c, std::size_t start) const
 {
-    if (start == npos) return npos;
+    if (start == npos)
+        return npos;
     return toPos(bytesView().find(c, byteOffset(start)));
 }
 
@@ -252,7 +265,8 @@ std::size_t u8string_view::rfind(const char* s, std::size_t start) const
 
 std::size_t u8string_view::rfind(const char* s, std::size_t start, std::size_t count) const
 {
-    if (count == npos) return npos;
+    if (count == npos)
+        return npos;
     const std::size_t needleBytes = u8walk::forwardInArray(s, count).offset;
     return rfind(u8string_view(std::string_view(s ? s : "", needleBytes)), start);
 }
@@ -382,11 +396,13 @@ std::size_t u8string_view::find_one_of(const u8string_view& set) const
 
 bool u8string_view::is_raw_str_contain(const char* s, char32 c) const
 {
-    if (!s) return false;
+    if (!s)
+        return false;
     const char* const end = s + std::strlen(s);
     for (const char* p = s; p < end;) {
         std::size_t length = 0;
-        if (u8walk::decode(p, end, &length) == c) return true;
+        if (u8walk::decode(p, end, &length) == c)
+            return true;
         p += length;
     }
     return false;
@@ -425,8 +441,8 @@ int u8string_view::compare_nocase(std::size_t pos, std::size_t count, const u8st
     return compareFolded(substr(pos, count), r);
 }
 
-int u8string_view::compare_nocase(std::size_t pos, std::size_t count, const u8string_view& r,
-                                  std::size_t rPos, std::size_t rCount) const
+int u8string_view::compare_nocase(std::size_t pos, std::size_t count, const u8string_view& r, std::size_t rPos,
+                                  std::size_t rCount) const
 {
     return compareFolded(substr(pos, count), r.substr(rPos, rCount));
 }
@@ -442,7 +458,8 @@ u8string_view& u8string_view::trim_left()
 {
     while (m_bytes > 0) {
         std::size_t length = 0;
-        if (!u8char::isspace(u8walk::decode(m_data, m_data + m_bytes, &length))) break;
+        if (!u8char::isspace(u8walk::decode(m_data, m_data + m_bytes, &length)))
+            break;
         *this = window(m_data + length, m_bytes - length, m_length > 0 ? m_length - 1 : 0);
     }
     return *this;
@@ -453,7 +470,8 @@ u8string_view& u8string_view::trim_right()
     while (m_bytes > 0) {
         const char* const end = m_data + m_bytes;
         const char* lead = u8walk::back(m_data, end);
-        if (!u8char::isspace(u8walk::decode(lead, end))) break;
+        if (!u8char::isspace(u8walk::decode(lead, end)))
+            break;
         *this = window(m_data, static_cast<std::size_t>(lead - m_data), m_length > 0 ? m_length - 1 : 0);
     }
     return *this;
@@ -467,8 +485,10 @@ u8string_view& u8string_view::trim()
 void u8string_view::trimLeftSet(const char* set, std::size_t setBytes)
 {
     const std::size_t keepFrom = impl_find_first_of(m_data, m_bytes, set, setBytes, 0, true);
-    if (keepFrom == npos) *this = window(m_data + m_bytes, 0, 0);
-    else remove_prefix(keepFrom);
+    if (keepFrom == npos)
+        *this = window(m_data + m_bytes, 0, 0);
+    else
+        remove_prefix(keepFrom);
 }
 
 void u8string_view::trimRightSet(const char* set, std::size_t setBytes)
@@ -569,7 +589,8 @@ u8string_view& u8string_view::trim(const u8string& set)
 
 std::ostream& operator<<(std::ostream& out, const u8string_view& v)
 {
-    if (v.size() > 0) out.write(v.data(), static_cast<std::streamsize>(v.size()));
+    if (v.size() > 0)
+        out.write(v.data(), static_cast<std::streamsize>(v.size()));
     return out;
 }
 

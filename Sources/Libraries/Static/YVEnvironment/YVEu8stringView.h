@@ -21,7 +21,8 @@
 
 namespace Yve {
 
-class u8string_view {
+class u8string_view
+{
 public:
     using char32 = unsigned int;
     using const_iterator = const char*;
