@@ -7,7 +7,26 @@
 #
 # GoogleTest executables are registered case by case (gtest_discover_tests) so
 # CTest's summary counts each test; Qt Test executables run as one CTest test.
+# In the sanitizer build a GoogleTest executable runs all its cases as one CTest
+# test too: there a process takes about a second to start and to check for
+# leaks at its end, which over all the cases would cost more than the tests do.
+#
+# TIMEOUT (300 s unless given) is multiplied by HOLLISK_TEST_TIMEOUT_SCALE,
+# 3 in the sanitizer build; hollisk_scaled_timeout does the same for tests
+# registered with add_test.
 include(GoogleTest)
+
+if(HOLLISK_SANITIZE)
+  set(HOLLISK_TEST_TIMEOUT_SCALE 3)
+else()
+  set(HOLLISK_TEST_TIMEOUT_SCALE 1)
+endif()
+
+# hollisk_scaled_timeout(VAR SECONDS): SECONDS times HOLLISK_TEST_TIMEOUT_SCALE.
+function(hollisk_scaled_timeout var seconds)
+  math(EXPR scaled "${seconds} * ${HOLLISK_TEST_TIMEOUT_SCALE}")
+  set(${var} ${scaled} PARENT_SCOPE)
+endfunction()
 
 # Tests that bind the engine's event ports (30001-30100) take this lock, so two
 # of them never race for the same range under ctest --parallel.
@@ -21,8 +40,14 @@ function(_hollisk_test_common name kind)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
+  hollisk_scaled_timeout(T_TIMEOUT ${T_TIMEOUT})
   if(kind STREQUAL "gtest")
     target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock GTest::gtest_main)
+  else()
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${name} PRIVATE Qt6::Test)
+  endif()
+  if(kind STREQUAL "gtest" AND NOT HOLLISK_SANITIZE)
     # gtest_discover_tests flattens PROPERTIES, so an ENVIRONMENT of several
     # variables would keep only the first; each case runs through `cmake -E env`.
     set_property(TARGET ${name} PROPERTY CROSSCOMPILING_EMULATOR ${CMAKE_COMMAND} -E env ${env})
@@ -30,8 +55,6 @@ function(_hollisk_test_common name kind)
       DISCOVERY_TIMEOUT 60
       PROPERTIES LABELS "${T_LABELS}" TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
   else()
-    set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    target_link_libraries(${name} PRIVATE Qt6::Test)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}" ENVIRONMENT "${env}" TIMEOUT ${T_TIMEOUT} ${T_PROPERTIES})
   endif()
