@@ -95,11 +95,13 @@ void E2eStartupTest::welcomePageAppearsAndClosesCleanly()
 
     program.terminate(); // SIGTERM
     QVERIFY(program.waitForFinished(15000));
-    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 0);
+    // Its standard error tells why it did not end cleanly (in the sanitizer
+    // build, for example, the report of a leak).
+    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(errors));
+    QVERIFY2(program.exitCode() == 0, qPrintable(errors));
 
     // Broken resources or style sheets show up as Qt warnings.
-    const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
     for (const char* sign : {"Could not parse", "Cannot open", "QSvg", "Unknown property", "QPixmap", "QIcon"})
         QVERIFY2(!errors.contains(QLatin1String(sign)), qPrintable(errors));
 }

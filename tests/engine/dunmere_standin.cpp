@@ -432,6 +432,15 @@ int flood(const QString& count, const Switches& switches)
 
 } // namespace
 
+#ifdef DUNMERE_STANDIN_SANITIZER_LOG
+// AddressSanitizer reads this before the environment's options, which win.
+// (UBSan's reports stay on standard error; it aborts all the same.)
+extern "C" const char* __asan_default_options()
+{
+    return "log_path=" DUNMERE_STANDIN_SANITIZER_LOG;
+}
+#endif
+
 // Before anything of its own is opened: what the launcher let through.
 void listOpenDescriptors()
 {
