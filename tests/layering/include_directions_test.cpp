@@ -22,6 +22,7 @@
 #include <optional>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,18 @@ namespace {
 
 const fs::path kRoot = HOLLISK_SOURCE_DIR;
 const std::set<std::string> kWizardFolders{"app", "pages", "dbinfo", "execution"};
-// The classes of app/ that make the window's layer (app/CMakeLists.txt); the
-// rest of app/ is the wizard base under the pages.
-const std::set<std::string> kWindowClasses{
-    "hollisk", "language", "osdescription", "projectfilereader", "terminationwatcher", "wizardstyle", "main"};
+// The classes of app/ that make the window's layer, as the build has them
+// (HOLLISK_WINDOW_CLASSES, comma-separated), and main; the rest of app/ is the
+// wizard base under the pages.
+std::set<std::string> windowClasses()
+{
+    std::set<std::string> classes{"main"};
+    std::istringstream list(HOLLISK_WINDOW_CLASSES);
+    for (std::string name; std::getline(list, name, ',');)
+        classes.insert(name);
+    return classes;
+}
+const std::set<std::string> kWindowClasses = windowClasses();
 
 // core/'s folders, lowest first; core/'s top-level files stand above them all.
 const std::vector<std::string> kCoreFolderOrder{"registry", "options", "datatypes",  "plugins",
