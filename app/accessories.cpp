@@ -37,6 +37,17 @@ void setExistingDir(QWidget* parent, QLineEdit* edit, const QString& caption)
         edit->setText(QDir::toNativeSeparators(path));
 }
 
+QString absoluteProjectDir(const QString& typed)
+{
+    QString path = QDir::fromNativeSeparators(typed.trimmed());
+    if (path.isEmpty())
+        return QString();
+    // As a shell reads it; "~user" is left as a name.
+    if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
+        path.replace(0, 1, QDir::homePath());
+    return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
 QString getEditionStr()
 {
     const QString version = QStringLiteral("%0.%1.%2.%3")

@@ -18,6 +18,13 @@ bool textToBool(const QString& text);
 void setExistingFile(QWidget* parent, QLineEdit* edit, const QString& caption, const QString& filter);
 void setExistingDir(QWidget* parent, QLineEdit* edit, const QString& caption);
 
+// A project directory as the user meant it: blanks around it dropped, a leading
+// "~" standing for the home directory, a relative path made absolute against
+// the current directory and cleaned, in native separators. Empty when nothing
+// but blanks was typed. The engine runs in another folder, so every path handed
+// on must be absolute.
+QString absoluteProjectDir(const QString& typed);
+
 // "Yvoran Hollisk™ <major>.<minor>.<build>.<revision> (x64)".
 QString getEditionStr();
 

@@ -655,9 +655,11 @@ void Hollisk::readSettings()
     WizardSettings settings;
 
     settings.enterPage(QStringLiteral("welcome"));
-    m_welcomePage->setProjectDirectory(settings.text(
-        QStringLiteral("projectDir"),
-        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10"))));
+    // A directory saved by hand in the file may be relative or start with "~".
+    const QString defaultProjectDir =
+        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10"));
+    const QString savedProjectDir = absoluteProjectDir(settings.text(QStringLiteral("projectDir"), defaultProjectDir));
+    m_welcomePage->setProjectDirectory(savedProjectDir.isEmpty() ? defaultProjectDir : savedProjectDir);
 
     settings.enterPage(QStringLiteral("source"));
     SourceSettings source;
@@ -785,7 +787,9 @@ void Hollisk::reject()
         return;
     // Both are written even when the first fails, so the user sees every problem once.
     // Without a project directory there is no project to keep an INI file for.
-    const QString projectDir = field(QStringLiteral("projectDir")).toString();
+    // The field may still hold what was typed on the welcome page, never checked.
+    const QString projectDir = absoluteProjectDir(field(QStringLiteral("projectDir")).toString());
+    m_welcomePage->setProjectDirectory(projectDir);
     const bool iniWritten = projectDir.isEmpty() || writeEngineIniFile(projectDir);
     const bool settingsWritten = writeSettings();
     // A failed write was shown; the window stays open so nothing is lost by closing.

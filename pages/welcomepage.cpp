@@ -89,13 +89,16 @@ bool WelcomePage::checkWritePermissions(const QString& path)
 
 bool WelcomePage::validatePage()
 {
-    const QString projectDir = field(QStringLiteral("projectDir")).toString();
+    // The field shows what every later step uses: the project file, the INI
+    // file, the engine's command line, the report links and the settings.
+    const QString projectDir = absoluteProjectDir(field(QStringLiteral("projectDir")).toString());
     // An empty path would pass the check as the working directory, and every
     // project file would then be written into the file-system root.
     if (projectDir.isEmpty()) {
         ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), tr("Please choose a project directory."));
         return false;
     }
+    setProjectDirectory(projectDir);
     if (checkWritePermissions(projectDir))
         return true;
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),

@@ -34,6 +34,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,7 +103,10 @@ QByteArray readAll(const QString& path)
 // What one assessment needs that differs between the two sources.
 struct Variant
 {
-    QString name; // screenshot prefix and golden-file name
+    QString name; // screenshot prefix and, unless `golden` says otherwise, golden-file name
+    QString golden;
+    // What the user types on the welcome page, when not the project directory itself.
+    QString typedProjectDir;
     QString dsn;
     QString user;
     QString password;
@@ -123,6 +127,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanup();
     void sqliteAssessment();
+    void relativeProjectDirectory();
     void demoAssessment();
     void postgresAssessment();
     void mariaDbAssessment();
@@ -344,9 +349,9 @@ void AssessmentE2eTest::checkDunmereXml(const Variant& variant, const QString& p
         written.replace(value, QStringLiteral("\\1@VARIES@\\2"));
     }
     written.replace(m_dir.path(), QStringLiteral("@TESTDIR@"));
-    const QString goldenPath = QStringLiteral(HOLLISK_E2E_DATA_DIR "/%1_dunmere.xml").arg(variant.name);
-    const QString golden = QString::fromUtf8(readAll(goldenPath));
-    if (written != golden) {
+    const QString golden = variant.golden.isEmpty() ? variant.name : variant.golden;
+    const QString goldenPath = QStringLiteral(HOLLISK_E2E_DATA_DIR "/%1_dunmere.xml").arg(golden);
+    if (written != QString::fromUtf8(readAll(goldenPath))) {
         const QString actualPath = QStringLiteral(HOLLISK_E2E_SCREEN_DIR "/%1_dunmere.xml").arg(variant.name);
         QFile actual(actualPath);
         if (actual.open(QIODevice::WriteOnly))
@@ -372,9 +377,11 @@ void AssessmentE2eTest::walkThrough(const Variant& variant)
     m_answers = RecordingAnswers();
     ModalDialogs::setHandler(&m_answers);
     // The demo walk keeps the default project directory, as a first-time user would.
-    const QString projectDir = variant.name == QLatin1String("demo")
-                                   ? QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10")
-                                   : m_dir.filePath(variant.name + QStringLiteral(" project"));
+    QString projectDir = variant.name == QLatin1String("demo")
+                             ? QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10")
+                             : m_dir.filePath(variant.name + QStringLiteral(" project"));
+    if (!variant.typedProjectDir.isEmpty())
+        projectDir = QDir::cleanPath(QDir::current().absoluteFilePath(variant.typedProjectDir));
     const QString settingsPath = WizardSettings::filePath();
     QFile::remove(settingsPath);
 
@@ -386,10 +393,12 @@ void AssessmentE2eTest::walkThrough(const Variant& variant)
 
     // Welcome: a new project directory.
     auto* projectEdit = m_wizard->findChild<QLineEdit*>(QStringLiteral("main_proj_dir_field"));
-    if (projectEdit->text() != projectDir)
-        CHECKED(typeInto(projectEdit, projectDir));
+    const QString typedProjectDir = variant.typedProjectDir.isEmpty() ? projectDir : variant.typedProjectDir;
+    if (projectEdit->text() != typedProjectDir)
+        CHECKED(typeInto(projectEdit, typedProjectDir));
     CHECKED(screenshot(variant.name));
     CHECKED(pressNext(1));
+    QCOMPARE(projectEdit->text(), projectDir);
 
     // Source: the data source and the login.
     CHECKED(chooseInCombo(m_wizard->findChild<QComboBox*>(QStringLiteral("src_sys_dsn_dropdown")), variant.dsn));
@@ -581,6 +590,24 @@ void AssessmentE2eTest::sqliteAssessment()
     variant.dsn = QStringLiteral("E2E SQLite");
     // The file driver ignores the login; the name carries line breaks that must not reach the INI file as lines.
     variant.user = QStringLiteral("e2e\r\n[Injected]\r\nSOURCEDATABASE_DSN=elsewhere");
+    variant.target = QStringLiteral("Microsoft SQL Server");
+    variant.engineTarget = QStringLiteral("MSSQL");
+    variant.summaryTotals = QStringLiteral("2 table(s), 1 view(s)");
+    walk(variant);
+}
+
+// A project directory typed relative to where the wizard was started: the
+// engine, started in the program's folder, still finds every file of the run.
+void AssessmentE2eTest::relativeProjectDirectory()
+{
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(previous); });
+    Variant variant;
+    variant.name = QStringLiteral("relative");
+    variant.golden = QStringLiteral("sqlite");
+    variant.typedProjectDir = QStringLiteral("relproj");
+    variant.dsn = QStringLiteral("E2E SQLite");
     variant.target = QStringLiteral("Microsoft SQL Server");
     variant.engineTarget = QStringLiteral("MSSQL");
     variant.summaryTotals = QStringLiteral("2 table(s), 1 view(s)");

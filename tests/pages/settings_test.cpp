@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -100,6 +101,8 @@ private Q_SLOTS:
     void engineIniFileNeverHoldsAPassword();
     void noIniFileWithoutProjectDirectory_data();
     void noIniFileWithoutProjectDirectory();
+    void projectDirectoryAsMeant_data();
+    void projectDirectoryAsMeant();
 
 private:
     std::unique_ptr<Hollisk> makeWizard();
@@ -715,6 +718,80 @@ void SettingsTest::noIniFileWithoutProjectDirectory()
     const bool written = QFile::exists(rootIni);
     QFile::remove(rootIni);
     QVERIFY(!written);
+}
+
+void SettingsTest::projectDirectoryAsMeant_data()
+{
+    // How the directory reaches the window, what it holds (@WORK@ the current
+    // directory, @HOME@ the home directory), and where the window takes it to
+    // be; empty: the default on restoring, no directory at all on closing.
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("restored below home") << "restored"
+                                         << "~/saved"
+                                         << "@HOME@/saved";
+    QTest::newRow("restored relative") << "restored"
+                                       << "rel/saved/"
+                                       << "@WORK@/rel/saved";
+    QTest::newRow("restored blanks") << "restored"
+                                     << "  "
+                                     << "";
+    QTest::newRow("typed below home, Cancel, Yes") << "closing"
+                                                   << "~/assess"
+                                                   << "@HOME@/assess";
+    QTest::newRow("typed relative, Cancel, Yes") << "closing"
+                                                 << " ./assess "
+                                                 << "@WORK@/assess";
+    QTest::newRow("typed blanks, Cancel, Yes") << "closing"
+                                               << "\t "
+                                               << "";
+}
+
+// A directory the welcome page never checked: restored from a settings file
+// edited by hand, or still as typed when the user saves on Cancel.
+void SettingsTest::projectDirectoryAsMeant()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QTemporaryDir work;
+    expected.replace(QStringLiteral("@WORK@"), work.path()).replace(QStringLiteral("@HOME@"), m_home->path());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work.path()));
+    const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(previous); });
+
+    if (how == QLatin1String("restored")) {
+        {
+            QSettings file(settingsPath(), QSettings::IniFormat);
+            file.setValue(QStringLiteral("pages/welcome/projectDir"), text);
+        }
+        auto wizard = makeWizard();
+        const QString shown = wizard->getWelcomePage()->projectDirEdit()->text();
+        QCOMPARE(shown, expected.isEmpty() ? m_home->path() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10")
+                                           : expected);
+    } else {
+        // Made when the user first left the welcome page; the text typed since is unchecked.
+        if (!expected.isEmpty())
+            QVERIFY(QDir().mkpath(expected));
+        auto wizard = makeWizard();
+        wizard->getWelcomePage()->projectDirEdit()->setText(text);
+        wizard->show();
+        m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), false, nullptr);
+        wizard->reject();
+        QVERIFY(!wizard->isVisible());
+        QVERIFY(m_answers.messages.isEmpty());
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("pages/welcome/projectDir")).toString(), expected);
+        if (!expected.isEmpty())
+            QVERIFY(QFile::exists(expected + QStringLiteral("/dunmere_wzd.ini")));
+    }
+    // Nothing lands in a folder named "~" or made of blanks next to the wizard.
+    const QStringList inWork = QDir(work.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const QStringList allowed =
+        expected.startsWith(work.path()) ? QStringList{QStringLiteral("assess"), QStringLiteral("rel")} : QStringList();
+    for (const QString& entry : inWork)
+        QVERIFY2(allowed.contains(entry), qPrintable(entry));
 }
 
 QTEST_MAIN(SettingsTest)

@@ -1,5 +1,6 @@
-// The welcome page: the project directory's default, the write check on
-// awkward directories, the message on refusal and the directory chooser.
+// The welcome page: the project directory's default, the directory taken as
+// the user meant it, the write check on awkward directories, the message on
+// refusal and the directory chooser.
 
 #include "pages/welcomepage.h"
 #include "wizardfixture.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void writeCheck_data();
     void writeCheck();
     void staleTestFileDoesNotBlock();
+    void typedDirectoryMadeAbsolute_data();
+    void typedDirectoryMadeAbsolute();
     void readOnlyDirectory();
     void emptyPathIsWorkingDirectory();
     void refusalMessage();
@@ -129,6 +132,88 @@ void WelcomePageTest::staleTestFileDoesNotBlock()
     QCOMPARE(entriesOf(root.path()), QStringList{QStringLiteral("touch.tmp")});
     QVERIFY(stale.open(QIODevice::ReadOnly));
     QCOMPARE(stale.readAll(), QByteArray("left over"));
+}
+
+void WelcomePageTest::typedDirectoryMadeAbsolute_data()
+{
+    // @WORK@ is the current directory, @HOME@ the home directory; an empty
+    // expectation means the page refuses the text.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("relative name") << "relproj"
+                                   << "@WORK@/relproj";
+    QTest::newRow("dot path") << "./a/b"
+                              << "@WORK@/a/b";
+    QTest::newRow("parent path") << "../x"
+                                 << "@WORK@/../x";
+    QTest::newRow("home alone") << "~"
+                                << "@HOME@";
+    QTest::newRow("below home") << "~/x"
+                                << "@HOME@/x";
+    QTest::newRow("tilde inside a name") << "a~/b"
+                                         << "@WORK@/a~/b";
+    QTest::newRow("blanks around") << "  relproj\t"
+                                   << "@WORK@/relproj";
+    QTest::newRow("spaces only") << "   "
+                                 << "";
+    QTest::newRow("a tab only") << "\t"
+                                << "";
+    QTest::newRow("trailing separator") << "@WORK@/y/"
+                                        << "@WORK@/y";
+    QTest::newRow("doubled separators") << "@WORK@//y//z"
+                                        << "@WORK@/y/z";
+    QTest::newRow("absolute unchanged") << "@WORK@/with space/Мой проект"
+                                        << "@WORK@/with space/Мой проект";
+}
+
+// The engine runs in the program's folder and the chooser and the settings
+// keep what the field shows: the field must hold the absolute path before
+// anything is written, and every path handed to the engine must be absolute.
+void WelcomePageTest::typedDirectoryMadeAbsolute()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    QTemporaryDir root;
+    const QString work = root.filePath(QStringLiteral("work"));
+    QVERIFY(QDir().mkpath(work));
+    const auto resolve = [&](QString text) {
+        text.replace(QStringLiteral("@WORK@"), work);
+        return text.replace(QStringLiteral("@HOME@"), QDir::homePath());
+    };
+    typed = resolve(typed);
+    expected = QDir::cleanPath(resolve(expected));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(work));
+    WelcomePage* page = m_wizard->getWelcomePage();
+    page->projectDirEdit()->setText(typed);
+    const bool accepted = page->validatePage();
+    const QString shown = m_wizard->field(QStringLiteral("projectDir")).toString();
+    QString commandLine;
+    if (accepted && m_wizard->initAssessmentExecution())
+        commandLine = m_wizard->getAssessmentCommandLineString();
+    const QStringList inWork = entriesOf(work);
+    QDir::setCurrent(previous);
+
+    if (expected.isEmpty()) {
+        QVERIFY(!accepted);
+        QCOMPARE(m_answers.messages.size(), 1);
+        QCOMPARE(m_answers.messages.first().text, QStringLiteral("Please choose a project directory."));
+        QCOMPARE(shown, typed);
+        QVERIFY2(inWork.isEmpty(), qPrintable(inWork.join(',')));
+        return;
+    }
+    QVERIFY2(accepted, qPrintable(m_answers.messages.isEmpty() ? shown : m_answers.messages.first().text));
+    QCOMPARE(shown, expected);
+    QVERIFY(QFileInfo(expected).isDir());
+    // No folder named "~" or made of blanks next to the wizard.
+    QVERIFY2(!inWork.contains(QStringLiteral("~")), qPrintable(inWork.join(',')));
+    for (const QString& entry : inWork)
+        QVERIFY2(!entry.trimmed().isEmpty() && entry.trimmed() == entry, qPrintable(entry));
+    for (const QString& argument : {QStringLiteral("/DIR=\"%1/Export\""), QStringLiteral("/PRJF=\"%1/dunmere.xml\""),
+                                    QStringLiteral("/INI=\"%1/dunmere_wzd.ini\"")})
+        QVERIFY2(commandLine.contains(argument.arg(expected)), qPrintable(commandLine));
+    QVERIFY(QFileInfo::exists(expected + QStringLiteral("/dunmere.xml")));
+    QVERIFY(QFileInfo::exists(expected + QStringLiteral("/dunmere_wzd.ini")));
 }
 
 void WelcomePageTest::readOnlyDirectory()
