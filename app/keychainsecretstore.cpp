@@ -38,7 +38,7 @@ SecretStore::Result KeychainSecretStore::run(QKeychain::Job& job)
         loop.exec(QEventLoop::ExcludeUserInputEvents);
 
     if (!finished) {
-        m_errorString = QStringLiteral("The secret service did not answer.");
+        m_errorString = QObject::tr("The secret service did not answer.");
         return Result::Unavailable;
     }
     m_errorString = job.errorString();
@@ -56,7 +56,7 @@ SecretStore::Result KeychainSecretStore::run(QKeychain::Job& job)
         // Without a session bus the secret services cannot be reached at all;
         // QtKeychain then reports only "Unknown error".
         if (!sessionBusExists()) {
-            m_errorString = QStringLiteral("No desktop session bus is running.");
+            m_errorString = QObject::tr("No desktop session bus is running.");
             return Result::Unavailable;
         }
         return Result::Failed;

@@ -3,6 +3,7 @@
 #include "app/accessories.h"
 #include "dbinfo/checkedfilewriter.h"
 
+#include <QDir>
 #include <QFileDevice>
 #include <QLoggingCategory>
 #include <QVariant>
@@ -189,7 +190,7 @@ bool OptionManager::writeIniFile()
 {
     m_errorString.clear();
     if (m_iniFilePath.isEmpty()) {
-        m_errorString = QStringLiteral("No project directory is set for the engine INI file.");
+        m_errorString = QObject::tr("No project directory is set for the engine INI file.");
         qCWarning(lcOptionManager) << m_errorString;
         return false;
     }
@@ -200,7 +201,7 @@ bool OptionManager::writeIniFile()
     QString reason;
     if (!CheckedFileWriter::replace(m_iniFilePath, iniFileContent(), &reason,
                                     QFileDevice::ReadOwner | QFileDevice::WriteOwner))
-        m_errorString = QStringLiteral("Cannot write \"%1\": %2").arg(m_iniFilePath, reason);
+        m_errorString = QObject::tr("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(m_iniFilePath), reason);
     if (!m_errorString.isEmpty()) {
         qCWarning(lcOptionManager).noquote() << m_errorString;
         return false;

@@ -58,7 +58,7 @@ ProjectFileReader::Result ProjectFileReader::read(const QString& path)
         }
     }
     if (xml.hasError()) {
-        result.problem = QObject::tr("it is no well-formed XML (line %1, column %2: %3)")
+        result.problem = QObject::tr("it is not well-formed XML (line %1, column %2: %3)")
                              .arg(xml.lineNumber())
                              .arg(xml.columnNumber())
                              .arg(xml.errorString());

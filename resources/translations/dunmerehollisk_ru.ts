@@ -306,10 +306,6 @@ or check the option &quot;Collect Data Size&quot;!</source>
         <translation>его корневой элемент — «%1», а не «DatabaseInfo»</translation>
     </message>
     <message>
-        <source>it is no well-formed XML (line %1, column %2: %3)</source>
-        <translation>это не правильно построенный XML (строка %1, столбец %2: %3)</translation>
-    </message>
-    <message>
         <source>it holds no XML element</source>
         <translation>в нём нет ни одного элемента XML</translation>
     </message>
@@ -464,6 +460,26 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
     <message>
         <source>Please select</source>
         <translation>Выберите</translation>
+    </message>
+    <message>
+        <source>The secret service did not answer.</source>
+        <translation>Служба хранения секретов не ответила.</translation>
+    </message>
+    <message>
+        <source>No desktop session bus is running.</source>
+        <translation>Сеансовая шина рабочего стола не запущена.</translation>
+    </message>
+    <message>
+        <source>No project directory is set for the engine INI file.</source>
+        <translation>Для INI-файла ядра не задан каталог проекта.</translation>
+    </message>
+    <message>
+        <source>Cannot write &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать «%1»: %2</translation>
+    </message>
+    <message>
+        <source>it is not well-formed XML (line %1, column %2: %3)</source>
+        <translation>это не правильно сформированный XML (строка %1, столбец %2: %3)</translation>
     </message>
 </context>
 <context>

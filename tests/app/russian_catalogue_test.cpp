@@ -5,8 +5,11 @@
 
 #include "app/basepage.h"
 #include "app/hollisk.h"
+#include "app/keychainsecretstore.h"
 #include "app/language.h"
 #include "app/modaldialogs.h"
+#include "app/optionmanager.h"
+#include "app/projectfilereader.h"
 #include "pages/targetdbpage.h"
 #include "tests/support/scriptedanswers.h"
 
@@ -118,6 +121,8 @@ private Q_SLOTS:
     void pagesShowRussian_data();
     void pagesShowRussian();
     void targetLabelsKeepTheirColumn();
+    void reasonsShowRussian_data();
+    void reasonsShowRussian();
     void cleanupTestCase();
 
 private:
@@ -234,6 +239,53 @@ void RussianCatalogueTest::targetLabelsKeepTheirColumn()
                  qPrintable(label->text()));
     }
     QVERIFY(labels >= 2);
+}
+
+// Reasons that other classes give and the window shows in its boxes.
+void RussianCatalogueTest::reasonsShowRussian_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("beginning");
+    QTest::newRow("engine INI file not written") << "ini" << QString::fromUtf8("Не удалось записать «");
+    QTest::newRow("no session bus for the secret store")
+        << "secrets" << QString::fromUtf8("Сеансовая шина рабочего стола не запущена.");
+    QTest::newRow("broken project file") << "project" << QString::fromUtf8("это не правильно сформированный XML");
+}
+
+void RussianCatalogueTest::reasonsShowRussian()
+{
+    QFETCH(QString, what);
+    QFETCH(QString, beginning);
+    QTemporaryDir dir;
+    QString reason;
+    if (what == QLatin1String("ini")) {
+        // A plain file where the project directory should be.
+        QFile blocker(dir.filePath(QStringLiteral("blocker")));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        OptionManager* options = m_wizard->getOptionManager();
+        options->setIniFilePath(blocker.fileName() + QStringLiteral("/project"));
+        options->putFieldValues();
+        QVERIFY(!options->writeIniFile());
+        reason = options->errorString();
+    } else if (what == QLatin1String("secrets")) {
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
+        KeychainSecretStore store;
+        QCOMPARE(store.write(QStringLiteral("PWD"), QStringLiteral("secret")), SecretStore::Result::Unavailable);
+        reason = store.errorString();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        qputenv("XDG_RUNTIME_DIR", runtime);
+    } else {
+        QFile broken(dir.filePath(QStringLiteral("dunmere.xml")));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("<DatabaseInfo><SystemSchemas>SYS</Datab");
+        broken.close();
+        reason = ProjectFileReader::read(broken.fileName()).problem;
+    }
+    QVERIFY2(reason.startsWith(beginning), qPrintable(reason));
 }
 
 void RussianCatalogueTest::cleanupTestCase()

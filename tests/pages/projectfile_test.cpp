@@ -261,10 +261,10 @@ void ProjectFileTest::brokenFileIsKeptAside_data()
     for (int i = 0; i < 2000000; ++i)
         deep += "<a>";
     QTest::newRow("nested two million levels deep") << deep << "nested deeper than 64 levels";
-    QTest::newRow("broken XML") << QByteArray("<DatabaseInfo><SystemSchemas>SYS</Datab") << "no well-formed XML";
+    QTest::newRow("broken XML") << QByteArray("<DatabaseInfo><SystemSchemas>SYS</Datab") << "not well-formed XML";
     QTest::newRow("another root") << QByteArray("<Project><SystemSchemas>A</SystemSchemas></Project>")
                                   << "root element is \"Project\"";
-    QTest::newRow("empty file") << QByteArray(" ") << "no well-formed XML";
+    QTest::newRow("empty file") << QByteArray(" ") << "not well-formed XML";
     QTest::newRow("too large") << QByteArray() << "larger than 256 MB";
 }
 

@@ -286,7 +286,7 @@ void SummaryPageTest::brokenProjectFileIsSetAsideBeforeARun_data()
     QTest::newRow("edited list, broken XML")
         << QByteArray("<?xml version=\"1.0\" ?>\n<DatabaseInfo>\n    <SystemSchemas>HR_ARCHIVE; AUDIT</SystemSchema>\n"
                       "</DatabaseInfo>\n")
-        << "no well-formed XML";
+        << "not well-formed XML";
     QTest::newRow("another root") << QByteArray("<Project><SystemSchemas>A</SystemSchemas></Project>")
                                   << "root element is \"Project\"";
 }

@@ -549,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(readAll(kept).toUtf8(), content);
         QCOMPARE(m_user->shown.size(), setAside ? 1 : 0);
         if (setAside)
-            QVERIFY(m_user->shown.first().text.contains(QStringLiteral("no well-formed XML")));
+            QVERIFY(m_user->shown.first().text.contains(QStringLiteral("not well-formed XML")));
     }
 
     void settingsGoIntoTheControls()
