@@ -1,5 +1,6 @@
 #include "execution/assessmentcontextconfiguration.h"
 #include "execution/xmlobjectwriter.h"
+#include "tests/yvenv/scratch_directory.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -174,23 +175,32 @@ TEST(AssessmentContextConfiguration, UnwritablePathFailsAndKeepsTheOldFile)
     YvQtInterlayers::ToolExecution::AssessmentContextConfiguration configuration;
     EXPECT_FALSE(configuration.writeProjectFile(dir.filePath("missing/dunmere.xml"), {}, DbInfoHeader(), QString()));
 
-    // A read-only folder: the existing file stays as it was.
-    const QString sub = dir.filePath("ro");
+    // A read-only folder: the existing file stays as it was. Root ignores the
+    // folder's mode, so there the write is tried as an unprivileged user.
+    yvtest::ScratchDirectory scratch;
+    const QString sub = QString::fromStdString(scratch / "ro");
     ASSERT_TRUE(QDir().mkpath(sub));
     const QString path = sub + "/dunmere.xml";
+    const auto oldFileKept = [&] {
+        QFile old(path);
+        return old.open(QIODevice::ReadOnly) && old.readAll() == "old";
+    };
     {
         QFile old(path);
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old");
     }
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(sub).isWritable()) {
-        QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        GTEST_SKIP() << "running with privileges that ignore folder permissions";
-    }
-    EXPECT_FALSE(configuration.writeProjectFile(path, {}, DbInfoHeader(), QString()));
-    QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
-    EXPECT_EQ(old.readAll(), "old");
+    ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const int failures = yvtest::runUnprivileged(scratch, [&] {
+        int failed = 0;
+        if (configuration.writeProjectFile(path, {}, DbInfoHeader(), QString()))
+            failed |= 1;
+        if (!oldFileKept())
+            failed |= 2;
+        return failed;
+    });
+    if (failures == yvtest::kNoUnprivilegedRun)
+        GTEST_SKIP() << "cannot run as an unprivileged user here";
+    EXPECT_EQ(failures, 0) << "bit 1: the write reported success, bit 2: the old file changed";
+    EXPECT_TRUE(oldFileKept());
 }

@@ -2,6 +2,7 @@
 // the user meant it, the write check on awkward directories, the message on
 // refusal and the directory chooser.
 
+#include "failingfilesystem.h"
 #include "pages/welcomepage.h"
 #include "wizardfixture.h"
 
@@ -18,7 +19,6 @@
 #include <QTest>
 
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
@@ -222,8 +222,15 @@ void WelcomePageTest::readOnlyDirectory()
     QVERIFY(!WelcomePage::checkWritePermissions(QStringLiteral("/proc")));
     QVERIFY(!WelcomePage::checkWritePermissions(QStringLiteral("/proc/hollisk/new")));
 
-    if (::geteuid() == 0)
-        QSKIP("file modes do not bind root");
+    // Root ignores file modes: the rest runs again as a user they bind.
+    if (HolliskTest::needsUnprivilegedRerun()) {
+        const HolliskTest::ChildRun run =
+            HolliskTest::rerunUnprivileged(QString::fromLatin1(QTest::currentTestFunction()), QString());
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
     QTemporaryDir root;
     QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QVERIFY(!WelcomePage::checkWritePermissions(root.path()));

@@ -5,12 +5,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -125,16 +128,22 @@ int runInChild(const std::function<int()>& body)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-ChildRun rerunInChild(const QString& function, const QString& dataTag)
+namespace {
+
+ChildRun runSelected(QProcess& process, QProcessEnvironment environment, const QString& function,
+                     const QString& dataTag)
 {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
     process.setProcessEnvironment(environment);
     process.setProcessChannelMode(QProcess::MergedChannels);
     const QString selected = dataTag.isEmpty() ? function : function + QLatin1Char(':') + dataTag;
     process.start(QCoreApplication::applicationFilePath(), {selected});
     ChildRun run;
+    if (!process.waitForStarted()) {
+        run.whyNot =
+            QStringLiteral("%1 did not start: %2").arg(QCoreApplication::applicationFilePath(), process.errorString());
+        return run;
+    }
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished();
@@ -144,6 +153,64 @@ ChildRun rerunInChild(const QString& function, const QString& dataTag)
     run.output = QString::fromLocal8Bit(process.readAll());
     if (process.exitStatus() == QProcess::NormalExit)
         run.exitCode = process.exitCode();
+    return run;
+}
+
+// What the child exits with when it cannot give up root.
+constexpr int kCannotDropPrivileges = 125;
+
+} // namespace
+
+ChildRun rerunInChild(const QString& function, const QString& dataTag)
+{
+    QProcess process;
+    return runSelected(process, QProcessEnvironment::systemEnvironment(), function, dataTag);
+}
+
+bool needsUnprivilegedRerun()
+{
+    return ::geteuid() == 0 && !isChildRun();
+}
+
+ChildRun rerunUnprivileged(const QString& function, const QString& dataTag)
+{
+    const passwd* nobody = ::getpwnam("nobody");
+    if (!nobody) {
+        ChildRun run;
+        run.whyNot = QStringLiteral("there is no user \"nobody\" to run as");
+        return run;
+    }
+    const uid_t uid = nobody->pw_uid;
+    const gid_t gid = nobody->pw_gid;
+
+    // root's home and runtime folder are closed to that user.
+    QTemporaryDir home;
+    const QString runtime = home.filePath(QStringLiteral("runtime"));
+    const bool made = home.isValid() && QDir().mkdir(runtime) &&
+                      QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+                      ::chown(QFile::encodeName(home.path()).constData(), uid, gid) == 0 &&
+                      ::chown(QFile::encodeName(runtime).constData(), uid, gid) == 0;
+    if (!made) {
+        ChildRun run;
+        run.whyNot = QStringLiteral("cannot make a home for the user \"nobody\"");
+        return run;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
+        environment.remove(QString::fromLatin1(name));
+
+    QProcess process;
+    process.setChildProcessModifier([uid, gid] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+            ::_exit(kCannotDropPrivileges);
+    });
+    ChildRun run = runSelected(process, environment, function, dataTag);
+    if (run.whyNot.isEmpty() && run.exitCode == kCannotDropPrivileges)
+        run.whyNot = QStringLiteral("cannot become the user \"nobody\"");
+    else if (!run.whyNot.isEmpty())
+        run.whyNot += QStringLiteral(" (as the user \"nobody\", who must be able to reach the build folder)");
     return run;
 }
 

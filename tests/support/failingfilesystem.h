@@ -1,9 +1,11 @@
 #pragma once
 // Real file systems on which writes fail, for the tests of the wizard's file
 // writing: a small tmpfs filled to the last page (writes fail with "No space
-// left on device"), and a lowered file-size limit (writes past it fail with
-// "File too large"). The limit stays for the rest of the process, so it is
-// set in child processes only.
+// left on device"), a lowered file-size limit (writes past it fail with
+// "File too large"), and folders whose modes forbid writing, which bind only
+// a user without root's privileges. The limit stays for the rest of the
+// process, and privileges once dropped cannot be regained, so both are set
+// in child processes only.
 
 #include <QString>
 
@@ -55,9 +57,17 @@ struct ChildRun
 {
     int exitCode = -1;
     QString output;
+    // Why the child could not run at all (rerunUnprivileged only); else empty.
+    QString whyNot;
 };
 ChildRun rerunInChild(const QString& function, const QString& dataTag);
 bool isChildRun();
+
+// Root ignores file modes, so as root rerunInChild's child runs as the user
+// "nobody" instead, with a home of its own; run the row directly when
+// needsUnprivilegedRerun() is false.
+bool needsUnprivilegedRerun();
+ChildRun rerunUnprivileged(const QString& function, const QString& dataTag);
 
 // The system's text for an error number, as QFile reports it.
 QString systemReason(int errorNumber);

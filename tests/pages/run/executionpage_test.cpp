@@ -4,6 +4,7 @@
 
 #include "execution/executionwatcherqobject.h"
 #include "execution/progressbaranimated.h"
+#include "failingfilesystem.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
@@ -462,8 +463,15 @@ void ExecutionPageTest::exportFolderUnwritable()
     if (plainFile) {
         QVERIFY(touch(exportPath));
     } else {
-        if (::geteuid() == 0)
-            QSKIP("root writes into read-only folders");
+        // Root ignores file modes: this row runs again as a user they bind.
+        if (HolliskTest::needsUnprivilegedRerun()) {
+            const HolliskTest::ChildRun run = HolliskTest::rerunUnprivileged(
+                QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()));
+            if (!run.whyNot.isEmpty())
+                QSKIP(qPrintable(run.whyNot));
+            QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+            return;
+        }
         QVERIFY(QDir().mkpath(exportPath));
         QVERIFY(touch(exportPath + QStringLiteral("/old.log")));
         QVERIFY(QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::ExeOwner));
