@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
 
 #ifndef HOLLISK_VERSION_MAJOR
@@ -46,6 +47,46 @@ QString absoluteProjectDir(const QString& typed)
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
         path.replace(0, 1, QDir::homePath());
     return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
+QString breakableText(const QString& text)
+{
+    // Up to this length a run fits a line of any label or box the wizard shows
+    // (a file name such as "MigrationAssessment_Report.html" stays whole).
+    constexpr int kLongestUnbrokenRun = 40;
+    const auto breaksAfter = [](QChar c) {
+        return c.isSpace() || c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char('-');
+    };
+    QString result;
+    result.reserve(text.size() + text.size() / 4);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    qsizetype runStart = 0;
+    const auto appendRun = [&](qsizetype end) {
+        const QStringView run = QStringView(text).mid(runStart, end - runStart);
+        if (run.size() <= kLongestUnbrokenRun) {
+            result += run;
+            return;
+        }
+        // Between whole characters only: never inside a surrogate pair or before a combining mark.
+        graphemes.setPosition(runStart);
+        qsizetype from = runStart;
+        for (qsizetype to = graphemes.toNextBoundary(); to != -1 && to <= end; to = graphemes.toNextBoundary()) {
+            if (from != runStart)
+                result += QChar(0x200B);
+            result += QStringView(text).mid(from, to - from);
+            from = to;
+        }
+        result += QStringView(text).mid(from, end - from);
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (breaksAfter(text.at(i))) {
+            appendRun(i);
+            result += text.at(i);
+            runStart = i + 1;
+        }
+    }
+    appendRun(text.size());
+    return result;
 }
 
 QString getEditionStr()

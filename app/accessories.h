@@ -25,6 +25,13 @@ void setExistingDir(QWidget* parent, QLineEdit* edit, const QString& caption);
 // on must be absolute.
 QString absoluteProjectDir(const QString& typed);
 
+// Plain text for a word-wrapped label or box that may hold a path: a run of
+// characters with no blank or separator in it that is too long for any line
+// (a folder name of a hundred characters) gets zero-width spaces between its
+// characters, so it breaks where the line ends instead of running off the
+// edge. Shorter runs still break only at blanks and after separators.
+QString breakableText(const QString& text);
+
 // "Yvoran Hollisk™ <major>.<minor>.<build>.<revision> (x64)".
 QString getEditionStr();
 

@@ -1,6 +1,9 @@
 #include "app/modaldialogs.h"
 
+#include "app/accessories.h"
+
 #include <QDialog>
+#include <QTextDocument>
 
 namespace {
 
@@ -36,7 +39,9 @@ QString choose(FileDialogRequest::Kind kind, QWidget* parent, const QString& cap
 
 QMessageBox::StandardButton ModalHandler::showMessage(const MessageBoxRequest& request)
 {
-    QMessageBox box(request.icon, request.title, request.text, request.buttons, request.parent);
+    // A box grows only so wide; a path longer than that must wrap, not be cut.
+    const QString shown = Qt::mightBeRichText(request.text) ? request.text : breakableText(request.text);
+    QMessageBox box(request.icon, request.title, shown, request.buttons, request.parent);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());

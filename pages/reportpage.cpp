@@ -1,5 +1,6 @@
 #include "pages/reportpage.h"
 
+#include "app/accessories.h"
 #include "app/artwork.h"
 #include "app/helpurls.h"
 #include "app/modaldialogs.h"
@@ -177,13 +178,14 @@ void ReportPage::onInitializePage()
         // No dead link to a file that is not there: say so instead.
         const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
         const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
-        // Plain text across the page, wrapped at blanks and after slashes.
+        // Plain text across the page, wrapped at blanks and after slashes, and
+        // inside a folder name too long for a line.
         introLabel->setTextFormat(Qt::PlainText);
-        introLabel->setText(
+        introLabel->setText(breakableText(
             (terminated ? tr("The assessment process was terminated by the user.")
                         : tr("The assessment process did not complete.")) +
             QLatin1Char('\n') +
-            tr("No report file was written (%1 does not exist).").arg(QDir::toNativeSeparators(reportPath())));
+            tr("No report file was written (%1 does not exist).").arg(QDir::toNativeSeparators(reportPath()))));
         headerReportLink->clear();
         linkTailLabel->clear();
         tableReportLink->setText(tr("Not generated"));

@@ -8,9 +8,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -35,6 +39,9 @@ private Q_SLOTS:
     void osPrettyName_data();
     void osPrettyName();
     void osPrettyNameOfMissingFile();
+    void breakableText_data();
+    void breakableText();
+    void messageBoxWrapsLongPath();
 
     void cleanup() { ModalDialogs::setHandler(nullptr); }
 };
@@ -188,6 +195,69 @@ void AccessoriesTest::osPrettyNameOfMissingFile()
     QTemporaryDir dir;
     QCOMPARE(readOsPrettyName(dir.filePath(QStringLiteral("nothing-here"))), QString());
     QCOMPARE(readOsPrettyName(dir.path()), QString()); // a directory, not a file
+}
+
+void AccessoriesTest::breakableText_data()
+{
+    // "|" marks where a zero-width space is expected.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const auto run = [](int length) { return QString(length, QLatin1Char('x')); };
+    const auto broken = [](const QStringList& characters) { return characters.join(QLatin1Char('|')); };
+    const QStringList x41(41, QStringLiteral("x"));
+
+    QTest::newRow("ordinary path")
+        << "/home/ann/Documents/Yvoran Hollisk 10/Export/reports/MigrationAssessment_Report.html"
+        << "/home/ann/Documents/Yvoran Hollisk 10/Export/reports/MigrationAssessment_Report.html";
+    QTest::newRow("longest whole run") << "/" + run(40) + "/"
+                                       << "/" + run(40) + "/";
+    QTest::newRow("one character more") << "a " + run(41) + " b"
+                                        << "a " + broken(x41) + " b";
+    QTest::newRow("at the end, bracket and all") << "(" + run(41) << "(|" + broken(x41);
+    QTest::newRow("after a backslash") << "C:\\" + run(41) << "C:\\" + broken(x41);
+    QTest::newRow("empty") << ""
+                           << "";
+    // A character beyond the basic plane and a letter with a combining accent stay whole.
+    const QString folderSign = QString::fromUtf8("\xF0\x9F\x93\x81");
+    const QString accented = QString::fromUtf8("e\xCC\x81");
+    QTest::newRow("whole characters") << run(40) + folderSign + accented
+                                      << broken(QStringList(40, QStringLiteral("x")) << folderSign << accented);
+}
+
+void AccessoriesTest::breakableText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    const QString result = ::breakableText(text);
+    QCOMPARE(QString(result).replace(QChar(0x200B), QLatin1Char('|')), expected);
+    QCOMPARE(QString(result).remove(QChar(0x200B)), text);
+}
+
+// The real box, as the user sees it: a path far longer than the box is wide
+// wraps inside it instead of running off its edge.
+void AccessoriesTest::messageBoxWrapsLongPath()
+{
+    const QString path =
+        QStringLiteral("/home/ann/") + QString(137, QLatin1Char('x')) + QStringLiteral("/dunmere_wzd.ini");
+    QString fault = QStringLiteral("no box was shown");
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        box->layout()->activate();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const QRect contents = label->contentsRect();
+        const QRect needed =
+            label->fontMetrics().boundingRect(contents, int(label->alignment()) | Qt::TextWordWrap, label->text());
+        fault = needed.width() <= contents.width() ? QString()
+                                                   : QStringLiteral("the text needs %1 pixels, the label has %2")
+                                                         .arg(needed.width())
+                                                         .arg(contents.width());
+        box->accept();
+    });
+    ModalDialogs::critical(nullptr, QStringLiteral("Yvoran Hollisk"),
+                           QStringLiteral("The engine options file \"%1\" could not be written.").arg(path));
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 QTEST_MAIN(AccessoriesTest)

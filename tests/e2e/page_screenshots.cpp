@@ -8,6 +8,10 @@
 // database, project directory), which is emptied first; with the same WORK_DIR
 // two runs give byte-identical pictures. QT_SCALE_FACTOR is honoured, and
 // HOLLISK_PAGE_LANGUAGE (default "en") picks the catalogue, as main's call would.
+// With HOLLISK_PAGE_LONG_PATH=1 the project directory lies below a folder whose
+// name is 137 characters long and the engine writes no report, so the pages
+// that show the project's paths (welcome, summary, execution, report) show
+// how a path too long for a line wraps.
 
 #include "app/hollisk.h"
 #include "app/language.h"
@@ -155,6 +159,17 @@ int main(int argc, char** argv)
         fail(QStringLiteral("the window never showed"));
     Walk walk(wizard, outputDir);
 
+    if (qEnvironmentVariableIntValue("HOLLISK_PAGE_LONG_PATH") == 1) {
+        const QString folder =
+            QStringLiteral("Migration_assessment_of_the_production_customer_and_accounting_"
+                           "databases_before_the_move_to_the_new_data_centre_in_the_third_quarter_2027");
+        if (folder.size() != 137)
+            fail(QStringLiteral("the long folder name has %1 characters").arg(folder.size()));
+        walk.type(wizard.findChild<QLineEdit*>(QStringLiteral("main_proj_dir_field")),
+                  workDir + QLatin1Char('/') + folder + QStringLiteral("/project"));
+        // The engine ends at once, so the report page tells that no report is there, naming its path.
+        qputenv("DUNMERE_STANDIN_MODE", "exit:1");
+    }
     walk.shoot();
     walk.pressNext(1);
     walk.choose(wizard.findChild<QComboBox*>(QStringLiteral("src_sys_dsn_dropdown")),

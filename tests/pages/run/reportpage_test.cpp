@@ -290,6 +290,8 @@ void ReportPageTest::missingReportTextStaysOnThePage_data()
     QTest::newRow("deep folder without blanks")
         << QStringLiteral("migration-assessments/customer-databases-second-quarter/accounting-payroll-systems/"
                           "production-copy-first-monday/again-one-level-deeper");
+    // Nothing to break at but inside the name.
+    QTest::newRow("folder name of 137 characters") << QString(137, QLatin1Char('x')).replace(60, 1, QChar(0x00e9));
 }
 
 void ReportPageTest::missingReportTextStaysOnThePage()
@@ -308,7 +310,8 @@ void ReportPageTest::missingReportTextStaysOnThePage()
     QCoreApplication::processEvents();
 
     QLabel* intro = page()->introLabel;
-    QVERIFY(intro->text().contains(reportPath(projectDir)));
+    // What a reader sees: the path whole, only invisible break points in it.
+    QVERIFY(QString(intro->text()).remove(QChar(0x200B)).contains(reportPath(projectDir)));
     const QRect introArea(intro->mapTo(window, QPoint(0, 0)), intro->size());
     QVERIFY2(
         window->rect().contains(introArea),
