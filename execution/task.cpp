@@ -125,7 +125,8 @@ void Task::execute()
     if (process.waitForStarted(kStartTimeoutMs))
         return;
 
-    errorText = QStringLiteral("ERROR: Unable to start process.");
+    // Shown in the execution log too, so in the user's language.
+    errorText = tr("ERROR: Unable to start process.");
     log() << errorText << YvQtApp::Logger::endl();
     Q_EMIT flashStandardOutErr(errorText);
     exitStatus = TaskExitStatus::CrashExit;

@@ -961,4 +961,11 @@ Please choose a project directory that you can write to.</source>
         <translation>Не удаётся занять порт %1</translation>
     </message>
 </context>
+<context>
+    <name>YvQtTasks::Task</name>
+    <message>
+        <source>ERROR: Unable to start process.</source>
+        <translation>ОШИБКА: не удалось запустить процесс.</translation>
+    </message>
+</context>
 </TS>

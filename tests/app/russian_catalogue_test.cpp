@@ -10,6 +10,7 @@
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
 #include "app/projectfilereader.h"
+#include "execution/task.h"
 #include "pages/targetdbpage.h"
 #include "tests/support/scriptedanswers.h"
 
@@ -250,6 +251,8 @@ void RussianCatalogueTest::reasonsShowRussian_data()
     QTest::newRow("no session bus for the secret store")
         << "secrets" << QString::fromUtf8("Сеансовая шина рабочего стола не запущена.");
     QTest::newRow("broken project file") << "project" << QString::fromUtf8("это не правильно сформированный XML");
+    QTest::newRow("engine that cannot start (execution log)")
+        << "engine" << QString::fromUtf8("ОШИБКА: не удалось запустить процесс.");
 }
 
 void RussianCatalogueTest::reasonsShowRussian()
@@ -278,6 +281,15 @@ void RussianCatalogueTest::reasonsShowRussian()
         reason = store.errorString();
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
         qputenv("XDG_RUNTIME_DIR", runtime);
+    } else if (what == QLatin1String("engine")) {
+        YvQtInterlayers::ToolExecution::ExecutionCommand command;
+        command.program = dir.filePath(QStringLiteral("no-such-engine"));
+        YvQtTasks::Task task(command, nullptr);
+        QString logged;
+        connect(&task, &YvQtTasks::Task::flashStandardOutErr, this, [&](const QString& text) { logged += text; });
+        task.execute();
+        QCOMPARE(logged, task.getErrorText());
+        reason = logged;
     } else {
         QFile broken(dir.filePath(QStringLiteral("dunmere.xml")));
         QVERIFY(broken.open(QIODevice::WriteOnly));
