@@ -1,4 +1,3 @@
-#include "YVEUnicodeChar.h"
 #include "YVEUnicodeString.h"
 
 #include <gtest/gtest.h>
@@ -19,11 +18,6 @@ namespace {
 U8CString make(const std::string& bytes)
 {
     return U8CString(bytes);
-}
-
-bool unicodeCaseTablesPresent()
-{
-    return Yve::UnicodeToLower(0xC4) == 0xE4;
 }
 
 TEST(U8CStringFind, Cases)
@@ -416,9 +410,8 @@ TEST(U8CStringCase, AsciiAndUnmappedCodePoints)
 
 TEST(U8CStringCase, UnicodeSimpleMappings)
 {
-    // extend with Unicode tables
-    if (!unicodeCaseTablesPresent())
-        GTEST_SKIP() << "Unicode case tables not linked";
+    // Code points beyond ASCII take their simple mappings, which may change
+    // the length in bytes.
     EXPECT_EQ(make("\xC4\xB0").MakeLower().bytes(), "i"); // U+0130
     EXPECT_EQ(make("\xC8\xBA").MakeUpper().bytes(), "\xC8\xBA"); // U+023A is upper case
     EXPECT_EQ(make("\xC8\xBA").MakeLower().bytes(), "\xE2\xB1\xA5"); // U+2C65, one byte longer

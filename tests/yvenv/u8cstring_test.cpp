@@ -1,5 +1,4 @@
 #include "YVECStringHash.h"
-#include "YVEUnicodeChar.h"
 #include "YVEUnicodeString.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +20,6 @@ namespace {
 std::string bytesOf(const U8CString& s)
 {
     return s.bytes();
-}
-
-// True once the Unicode 13 case tables are linked in place of the ASCII stand-in.
-bool unicodeCaseTablesPresent()
-{
-    return Yve::UnicodeToLower(0xC4) == 0xE4;
 }
 
 const char* const kEuro = "\xE2\x82\xAC";
@@ -378,9 +371,8 @@ TEST(U8CStringCollate, EqualityAndCaseInsensitiveEquality)
 
 TEST(U8CStringCollate, UnicodeCaseFolding)
 {
-    // extend with Unicode tables
-    if (!unicodeCaseTablesPresent())
-        GTEST_SKIP() << "Unicode case tables not linked";
+    // Case folding beyond ASCII: sharp s matches "SS", and A umlaut its
+    // lower case.
     EXPECT_EQ(U8CString("stra\xC3\x9F"
                         "e")
                   .CollateNoCase("STRASSE"),

@@ -2,9 +2,8 @@
 // and every generic type id of the catalogue walks through every registered
 // map, and every name of every registered parameter table through the name
 // lookup, under the sanitizers: nothing reads outside a table, and every
-// answer is a registered row or the documented fall-back. Steps still
-// without rows are left out of the walk (the registration-order test lists
-// them and checks the full totals once every table has landed).
+// answer is a registered row or the documented fall-back. A map or table
+// without rows fails the walk rather than passing it unread.
 
 #include "map_sheaf_test_support.h"
 
@@ -78,11 +77,12 @@ TEST(DataTypeRegistryCompleteness, EveryGenericIdWalksThroughEveryMap)
 
     std::size_t walked = 0;
     for (const DataTypeRegistrationStep& step : GetDataTypeRegistrationSteps()) {
-        if (!step.isMap || step.rowCount == 0)
+        if (!step.isMap)
             continue;
         const DB_VERSION_INFO key = StepKey(step);
         SCOPED_TRACE("map of kind " + std::to_string(step.dbType) + ", subtype " + std::to_string(step.subType) +
                      ", version " + std::to_string(step.major) + "." + std::to_string(step.minor));
+        ASSERT_GT(step.rowCount, 0u) << "a map without rows";
         const auto& rows = GetYVDBToDBMSDataTypeList(key);
         const auto& first = GetYVDBToDBMSDataTypeMapFirst(key);
         const auto& last = GetYVDBToDBMSDataTypeMapLast(key);
@@ -136,13 +136,14 @@ TEST(DataTypeRegistryCompleteness, EveryParameterTableNameWalksToItsRows)
 {
     std::map<std::pair<int64_t, int64_t>, uint64_t> registeredRows;
     for (const DataTypeRegistrationStep& step : GetDataTypeRegistrationSteps())
-        if (!step.isMap && step.rowCount != 0)
+        if (!step.isMap)
             registeredRows[{step.dbType, step.subType}] += step.rowCount;
 
     for (const auto& entry : registeredRows) {
         const int64_t kind = entry.first.first;
         const int64_t subType = entry.first.second;
         SCOPED_TRACE("parameter table of kind " + std::to_string(kind) + ", subtype " + std::to_string(subType));
+        ASSERT_GT(entry.second, 0u) << "a parameter table without rows";
         const auto& rows = GetDBMSDataTypeParamsList(kind, subType);
         const auto& first = GetDBMSDataTypeParamsMapFirst(kind, subType);
         const auto& last = GetDBMSDataTypeParamsMapLast(kind, subType);

@@ -283,9 +283,9 @@ TEST(GetDefDBMSToDBMSConvertingPairs, InformixIntervalsHaveFixedSqlServerWidths)
 
 TEST(GetDefDBMSToDBMSConvertingPairs, TeradataLargestLobsLoseTheirSize)
 {
-    // Teradata's own map: a sheaf of a version of its own, so the registry
-    // chooses it for that version whether or not the real map has landed;
-    // the rows of CLOB and BLOB (size 2097088000) come from Teradata's table.
+    // A Teradata map of the test's own, at a version no real map has, so the
+    // registry chooses it for that version; the largest sizes of CLOB and
+    // BLOB (2097088000) come from Teradata's parameter table.
     static const bool registered = [] {
         static constexpr SYVDBToDBMSDataType rows[] = {
             {4, 2147483647, 0, 0, 0, "CLOB"},

@@ -1,7 +1,7 @@
 // Start-up registration of the data-type tables: every step runs, in its
-// order, with the key it belongs to, and each table that has landed holds the
-// number of rows it is known to have. This program calls nothing but the
-// registry's getters, so it also shows that the linker kept every table.
+// order, with the key it belongs to, and each table holds the number of rows
+// it is known to have. This program calls nothing but the registry's getters,
+// so it also shows that the linker kept every table.
 
 #include "datatypes/DataTypeRegistry.h"
 #include "datatypes/GenericDataTypeCatalogue.h"

@@ -222,11 +222,10 @@ TEST(SharedGenericTables, DeclarationsTakeTheirLimitsFromTheRows)
 }
 
 // All parameter tables together: 95 registration steps, each key registered
-// once, 3,801 rows. Until every table has landed this reports what is missing.
+// once, 3,801 rows, and the lookups hold every row registered.
 TEST(ParameterTables, AllTablesTogetherHoldTheirRows)
 {
     std::size_t tables = 0;
-    std::size_t pending = 0;
     uint64_t registered = 0;
     uint64_t held = 0;
     std::set<std::pair<int64_t, int64_t>> keys;
@@ -234,7 +233,6 @@ TEST(ParameterTables, AllTablesTogetherHoldTheirRows)
         if (step.isMap)
             continue;
         ++tables;
-        pending += step.rowCount == 0 ? 1 : 0;
         registered += step.rowCount;
         held += GetDBMSDataTypeParamsList(step.dbType, step.subType).size();
         EXPECT_TRUE(keys.insert({step.dbType, step.subType}).second)
@@ -242,9 +240,6 @@ TEST(ParameterTables, AllTablesTogetherHoldTheirRows)
     }
     ASSERT_EQ(tables, 95u);
     EXPECT_EQ(held, registered);
-    if (pending > 0)
-        GTEST_SKIP() << pending << " of 95 parameter tables have no rows yet; " << registered
-                     << " of 3801 rows registered so far";
     EXPECT_EQ(registered, 3801u);
 }
 

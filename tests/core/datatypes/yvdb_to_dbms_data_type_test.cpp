@@ -167,8 +167,7 @@ TEST_F(YVDBToDBMSDataTypeTest, DefaultTypeIsVarchar255)
 
 TEST(YVDBToDBMSDataType, DbmsWithoutSheavesIsServedByTheCommonSheaf)
 {
-    if (GetYVDBToDBMSDataTypeList(YVDBMakeVersionInfo(kCommon, -1)).empty())
-        GTEST_SKIP() << "the YVDB_DB_COMMON map has no rows yet";
+    ASSERT_FALSE(GetYVDBToDBMSDataTypeList(YVDBMakeVersionInfo(kCommon, -1)).empty()) << "no YVDB_DB_COMMON map";
     const int64_t kinds[] = {kKindWithoutSheaves, 60, 81, -1, 131};
     const int64_t ids[] = {0, 1, 26, 53, 141, -1};
     const uint64_t lengths[] = {0, 255, 256, UINT64_MAX};
