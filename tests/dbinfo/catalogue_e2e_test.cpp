@@ -59,11 +59,16 @@ struct Backend
     QString unicodeBlock; // what checkUnicode writes for this driver
     QString longName; // the longest name the fixture holds
     QString missingViewMessage; // part of the server's message for a missing table
-    bool hasRoles = false; // catalogue rights can be taken away
+    bool hasRoles = false; // logins and rights: some checks run as a limited user
+    // What a user without rights on the catalogue meets: the kinds whose lists
+    // the server refuses, and part of its reason; the other kinds list what
+    // the user may see.
+    QStringList refusedKinds;
+    QString refusal;
     bool sortedLists = false; // lists come ordered by schema and name, else in creation order
     bool wideAboveBmp = false; // the driver's wide text carries characters beyond U+FFFF
     bool asksForTheDatabase = false; // the informer asks the server for its current database
-    QList<FixtureObject> inEveryDatabase; // listed whatever the database holds
+    QString ownAccount; // the login's row of the user-account list in every database, "%1" its name
 };
 
 Backend postgresBackend()
@@ -82,6 +87,8 @@ Backend postgresBackend()
     b.longName = kPgLongestName;
     b.missingViewMessage = QStringLiteral("relation \"no_such_catalogue_view\" does not exist");
     b.hasRoles = true;
+    b.refusedKinds = QStringList{"Tables", "Views", "Sequences", "Triggers", "User Defined Types"};
+    b.refusal = QStringLiteral("permission denied for table pg_class");
     b.sortedLists = true;
     b.wideAboveBmp = true;
     return b;
@@ -123,7 +130,10 @@ Backend mariaDbBackend()
     b.sortedLists = false;
     b.wideAboveBmp = true;
     b.asksForTheDatabase = true;
-    b.inEveryDatabase = {{"User Accounts", "", QStringLiteral("'%1'@'127.0.0.1'").arg(kMariaUser)}};
+    // The information schema refuses no one: it leaves out what the user has
+    // no rights on, and shows a user without global rights its own account only.
+    b.hasRoles = true;
+    b.ownAccount = QStringLiteral("'%1'@'127.0.0.1'");
     return b;
 }
 
@@ -217,7 +227,7 @@ QStringList postgresFixtureStatements()
         QStringLiteral("CREATE TYPE sales.pair AS (a int, b int)"),
         QStringLiteral("CREATE DOMAIN \"Mixed Case\".\"Money Type\" AS numeric(12, 2) CHECK (VALUE >= 0)"),
         // Privileges do not hide catalogue entries: the schema stays listed
-        // for users without rights on it (checked in noRightsOnTheCatalogue).
+        // for users without rights on it (checked in aUserWhoMayReadNoDataListsEveryObject).
         QStringLiteral("REVOKE ALL ON SCHEMA \"Mixed Case\" FROM PUBLIC"),
     };
 }
@@ -259,9 +269,9 @@ QStringList sqliteFixtureStatements()
     };
 }
 
-// The map a run should produce for `objects`, every kind of the backend
-// present; rows are inserted in the order the catalogue lists them.
-ObjectsMap expectedMap(const Backend& backend, QList<FixtureObject> objects)
+// The map a run as `login` should produce for `objects`, every kind of the
+// backend present; rows are inserted in the order the catalogue lists them.
+ObjectsMap expectedMap(const Backend& backend, const QString& login, QList<FixtureObject> objects)
 {
     if (backend.sortedLists) {
         std::stable_sort(objects.begin(), objects.end(), [](const FixtureObject& a, const FixtureObject& b) {
@@ -271,7 +281,9 @@ ObjectsMap expectedMap(const Backend& backend, QList<FixtureObject> objects)
     ObjectsMap map;
     for (const QString& kind : backend.kinds)
         map.insert(kind, {});
-    for (const FixtureObject& object : backend.inEveryDatabase + objects)
+    if (!backend.ownAccount.isEmpty())
+        objects.prepend({"User Accounts", "", backend.ownAccount.arg(login)});
+    for (const FixtureObject& object : objects)
         map[object.kind].second.insert(object.schema, object.name);
     return map;
 }
@@ -488,12 +500,15 @@ private:
         QVERIFY2(m_maria.available, qPrintable(m_maria.error));
         m_oddDatabaseName = QStringLiteral("hollisk_catalogue it's %3");
         const QStringList databases{"hollisk_catalogue_fixture", "hollisk_catalogue_empty", "hollisk_catalogue_plain",
-                                    m_oddDatabaseName};
+                                    m_oddDatabaseName, "hollisk_catalogue_norights"};
         QStringList admin;
         for (const QString& database : databases)
             admin << QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(database);
-        admin << QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(kMariaUser)
-              << QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'").arg(kMariaUser, kMariaPassword);
+        for (const QString& login : {kMariaUser, m_limitedUser})
+            admin << QStringLiteral("DROP USER IF EXISTS '%1'@'127.0.0.1'").arg(login);
+        admin
+            << QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'").arg(kMariaUser, kMariaPassword)
+            << QStringLiteral("CREATE USER '%1'@'127.0.0.1' IDENTIFIED BY '%2'").arg(m_limitedUser, m_limitedPassword);
         for (const QString& database : databases) {
             admin << QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(database)
                   << QStringLiteral("GRANT ALL PRIVILEGES ON `%1`.* TO '%2'@'127.0.0.1'")
@@ -505,12 +520,27 @@ private:
                  qPrintable(error));
         QVERIFY2(HolliskTest::runStatements(mariaAdmin(databases[3]), {"CREATE TABLE t (x int)"}, &error),
                  qPrintable(error));
+        // The limited user reads no data. The information schema shows an
+        // object only to a user with a right on it, a trigger only to one who
+        // may make triggers: on the fixture it holds TRIGGER (tables, views,
+        // triggers) and EXECUTE (routines); on the no-rights database the
+        // right to run one function, and nothing on the table beside it.
+        QVERIFY2(HolliskTest::runStatements(mariaAdmin(databases[4]),
+                                            {"CREATE TABLE hidden (x int)",
+                                             "CREATE FUNCTION f() RETURNS int DETERMINISTIC RETURN 1",
+                                             QStringLiteral("GRANT TRIGGER, EXECUTE ON `%1`.* TO '%2'@'127.0.0.1'")
+                                                 .arg(databases[0], m_limitedUser),
+                                             QStringLiteral("GRANT EXECUTE ON FUNCTION `%1`.f TO '%2'@'127.0.0.1'")
+                                                 .arg(databases[4], m_limitedUser)},
+                                            &error),
+                 qPrintable(error));
 
         OdbcIni ini(m_dir.path());
         ini.addMariaDb(m_fixtureDsn, m_maria, databases[0]);
         ini.addMariaDb(m_emptyDsn, m_maria, databases[1]);
         ini.addMariaDb(m_plainDsn, m_maria, databases[2]);
         ini.addMariaDb(m_oddNameDsn, m_maria, m_oddDatabaseName);
+        ini.addMariaDb(m_noRightsDsn, m_maria, databases[4]);
         ini.addMariaDb(m_noDatabaseDsn, m_maria, QString());
         QVERIFY(ini.install());
     }
@@ -566,14 +596,14 @@ private Q_SLOTS:
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
         QCOMPARE(info.getQueryFileName(), m_backend.queryFile);
 
-        const ObjectsMap expected = expectedMap(m_backend, fixtureObjects(m_backend));
+        const ObjectsMap expected = expectedMap(m_backend, user(), fixtureObjects(m_backend));
         const ObjectsMap& actual = *info.getAllObjectsList();
         QCOMPARE(lines(describe(actual)), lines(describe(expected)));
         QVERIFY(actual == expected);
 
         const QString log = readText(m_dir.filePath(QStringLiteral("fixture/dbinfo.log")));
         QCOMPARE(lines(log), lines(headerLog(info, m_fixtureDsn) + m_backend.unicodeBlock + runLog(info, expected)));
-        QVERIFY(!m_backend.hasRoles || !log.contains(m_server.password));
+        QVERIFY(!m_backend.hasRoles || !log.contains(password()));
     }
 
     void emptyAndObjectlessDatabases_data()
@@ -591,7 +621,7 @@ private Q_SLOTS:
         boxes.attach(info);
         QVERIFY(run(info, dsn, QStringLiteral("empty-") + QString::fromLatin1(QTest::currentDataTag())));
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
-        const ObjectsMap expected = expectedMap(m_backend, {});
+        const ObjectsMap expected = expectedMap(m_backend, user(), {});
         QCOMPARE(lines(describe(*info.getAllObjectsList())), lines(describe(expected)));
         const QString log = readText(
             m_dir.filePath(QStringLiteral("empty-%1/dbinfo.log").arg(QString::fromLatin1(QTest::currentDataTag()))));
@@ -712,9 +742,11 @@ private Q_SLOTS:
     void noRightsOnTheCatalogue()
     {
         if (!m_backend.hasRoles)
-            QSKIP("this DBMS has no users or rights");
-        // The limited user may not read pg_class: every list that reads it
-        // fails with the server's reason; the functions are still listed.
+            QSKIP("SQLite has no users or rights");
+        // On PostgreSQL the limited user may not read pg_class: every list
+        // that reads it fails with the server's reason. MariaDB refuses no
+        // list: it leaves out the table the user has no rights on. Either
+        // way the one function the user may run is listed.
         DatabaseInfo info(nullptr);
         MessageRecorder boxes;
         boxes.attach(info);
@@ -722,28 +754,42 @@ private Q_SLOTS:
                  qPrintable(boxes.allText()));
         const ObjectsMap& all = *info.getAllObjectsList();
         QCOMPARE(all.keys(), m_backend.kinds);
-        for (const char* kind : {"Tables", "Views", "Sequences", "Triggers", "User Defined Types"}) {
-            const auto entry = all.value(QLatin1String(kind));
-            QVERIFY2(entry.first.contains(QStringLiteral("permission denied for table pg_class")),
-                     qPrintable(QLatin1String(kind) + QStringLiteral(": ") + entry.first));
-            QVERIFY(entry.second.isEmpty());
+        const QString schema = m_backend.hasSchemas ? QStringLiteral("public") : QString();
+        const ObjectsMap visible = expectedMap(m_backend, m_limitedUser, {{"Functions", schema, "f"}});
+        for (const QString& kind : m_backend.kinds) {
+            const auto entry = all.value(kind);
+            if (m_backend.refusedKinds.contains(kind)) {
+                QVERIFY2(entry.first.contains(m_backend.refusal),
+                         qPrintable(kind + QStringLiteral(": ") + entry.first));
+                QVERIFY(entry.second.isEmpty());
+            } else {
+                QVERIFY2(entry.first.isEmpty(), qPrintable(kind + QStringLiteral(": ") + entry.first));
+                const auto rows = visible.value(kind).second;
+                QCOMPARE(entry.second.keys(), rows.keys());
+                QCOMPARE(entry.second.values(), rows.values());
+            }
         }
-        QCOMPARE(all.value(QStringLiteral("Functions")).second.values(QStringLiteral("public")), QStringList{"f"});
-        QVERIFY(all.value(QStringLiteral("Functions")).first.isEmpty());
-        QCOMPARE(boxes.shown.size(), 5);
+        QCOMPARE(boxes.shown.size(), m_backend.refusedKinds.size());
 
-        // Without a table query the ODBC catalogue is asked, and refuses too:
-        // the refusal is the kind's error text, not an empty list.
+        // Without a table query the ODBC catalogue is asked, and answers the
+        // same way: a refusal is the kind's error text, not an empty list.
+        // MariaDB's driver, asked for no database in particular, lists the
+        // tables of every database the user may see, but not the hidden one.
         const QString dir = writeQueryFile(QStringLiteral("none"), QByteArrayLiteral("<QuerySet/>"));
         boxes.shown.clear();
         QVERIFY(run(info, m_noRightsDsn, QStringLiteral("norights-sqltables"), dir, m_limitedUser, m_limitedPassword));
         QCOMPARE(info.getAllObjectsList()->keys(), (QStringList{"Tables", "Views"}));
-        for (const char* kind : {"Tables", "Views"}) {
-            const auto entry = info.getAllObjectsList()->value(QLatin1String(kind));
-            QVERIFY(!entry.first.isEmpty());
-            QVERIFY(entry.second.isEmpty());
+        qsizetype refused = 0;
+        for (const QString& kind : {QStringLiteral("Tables"), QStringLiteral("Views")}) {
+            const auto entry = info.getAllObjectsList()->value(kind);
+            const bool refuses = m_backend.refusedKinds.contains(kind);
+            QVERIFY2(entry.first.isEmpty() != refuses, qPrintable(kind + QStringLiteral(": ") + entry.first));
+            if (refuses)
+                QVERIFY(entry.second.isEmpty());
+            QVERIFY(!entry.second.values().contains(QStringLiteral("hidden")));
+            refused += refuses ? 1 : 0;
         }
-        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.size(), refused);
     }
 
     void everyQueryOfThePostgresFamilyRunsOnTheServer()
@@ -889,17 +935,21 @@ private Q_SLOTS:
         QCOMPARE(actual, rows);
     }
 
-    void withoutRightsOnASchemaItsObjectsStayListed()
+    // The limited user, who may read no table, lists what the fixture's owner
+    // lists. PostgreSQL shows every object, even in a schema the user may not
+    // use ("Mixed Case"); MariaDB shows an object only to a user with a right
+    // on it, so there the user holds TRIGGER and EXECUTE on the database.
+    void aUserWhoMayReadNoDataListsEveryObject()
     {
         if (!m_backend.hasRoles)
-            QSKIP("this DBMS has no users or rights");
+            QSKIP("SQLite has no users or rights");
         DatabaseInfo info(nullptr);
         MessageRecorder boxes;
         boxes.attach(info);
         QVERIFY(run(info, m_fixtureDsn, QStringLiteral("limited"), QString(), m_limitedUser, m_limitedPassword));
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
         QCOMPARE(lines(describe(*info.getAllObjectsList())),
-                 lines(describe(expectedMap(m_backend, fixtureObjects(m_backend)))));
+                 lines(describe(expectedMap(m_backend, m_limitedUser, fixtureObjects(m_backend)))));
     }
 };
 
