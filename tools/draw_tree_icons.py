@@ -3,40 +3,51 @@
 
 28 cells of 16x16 pixels side by side (448 x 17, 24-bit). The extra bottom
 row is filled with the key colour, which the tree model turns transparent.
-With --scale 2 it draws the same strip at double size (896 x 34, cells of
-32 x 32) for screens of two device pixels per point: the shapes are drawn
-again on the finer grid, so circles and slanted lines come out smoother
-instead of as enlarged pixels.
-Usage: tools/draw_tree_icons.py [--scale 2] [output path]
+With --scale S (1.25, 1.5 or 2) it draws the same strip for screens of S
+device pixels per point, as tree@Sx.bmp (at 2: 896 x 34, cells of 32 x 32):
+the shapes are drawn again on the finer grid, so circles and slanted lines
+come out smoother instead of as enlarged pixels. At a fractional scale a
+point covers one or two pixels, so edges stay crisp.
+Usage: tools/draw_tree_icons.py [--scale S] [output path]
 """
+import math
 import struct
 import sys
 
 args = sys.argv[1:]
 S = 1
 if args[:1] == ["--scale"]:
-    S = int(args[1])
+    S = float(args[1])
     args = args[2:]
 
 CELL, CELLS = 16, 28
-W, H = CELL * CELLS * S, (CELL + 1) * S
 KEY = (255, 0, 255)
+
+
+def span(v):
+    """The output pixels of the point from v to v + 1 along one axis."""
+    return range(math.floor(v * S + 0.5), math.floor((v + 1) * S + 0.5))
+
+
+FINE = round(CELL * S)  # a cell's width in output pixels
+# The cells, and below them one point of key colour.
+W, H = FINE * CELLS, span(CELL).stop
 
 pixels = [[KEY for _ in range(W)] for _ in range(H)]
 
 
 def fine(cell, fx, fy, colour):
     """One pixel of the output, in the cell's own output coordinates."""
-    if 0 <= fx < CELL * S and 0 <= fy < CELL * S:
-        pixels[fy][cell * CELL * S + fx] = colour
+    if 0 <= fx < FINE and 0 <= fy < FINE:
+        pixels[fy][cell * FINE + fx] = colour
 
 
 def px(cell, x, y, colour):
-    """One point of the 16 x 16 drawing: S x S output pixels."""
+    """One point of the 16 x 16 drawing."""
     if 0 <= x < CELL and 0 <= y < CELL:
-        for dy in range(S):
-            for dx in range(S):
-                fine(cell, x * S + dx, y * S + dy, colour)
+        for fy in span(y):
+            for fx in span(x):
+                fine(cell, fx, fy, colour)
 
 
 def rect(cell, x0, y0, x1, y1, colour, fill=None):
@@ -50,22 +61,21 @@ def rect(cell, x0, y0, x1, y1, colour, fill=None):
 
 
 def line(cell, x0, y0, x1, y1, colour):
-    # Stepped on the output grid: a slanted line is a line of S x S squares
-    # placed S times as often as points.
-    steps = max(abs(x1 - x0), abs(y1 - y0), 1) * S
+    # Stepped on the output grid: a slanted line is a line of point-sized
+    # squares placed S times as often as points.
+    steps = math.ceil(max(abs(x1 - x0), abs(y1 - y0), 1) * S)
     for i in range(steps + 1):
-        x = round((x0 + (x1 - x0) * i / steps) * S)
-        y = round((y0 + (y1 - y0) * i / steps) * S)
-        if 0 <= x < CELL * S and 0 <= y < CELL * S:
-            for dy in range(S):
-                for dx in range(S):
-                    fine(cell, x + dx, y + dy, colour)
+        x = x0 + (x1 - x0) * i / steps
+        y = y0 + (y1 - y0) * i / steps
+        for fy in span(y):
+            for fx in span(x):
+                fine(cell, fx, fy, colour)
 
 
 def disc(cell, cx, cy, r, colour):
     # Each output pixel is tested at its centre, in points.
-    for fy in range(CELL * S):
-        for fx in range(CELL * S):
+    for fy in range(FINE):
+        for fx in range(FINE):
             x = (fx + 0.5) / S - 0.5
             y = (fy + 0.5) / S - 0.5
             if (x - cx) ** 2 + (y - cy) ** 2 <= r * r:
@@ -258,4 +268,4 @@ def write_bmp(path):
         out.write(header + info + image)
 
 
-write_bmp(args[0] if args else "resources/images/tree.bmp" if S == 1 else "resources/images/tree@%dx.bmp" % S)
+write_bmp(args[0] if args else "resources/images/tree.bmp" if S == 1 else "resources/images/tree@%gx.bmp" % S)

@@ -1,9 +1,10 @@
 #!/bin/sh
 # Draws the wizard's bitmap artwork into resources/images/ with ImageMagick,
-# each picture twice: at its size, and at double size as "name@2x.png" for
-# screens with two device pixels per point (Qt picks that file by itself).
-# The double-size one is drawn from the same shapes at twice the scale, not
-# enlarged, so it is sharp. The SVG pictures there are written by hand.
+# each picture at its size and for screens of 1.25, 1.5 and 2 device pixels
+# per point, as "name@1.25x.png", "name@1.5x.png" and "name@2x.png" (the
+# wizard picks the one for the screen). Each is drawn from the same shapes at
+# its scale, not resized, so it is sharp. The SVG pictures there are written
+# by hand.
 # Run from the repository root.
 set -eu
 out=resources/images
@@ -11,17 +12,19 @@ mkdir -p "$out"
 c() { convert -define png:exclude-chunks=date,time "$@"; }
 
 # Point lists scaled by $s: a pixel centre x becomes s*x + (s-1)/2, so a
-# shape covers the same part of the picture at either size.
+# shape covers the same part of the picture at every size.
 p() { echo "$*" | awk -v s="$s" '{ for (i = 1; i <= NF; i++) { split($i, a, ","); o = (s - 1) / 2;
   printf "%s%g,%g", (i > 1 ? " " : ""), s * a[1] + o, s * a[2] + o } print "" }'; }
 # A rectangle "x0,y0 x1,y1" scaled by $s: its corner pixels are inside it, so
-# it covers pixels s*x0 .. s*x1+s-1.
+# it covers pixels s*x0 .. s*(x1+1)-1, rounded to whole pixels at the
+# fractional scales so that its edges stay crisp.
 r() { echo "$*" | awk -v s="$s" '{ split($1, a, ","); split($2, b, ",");
-  printf "%g,%g %g,%g\n", s * a[1], s * a[2], s * b[1] + s - 1, s * b[2] + s - 1 }'; }
+  printf "%d,%d %d,%d\n", int(s * a[1] + 0.5), int(s * a[2] + 0.5), int(s * (b[1] + 1) + 0.5) - 1,
+  int(s * (b[2] + 1) + 0.5) - 1 }'; }
 # ImageMagick fills a shape's edge pixels a half pixel beyond its outline; at
-# double size that half pixel is half a point, so filled shapes are grown by
-# the missing half pixel with an outline of their own colour.
-grow() { if [ "$s" = 1 ]; then echo "-stroke none"; else echo "-stroke $1 -strokewidth $((s - 1))"; fi; }
+# scale s a point's half is s/2 pixels, so filled shapes are grown by the
+# missing (s-1)/2 pixels with an outline of their own colour.
+grow() { if [ "$s" = 1 ]; then echo "-stroke none"; else echo "-stroke $1 -strokewidth $(n 1 | awk '{ print $1 - 1 }')"; fi; }
 # A length (size, stroke width, font size) scaled by $s.
 n() { awk -v s="$s" -v v="$1" 'BEGIN { printf "%g", s * v }'; }
 
@@ -75,11 +78,13 @@ draw() {
     -fill '#e5ecfa' -stroke none -draw "rectangle $(r 4,2 11,6)" -fill '#ffffff' -draw "rectangle $(r 4,9 11,14)" \
     -fill '#1e3f7a' -draw "rectangle $(r 9,3 10,5)" PNG32:"$out/save$x.png"
   c -size "$size" xc:none -fill '#2a6bd1' -draw "rectangle $(r 2,9 4,14)" -fill '#16a34a' -draw "rectangle $(r 7,5 9,14)" \
-    -fill '#f0a400' -draw "rectangle $(r 12,2 14,14)" -stroke '#4b5563' -strokewidth "$(n 1)" \
-    -draw "line $(p 0,15 15,15)" PNG32:"$out/statistics$x.png"
+    -fill '#f0a400' -draw "rectangle $(r 12,2 14,14)" -fill '#4b5563' \
+    -draw "rectangle $(r 0,15 15,15)" PNG32:"$out/statistics$x.png"
 }
 
 draw 1 ""
+draw 1.25 "@1.25x"
+draw 1.5 "@1.5x"
 draw 2 "@2x"
 
 # Window icon: the logo's mark, in three sizes.
