@@ -1,11 +1,11 @@
 #include "pages/treemodel.h"
 
+#include "app/artwork.h"
 #include "pages/objectfilter.h"
 #include "pages/objectrecordcodec.h"
 
 #include <QColor>
 #include <QDataStream>
-#include <QGuiApplication>
 #include <QIODevice>
 #include <QImage>
 #include <QImageReader>
@@ -51,6 +51,9 @@ QList<QImage> readIconCells(const QString& path, int size)
     QList<QImage> cells;
     for (int n = 0; n < kIconCellCount; ++n) {
         QImage image = strip.copy(n * size, 0, size, size);
+        // Marked with its scale, so that an icon picks a finer cell for a
+        // denser screen and shows it at the size of the others.
+        image.setDevicePixelRatio(qreal(size) / kIconCellSize);
         for (int y = 0; y < image.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
             for (int x = 0; x < image.width(); ++x) {
@@ -223,15 +226,16 @@ const QIcon* TreeModel::iconCell(int cell) const
         const QList<QImage> cells = readIconCells(QStringLiteral(":/images/tree.bmp"), kIconCellSize);
         if (cells.isEmpty())
             return nullptr;
-        // On a screen of two device pixels per point each icon also gets its
-        // cell of the strip drawn at double size.
-        QList<QImage> doubled;
-        if (qApp->devicePixelRatio() > 1.0)
-            doubled = readIconCells(QStringLiteral(":/images/tree@2x.bmp"), 2 * kIconCellSize);
+        // On a screen of more than one device pixel per point each icon also
+        // gets its cell of the strip drawn for that screen.
+        const Artwork::Variant sharp = Artwork::forScreen(QStringLiteral("tree.bmp"));
+        QList<QImage> finer;
+        if (sharp.scale > 1.0)
+            finer = readIconCells(sharp.path, qRound(kIconCellSize * sharp.scale));
         for (int n = 0; n < cells.size(); ++n) {
             QIcon icon(QPixmap::fromImage(cells.at(n)));
-            if (n < doubled.size())
-                icon.addPixmap(QPixmap::fromImage(doubled.at(n)));
+            if (n < finer.size())
+                icon.addPixmap(QPixmap::fromImage(finer.at(n)));
             m_icons << icon;
         }
     }
