@@ -282,6 +282,47 @@ private:
                            Yve::U8CString& member, const Yve::U8CString& objectTarget,
                            const Yve::U8CString& memberTarget, const Yve::U8CString& context, bool record, double level,
                            bool databaseSupplied, bool schemaSupplied, const Yve::U8CString& entrySchema);
+    // Its steps, in the order it takes them, on the name being normalised
+    // (defined in CNormalizeNameQualified.cpp).
+    struct QualifiedName;
+    // Names the target fixes itself: Oracle's dual and the DB2 family's
+    // SYSIBM and SESSION schemas (true: the name is done), and dbo for the
+    // Informix names SQL Server gets in context "1".
+    static bool TakeTargetsOwnName(QualifiedName& name);
+    // The schema the source name stands for: a database link's target
+    // (CONVERT_DBLINK_TO_SCHEMA), none from the MySQL family, an alias's
+    // dotted name enclosed.
+    void ChooseSourceSchema(QualifiedName& name);
+    void SubstituteBoundIdentifiers(QualifiedName& name) const;
+    // What each level of the name path is for the kind and target; an
+    // alias drops an all-digit schema.
+    static void AssignLevelCodes(QualifiedName& name);
+    // A table-level name without its table, which only a few pairs accept.
+    static bool LacksItsTable(const QualifiedName& name);
+    // The per-kind rules before the conversion; they return reason bits.
+    uint64_t ApplyKindRulesBefore(QualifiedName& name, CObjects& key);
+    // Fills the scratch path lists (empty levels marked) and returns the
+    // caller's target name for the levels it fixes.
+    Yve::U8CString BuildNamePath(const QualifiedName& name, const Yve::U8CString& objectTarget,
+                                 const Yve::U8CString& memberTarget, bool databaseSupplied);
+    // The converted name back in schema, object and member, markers removed.
+    void TakeConvertedParts(const Yve::U8CString& converted, QualifiedName& name);
+    // The schema and database options after the conversion, in this order.
+    void OmitSchemaWhereAsked(QualifiedName& name, bool schemaSupplied);
+    // SCHEMA_TO_OBJ_NAME: "schema_object" with no schema; true when merged.
+    bool MergeSchemaIntoObject(QualifiedName& name, uint64_t conversionReasons, const Yve::U8CString& entrySchema);
+    // Sybase ASE to Oracle: TEMP_TAB_SCHEMA for temporary tables; true when set.
+    bool SetTemporaryTableSchema(QualifiedName& name);
+    // CONVERT_DATABASE_TO_SCHEMA: the database (or OUTSCHEMA) and
+    // SCHEMA_SUFFIX become the schema, unless a link already did.
+    void DatabaseAsSchema(QualifiedName& name, bool schemaMerged);
+    // The database stays only beside a schema for targets that name
+    // databases; a schema the options omit goes.
+    void DropDatabaseAndOmittedSchema(QualifiedName& name, bool databaseSupplied);
+    // The per-kind rules after the conversion; they return reason bits.
+    uint64_t ApplyKindRulesAfter(QualifiedName& name, CObjects& key);
+    // COBOL-family hyphens for Oracle, and SAP HANA's quoting.
+    void QuoteForTarget(QualifiedName& name);
     // NormalizeObject on the caller's lists (the names may be trimmed);
     // fromRepository (when given) is set when the name was found in the
     // source repository, convertedParts (when given) receives the parts of a
