@@ -117,6 +117,18 @@ struct Variant
     bool terminate = false;
 };
 
+// The SQLite source assessed for SQL Server, as three of the walks do.
+Variant sqliteVariant(const QString& name)
+{
+    Variant variant;
+    variant.name = name;
+    variant.dsn = QStringLiteral("E2E SQLite");
+    variant.target = QStringLiteral("Microsoft SQL Server");
+    variant.engineTarget = QStringLiteral("MSSQL");
+    variant.summaryTotals = QStringLiteral("2 table(s), 1 view(s)");
+    return variant;
+}
+
 } // namespace
 
 class AssessmentE2eTest : public QObject
@@ -585,14 +597,9 @@ void AssessmentE2eTest::terminateAndFinish(const QString& projectDir)
 
 void AssessmentE2eTest::sqliteAssessment()
 {
-    Variant variant;
-    variant.name = QStringLiteral("sqlite");
-    variant.dsn = QStringLiteral("E2E SQLite");
+    Variant variant = sqliteVariant(QStringLiteral("sqlite"));
     // The file driver ignores the login; the name carries line breaks that must not reach the INI file as lines.
     variant.user = QStringLiteral("e2e\r\n[Injected]\r\nSOURCEDATABASE_DSN=elsewhere");
-    variant.target = QStringLiteral("Microsoft SQL Server");
-    variant.engineTarget = QStringLiteral("MSSQL");
-    variant.summaryTotals = QStringLiteral("2 table(s), 1 view(s)");
     walk(variant);
 }
 
@@ -603,14 +610,9 @@ void AssessmentE2eTest::relativeProjectDirectory()
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(m_dir.path()));
     const auto restoreCurrent = qScopeGuard([&] { QDir::setCurrent(previous); });
-    Variant variant;
-    variant.name = QStringLiteral("relative");
+    Variant variant = sqliteVariant(QStringLiteral("relative"));
     variant.golden = QStringLiteral("sqlite");
     variant.typedProjectDir = QStringLiteral("relproj");
-    variant.dsn = QStringLiteral("E2E SQLite");
-    variant.target = QStringLiteral("Microsoft SQL Server");
-    variant.engineTarget = QStringLiteral("MSSQL");
-    variant.summaryTotals = QStringLiteral("2 table(s), 1 view(s)");
     walk(variant);
 }
 
@@ -686,11 +688,7 @@ void AssessmentE2eTest::mariaDbWithoutDatabase()
 void AssessmentE2eTest::terminatedAssessment()
 {
     qputenv("DUNMERE_STANDIN_MODE", "hang");
-    Variant variant;
-    variant.name = QStringLiteral("terminated");
-    variant.dsn = QStringLiteral("E2E SQLite");
-    variant.target = QStringLiteral("Microsoft SQL Server");
-    variant.engineTarget = QStringLiteral("MSSQL");
+    Variant variant = sqliteVariant(QStringLiteral("terminated"));
     variant.terminate = true;
     walk(variant);
     qunsetenv("DUNMERE_STANDIN_MODE");
