@@ -64,16 +64,18 @@ template <typename Provider> bool connectTaskToProvider(TaskManager& manager, Pr
 
 } // namespace
 
-// --- DefaultTaskConnector ---
+// --- TaskConnectorBase ---
 
-DefaultTaskConnector::DefaultTaskConnector(TaskManager& manager, ProgressProviderVariant* variant, QObject* parent)
+TaskConnectorBase::TaskConnectorBase(TaskManager& manager, ProgressProviderVariant* variant, QObject* parent)
     : QObject(parent)
     , taskManager(manager)
     , provider(variant)
 {
 }
 
-DefaultTaskConnector::~DefaultTaskConnector() = default;
+TaskConnectorBase::~TaskConnectorBase() = default;
+
+// --- DefaultTaskConnector ---
 
 bool DefaultTaskConnector::connectTaskWithTaskManager()
 {
@@ -92,16 +94,6 @@ bool DefaultTaskConnector::connectProgressProviderWithTaskManager()
 }
 
 // --- ParseStdoutTaskConnector ---
-
-ParseStdoutTaskConnector::ParseStdoutTaskConnector(TaskManager& manager, ProgressProviderVariant* variant,
-                                                   QObject* parent)
-    : QObject(parent)
-    , taskManager(manager)
-    , provider(variant)
-{
-}
-
-ParseStdoutTaskConnector::~ParseStdoutTaskConnector() = default;
 
 bool ParseStdoutTaskConnector::connectTaskWithTaskManager()
 {
@@ -122,16 +114,6 @@ bool ParseStdoutTaskConnector::connectProgressProviderWithTaskManager()
 }
 
 // --- EventSystemTaskConnector ---
-
-EventSystemTaskConnector::EventSystemTaskConnector(TaskManager& manager, ProgressProviderVariant* variant,
-                                                   QObject* parent)
-    : QObject(parent)
-    , taskManager(manager)
-    , provider(variant)
-{
-}
-
-EventSystemTaskConnector::~EventSystemTaskConnector() = default;
 
 bool EventSystemTaskConnector::connectTaskWithTaskManager()
 {
@@ -154,17 +136,6 @@ bool EventSystemTaskConnector::connectProgressProviderWithTaskManager()
 }
 
 // --- EventSystemParseStdoutTaskConnector ---
-
-EventSystemParseStdoutTaskConnector::EventSystemParseStdoutTaskConnector(TaskManager& manager,
-                                                                         ProgressProviderVariant* variant,
-                                                                         QObject* parent)
-    : QObject(parent)
-    , taskManager(manager)
-    , provider(variant)
-{
-}
-
-EventSystemParseStdoutTaskConnector::~EventSystemParseStdoutTaskConnector() = default;
 
 bool EventSystemParseStdoutTaskConnector::connectTaskWithTaskManager()
 {

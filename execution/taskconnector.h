@@ -29,75 +29,62 @@ Q_DECLARE_INTERFACE(YvQtTasks::ITaskConnector, YvQtTasks_ITaskConnector_iid)
 
 namespace YvQtTasks {
 
-class DefaultTaskConnector : public QObject, public ITaskConnector
+// What every connector holds: the manager and the provider it joins.
+class TaskConnectorBase : public QObject, public ITaskConnector
 {
     Q_OBJECT
     Q_INTERFACES(YvQtTasks::ITaskConnector)
 public:
-    DefaultTaskConnector(TaskManager& manager, Progress::ProgressProviderVariant* provider, QObject* parent = nullptr);
-    ~DefaultTaskConnector() override;
+    TaskConnectorBase(TaskManager& manager, Progress::ProgressProviderVariant* provider, QObject* parent = nullptr);
+    ~TaskConnectorBase() override;
 
-    bool connectTaskWithTaskManager() override;
-    bool connectTaskWithProgressProvider() override;
-    bool connectProgressProviderWithTaskManager() override;
-
-private:
+protected:
     TaskManager& taskManager;
     Progress::ProgressProviderVariant* provider;
 };
 
-class ParseStdoutTaskConnector : public QObject, public ITaskConnector
+class DefaultTaskConnector : public TaskConnectorBase
 {
     Q_OBJECT
-    Q_INTERFACES(YvQtTasks::ITaskConnector)
 public:
-    ParseStdoutTaskConnector(TaskManager& manager, Progress::ProgressProviderVariant* provider,
-                             QObject* parent = nullptr);
-    ~ParseStdoutTaskConnector() override;
+    using TaskConnectorBase::TaskConnectorBase;
 
     bool connectTaskWithTaskManager() override;
     bool connectTaskWithProgressProvider() override;
     bool connectProgressProviderWithTaskManager() override;
-
-private:
-    TaskManager& taskManager;
-    Progress::ProgressProviderVariant* provider;
 };
 
-class EventSystemTaskConnector : public QObject, public ITaskConnector
+class ParseStdoutTaskConnector : public TaskConnectorBase
 {
     Q_OBJECT
-    Q_INTERFACES(YvQtTasks::ITaskConnector)
 public:
-    EventSystemTaskConnector(TaskManager& manager, Progress::ProgressProviderVariant* provider,
-                             QObject* parent = nullptr);
-    ~EventSystemTaskConnector() override;
+    using TaskConnectorBase::TaskConnectorBase;
 
     bool connectTaskWithTaskManager() override;
     bool connectTaskWithProgressProvider() override;
     bool connectProgressProviderWithTaskManager() override;
-
-private:
-    TaskManager& taskManager;
-    Progress::ProgressProviderVariant* provider;
 };
 
-class EventSystemParseStdoutTaskConnector : public QObject, public ITaskConnector
+class EventSystemTaskConnector : public TaskConnectorBase
 {
     Q_OBJECT
-    Q_INTERFACES(YvQtTasks::ITaskConnector)
 public:
-    EventSystemParseStdoutTaskConnector(TaskManager& manager, Progress::ProgressProviderVariant* provider,
-                                        QObject* parent = nullptr);
-    ~EventSystemParseStdoutTaskConnector() override;
+    using TaskConnectorBase::TaskConnectorBase;
 
     bool connectTaskWithTaskManager() override;
     bool connectTaskWithProgressProvider() override;
     bool connectProgressProviderWithTaskManager() override;
+};
 
-private:
-    TaskManager& taskManager;
-    Progress::ProgressProviderVariant* provider;
+class EventSystemParseStdoutTaskConnector : public TaskConnectorBase
+{
+    Q_OBJECT
+public:
+    using TaskConnectorBase::TaskConnectorBase;
+
+    bool connectTaskWithTaskManager() override;
+    bool connectTaskWithProgressProvider() override;
+    bool connectProgressProviderWithTaskManager() override;
 };
 
 // The connector for `kind`, a child of `parent`; null when `provider` is null
