@@ -613,7 +613,6 @@ bool Hollisk::writeProjectFile()
     QString fileError;
     if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas, &fileError))
         return true;
-    qWarning().noquote() << "File error:" << fileError;
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
                            tr("The project file \"%1\" could not be written: %2.\n"
                               "Please check that the project directory exists and can be written to.")

@@ -1,9 +1,11 @@
 #include "execution/assessmentcontextconfiguration.h"
 
 #include "dbinfo/checkedfilewriter.h"
+#include "execution/projectfilelogging.h"
 #include "execution/xmlobjectwriter.h"
 
 #include <QBuffer>
+#include <QDir>
 
 namespace YvQtInterlayers {
 namespace ToolExecution {
@@ -26,7 +28,14 @@ bool AssessmentContextConfiguration::writeProjectFile(const QString& path,
         YvQtApp::Hollisk::XmlObjectWriter writer(&document, objects, std::move(header), systemSchemas);
         writer.writeFile();
     }
-    return CheckedFileWriter::replace(path, document.data(), errorText);
+    QString reason;
+    if (CheckedFileWriter::replace(path, document.data(), &reason))
+        return true;
+    qCWarning(lcProjectFile).noquote() << QStringLiteral("The project file \"%1\" could not be written: %2")
+                                              .arg(QDir::toNativeSeparators(path), reason);
+    if (errorText)
+        *errorText = reason;
+    return false;
 }
 
 } // namespace ToolExecution

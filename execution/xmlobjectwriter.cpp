@@ -1,17 +1,16 @@
 #include "execution/xmlobjectwriter.h"
 
+#include "execution/projectfilelogging.h"
+
 #include <QIODevice>
-#include <QLoggingCategory>
 #include <QStringConverter>
 #include <QTextStream>
 
-namespace YvQtApp {
-namespace Hollisk {
-
-namespace {
 // Developer diagnostics; QT_LOGGING_RULES="hollisk.projectfile.debug=false" silences them.
 Q_LOGGING_CATEGORY(lcProjectFile, "hollisk.projectfile", QtInfoMsg)
-} // namespace
+
+namespace YvQtApp {
+namespace Hollisk {
 
 XmlObjectWriter::XmlObjectWriter(QIODevice* target, const DbObjectTypeNameToObjectsMap& selected,
                                  DbInfoHeader databaseHeader, const QString& schemas)

@@ -159,14 +159,17 @@ void ProjectFileTest::failedWriteKeepsPageAndFile()
     static QStringList traced;
     traced.clear();
     QtMessageHandler previous =
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { traced << text; });
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+            if (type == QtWarningMsg && qstrcmp(context.category, "hollisk.projectfile") == 0)
+                traced << text;
+        });
     QVERIFY(!m_wizard->writeProjectFile());
     qInstallMessageHandler(previous);
-    // The trace carries the file's own error text.
-    const QStringList fileErrors = traced.filter(QRegularExpression(QStringLiteral("^File error: \\S")));
-    QCOMPARE(fileErrors.size(), 1);
-    QVERIFY2(!fileErrors.first().contains(projectFile()) || fileErrors.first().size() > projectFile().size() + 12,
-             qPrintable(fileErrors.first()));
+    // Traced under the project file's category, with the file and its own error text.
+    QCOMPARE(traced.size(), 1);
+    const QString expected = QStringLiteral("The project file \"%1\" could not be written: ").arg(projectFile());
+    QVERIFY2(traced.first().startsWith(expected) && traced.first().size() > expected.size(),
+             qPrintable(traced.first()));
     QCOMPARE(m_answers.messages.size(), 1);
     QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
     QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
