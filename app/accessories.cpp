@@ -4,9 +4,14 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QTemporaryFile>
 #include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
+
+#include <filesystem>
+#include <system_error>
 
 #ifndef HOLLISK_VERSION_MAJOR
 #error "The product version numbers come from the build (app/CMakeLists.txt)"
@@ -47,6 +52,28 @@ QString absoluteProjectDir(const QString& typed)
     if (path == QLatin1String("~") || path.startsWith(QLatin1String("~/")))
         path.replace(0, 1, QDir::homePath());
     return QDir::toNativeSeparators(QDir::cleanPath(QDir::current().absoluteFilePath(path)));
+}
+
+bool makeWritableDirectory(const QString& path, QString* reason)
+{
+    const QString absolute = QDir(path).absolutePath();
+    std::error_code error;
+    std::filesystem::create_directories(QFile::encodeName(absolute).toStdString(), error);
+    if (!error && !QFileInfo(absolute).isDir())
+        error = std::make_error_code(std::errc::not_a_directory);
+    if (error) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(error.message().c_str());
+        return false;
+    }
+    // A unique name, so a test file left behind by an earlier crash (or
+    // someone else's file) never blocks the check and is never touched.
+    QTemporaryFile probe(QDir(absolute).canonicalPath() + QStringLiteral("/touch_XXXXXX.tmp"));
+    if (probe.open())
+        return true; // removed again when `probe` goes
+    if (reason)
+        *reason = probe.errorString();
+    return false;
 }
 
 QString breakableText(const QString& text)

@@ -25,6 +25,12 @@ void setExistingDir(QWidget* parent, QLineEdit* edit, const QString& caption);
 // on must be absolute.
 QString absoluteProjectDir(const QString& typed);
 
+// Makes the directory `path` with its parents where they are missing and
+// checks that a new file can be created in it (an empty path is the current
+// directory). False when that fails, with the system's reason in `reason`
+// ("Not a directory" for a directory where a plain file is in the way).
+bool makeWritableDirectory(const QString& path, QString* reason = nullptr);
+
 // Plain text for a word-wrapped label or box that may hold a path: a run of
 // characters with no blank or separator in it that is too long for any line
 // (a folder name of a hundred characters) gets zero-width spaces between its

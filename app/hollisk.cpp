@@ -417,13 +417,18 @@ bool Hollisk::writeIniFileTo(const QString& dir)
 
 bool Hollisk::writeEngineIniFile(const QString& dir)
 {
-    if (writeIniFileTo(dir))
+    // Made and checked as Next on the welcome page makes it: a new user's
+    // first Cancel comes before the default directory exists.
+    QString reason;
+    if (makeWritableDirectory(dir, &reason) && writeIniFileTo(dir))
         return true;
-    qWarning().noquote() << "File error:" << m_optionManager->errorString();
-    ModalDialogs::critical(
-        this, QStringLiteral("Yvoran Hollisk"),
-        tr("The engine options file \"%1\" could not be written:\n%2")
-            .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()), m_optionManager->errorString()));
+    if (reason.isEmpty())
+        reason = m_optionManager->errorReason();
+    else
+        m_optionManager->setIniFilePath(dir);
+    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
+                           tr("The engine options file \"%1\" could not be written:\n%2")
+                               .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()), reason));
     return false;
 }
 
@@ -784,16 +789,16 @@ void Hollisk::reject()
         m_welcomePage->setProjectDir();
     if (!saveSettings())
         return;
-    // Both are written even when the first fails, so the user sees every problem once.
     // Without a project directory there is no project to keep an INI file for.
     // The field may still hold what was typed on the welcome page, never checked.
     const QString projectDir = absoluteProjectDir(field(QStringLiteral("projectDir")).toString());
     m_welcomePage->setProjectDirectory(projectDir);
-    const bool iniWritten = projectDir.isEmpty() || writeEngineIniFile(projectDir);
-    const bool settingsWritten = writeSettings();
-    // A failed write was shown; the window stays open so nothing is lost by closing.
+    // A directory that cannot be made or written was shown, and then nothing
+    // is written: the window stays open so nothing is lost by closing.
+    if (!projectDir.isEmpty() && !writeEngineIniFile(projectDir))
+        return;
     // QWizard::accept() would validate the current page first, and the source
     // page's validation connects and reads the catalogue: saving never does.
-    if (iniWritten && settingsWritten)
+    if (writeSettings())
         QDialog::done(QDialog::Accepted);
 }

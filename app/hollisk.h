@@ -174,7 +174,8 @@ protected:
 
 private:
     void openHelp();
-    // Writes the engine INI file into `dir`; a failure is shown and gives false.
+    // Makes `dir` where it is missing and writes the engine INI file into it;
+    // a failure is shown and gives false.
     bool writeEngineIniFile(const QString& dir);
     // Points the option catalogue at `dir` and writes the INI file there.
     bool writeIniFileTo(const QString& dir);

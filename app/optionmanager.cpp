@@ -189,8 +189,10 @@ QByteArray OptionManager::iniFileContent() const
 bool OptionManager::writeIniFile()
 {
     m_errorString.clear();
+    m_errorReason.clear();
     if (m_iniFilePath.isEmpty()) {
         m_errorString = QObject::tr("No project directory is set for the engine INI file.");
+        m_errorReason = m_errorString;
         qCWarning(lcOptionManager) << m_errorString;
         return false;
     }
@@ -200,8 +202,10 @@ bool OptionManager::writeIniFile()
     // describes the user's databases, so only the owner reads it.
     QString reason;
     if (!CheckedFileWriter::replace(m_iniFilePath, iniFileContent(), &reason,
-                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+                                    QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         m_errorString = QObject::tr("Cannot write \"%1\": %2").arg(QDir::toNativeSeparators(m_iniFilePath), reason);
+        m_errorReason = reason;
+    }
     if (!m_errorString.isEmpty()) {
         qCWarning(lcOptionManager).noquote() << m_errorString;
         return false;

@@ -46,6 +46,8 @@ public:
     // False on failure, with errorString() set.
     bool writeIniFile();
     QString errorString() const { return m_errorString; }
+    // The reason alone, without the file's path, for messages that name the file themselves.
+    QString errorReason() const { return m_errorReason; }
 
     const QList<WzdOption>& options() const;
 
@@ -69,4 +71,5 @@ private:
     // sections by UTF-16 code units, so "_WZD_" sections come last.
     QMap<QString, QStringList> m_iniLines;
     QString m_errorString;
+    QString m_errorReason;
 };

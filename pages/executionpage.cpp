@@ -119,7 +119,7 @@ void ExecutionPage::onInitializePage()
     if (!host()->choices().writeIniFile()) {
         QString reason = tr("The engine INI file could not be written in the project directory %1.")
                              .arg(QDir::toNativeSeparators(field(QStringLiteral("projectDir")).toString()));
-        const QString cause = host()->getOptionManager() ? host()->getOptionManager()->errorString() : QString();
+        const QString cause = host()->getOptionManager() ? host()->getOptionManager()->errorReason() : QString();
         if (!cause.isEmpty())
             reason += QLatin1Char('\n') + cause;
         refuseRun(reason);

@@ -12,7 +12,6 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QSvgWidget>
-#include <QTemporaryFile>
 
 WelcomePage::WelcomePage(int id, QWidget* wizard)
     : BasePage(id, wizard)
@@ -78,13 +77,7 @@ void WelcomePage::resizeEvent(QResizeEvent* event)
 
 bool WelcomePage::checkWritePermissions(const QString& path)
 {
-    QDir dir(path);
-    if (!dir.mkpath(QStringLiteral(".")))
-        return false;
-    // A unique name, so a test file left behind by an earlier crash (or
-    // someone else's file) never blocks the check and is never touched.
-    QTemporaryFile probe(dir.canonicalPath() + QStringLiteral("/touch_XXXXXX.tmp"));
-    return probe.open(); // removed again when `probe` goes
+    return makeWritableDirectory(path);
 }
 
 bool WelcomePage::validatePage()

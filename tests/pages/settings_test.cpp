@@ -29,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void noIniFileWithoutProjectDirectory();
     void projectDirectoryAsMeant_data();
     void projectDirectoryAsMeant();
+    void cancelYesMakesTheProjectDirectory_data();
+    void cancelYesMakesTheProjectDirectory();
 
 private:
     std::unique_ptr<Hollisk> makeWizard();
@@ -792,6 +796,65 @@ void SettingsTest::projectDirectoryAsMeant()
         expected.startsWith(work.path()) ? QStringList{QStringLiteral("assess"), QStringLiteral("rel")} : QStringList();
     for (const QString& entry : inWork)
         QVERIFY2(allowed.contains(entry), qPrintable(entry));
+}
+
+void SettingsTest::cancelYesMakesTheProjectDirectory_data()
+{
+    // The directory shown when the user presses Cancel and answers "Yes"
+    // (empty: the default of a first start; @PROJECT@ a fresh folder), and a
+    // plain file made there first.
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("plainFile");
+    QTest::newRow("first start, default directory") << ""
+                                                    << "";
+    QTest::newRow("typed, never confirmed with Next") << "@PROJECT@/new/assess"
+                                                      << "";
+    QTest::newRow("below a plain file") << "@PROJECT@/plain/assess"
+                                        << "@PROJECT@/plain";
+}
+
+// The welcome page makes the directory when the user leaves it; saving on
+// Cancel may come first, and makes it the same way.
+void SettingsTest::cancelYesMakesTheProjectDirectory()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, plainFile);
+    shown.replace(QStringLiteral("@PROJECT@"), m_project->path());
+    plainFile.replace(QStringLiteral("@PROJECT@"), m_project->path());
+    if (!plainFile.isEmpty())
+        writeFile(plainFile, "a plain file");
+
+    auto wizard = makeWizard();
+    if (shown.isEmpty())
+        shown = wizard->getWelcomePage()->projectDirEdit()->text();
+    else
+        wizard->getWelcomePage()->projectDirEdit()->setText(shown);
+    QVERIFY(!QFileInfo::exists(shown));
+    wizard->show();
+    m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), false, nullptr);
+    wizard->reject();
+
+    const QString ini = shown + QStringLiteral("/dunmere_wzd.ini");
+    if (plainFile.isEmpty()) {
+        QVERIFY(m_answers.messages.isEmpty());
+        QVERIFY(!wizard->isVisible());
+        QVERIFY(QFile::exists(ini));
+        QCOMPARE(QFile::permissions(ini) & (QFileDevice::ReadGroup | QFileDevice::ReadOther),
+                 QFileDevice::Permissions());
+        QSettings file(settingsPath(), QSettings::IniFormat);
+        QCOMPARE(file.value(QStringLiteral("pages/welcome/projectDir")).toString(), shown);
+        return;
+    }
+    // One message naming the file and the reason once each; nothing written.
+    QCOMPARE(m_answers.messages.size(), 1);
+    const QString text = m_answers.messages.first().text;
+    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(text.count(plainFile), 1);
+    QVERIFY2(text.contains(ini), qPrintable(text));
+    QCOMPARE(text.count(QString::fromLocal8Bit(std::strerror(ENOTDIR))), 1);
+    QVERIFY(wizard->isVisible());
+    QVERIFY(!QFile::exists(settingsPath()));
+    QCOMPARE(readAll(plainFile), QByteArray("a plain file"));
 }
 
 QTEST_MAIN(SettingsTest)
