@@ -6,10 +6,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QStringList>
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcSettings, "hollisk.settings", QtInfoMsg)
 
 const QString kPagesGroup = QStringLiteral("pages");
 
@@ -53,10 +56,11 @@ QString WizardSettings::text(const QString& key, const QString& defaultValue) co
         return defaultValue;
     const QString text = value.toString();
     if (text.size() > kMaxTextLength) {
-        qWarning().noquote() << QStringLiteral("The settings file holds a value of %1 characters under \"%2\"; "
+        qCWarning(lcSettings).noquote() << QStringLiteral(
+                                               "The settings file holds a value of %1 characters under \"%2\"; "
                                                "it was ignored.")
-                                    .arg(text.size())
-                                    .arg(key);
+                                               .arg(text.size())
+                                               .arg(key);
         return defaultValue;
     }
     return text;
@@ -88,18 +92,30 @@ void WizardSettings::setFlag(const QString& key, bool value)
     m_settings.setValue(key, value);
 }
 
-void WizardSettings::noteStoreFailure(int result)
+SecretStore::Result WizardSettings::askStore(const std::function<SecretStore::Result()>& call)
 {
-    if (static_cast<SecretStore::Result>(result) == SecretStore::Result::Unavailable)
+    if (m_storeUnreachable)
+        return SecretStore::Result::Unavailable;
+    const SecretStore::Result result = call();
+    if (result == SecretStore::Result::Unavailable) {
+        m_storeUnreachable = true;
+        m_unreachableReason = m_store.errorString();
+    }
+    return result;
+}
+
+void WizardSettings::noteStoreFailure(SecretStore::Result result)
+{
+    if (result == SecretStore::Result::Unavailable)
         m_storeUnavailable = true;
     if (m_storeError.isEmpty())
-        m_storeError = m_store.errorString();
+        m_storeError = m_storeUnreachable ? m_unreachableReason : m_store.errorString();
 }
 
 QString WizardSettings::password(const QString& key)
 {
     QString secret;
-    const SecretStore::Result found = m_store.read(key, secret);
+    const auto found = askStore([&] { return m_store.read(key, secret); });
     if (found == SecretStore::Result::Ok)
         return secret;
 
@@ -108,15 +124,15 @@ QString WizardSettings::password(const QString& key)
         return QString();
     // Left in the file by an older version: move it where it belongs.
     if (found == SecretStore::Result::NotFound) {
-        const SecretStore::Result moved = m_store.write(key, legacy);
+        const auto moved = askStore([&] { return m_store.write(key, legacy); });
         if (moved == SecretStore::Result::Ok) {
             m_settings.setValue(key, QString());
             sync();
         } else {
-            noteStoreFailure(int(moved));
+            noteStoreFailure(moved);
         }
     } else {
-        noteStoreFailure(int(found));
+        noteStoreFailure(found);
     }
     return legacy;
 }
@@ -128,9 +144,9 @@ void WizardSettings::setPassword(const QString& key, const QString& value)
         removePassword(key);
         return;
     }
-    const SecretStore::Result result = m_store.write(key, value);
+    const auto result = askStore([&] { return m_store.write(key, value); });
     if (result != SecretStore::Result::Ok)
-        noteStoreFailure(int(result));
+        noteStoreFailure(result);
     else
         m_passwordSaved = true;
 }
@@ -140,7 +156,7 @@ void WizardSettings::removePassword(const QString& key)
     m_settings.setValue(key, QString());
     // Nothing is being saved, so a store that cannot remove (or cannot be
     // reached) is nothing to tell the user about.
-    m_store.remove(key);
+    askStore([&] { return m_store.remove(key); });
 }
 
 void WizardSettings::dropPassword(const QString& key)
@@ -168,7 +184,7 @@ bool WizardSettings::sync()
         break;
     }
     // Also where no caller shows it (a dropped password, the store notice).
-    qWarning().noquote() << m_errorString;
+    qCWarning(lcSettings).noquote() << m_errorString;
     return false;
 }
 

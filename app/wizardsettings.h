@@ -3,11 +3,14 @@
 // format, group "pages" with one subgroup per page), and the saved passwords,
 // which live in the secret store and never in the file.
 
+#include "app/secretstore.h"
+
 #include <QSettings>
 #include <QString>
 #include <QVariant>
 
-class SecretStore;
+#include <functional>
+
 class QWidget;
 
 class WizardSettings
@@ -68,13 +71,18 @@ public:
     static bool textToFlag(const QString& text);
 
 private:
-    void noteStoreFailure(int result);
+    void noteStoreFailure(SecretStore::Result result);
+    // One call of the store, unless an earlier call of this object found it
+    // unreachable: a store that did not answer would be waited for again.
+    SecretStore::Result askStore(const std::function<SecretStore::Result()>& call);
 
     QSettings m_settings;
     SecretStore& m_store;
     bool m_existed = false;
     bool m_storeUnavailable = false;
     bool m_passwordSaved = false;
+    bool m_storeUnreachable = false;
+    QString m_unreachableReason;
     QString m_storeError;
     QString m_errorString;
 };

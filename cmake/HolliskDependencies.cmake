@@ -15,7 +15,7 @@ if(NOT TARGET RapidJSON)
 endif()
 
 if(NOT HOLLISK_LIBRARIES_ONLY)
-  find_package(Qt6 6.4 REQUIRED COMPONENTS Core Gui Widgets Xml Core5Compat Svg SvgWidgets Test LinguistTools)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS Core DBus Gui Widgets Xml Core5Compat Svg SvgWidgets Test LinguistTools)
   find_package(Qt6Keychain REQUIRED)
   pkg_check_modules(ODBC REQUIRED IMPORTED_TARGET odbc)
   find_library(ODBCINST_LIBRARY odbcinst REQUIRED)

@@ -479,7 +479,35 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
     </message>
     <message>
         <source>it is not well-formed XML (line %1, column %2: %3)</source>
-        <translation>это не правильно сформированный XML (строка %1, столбец %2: %3)</translation>
+        <translation>это неправильно сформированный XML (строка %1, столбец %2: %3)</translation>
+    </message>
+    <message>
+        <source>No secret service is running on the desktop session bus.</source>
+        <translation>На сеансовой шине рабочего стола не запущена служба хранения секретов.</translation>
+    </message>
+    <message>
+        <source>The secret store could not remove the saved password.</source>
+        <translation>Хранилище секретов не смогло удалить сохранённый пароль.</translation>
+    </message>
+    <message>
+        <source>Access to the secret store was refused.</source>
+        <translation>В доступе к хранилищу секретов отказано.</translation>
+    </message>
+    <message>
+        <source>The secret store denied access; it may be locked.</source>
+        <translation>Хранилище секретов не дало доступа; возможно, оно заблокировано.</translation>
+    </message>
+    <message>
+        <source>No secret store is available on this desktop.</source>
+        <translation>На этом рабочем столе нет хранилища секретов.</translation>
+    </message>
+    <message>
+        <source>The secret store does not support this.</source>
+        <translation>Хранилище секретов этого не поддерживает.</translation>
+    </message>
+    <message>
+        <source>The secret store failed and gave no reason.</source>
+        <translation>Хранилище секретов сообщило об ошибке, не указав причину.</translation>
     </message>
 </context>
 <context>

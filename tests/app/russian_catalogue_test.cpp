@@ -250,7 +250,7 @@ void RussianCatalogueTest::reasonsShowRussian_data()
     QTest::newRow("engine INI file not written") << "ini" << QString::fromUtf8("Не удалось записать «");
     QTest::newRow("no session bus for the secret store")
         << "secrets" << QString::fromUtf8("Сеансовая шина рабочего стола не запущена.");
-    QTest::newRow("broken project file") << "project" << QString::fromUtf8("это не правильно сформированный XML");
+    QTest::newRow("broken project file") << "project" << QString::fromUtf8("это неправильно сформированный XML");
     QTest::newRow("engine that cannot start (execution log)")
         << "engine" << QString::fromUtf8("ОШИБКА: не удалось запустить процесс.");
 }

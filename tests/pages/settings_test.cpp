@@ -92,6 +92,7 @@ private Q_SLOTS:
     void oldPasswordsMoveToTheStore();
     void oldPasswordDroppedWhenNotToBeSaved();
     void noSecretServiceToldOnce();
+    void unreachableStoreAskedOncePerSave();
     void nothingToSaveSaysNothing_data();
     void nothingToSaveSaysNothing();
     void unknownKeysAndWrongTypes();
@@ -392,6 +393,31 @@ void SettingsTest::noSecretServiceToldOnce()
         QCOMPARE(m_answers.messages.size(), 2);
         QVERIFY(m_answers.messages.last().text.contains(QStringLiteral("could not be saved")));
     }
+}
+
+// A store that cannot be reached (one that never answers makes each call
+// wait) is asked once when the passwords are read at the start and once
+// when they are saved, however many passwords there are.
+void SettingsTest::unreachableStoreAskedOncePerSave()
+{
+    m_store.setAvailable(false);
+    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERPASSWORD=old-source-pw\n"
+                              "target\\PWD=old-target-pw\n");
+    auto wizard = makeWizard();
+    QCOMPARE(m_store.calls(), 1);
+    // Both are still usable for this run.
+    QCOMPARE(wizard->collectSourceSettings().password, QStringLiteral("old-source-pw"));
+    QCOMPARE(wizard->getTargetPage()->passwordEdit->text(), QStringLiteral("old-target-pw"));
+
+    wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+    wizard->show();
+    m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), false, nullptr);
+    wizard->reject();
+    QCOMPARE(m_store.calls(), 2);
+    QVERIFY(!wizard->isVisible());
+    // Told once, with the reason the store gave.
+    QCOMPARE(m_answers.messages.size(), 1);
+    QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("No secret service is available.")));
 }
 
 // No password typed: nothing to save, so nothing to say, whatever the store does.

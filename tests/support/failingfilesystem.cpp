@@ -163,8 +163,13 @@ constexpr int kCannotDropPrivileges = 125;
 
 ChildRun rerunInChild(const QString& function, const QString& dataTag)
 {
+    return rerunInChild(function, dataTag, QProcessEnvironment::systemEnvironment());
+}
+
+ChildRun rerunInChild(const QString& function, const QString& dataTag, const QProcessEnvironment& environment)
+{
     QProcess process;
-    return runSelected(process, QProcessEnvironment::systemEnvironment(), function, dataTag);
+    return runSelected(process, environment, function, dataTag);
 }
 
 bool needsUnprivilegedRerun()

@@ -7,6 +7,7 @@
 // process, and privileges once dropped cannot be regained, so both are set
 // in child processes only.
 
+#include <QProcessEnvironment>
 #include <QString>
 
 #include <functional>
@@ -61,6 +62,8 @@ struct ChildRun
     QString whyNot;
 };
 ChildRun rerunInChild(const QString& function, const QString& dataTag);
+// The same with the child's environment given.
+ChildRun rerunInChild(const QString& function, const QString& dataTag, const QProcessEnvironment& environment);
 bool isChildRun();
 
 // Root ignores file modes, so as root rerunInChild's child runs as the user

@@ -2,6 +2,7 @@
 
 SecretStore::Result MemorySecretStore::read(const QString& key, QString& secret)
 {
+    ++m_calls;
     if (!m_available)
         return Result::Unavailable;
     if (m_failing)
@@ -15,6 +16,7 @@ SecretStore::Result MemorySecretStore::read(const QString& key, QString& secret)
 
 SecretStore::Result MemorySecretStore::write(const QString& key, const QString& secret)
 {
+    ++m_calls;
     if (!m_available)
         return Result::Unavailable;
     if (m_failing)
@@ -25,6 +27,7 @@ SecretStore::Result MemorySecretStore::write(const QString& key, const QString& 
 
 SecretStore::Result MemorySecretStore::remove(const QString& key)
 {
+    ++m_calls;
     if (!m_available)
         return Result::Unavailable;
     if (m_failing)

@@ -18,9 +18,12 @@ public:
     void setAvailable(bool available) { m_available = available; }
     void setFailing(bool failing) { m_failing = failing; }
     const QMap<QString, QString>& entries() const { return m_entries; }
+    // How many reads, writes and removes reached the store.
+    int calls() const { return m_calls; }
 
 private:
     QMap<QString, QString> m_entries;
     bool m_available = true;
     bool m_failing = false;
+    int m_calls = 0;
 };
