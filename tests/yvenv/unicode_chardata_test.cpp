@@ -13,6 +13,8 @@
 
 #include "YVEUnicodeChar.h"
 
+#include <utf8cpp/utf8.h>
+
 using namespace Yve;
 
 namespace {
@@ -351,21 +353,54 @@ TEST_F(Utf8Locale, Collation)
 
 TEST(UnicodeCharData, RandomBytesNeverLeaveTheText)
 {
+    // Whatever the bytes, the answers are well-formed text that keeps its own
+    // rules: folding and normalising twice changes nothing, the narrow and
+    // wide normal forms agree, and a text collates equal to itself.
     std::mt19937 rng(1302);
-    std::uniform_int_distribution<int> byte(0, 255);
+    std::uniform_int_distribution<int> byte(1, 255); // no NUL
     std::uniform_int_distribution<int> size(0, 40);
+    std::string previous;
     for (int round = 0; round < 3000; ++round) {
         const int n = size(rng);
         // Exactly n bytes on the heap, no terminator: ASan catches any read past them.
         std::unique_ptr<char[]> text(new char[n ? n : 1]);
         for (int i = 0; i < n; ++i)
-            text[i] = static_cast<char>(byte(rng) | 1); // no NUL
-        utf8_buffer_free(utf8_casefold(text.get(), n));
+            text[i] = static_cast<char>(byte(rng));
+        const std::string input(text.get(), n);
+        SCOPED_TRACE(testing::PrintToString(input));
+
+        const HeapText foldedText(utf8_casefold(text.get(), n));
+        ASSERT_NE(foldedText.ptr, nullptr);
+        const std::string folded = foldedText.str();
+        EXPECT_TRUE(utf8::is_valid(folded.begin(), folded.end()));
+        EXPECT_EQ(Fold(folded), folded);
+
         for (int mode = 0; mode < 4; ++mode) {
-            utf8_buffer_free(utf8_normalize(text.get(), n, static_cast<NormalizeMode>(mode)));
-            const std::unique_ptr<std::uint32_t[]> wide(
-                utf8_normalize_wc(text.get(), n, static_cast<NormalizeMode>(mode)));
+            const auto normalizeMode = static_cast<NormalizeMode>(mode);
+            SCOPED_TRACE(mode);
+            const std::unique_ptr<std::uint32_t[]> wide(utf8_normalize_wc(text.get(), n, normalizeMode));
+            ASSERT_NE(wide, nullptr);
+            std::u32string wideText;
+            for (int i = 0; wide[i] != 0; ++i)
+                wideText.push_back(wide[i]);
+            const HeapText narrow(utf8_normalize(text.get(), n, normalizeMode));
+            // Only a byte that starts no sequence has no normal form.
+            const bool unreadable = wideText.find(char32_t(0xFFFFFFFF)) != std::u32string::npos;
+            EXPECT_EQ(narrow.ptr == nullptr, unreadable);
+            if (!narrow.ptr)
+                continue;
+            const std::string normal = narrow.str();
+            ASSERT_TRUE(utf8::is_valid(normal.begin(), normal.end()));
+            EXPECT_EQ(utf8::utf8to32(normal), wideText);
+            const HeapText again(utf8_normalize(normal.c_str(), -1, normalizeMode));
+            EXPECT_EQ(again.str(), normal);
         }
-        utf8_collate(text.get(), n, text.get(), n);
+
+        EXPECT_EQ(utf8_collate(text.get(), n, text.get(), n), 0);
+        const int forward = utf8_collate(text.get(), n, previous.data(), std::ptrdiff_t(previous.size()));
+        const int backward = utf8_collate(previous.data(), std::ptrdiff_t(previous.size()), text.get(), n);
+        EXPECT_EQ(forward<0, backward> 0);
+        EXPECT_EQ(forward == 0, backward == 0);
+        previous = input;
     }
 }
