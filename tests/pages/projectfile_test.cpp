@@ -128,7 +128,7 @@ void ProjectFileTest::goldenProjectFile()
     const QString goldenPath =
         qEnvironmentVariable("HOLLISK_TEST_SOURCE_DIR") + QStringLiteral("/tests/pages/data/dunmere_golden.xml");
     const QByteArray written = readAll(projectFile());
-    if (qEnvironmentVariableIsSet("HOLLISK_UPDATE_GOLDEN"))
+    if (qEnvironmentVariable("HOLLISK_UPDATE_GOLDEN") == QLatin1String("1"))
         writeFile(goldenPath, written);
     const QByteArray golden = readAll(goldenPath);
     QVERIFY2(!golden.isEmpty(), qPrintable(goldenPath));

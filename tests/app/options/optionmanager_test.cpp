@@ -178,7 +178,7 @@ std::vector<WizardState> wizardStates()
 
 TEST_F(OptionManagerTest, WritesTheGoldenFileOfEachWizardState)
 {
-    const bool update = qEnvironmentVariableIsSet("HOLLISK_UPDATE_GOLDENS");
+    const bool update = qEnvironmentVariable("HOLLISK_UPDATE_GOLDEN") == QLatin1String("1");
     for (const WizardState& state : wizardStates()) {
         SCOPED_TRACE(state.golden);
         m_wizard.fields = state.fields;
