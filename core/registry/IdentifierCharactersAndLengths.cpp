@@ -134,45 +134,7 @@ int64_t db2MaxIdentifierSize(uint64_t objectKind, const DB_VERSION_INFO& identit
 
 bool IsIdentifierInUtf8(const Yve::U8CString& name)
 {
-    const std::string text = name.bytes();
-    const size_t size = text.size();
-    size_t i = 0;
-    while (i < size) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        size_t length = 0;
-        uint32_t value = 0;
-        uint32_t minimum = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            value = lead & 0x1F;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            value = lead & 0x0F;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            value = lead & 0x07;
-            minimum = 0x10000;
-        } else
-            return false;
-        if (size - i < length)
-            return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto byte = static_cast<unsigned char>(text[i + k]);
-            if ((byte & 0xC0) != 0x80)
-                return false;
-            value = (value << 6) | (byte & 0x3F);
-        }
-        if (value < minimum || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
-            return false;
-        i += length;
-    }
-    return true;
+    return YVDB::IsValidUTF8(name.bytes());
 }
 
 bool IsDBMSNotAllowedChar(DB_VERSION_INFO identity, uint64_t objectKind, int character, Yve::U8CString locale,

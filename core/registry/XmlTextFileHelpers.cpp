@@ -6,6 +6,7 @@
 #include "YVECompat.h"
 #include "YVEFileOperations.h"
 #include "YVEStringHelpers.h"
+#include "YVEUtf8Codec.h"
 
 #include <pcre.h>
 
@@ -25,41 +26,18 @@ void replaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-// Length of the well-formed UTF-8 sequence at text[i], or 0 when there is none.
+// Length of the well-formed UTF-8 sequence at text[i] (a byte from 0x80) that
+// XML 1.0 accepts as a character, or 0 when there is none.
 size_t wellFormedSequenceLength(const std::string& text, size_t i)
 {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    size_t length = 0;
-    uint32_t value = 0;
-    uint32_t minimum = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        value = lead & 0x1F;
-        minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        value = lead & 0x0F;
-        minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        value = lead & 0x07;
-        minimum = 0x10000;
-    } else
-        return 0;
-    if (text.size() - i < length)
-        return 0;
-    for (size_t k = 1; k < length; ++k) {
-        const auto byte = static_cast<unsigned char>(text[i + k]);
-        if ((byte & 0xC0) != 0x80)
-            return 0;
-        value = (value << 6) | (byte & 0x3F);
-    }
-    if (value < minimum || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+    const auto* begin = reinterpret_cast<const unsigned char*>(text.data());
+    const Yve::Utf8Codec::Decoded decoded = Yve::Utf8Codec::DecodeNext(begin + i, begin + text.size());
+    if (decoded.status != Yve::Utf8Codec::DecodeStatus::Ok)
         return 0;
     // Not characters in XML 1.0.
-    if (value == 0xFFFE || value == 0xFFFF)
+    if (decoded.value == 0xFFFE || decoded.value == 0xFFFF)
         return 0;
-    return length;
+    return decoded.length;
 }
 
 constexpr char kReplacementCharacter[] = "\xEF\xBF\xBD";

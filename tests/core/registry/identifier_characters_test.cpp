@@ -45,6 +45,19 @@ TEST_F(AllowedCharacters, WellFormedUtf8)
         {"\xC3\x28", false},
         {"\xFF", false},
         {"\xF8\x88\x80\x80\x80", false},
+        {"\xC2\x80", true},
+        {"\xED\x9F\xBF", true},
+        {"\xEE\x80\x80", true},
+        {"\xEF\xBF\xBF", true},
+        {"\xF0\x90\x80\x80", true},
+        {"\xC1\xBF", false},
+        {"\xE0\x9F\xBF", false},
+        {"\xED\xBF\xBF", false},
+        {"\xF5\x80\x80\x80", false},
+        {"\xF0\x9F\x98", false},
+        {"\xE2\x82\xC3\xA9", false},
+        {std::string("\xC3\0", 2), false},
+        {std::string("a\0b", 3), true},
     };
     for (const Row& row : rows)
         EXPECT_EQ(IsIdentifierInUtf8(Yve::U8CString(row.bytes)), row.wellFormed) << row.bytes;
