@@ -6,8 +6,7 @@
 #include "options/OptionValueTraits.h"
 #include "registry/DbInfoQueries.h"
 #include "registry/IdentifierEnclosing.h"
-
-#include "YVEUTF8.h"
+#include "registry/NamingHelpers.h"
 
 #include <cstring>
 
@@ -15,25 +14,12 @@ CNormalizeName::CNormalizeName() = default;
 
 CNormalizeName::~CNormalizeName() = default;
 
-namespace {
-
-Yve::U8CString CodepointText(uint32_t codepoint)
-{
-    if (codepoint == 0)
-        return "";
-    char buffer[5] = {0};
-    Yve::utf8_from_codepoint(codepoint, buffer);
-    return buffer;
-}
-
-} // namespace
-
 void CNormalizeName::ReadFacts(const std::shared_ptr<IYVDBDatabaseInfo2>& info, DescriptionFacts& facts)
 {
     facts.info = info.get();
     facts.version = YVDBNaming::IdentityOf(info);
-    facts.open = CodepointText(GetDBMSEncloseCharOpen(facts.version));
-    facts.close = CodepointText(GetDBMSEncloseCharClose(facts.version));
+    facts.open = YVDBNamingHelpers::CodepointText(GetDBMSEncloseCharOpen(facts.version));
+    facts.close = YVDBNamingHelpers::CodepointText(GetDBMSEncloseCharClose(facts.version));
 }
 
 bool CNormalizeName::StillDescribes(const std::shared_ptr<IYVDBDatabaseInfo2>& info, const DescriptionFacts& facts)

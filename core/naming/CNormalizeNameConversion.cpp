@@ -8,6 +8,7 @@
 #include "options/CYVDBOptionWrapper.h"
 #include "registry/IdentifierCharactersAndLengths.h"
 #include "registry/IdentifierEnclosing.h"
+#include "registry/NamingHelpers.h"
 #include "registry/ReservedWords.h"
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
@@ -29,25 +30,14 @@ const OptionName kConvertPackageToSchema("CONVERT_PACKAGE_TO_SCHEMA");
 const OptionName kEmptySchema("EMPTY_SCHEMA");
 const OptionName kSaphanaQuotedIdentifiers("SAPHANA_QUOTED_IDENTIFIERS");
 
-bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
-{
-    for (int64_t candidate : values)
-        if (candidate == value)
-            return true;
-    return false;
-}
+using YVDBNamingHelpers::CodepointText;
+using YVDBNamingHelpers::IsAsciiDigits;
+using YVDBNamingHelpers::IsMySqlFamily;
+using YVDBNamingHelpers::IsOneOf;
 
 bool StartsWith(const Yve::U8CString& text, const Yve::U8CString& prefix)
 {
     return text.bytes().compare(0, prefix.bytes().size(), prefix.bytes()) == 0;
-}
-
-bool IsAsciiDigits(const Yve::U8CString& text)
-{
-    for (unsigned char byte : text.bytes())
-        if (byte < '0' || byte > '9')
-            return false;
-    return true;
 }
 
 // Sources whose names keep their hyphens in an Oracle target.
@@ -207,8 +197,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
         if (source == YVDB_DB_SYBASE) {
             if (IsOneOf(subType, {0, 2, 3}) && target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "dba"))
                 return "dbo";
-            if (subType == 1 && IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
-                YVDBNaming::EqualsIgnoringCase(name, "dbo"))
+            if (subType == 1 && IsMySqlFamily(target) && YVDBNaming::EqualsIgnoringCase(name, "dbo"))
                 return kEmptyLevel;
         } else if (source == YVDB_DB_INFORMIX) {
             if (target == YVDB_DB_MSSQL && YVDBNaming::EqualsIgnoringCase(name, "informix") && emptySchema > 0)
@@ -216,16 +205,12 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
             if (target == YVDB_DB_ORA && YVDBNaming::EqualsIgnoringCase(name, "informix"))
                 return kEmptyLevel;
         } else if (source == YVDB_DB_MSSQL) {
-            if (IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) &&
-                YVDBNaming::EqualsIgnoringCase(name, "dbo") && emptySchema > 0)
+            if (IsMySqlFamily(target) && YVDBNaming::EqualsIgnoringCase(name, "dbo") && emptySchema > 0)
                 return kEmptyLevel;
         } else if (source == YVDB_DB_DB2) {
             if (!name.IsEmpty() && name.Find(".") >= 0) {
-                char open[5] = {0};
-                char close[5] = {0};
-                Yve::utf8_from_codepoint(GetDBMSEncloseCharOpen(targetVersion), open);
-                Yve::utf8_from_codepoint(GetDBMSEncloseCharClose(targetVersion), close);
-                name = Yve::U8CString(open) + name + close;
+                name = CodepointText(GetDBMSEncloseCharOpen(targetVersion)) + name +
+                       CodepointText(GetDBMSEncloseCharClose(targetVersion));
             }
         }
     }
@@ -313,8 +298,7 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
     if ((kind == YVDB_DBO_COLUMN || kind == YVDB_DBO_VARIABLE || (kind == YVDB_DBO_ALIAS && context == "view")) &&
         !m_NonZeroLevel) {
         working = EvaluateIdentifier(working);
-        if (IsOneOf(target, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES}) && !working.IsEmpty() &&
-            working.bytes().back() == ' ')
+        if (IsMySqlFamily(target) && !working.IsEmpty() && working.bytes().back() == ' ')
             working.TrimRight();
     }
 

@@ -5,26 +5,17 @@
 
 #include "naming/AsciiText.h"
 #include "registry/IdentifierEnclosing.h"
+#include "registry/NamingHelpers.h"
 #include "registry/YVDBDatabaseType.h"
 
 namespace {
 
-bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
-{
-    for (int64_t candidate : values)
-        if (candidate == value)
-            return true;
-    return false;
-}
+using YVDBNamingHelpers::IsMySqlFamily;
+using YVDBNamingHelpers::IsOneOf;
 
 bool IsPostgresFamily(int64_t dbms)
 {
     return IsOneOf(dbms, {YVDB_DB_POSTGRESQL, YVDB_DB_VPOSTGRES, YVDB_DB_GREENPLUM, YVDB_DB_ENTERPRISEDB});
-}
-
-bool IsMySqlFamily(int64_t dbms)
-{
-    return IsOneOf(dbms, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES});
 }
 
 // Targets whose keys and indexes live outside the schema.

@@ -9,10 +9,9 @@
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
 #include "registry/IdentifierEnclosing.h"
+#include "registry/NamingHelpers.h"
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
-
-#include "YVEUTF8.h"
 
 #include <limits>
 #include <utility>
@@ -27,39 +26,14 @@ const OptionName kConvertPackageToSchema("CONVERT_PACKAGE_TO_SCHEMA");
 const OptionName kConvertDblinkToSchema("CONVERT_DBLINK_TO_SCHEMA");
 const OptionName kSchemaToObjectName("SCHEMA_TO_OBJ_NAME");
 
-bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
-{
-    for (int64_t candidate : values)
-        if (candidate == value)
-            return true;
-    return false;
-}
-
-bool IsMySqlFamily(int64_t kind)
-{
-    return IsOneOf(kind, {YVDB_DB_MySQL, YVDB_DB_SingleStoreDB, YVDB_DB_INGRES});
-}
+using YVDBNamingHelpers::CodepointText;
+using YVDBNamingHelpers::IsAsciiDigits;
+using YVDBNamingHelpers::IsMySqlFamily;
+using YVDBNamingHelpers::IsOneOf;
 
 bool IsSybaseAse(const DB_VERSION_INFO& version)
 {
     return version.dbType == YVDB_DB_SYBASE && version.subType == 1;
-}
-
-bool IsAsciiDigits(const Yve::U8CString& text)
-{
-    for (unsigned char byte : text.bytes())
-        if (byte < '0' || byte > '9')
-            return false;
-    return true;
-}
-
-Yve::U8CString CodepointText(uint32_t codepoint)
-{
-    if (codepoint == 0)
-        return "";
-    char buffer[5] = {0};
-    Yve::utf8_from_codepoint(codepoint, buffer);
-    return buffer;
 }
 
 } // namespace

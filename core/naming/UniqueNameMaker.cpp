@@ -9,6 +9,7 @@
 #include "registry/IdentifierCharactersAndLengths.h"
 #include "registry/IdentifierEnclosing.h"
 #include "registry/IdentifierNormalisation.h"
+#include "registry/NamingHelpers.h"
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
 
@@ -21,10 +22,7 @@ constexpr const char* kConstraintTable = "1_CONSTRAINT_TABLE";
 
 const OptionName kQuoteIdentifiers("QUOTE_IDENTIFIERS");
 
-bool IsMySqlFamily(int64_t dbms)
-{
-    return dbms == YVDB_DB_MySQL || dbms == YVDB_DB_SingleStoreDB || dbms == YVDB_DB_INGRES;
-}
+using YVDBNamingHelpers::IsMySqlFamily;
 
 } // namespace
 

@@ -5,12 +5,15 @@
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
 #include "registry/DbInfoQueries.h"
+#include "registry/NamingHelpers.h"
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
 
 #include <set>
 
 namespace {
+
+using YVDBNamingHelpers::IsOneOf;
 
 Yve::U8CString TextOption(const std::shared_ptr<IYVDBObjectInfo>& object, const char* name)
 {
@@ -40,15 +43,6 @@ void CollectChildren(const std::shared_ptr<IYVDBObjectInfo>& object, std::set<co
         CollectChildren(child, path, descendants);
     }
     path.erase(object.get());
-}
-
-bool IsOneOf(int64_t kind, std::initializer_list<int64_t> kinds)
-{
-    for (const int64_t candidate : kinds) {
-        if (candidate == kind)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
