@@ -286,9 +286,11 @@ private:
     // (defined in CNormalizeNameQualified.cpp).
     struct QualifiedName;
     // Names the target fixes itself: Oracle's dual and the DB2 family's
-    // SYSIBM and SESSION schemas (true: the name is done), and dbo for the
-    // Informix names SQL Server gets in context "1".
+    // SYSIBM and SESSION schemas; true when the name is done.
     static bool TakeTargetsOwnName(QualifiedName& name);
+    // dbo for the Informix names without a schema that SQL Server gets in
+    // context "1".
+    static void SetDefaultDboSchema(QualifiedName& name);
     // The schema the source name stands for: a database link's target
     // (CONVERT_DBLINK_TO_SCHEMA), none from the MySQL family, an alias's
     // dotted name enclosed.
@@ -314,8 +316,9 @@ private:
     // Sybase ASE to Oracle: TEMP_TAB_SCHEMA for temporary tables; true when set.
     bool SetTemporaryTableSchema(QualifiedName& name);
     // CONVERT_DATABASE_TO_SCHEMA: the database (or OUTSCHEMA) and
-    // SCHEMA_SUFFIX become the schema, unless a link already did.
-    void DatabaseAsSchema(QualifiedName& name, bool schemaMerged);
+    // SCHEMA_SUFFIX become the schema and the database is emptied, unless a
+    // link already gave the schema.
+    void MoveDatabaseIntoSchema(QualifiedName& name, bool schemaMerged);
     // The database stays only beside a schema for targets that name
     // databases; a schema the options omit goes.
     void DropDatabaseAndOmittedSchema(QualifiedName& name, bool databaseSupplied);

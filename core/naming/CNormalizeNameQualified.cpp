@@ -94,6 +94,7 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     QualifiedName name{kind, database, schema, object, member, context, SourceVersion(), TargetVersion()};
     if (TakeTargetsOwnName(name))
         return 0;
+    SetDefaultDboSchema(name);
     // Options are read only for the names the target does not fix.
     name.convertDatabaseToSchema = SourceBool(kConvertDatabaseToSchema);
     name.convertPackageToSchema = SourceBool(kConvertPackageToSchema);
@@ -126,7 +127,7 @@ int CNormalizeName::NormalizeQualified(uint64_t kind, Yve::U8CString& database, 
     OmitSchemaWhereAsked(name, schemaSupplied);
     const bool schemaMerged = MergeSchemaIntoObject(name, converted.reasons, entrySchema);
     if (!SetTemporaryTableSchema(name))
-        DatabaseAsSchema(name, schemaMerged);
+        MoveDatabaseIntoSchema(name, schemaMerged);
     DropDatabaseAndOmittedSchema(name, databaseSupplied);
 
     reasons |= ApplyKindRulesAfter(name, key);
@@ -162,9 +163,14 @@ bool CNormalizeName::TakeTargetsOwnName(QualifiedName& name)
             return true;
         }
     }
-    if (source == YVDB_DB_INFORMIX && target == YVDB_DB_MSSQL && name.context == "1" && name.schema.IsEmpty())
-        name.schema = "dbo";
     return false;
+}
+
+void CNormalizeName::SetDefaultDboSchema(QualifiedName& name)
+{
+    if (name.sourceVersion.dbType == YVDB_DB_INFORMIX && name.targetVersion.dbType == YVDB_DB_MSSQL &&
+        name.context == "1" && name.schema.IsEmpty())
+        name.schema = "dbo";
 }
 
 void CNormalizeName::ChooseSourceSchema(QualifiedName& name)
@@ -408,7 +414,7 @@ bool CNormalizeName::SetTemporaryTableSchema(QualifiedName& name)
     return false;
 }
 
-void CNormalizeName::DatabaseAsSchema(QualifiedName& name, bool schemaMerged)
+void CNormalizeName::MoveDatabaseIntoSchema(QualifiedName& name, bool schemaMerged)
 {
     if (name.kind != YVDB_DBO_ALIAS && name.convertDatabaseToSchema && !name.linkConverted &&
         (!OmitsSchema(name.schema) || schemaMerged)) {
@@ -430,7 +436,8 @@ void CNormalizeName::DropDatabaseAndOmittedSchema(QualifiedName& name, bool data
         const bool keepsDatabase = target == YVDB_DB_MSSQL ||
                                    (target == YVDB_DB_SYBASE && targetVersion.subType == 1) ||
                                    (target == YVDB_DB_DB2 && targetVersion.subType == 1);
-        if (!(!OmitsSchema(name.schema) && databaseSupplied && keepsDatabase))
+        const bool databaseStays = !OmitsSchema(name.schema) && databaseSupplied && keepsDatabase;
+        if (!databaseStays)
             name.database.Empty();
     }
     if (OmitsSchema(name.schema))
