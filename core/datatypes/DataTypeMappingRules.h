@@ -60,7 +60,7 @@ Yve::U8CString GetDBMSToDBMSConvertingEx(DB_VERSION_INFO source, DB_VERSION_INFO
                                          bool exactSizes);
 
 // The four texts as <DataType name="" type="" source="" target="">target</DataType>;
-// the texts are compared as given.
+// the texts are compared as passed.
 Yve::U8CString GetDBMSToDBMSConverting(DB_VERSION_INFO source, DB_VERSION_INFO target, const char* sourceType,
                                        const char* genericName, uint64_t length, uint64_t precision, int64_t extra,
                                        int64_t scale, bool identity, const char* ruleSourceType, uint64_t ruleLength,

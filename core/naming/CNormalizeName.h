@@ -158,8 +158,9 @@ public:
                                      Yve::U8CString entrySchema, Yve::U8CString entryObject,
                                      Yve::U8CString entryMember);
 
-    // Per-kind rules around the conversion of a qualified name; each returns
-    // reason bits (none so far) and may rename parts and the report key.
+    // Per-kind rules around the conversion of a qualified name; they may
+    // rename parts and the report key. Each returns the reason bits it adds
+    // to the report: 0 today, as no rule sets one.
     using Text = Yve::U8CString;
     uint64_t NormalizeViewBefore(Text& schema, Text& object, Text context, CObjects& key);
     uint64_t NormalizeStoredProcBefore(Text& schema, Text& object, Text context, CObjects& key);
@@ -301,7 +302,7 @@ private:
     static void AssignLevelCodes(QualifiedName& name);
     // A table-level name without its table, which only a few pairs accept.
     static bool LacksItsTable(const QualifiedName& name);
-    // The per-kind rules before the conversion; they return reason bits.
+    // The per-kind rules before the conversion; returns their reason bits (0).
     uint64_t ApplyKindRulesBefore(QualifiedName& name, CObjects& key);
     // Fills the scratch path lists (empty levels marked) and returns the
     // caller's target name for the levels it fixes.
@@ -322,7 +323,7 @@ private:
     // The database stays only beside a schema for targets that name
     // databases; a schema the options omit goes.
     void DropDatabaseAndOmittedSchema(QualifiedName& name, bool databaseSupplied);
-    // The per-kind rules after the conversion; they return reason bits.
+    // The per-kind rules after the conversion; returns their reason bits (0).
     uint64_t ApplyKindRulesAfter(QualifiedName& name, CObjects& key);
     // COBOL-family hyphens for Oracle, and SAP HANA's quoting.
     void QuoteForTarget(QualifiedName& name);

@@ -1,8 +1,9 @@
 // The parameter tables of Informix, Progress and the 4GL tools.
-// Rows are constant data, transcribed as given, oddities included: several
-// names stand for a generic type other than the one they resemble, and those
-// mappings are what the lookups answer. Kinds that share a list register the
-// one array under each key; each key still gets its own copy in the registry.
+// Rows are constant data, kept exactly as they are, oddities included:
+// several names stand for a generic type other than the one they resemble,
+// and those mappings are what the lookups answer. Kinds that share a list
+// register the one array under each key; each key still gets its own copy in
+// the registry.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

@@ -1,6 +1,6 @@
 // The parameter tables of programming and legacy languages.
-// Rows are constant data, transcribed as given, oddities included: names in
-// the language's own letter case (which an upper-casing lookup never reaches),
+// Rows are constant data, kept exactly as they are, oddities included: names
+// in the language's own letter case (which an upper-casing lookup never reaches),
 // names whose rows are not adjacent, and names that stand for a generic type
 // other than the one they resemble. Kinds that share a list register the one
 // array under each key; each key still gets its own copy in the registry.

@@ -1,6 +1,6 @@
 // The parameter tables of major DBMSs.
-// Rows are constant data, transcribed as given, oddities included: several
-// of them are relied on exactly as they stand.
+// Rows are constant data, kept exactly as they are, oddities included:
+// several of them are relied on as they stand.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

@@ -1,7 +1,7 @@
 // The parameter tables of the PostgreSQL family.
-// Rows are constant data, transcribed as given, oddities included ("BIT" is a
-// CHAR, "TIMESTAMPTZ" a plain TIMESTAMP, "INTERVAL()" has a minimum scale above
-// its maximum). vPostgres, Greenplum and EnterpriseDB with both its subtypes
+// Rows are constant data, kept exactly as they are, oddities included ("BIT"
+// is a CHAR, "TIMESTAMPTZ" a plain TIMESTAMP, "INTERVAL()" has a minimum scale
+// above its maximum). vPostgres, Greenplum and EnterpriseDB with both its subtypes
 // register one array; each key still gets its own copy in the registry.
 
 #include "datatypes/DataTypeRegistration.h"

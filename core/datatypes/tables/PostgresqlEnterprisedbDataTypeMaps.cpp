@@ -1,8 +1,8 @@
 // The generic-to-DBMS data-type maps of PostgreSQL 8.2 and 8.4, and of
-// EnterpriseDB (one row list under no subtype, PPSS and PPAS).
-// Rows are constant data, transcribed as given; the lookups take, among the
-// rows from a generic type's first to its last row, the first whose bound and
-// scale range fit, else the type's last row.
+// EnterpriseDB (one row list under no subtype, PPSS and PPAS). Rows are
+// constant data, kept exactly as they are; the lookups take, among the rows
+// from a generic type's first to its last row, the first whose bound and scale
+// range fit, else the type's last row.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

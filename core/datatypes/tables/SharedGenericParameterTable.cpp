@@ -1,8 +1,9 @@
 // The parameter table that the source kinds without a catalogue of their own
 // share: one array of SQL type names, registered under each of the 26 kinds.
 // Each kind still gets its own copy in the registry. Rows are constant data,
-// transcribed as given ("BIT" is a CHAR, every timestamp name a plain
-// TIMESTAMP, "INTERVAL SECOND()" takes precision and scale in one "()").
+// kept exactly as they are, oddities included ("BIT" is a CHAR, every
+// timestamp name a plain TIMESTAMP, "INTERVAL SECOND()" takes precision and
+// scale in one "()").
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

@@ -621,8 +621,8 @@ TEST_P(ColumnType, RendersTheColumnDataType)
     type->arrayType.value = c.arrayType;
     auto table = std::make_shared<ScriptedTable>();
     table->tableObjects[17] = {0, Steps({MakeColumn("C1", type)})};
-    // Cached under the names as the source stores them; the XML keeps the
-    // schema as given.
+    // Cached under the names as the source stores them; the XML names the
+    // schema as the call does, trimmed.
     source->Cache(0, helper.NormalizeIdentifier("App&<Schema>"), helper.NormalizeIdentifier("T1"), table);
 
     EXPECT_EQ(helper.GetTableColumnType("  App&<Schema>\t", " T1 ", "C1\n").bytes(), c.expected) << c.what;

@@ -291,7 +291,7 @@ TEST_F(MappingRules, DataTypeElement)
     EXPECT_EQ(element.target, "TVARCHAR(10)");
     EXPECT_EQ(element.content, "TVARCHAR(10)");
 
-    // Texts go in as given: no upper-casing, no array stripping.
+    // Texts go in unchanged: no upper-casing, no array stripping.
     const DataTypeElement unchanged = parsedElement(
         GetDBMSToDBMSConverting(kSource, kTarget, column("integer[10]"), rule("INTEGER[]"), false).bytes());
     EXPECT_EQ(unchanged.name, "integer[10]");
