@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kEmptyLevel = "dunmereempty";
-
 const OptionName kConvertPackageToSchema("CONVERT_PACKAGE_TO_SCHEMA");
 const OptionName kEmptySchema("EMPTY_SCHEMA");
 const OptionName kSaphanaQuotedIdentifiers("SAPHANA_QUOTED_IDENTIFIERS");
@@ -34,6 +32,7 @@ using YVDBNamingHelpers::CodepointText;
 using YVDBNamingHelpers::IsAsciiDigits;
 using YVDBNamingHelpers::IsMySqlFamily;
 using YVDBNamingHelpers::IsOneOf;
+using YVDBNamingHelpers::kEmptyLevel;
 
 bool StartsWith(const Yve::U8CString& text, const Yve::U8CString& prefix)
 {

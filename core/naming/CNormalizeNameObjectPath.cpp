@@ -8,6 +8,7 @@
 #include "naming/NamingDescriptionAccess.h"
 #include "objects/IYVDBDatabaseInfo2.h"
 #include "options/CYVDBOptionWrapper.h"
+#include "registry/NamingHelpers.h"
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
 
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kEmptyLevel = "dunmereempty";
+using YVDBNamingHelpers::kEmptyLevel;
 
 // parent + "." + last, written over what joined held (its room is reused).
 void WriteJoinedPath(const Yve::U8CString& parent, const Yve::U8CString& last, Yve::U8CString& joined)

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kEmptyLevel = "dunmereempty";
 constexpr uint64_t kNoKind = std::numeric_limits<uint64_t>::max();
 
 const OptionName kConvertDatabaseToSchema("CONVERT_DATABASE_TO_SCHEMA");
@@ -30,6 +29,7 @@ using YVDBNamingHelpers::CodepointText;
 using YVDBNamingHelpers::IsAsciiDigits;
 using YVDBNamingHelpers::IsMySqlFamily;
 using YVDBNamingHelpers::IsOneOf;
+using YVDBNamingHelpers::kEmptyLevel;
 
 bool IsSybaseAse(const DB_VERSION_INFO& version)
 {

@@ -17,12 +17,12 @@
 
 namespace {
 
-constexpr const char* kEmptyLevel = "dunmereempty";
 constexpr const char* kConstraintTable = "1_CONSTRAINT_TABLE";
 
 const OptionName kQuoteIdentifiers("QUOTE_IDENTIFIERS");
 
 using YVDBNamingHelpers::IsMySqlFamily;
+using YVDBNamingHelpers::kEmptyLevel;
 
 } // namespace
 

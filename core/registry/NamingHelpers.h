@@ -13,6 +13,10 @@
 
 namespace YVDBNamingHelpers {
 
+// Stands for an empty level in the path of a name (a table without a schema),
+// where the path must name every level.
+constexpr const char* kEmptyLevel = "dunmereempty";
+
 // Whether value is one of values: a DBMS kind, subtype or object kind in a list.
 inline bool IsOneOf(int64_t value, std::initializer_list<int64_t> values)
 {

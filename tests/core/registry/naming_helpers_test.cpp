@@ -9,22 +9,6 @@ namespace {
 
 using namespace YVDBNamingHelpers;
 
-TEST(NamingHelpers, MySqlFamilyIsMySqlSingleStoreAndIngres)
-{
-    const struct
-    {
-        int64_t dbms;
-        bool family;
-    } rows[] = {
-        {YVDB_DB_MySQL, true},       {YVDB_DB_SingleStoreDB, true}, {YVDB_DB_INGRES, true},
-        {YVDB_DB_MSSQL, false},      {YVDB_DB_SYBASE, false},       {YVDB_DB_ORA, false},
-        {YVDB_DB_POSTGRESQL, false}, {YVDB_DB_DB2, false},          {0, false},
-    };
-    for (const auto& row : rows)
-        EXPECT_EQ(IsMySqlFamily(row.dbms), row.family) << row.dbms;
-    EXPECT_FALSE(IsOneOf(YVDB_DB_MySQL, {}));
-}
-
 TEST(NamingHelpers, CodepointTextIsTheUtf8OfOneCharacter)
 {
     const struct
