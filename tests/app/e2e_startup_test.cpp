@@ -1,6 +1,6 @@
-// Runs the real program on an X server (the test runs under xvfb-run): the
-// window appears at its size, is photographed for review, and a SIGTERM ends
-// the program cleanly.
+// Runs the real program on an X server (the test runs under
+// tests/support/with-xvfb): the window appears at its size, is photographed for
+// review, and a SIGTERM ends the program cleanly.
 
 #include <QDir>
 #include <QImage>
@@ -42,7 +42,7 @@ private Q_SLOTS:
 void E2eStartupTest::welcomePageAppearsAndClosesCleanly()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        QSKIP("needs an X server; the test is registered to run under xvfb-run");
+        QSKIP("needs an X server; the test is registered to run under tests/support/with-xvfb");
 
     QTemporaryDir home;
     QVERIFY(home.isValid());

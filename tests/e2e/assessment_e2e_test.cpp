@@ -1,11 +1,12 @@
-// A whole assessment on an X server (the test runs under xvfb-run with the xcb
-// platform): the real window is walked from the welcome page to the report
-// page by pressing its buttons and filling its controls, against an SQLite file
-// and the fixture's PostgreSQL server, with the engine stand-in next to the
-// program. Checked afterwards: the files the run leaves in the project
-// directory, what the report page asked the desktop to open (through a fake
-// xdg-open first on PATH), and the settings file after Finish. A picture of
-// every page is kept in the build tree for review.
+// A whole assessment on an X server (the test runs under
+// tests/support/with-xvfb with the xcb platform): the real window is walked
+// from the welcome page to the report page by pressing its buttons and filling
+// its controls, against an SQLite file and the fixture's PostgreSQL server,
+// with the engine stand-in next to the program. Checked afterwards: the files
+// the run leaves in the project directory, what the report page asked the
+// desktop to open (through a fake xdg-open first on PATH), and the settings
+// file after Finish. A picture of every page is kept in the build tree for
+// review.
 
 #include "app/hollisk.h"
 #include "app/modaldialogs.h"
