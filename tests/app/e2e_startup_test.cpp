@@ -13,9 +13,10 @@
 namespace {
 
 // Output of a short helper program, or empty text when it fails.
-QString runTool(const QString& program, const QStringList& arguments)
+QString runTool(const QProcessEnvironment& env, const QString& program, const QStringList& arguments)
 {
     QProcess tool;
+    tool.setProcessEnvironment(env);
     tool.start(program, arguments);
     if (!tool.waitForFinished(10000) || tool.exitStatus() != QProcess::NormalExit || tool.exitCode() != 0)
         return QString();
@@ -44,11 +45,23 @@ void E2eStartupTest::welcomePageAppearsAndClosesCleanly()
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
         QSKIP("needs an X server; the test is registered to run under tests/support/with-xvfb");
 
+    // Nothing of the user's: the program, and the helpers too, get a home,
+    // settings, data and caches of their own, and an empty data-source file;
+    // without one the ODBC driver manager makes .odbc.ini in the account's
+    // home (not $HOME) when the program lists the data sources.
     QTemporaryDir home;
     QVERIFY(home.isValid());
+    const QString odbcIni = home.filePath(QStringLiteral("odbc.ini"));
+    QFile emptyIni(odbcIni);
+    QVERIFY2(emptyIni.open(QIODevice::WriteOnly), qPrintable(emptyIni.errorString()));
+    emptyIni.close();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral(".config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral(".local/share")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral(".cache")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    env.insert(QStringLiteral("ODBCINI"), odbcIni);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
 
     QProcess program;
@@ -60,7 +73,7 @@ void E2eStartupTest::welcomePageAppearsAndClosesCleanly()
     QString info;
     QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired()) {
-        info = runTool(QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Yvoran Hollisk")});
+        info = runTool(env, QStringLiteral("xwininfo"), {QStringLiteral("-name"), QStringLiteral("Yvoran Hollisk")});
         if (info.contains(QStringLiteral("IsViewable")))
             break;
         QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
@@ -78,6 +91,7 @@ void E2eStartupTest::welcomePageAppearsAndClosesCleanly()
         QDir(QStringLiteral(HOLLISK_SCREENSHOT_DIR)).filePath(QStringLiteral("e2e_welcome_screen.png"));
     QFile::remove(screenPath);
     QProcess grab;
+    grab.setProcessEnvironment(env);
     grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screenPath});
     QVERIFY(grab.waitForFinished(20000));
     QCOMPARE(grab.exitCode(), 0);

@@ -130,11 +130,23 @@ Variant sqliteVariant(const QString& name)
     return variant;
 }
 
+// The run's own folder, made before the application starts: Qt reads
+// settings and looks for its runtime directory (else /tmp/runtime-<user>)
+// while it starts.
+QTemporaryDir& scratch()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/hollisk-e2e-XXXXXX"));
+    return dir;
+}
+
 } // namespace
 
 class AssessmentE2eTest : public QObject
 {
     Q_OBJECT
+
+public:
+    static void initMain();
 
 private Q_SLOTS:
     void initTestCase();
@@ -161,7 +173,7 @@ private:
     void checkDunmereXml(const Variant& variant, const QString& projectDir);
     QStringList openedByDesktop() const;
 
-    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/hollisk-e2e-XXXXXX")};
+    QTemporaryDir& m_dir = scratch();
     HolliskTest::PgServer m_server;
     HolliskTest::MariaDbServer m_maria;
     QString m_openedLog;
@@ -171,16 +183,26 @@ private:
     std::unique_ptr<Hollisk> m_wizard;
 };
 
+void AssessmentE2eTest::initMain()
+{
+    // A first start: no settings, a home of its own, with the data and caches
+    // of the wizard and of the engine stand-in it starts.
+    const QString home = scratch().filePath(QStringLiteral("home"));
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(home + QStringLiteral("/.local/share")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(home + QStringLiteral("/.cache")));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(scratch().path()));
+}
+
 void AssessmentE2eTest::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-
-    // A first start: no settings, a home of its own.
     const QString home = m_dir.filePath(QStringLiteral("home"));
-    QVERIFY(QDir().mkpath(home));
-    qputenv("HOME", QFile::encodeName(home));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home + QStringLiteral("/.config")));
+    QVERIFY(QFileInfo(home).isDir());
+
     // No desktop is running: the desktop services fall back to xdg-open, ours.
     for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID",
                              "BROWSER", "DEFAULT_BROWSER"})
@@ -216,7 +238,6 @@ void AssessmentE2eTest::initTestCase()
     QProcessEnvironment demoEnv = QProcessEnvironment::systemEnvironment();
     demoEnv.insert(QStringLiteral("HOME"), home);
     demoEnv.insert(QStringLiteral("ODBCINI"), ini.path());
-    demoEnv.remove(QStringLiteral("XDG_DATA_HOME"));
     demo.setProcessEnvironment(demoEnv);
     demo.start(QStringLiteral(HOLLISK_SOURCE_DIR "/scripts/demo-datasource"), {});
     QVERIFY(demo.waitForFinished(60000));
