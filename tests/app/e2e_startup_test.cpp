@@ -30,6 +30,17 @@ int infoValue(const QString& info, const QString& label)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// A painted wizard (banner, step panel, picture, buttons) has many colours; a
+// blank one has one.
+qsizetype colourCount(const QImage& image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3)
+            colours.insert(image.pixel(x, y));
+    return colours.size();
+}
+
 } // namespace
 
 class E2eStartupTest : public QObject
@@ -85,30 +96,34 @@ void E2eStartupTest::welcomePageAppearsAndClosesCleanly()
     const QRect window(infoValue(info, QStringLiteral("Absolute upper-left X")),
                        infoValue(info, QStringLiteral("Absolute upper-left Y")), 995, 678);
 
-    // Let it paint, then keep a picture of the screen and of the window in the build tree.
-    QTest::qWait(1500);
-    const QString screenPath =
-        QDir(QStringLiteral(HOLLISK_SCREENSHOT_DIR)).filePath(QStringLiteral("e2e_welcome_screen.png"));
-    QFile::remove(screenPath);
-    QProcess grab;
-    grab.setProcessEnvironment(env);
-    grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screenPath});
-    QVERIFY(grab.waitForFinished(20000));
-    QCOMPARE(grab.exitCode(), 0);
-    QImage screen(screenPath);
-    QVERIFY2(!screen.isNull(), qPrintable(screenPath));
-    const QImage shot = screen.copy(window);
-    QVERIFY(shot.save(QDir(QStringLiteral(HOLLISK_SCREENSHOT_DIR)).filePath(QStringLiteral("e2e_welcome_window.png"))));
-
-    // A painted wizard (banner, step panel, picture, buttons) has many colours; a blank one has one.
-    QSet<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 3)
-        for (int x = 0; x < shot.width(); x += 3)
-            colours.insert(shot.pixel(x, y));
-    QVERIFY2(colours.size() > 100, qPrintable(QString::number(colours.size())));
+    // A mapped window can still be blank for a while on a busy machine:
+    // photograph the screen until the wizard shows, and keep the last picture
+    // of the screen and of the window in the build tree.
+    const QDir screenshots(QStringLiteral(HOLLISK_SCREENSHOT_DIR));
+    const QString screenPath = screenshots.filePath(QStringLiteral("e2e_welcome_screen.png"));
+    QImage shot;
+    qsizetype colours = 0;
+    deadline.setRemainingTime(30000);
+    while (colours <= 100 && !deadline.hasExpired()) {
+        QTest::qWait(200);
+        QVERIFY2(program.state() == QProcess::Running, program.readAllStandardError().constData());
+        QFile::remove(screenPath);
+        QProcess grab;
+        grab.setProcessEnvironment(env);
+        grab.start(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"), screenPath});
+        QVERIFY(grab.waitForFinished(20000));
+        QCOMPARE(grab.exitCode(), 0);
+        const QImage screen(screenPath);
+        QVERIFY2(!screen.isNull(), qPrintable(screenPath));
+        shot = screen.copy(window);
+        colours = colourCount(shot);
+    }
+    QVERIFY(shot.save(screenshots.filePath(QStringLiteral("e2e_welcome_window.png"))));
+    QVERIFY2(colours > 100, qPrintable(QString::number(colours)));
 
     program.terminate(); // SIGTERM
-    QVERIFY(program.waitForFinished(15000));
+    // Generous: in the sanitizer build the leak check runs at the end.
+    QVERIFY(program.waitForFinished(60000));
     // Its standard error tells why it did not end cleanly (in the sanitizer
     // build, for example, the report of a leak).
     const QString errors = QString::fromLocal8Bit(program.readAllStandardError());
