@@ -96,15 +96,15 @@ SecretStore::Result KeychainSecretStore::run(QKeychain::Job* job,
 SecretStore::Result KeychainSecretStore::failure(const QKeychain::Job& job)
 {
     const QKeychain::Error error = job.error();
-    const bool unreachable =
+    const bool maybeUnreachable =
         error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented || error == QKeychain::OtherError;
     // Without a session bus, or with one that no secret service is on, the
     // library says "Unknown error" or names a D-Bus failure: say which it is.
-    if (unreachable && !sessionBusExists()) {
+    if (maybeUnreachable && !sessionBusExists()) {
         m_errorString = QObject::tr("No desktop session bus is running.");
         return Result::Unavailable;
     }
-    if (unreachable && !secretServiceOnBus()) {
+    if (maybeUnreachable && !secretServiceOnBus()) {
         m_errorString = QObject::tr("No secret service is running on the desktop session bus.");
         return Result::Unavailable;
     }

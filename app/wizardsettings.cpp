@@ -56,11 +56,9 @@ QString WizardSettings::text(const QString& key, const QString& defaultValue) co
         return defaultValue;
     const QString text = value.toString();
     if (text.size() > kMaxTextLength) {
-        qCWarning(lcSettings).noquote() << QStringLiteral(
-                                               "The settings file holds a value of %1 characters under \"%2\"; "
-                                               "it was ignored.")
-                                               .arg(text.size())
-                                               .arg(key);
+        const QString warning =
+            QStringLiteral("The settings file holds a value of %1 characters under \"%2\"; it was ignored.");
+        qCWarning(lcSettings).noquote() << warning.arg(text.size()).arg(key);
         return defaultValue;
     }
     return text;
