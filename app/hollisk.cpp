@@ -419,13 +419,12 @@ bool Hollisk::writeEngineIniFile(const QString& dir)
 {
     // Made and checked as Next on the welcome page makes it: a new user's
     // first Cancel comes before the default directory exists.
+    m_optionManager->setIniFilePath(dir);
     QString reason;
     if (makeWritableDirectory(dir, &reason) && writeIniFileTo(dir))
         return true;
     if (reason.isEmpty())
         reason = m_optionManager->errorReason();
-    else
-        m_optionManager->setIniFilePath(dir);
     ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
                            tr("The engine options file \"%1\" could not be written:\n%2")
                                .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()), reason));
