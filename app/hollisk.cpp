@@ -7,6 +7,7 @@
 #include "app/optionmanager.h"
 #include "app/osdescription.h"
 #include "app/projectfilereader.h"
+#include "app/savedpasswords.h"
 #include "app/wizardsettings.h"
 #include "app/wizardstyle.h"
 #include "app/xmltargetreader.h"
@@ -106,6 +107,7 @@ Hollisk::Hollisk(QWidget* parent)
     setPixmap(QWizard::LogoPixmap, Artwork::pixmap(QStringLiteral("YV_logo.png")));
     setWizardStyle(QWizard::ModernStyle);
 
+    m_passwords = new SavedPasswords(this);
     readSettings();
 
     setWindowTitle(QStringLiteral("Yvoran Hollisk"));
@@ -405,23 +407,23 @@ bool Hollisk::writeIniFile()
     // Without a project directory the file would land in the file-system root.
     if (projectDir.isEmpty())
         return false;
-    return writeIniFileTo(projectDir);
+    m_optionManager->setIniFilePath(projectDir);
+    return writeFieldsToIniFile();
 }
 
-bool Hollisk::writeIniFileTo(const QString& dir)
+bool Hollisk::writeFieldsToIniFile()
 {
-    m_optionManager->setIniFilePath(dir);
     m_optionManager->putFieldValues();
     return m_optionManager->writeIniFile();
 }
 
-bool Hollisk::writeEngineIniFile(const QString& dir)
+bool Hollisk::makeDirectoryAndWriteIniFile(const QString& dir)
 {
     // Made and checked as Next on the welcome page makes it: a new user's
     // first Cancel comes before the default directory exists.
     m_optionManager->setIniFilePath(dir);
     QString reason;
-    if (makeWritableDirectory(dir, &reason) && writeIniFileTo(dir))
+    if (makeWritableDirectory(dir, &reason) && writeFieldsToIniFile())
         return true;
     if (reason.isEmpty())
         reason = m_optionManager->errorReason();
@@ -673,13 +675,10 @@ void Hollisk::readSettings()
     source.fbDialect = settings.text(QStringLiteral("FB_DIALECT"), QStringLiteral("3"));
     source.logicalFilesPath = settings.text(QStringLiteral("LOGICAL_FILES_PATH"));
     source.savePassword = settings.flag(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD"), true);
-    // Entries in the secret store are made only together with the file.
-    if (settings.existed()) {
-        if (source.savePassword)
-            source.password = settings.password(kSourcePasswordKey);
-        else
-            settings.dropPassword(kSourcePasswordKey);
-    }
+    // What an older version left in the file; the store's own answer comes later.
+    const QString sourcePasswordInFile = settings.text(kSourcePasswordKey);
+    if (!source.savePassword)
+        settings.dropPassword(kSourcePasswordKey);
     QString systemView = settings.text(QStringLiteral("ORACLE_SYSTEM_VIEW"), QStringLiteral("ALL"));
     if (systemView != QLatin1String("ALL") && systemView != QLatin1String("DBA"))
         systemView = QStringLiteral("ALL");
@@ -687,10 +686,20 @@ void Hollisk::readSettings()
     applySourceSettings(source);
 
     settings.enterPage(QStringLiteral("target"));
-    m_targetPage->restoreSettings(settings, kTargetPasswordKey);
+    m_targetPage->restoreSettings(settings);
+    const QString targetPasswordInFile = settings.text(kTargetPasswordKey);
 
     settings.enterPage(QStringLiteral("options"));
     m_optionsPage->restoreSettings(settings);
+
+    // Entries in the secret store are made only together with the file.
+    if (!settings.existed())
+        return;
+    if (source.savePassword)
+        m_passwords->restore(QStringLiteral("source"), kSourcePasswordKey, sourcePasswordInFile,
+                             m_sourcePage->passwordEdit);
+    m_passwords->restore(QStringLiteral("target"), kTargetPasswordKey, targetPasswordInFile,
+                         m_targetPage->passwordEdit);
 }
 
 bool Hollisk::writeSettings()
@@ -709,10 +718,13 @@ bool Hollisk::writeSettings()
     settings.setText(QStringLiteral("SOURCEDATABASE_DSN_FILE"), source.dsnFile);
     settings.setText(QStringLiteral("SOURCEDATABASE_USERNAME"), source.user);
     settings.setFlag(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD"), source.savePassword);
+    // The file keeps the password keys with empty text, so that a password an
+    // older version left there goes.
+    settings.setText(kSourcePasswordKey, QString());
     if (source.savePassword)
-        settings.setPassword(kSourcePasswordKey, source.password);
+        m_passwords->save(kSourcePasswordKey, source.password);
     else
-        settings.removePassword(kSourcePasswordKey);
+        m_passwords->remove(kSourcePasswordKey);
     settings.setText(QStringLiteral("FB_DIALECT"), source.fbDialect);
     settings.setText(QStringLiteral("LOGICAL_FILES_PATH"), source.logicalFilesPath);
     settings.setText(QStringLiteral("ORACLE_SYSTEM_VIEW"),
@@ -733,7 +745,8 @@ bool Hollisk::writeSettings()
     settings.setText(QStringLiteral("HOST"), text("HOST"));
     settings.setText(QStringLiteral("PORT"), text("PORT"));
     settings.setText(QStringLiteral("USER"), text("USER"));
-    settings.setPassword(kTargetPasswordKey, text("PWD"));
+    settings.setText(kTargetPasswordKey, QString());
+    m_passwords->save(kTargetPasswordKey, text("PWD"));
     settings.setFlag(QStringLiteral("TRUSTED_CONNECTION"), flag("TRUSTED_CONNECTION"));
 
     settings.enterPage(QStringLiteral("options"));
@@ -742,10 +755,11 @@ bool Hollisk::writeSettings()
     settings.setFlag(QStringLiteral("traceModeCheck"), flag("traceModeCheck"));
     settings.setFlag(QStringLiteral("SHOW_OBJECT_NAMES"), flag("SHOW_OBJECT_NAMES"));
 
+    // The file first: nothing of it waits for the secret store.
     const bool written = settings.sync();
     if (!written)
         ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), settings.errorString());
-    settings.reportUnavailableStore(this);
+    m_passwords->finishSaving(settings);
     return written;
 }
 
@@ -794,7 +808,7 @@ void Hollisk::reject()
     m_welcomePage->setProjectDirectory(projectDir);
     // A directory that cannot be made or written was shown, and then nothing
     // is written: the window stays open so nothing is lost by closing.
-    if (!projectDir.isEmpty() && !writeEngineIniFile(projectDir))
+    if (!projectDir.isEmpty() && !makeDirectoryAndWriteIniFile(projectDir))
         return;
     // QWizard::accept() would validate the current page first, and the source
     // page's validation connects and reads the catalogue: saving never does.

@@ -26,6 +26,7 @@ class OptionsPage;
 class SummaryPage;
 class ExecutionPage;
 class ReportPage;
+class SavedPasswords;
 class QAbstractButton;
 class QPushButton;
 class OptionManager;
@@ -85,6 +86,8 @@ public:
     // Persisted settings: read once by the constructor, written on Finish and
     // on the "Yes" answer to the closing question. writeSettings() and
     // saveSettings() return false after a failure that the user was shown.
+    // The saved passwords are filled in when the secret store answers, and
+    // writeSettings() waits for the store to keep them (see SavedPasswords).
     void readSettings();
     bool writeSettings();
     bool saveSettings();
@@ -174,11 +177,11 @@ protected:
 
 private:
     void openHelp();
-    // Makes `dir` where it is missing and writes the engine INI file into it;
-    // a failure is shown and gives false.
-    bool writeEngineIniFile(const QString& dir);
-    // Points the option catalogue at `dir` and writes the INI file there.
-    bool writeIniFileTo(const QString& dir);
+    // Saving on Cancel: makes `dir` where it is missing, as the welcome page
+    // does, and writes the engine INI file into it; a failure is shown and gives false.
+    bool makeDirectoryAndWriteIniFile(const QString& dir);
+    // Writes the fields into the INI file at the path the option catalogue has.
+    bool writeFieldsToIniFile();
 
     QList<BasePage*> m_pages;
     QSet<QString> m_fieldNames;
@@ -195,5 +198,6 @@ private:
     std::unique_ptr<DatabaseInfo> m_dbInformer;
     QPushButton* m_infoButton = nullptr;
     QPushButton* m_helpButton = nullptr;
+    SavedPasswords* m_passwords = nullptr;
     YvQtInterlayers::ToolExecution::DunmereAssessmentMode* m_runner = nullptr;
 };

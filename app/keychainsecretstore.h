@@ -1,10 +1,13 @@
 #pragma once
 // The desktop's secret store (Secret Service or KWallet) through QtKeychain.
 // Never falls back to a plain-text file.
+//
+// No call has a time limit: a keyring may be asking the person at the desktop
+// for its password. QtKeychain runs one job at a time for the whole process,
+// so a call waits for the ones before it; unanswered() tells callers so.
 
 #include "app/secretstore.h"
-
-#include <functional>
+#include "app/secretstorefailure.h"
 
 namespace QKeychain {
 class Job;
@@ -15,23 +18,16 @@ class KeychainSecretStore : public SecretStore
 public:
     // Entries are named by key under this service.
     static constexpr char kService[] = "Yvoran Hollisk";
-    // A secret service that does not answer within this time counts as unreachable.
-    static constexpr int kDefaultTimeoutMs = 15000;
 
-    explicit KeychainSecretStore(int timeoutMs = kDefaultTimeoutMs);
-
-    Result read(const QString& key, QString& secret) override;
-    Result write(const QString& key, const QString& secret) override;
-    Result remove(const QString& key) override;
-    QString errorString() const override { return m_errorString; }
+    void read(const QString& key, QObject* context, Callback done) override;
+    void write(const QString& key, const QString& secret, QObject* context, Callback done) override;
+    void remove(const QString& key, QObject* context, Callback done) override;
+    int unanswered() const override { return m_unanswered; }
 
 private:
-    // Runs `job` (owned from here on) to its end, hands it to `onFinished`
-    // when it ended in time, and turns its error into a result.
-    Result run(QKeychain::Job* job, const std::function<void(QKeychain::Job&)>& onFinished = {});
-    // Our own reason for a failed job, where the library's says nothing.
-    Result failure(const QKeychain::Job& job);
+    // Starts `job`, which deletes itself once it has ended, and answers `done` then.
+    void run(QKeychain::Job* job, SecretStoreFailure::Operation operation, Callback done);
+    void answer(const Callback& done, const Answer& answer);
 
-    int m_timeoutMs;
-    QString m_errorString;
+    int m_unanswered = 0;
 };

@@ -2,6 +2,8 @@
 
 #include "app/keychainsecretstore.h"
 
+#include <QObject>
+
 namespace {
 
 SecretStore* g_installed = nullptr;
@@ -21,4 +23,12 @@ SecretStore* SecretStore::setCurrent(SecretStore* store)
     SecretStore* previous = g_installed;
     g_installed = store;
     return previous;
+}
+
+SecretStore::Callback SecretStore::whileAlive(QObject* context, Callback done)
+{
+    return [guard = QPointer<QObject>(context), done = std::move(done)](const Answer& answer) {
+        if (guard && done)
+            done(answer);
+    };
 }

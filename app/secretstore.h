@@ -1,8 +1,16 @@
 #pragma once
 // Where the wizard keeps saved passwords: the desktop's secret store, never
 // the settings file. Tests install an in-memory store.
+//
+// Every call answers later, from the event loop: a keyring may first ask the
+// person at the desktop for its own password, which takes as long as it takes.
 
+#include <QPointer>
 #include <QString>
+
+#include <functional>
+
+class QObject;
 
 class SecretStore
 {
@@ -15,17 +23,34 @@ public:
         Failed, // the service answered with an error
     };
 
+    struct Answer
+    {
+        Result result = Result::Ok;
+        // A read's secret.
+        QString secret;
+        // For a failure: why, in the user's language, with the service's own
+        // text below it where it gave one.
+        QString message;
+    };
+    using Callback = std::function<void(const Answer&)>;
+
     virtual ~SecretStore() = default;
 
-    virtual Result read(const QString& key, QString& secret) = 0;
-    virtual Result write(const QString& key, const QString& secret) = 0;
+    // `done` is called once with the answer, unless `context` is gone by then.
+    virtual void read(const QString& key, QObject* context, Callback done) = 0;
+    virtual void write(const QString& key, const QString& secret, QObject* context, Callback done) = 0;
     // Removing an entry that does not exist counts as done.
-    virtual Result remove(const QString& key) = 0;
-    // Text of the last failure, for the message shown to the user.
-    virtual QString errorString() const = 0;
+    virtual void remove(const QString& key, QObject* context, Callback done) = 0;
+
+    // Calls of the whole process that the store has not answered yet.
+    virtual int unanswered() const = 0;
 
     // The store the wizard uses: the one installed, else the desktop's.
     static SecretStore& current();
     // Installs `store` (not owned; null restores the desktop's) and returns the previous one.
     static SecretStore* setCurrent(SecretStore* store);
+
+protected:
+    // `done`, called only while `context` lives.
+    static Callback whileAlive(QObject* context, Callback done);
 };

@@ -415,7 +415,7 @@ bool TargetDbPage::validatePage()
     return true;
 }
 
-void TargetDbPage::restoreSettings(WizardSettings& settings, const QString& passwordKey)
+void TargetDbPage::restoreSettings(const WizardSettings& settings)
 {
     const QString technology = settings.text(QStringLiteral("TARGETDATABASE_TYPE"));
     if (technologyComboBox->currentText() != QLatin1String("Java")) {
@@ -436,7 +436,5 @@ void TargetDbPage::restoreSettings(WizardSettings& settings, const QString& pass
     hostEdit->setText(settings.text(QStringLiteral("HOST")));
     portEdit->setText(settings.text(QStringLiteral("PORT")));
     userEdit->setText(settings.text(QStringLiteral("USER")));
-    if (settings.existed())
-        passwordEdit->setText(settings.password(passwordKey));
     trustedConnectionCheckBox->setChecked(settings.flag(QStringLiteral("TRUSTED_CONNECTION"), false));
 }

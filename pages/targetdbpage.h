@@ -33,8 +33,8 @@ public:
 
     void initControls();
     // Puts the stored choices of the settings file into the controls; the
-    // password is read from the secret store under `passwordKey`.
-    void restoreSettings(WizardSettings& settings, const QString& passwordKey);
+    // saved password comes from the secret store (SavedPasswords).
+    void restoreSettings(const WizardSettings& settings);
     void registerFields();
 
     void initializePage() override;

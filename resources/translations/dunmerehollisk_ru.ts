@@ -318,20 +318,6 @@ or check the option &quot;Collect Data Size&quot;!</source>
         <translation>Файл настроек «%1» имеет нечитаемый формат.</translation>
     </message>
     <message>
-        <source>No secret store is available on this desktop, so passwords are not saved.
-Enter them again at the next start.</source>
-        <translation>В этом рабочем окружении нет хранилища секретов, поэтому пароли не сохраняются.
-При следующем запуске введите их снова.</translation>
-    </message>
-    <message>
-        <source>A password could not be saved in the secret store.</source>
-        <translation>Не удалось сохранить пароль в хранилище секретов.</translation>
-    </message>
-    <message>
-        <source>This notice is not shown again.</source>
-        <translation>Это уведомление больше не будет показано.</translation>
-    </message>
-    <message>
         <source>the file is not open</source>
         <translation>файл не открыт</translation>
     </message>
@@ -495,7 +481,7 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
     </message>
     <message>
         <source>The secret store denied access; it may be locked.</source>
-        <translation>Хранилище секретов не дало доступа; возможно, оно заблокировано.</translation>
+        <translation>Хранилище секретов отказало в доступе; возможно, оно заблокировано.</translation>
     </message>
     <message>
         <source>No secret store is available on this desktop.</source>
@@ -506,8 +492,16 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
         <translation>Хранилище секретов этого не поддерживает.</translation>
     </message>
     <message>
-        <source>The secret store failed and gave no reason.</source>
-        <translation>Хранилище секретов сообщило об ошибке, не указав причину.</translation>
+        <source>The desktop session bus cannot be reached.</source>
+        <translation>Не удаётся подключиться к сеансовой шине рабочего стола.</translation>
+    </message>
+    <message>
+        <source>The secret store could not read the saved password.</source>
+        <translation>Хранилище секретов не смогло прочитать сохранённый пароль.</translation>
+    </message>
+    <message>
+        <source>The secret store could not save the password.</source>
+        <translation>Хранилище секретов не смогло сохранить пароль.</translation>
     </message>
 </context>
 <context>
@@ -569,6 +563,37 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
 Please open it with a web browser or a file manager.</source>
         <translation>В этом рабочем окружении не удалось запустить приложение для просмотра «%1».
 Откройте его в веб-браузере или файловом менеджере.</translation>
+    </message>
+</context>
+<context>
+    <name>SavedPasswords</name>
+    <message>
+        <source>Waiting for the desktop&apos;s secret store to save the passwords.
+The desktop may be asking for your keyring&apos;s password in a window of its own.</source>
+        <translation>Ожидание хранилища секретов рабочего стола, чтобы сохранить пароли.
+Возможно, рабочий стол запрашивает пароль вашей связки ключей в отдельном окне.</translation>
+    </message>
+    <message>
+        <source>If you close now, a password saved earlier may stay in the secret store.</source>
+        <translation>Если закрыть сейчас, ранее сохранённый пароль может остаться в хранилище секретов.</translation>
+    </message>
+    <message>
+        <source>Close without saving the passwords</source>
+        <translation>Закрыть, не сохраняя пароли</translation>
+    </message>
+    <message>
+        <source>No secret store is available on this desktop, so passwords are not saved.
+Enter them again at the next start.</source>
+        <translation>В этом рабочем окружении нет хранилища секретов, поэтому пароли не сохраняются.
+При следующем запуске введите их снова.</translation>
+    </message>
+    <message>
+        <source>A password could not be saved in the secret store.</source>
+        <translation>Не удалось сохранить пароль в хранилище секретов.</translation>
+    </message>
+    <message>
+        <source>This notice is not shown again.</source>
+        <translation>Это уведомление больше не будет показано.</translation>
     </message>
 </context>
 <context>

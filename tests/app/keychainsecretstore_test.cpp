@@ -1,9 +1,12 @@
-// The desktop secret store where it cannot keep a password: no session bus at
-// all, a session bus (a real dbus-daemon of the test's own) on which no
-// secret service runs, and a secret service that answers too late. QtKeychain
-// itself says only "Unknown error" or names a D-Bus failure there; the user
-// must read which of these it is, and a late answer must not reach a job that
-// is gone.
+// The desktop secret store as desktops have it: no session bus, a bus
+// address that leads nowhere, a bus (a real dbus-daemon of the test's own)
+// with no secret service on it, a KDE wallet that holds its name but never
+// answers, a secret service that answers late or never, and a real GNOME
+// Keyring. A call is never given up on (a keyring may be asking the person
+// for its password), and every failure says why in our own words.
+//
+// QtKeychain and the D-Bus libraries fix their bus at the first call, so each
+// case runs in a child process of its own, with the bus in its environment.
 
 #include "app/keychainsecretstore.h"
 
@@ -11,15 +14,24 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
+
 namespace {
+
+using Answer = SecretStore::Answer;
+using Result = SecretStore::Result;
 
 // A session bus of the test's own, listening in a private folder, that knows
 // no service it could start.
@@ -61,6 +73,7 @@ public:
     }
 
     QString address() const { return m_address; }
+    QString folder() const { return m_dir.path(); }
     QString problem() const { return m_daemon.errorString() + QString::fromLocal8Bit(m_daemon.readAllStandardError()); }
 
     // This program's environment on that bus, on no known desktop (QtKeychain
@@ -71,7 +84,7 @@ public:
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
         for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
-                                 "GNOME_DESKTOP_SESSION_ID"})
+                                 "GNOME_DESKTOP_SESSION_ID", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(QString::fromLatin1(name));
         return environment;
     }
@@ -82,12 +95,12 @@ private:
     QString m_address;
 };
 
-// Answers every call on the Secret Service's path with an error, but only
-// after `delayMs`.
-class LateSecretService : public QDBusVirtualObject
+// A service on the bus that answers its first call with an error only after
+// `delayMs`, and every later call at once; with a negative delay, no call ever.
+class LateService : public QDBusVirtualObject
 {
 public:
-    explicit LateSecretService(int delayMs)
+    explicit LateService(int delayMs)
         : m_delayMs(delayMs)
     {
     }
@@ -95,7 +108,10 @@ public:
     QString introspect(const QString&) const override { return QString(); }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
-        QTimer::singleShot(m_delayMs, this, [message, connection] {
+        if (m_delayMs < 0)
+            return true;
+        const int delay = m_calls++ == 0 ? m_delayMs : 0;
+        QTimer::singleShot(delay, this, [message, connection] {
             QDBusConnection(connection)
                 .send(message.createErrorReply(QDBusError::Failed, QStringLiteral("answered too late")));
         });
@@ -104,15 +120,62 @@ public:
 
 private:
     int m_delayMs;
+    int m_calls = 0;
 };
 
-// Runs the current test function again in a child on a private session bus.
-void runOnPrivateBus()
+// Owns `name` with a LateService at `path`, on a connection of its own, so
+// that the store's calls go over the bus as a real service's would.
+class ServiceFixture
 {
-    PrivateSessionBus bus;
-    QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
-    const HolliskTest::ChildRun run =
-        HolliskTest::rerunInChild(QString::fromLatin1(QTest::currentTestFunction()), QString(), bus.environment());
+public:
+    ServiceFixture(const QString& name, const QString& path, int delayMs)
+        : m_connection(QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                                                     QStringLiteral("fixture")))
+        , m_service(delayMs)
+    {
+        m_registered = m_connection.registerVirtualObject(path, &m_service, QDBusConnection::SubPath) &&
+                       m_connection.registerService(name);
+    }
+    ~ServiceFixture() { QDBusConnection::disconnectFromBus(QStringLiteral("fixture")); }
+
+    bool registered() const { return m_registered; }
+
+private:
+    QDBusConnection m_connection;
+    LateService m_service;
+    bool m_registered = false;
+};
+
+enum class Operation
+{
+    Read,
+    Write,
+    Remove,
+};
+
+// Starts one call; `answer` is set when it is answered.
+void call(KeychainSecretStore& store, Operation operation, QObject* context, std::optional<Answer>& answer)
+{
+    const auto keep = [&answer](const Answer& given) { answer = given; };
+    const QString key = QStringLiteral("PWD");
+    switch (operation) {
+    case Operation::Read:
+        store.read(key, context, keep);
+        break;
+    case Operation::Write:
+        store.write(key, QStringLiteral("se;cr=et"), context, keep);
+        break;
+    case Operation::Remove:
+        store.remove(key, context, keep);
+        break;
+    }
+}
+
+// Runs the current test function (row `dataTag`) again in a child with `environment`.
+void runInChild(const QProcessEnvironment& environment)
+{
+    const HolliskTest::ChildRun run = HolliskTest::rerunInChild(
+        QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()), environment);
     QVERIFY2(run.whyNot.isEmpty(), qPrintable(run.whyNot));
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
 }
@@ -124,59 +187,203 @@ class KeychainSecretStoreTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void noSessionBusMeansNoStore()
-    {
-        qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-        qputenv("XDG_RUNTIME_DIR", QByteArray("/nonexistent-runtime-dir"));
-        KeychainSecretStore store;
-        QCOMPARE(store.write(QStringLiteral("PWD"), QStringLiteral("secret")), SecretStore::Result::Unavailable);
-        QCOMPARE(store.errorString(), QStringLiteral("No desktop session bus is running."));
-        QString secret;
-        QCOMPARE(store.read(QStringLiteral("PWD"), secret), SecretStore::Result::Unavailable);
-        QVERIFY(secret.isEmpty());
-        QCOMPARE(store.remove(QStringLiteral("PWD")), SecretStore::Result::Unavailable);
-    }
-
-    void busWithoutSecretService()
-    {
-        if (!HolliskTest::isChildRun()) {
-            runOnPrivateBus();
-            return;
-        }
-        QVERIFY(QDBusConnection::sessionBus().isConnected());
-        KeychainSecretStore store;
-        QCOMPARE(store.write(QStringLiteral("PWD"), QStringLiteral("secret")), SecretStore::Result::Unavailable);
-        QCOMPARE(store.errorString(), QStringLiteral("No secret service is running on the desktop session bus."));
-        QString secret;
-        QCOMPARE(store.read(QStringLiteral("PWD"), secret), SecretStore::Result::Unavailable);
-        QCOMPARE(store.errorString(), QStringLiteral("No secret service is running on the desktop session bus."));
-        QCOMPARE(store.remove(QStringLiteral("PWD")), SecretStore::Result::Unavailable);
-    }
-
-    void serviceAnsweringTooLate()
-    {
-        if (!HolliskTest::isChildRun()) {
-            runOnPrivateBus();
-            return;
-        }
-        QDBusConnection bus = QDBusConnection::sessionBus();
-        QVERIFY(bus.isConnected());
-        LateSecretService service(3000);
-        QVERIFY(
-            bus.registerVirtualObject(QStringLiteral("/org/freedesktop/secrets"), &service, QDBusConnection::SubPath));
-        QVERIFY(bus.registerService(QStringLiteral("org.freedesktop.secrets")));
-
-        const qsizetype before = QCoreApplication::instance()->children().size();
-        KeychainSecretStore store(200);
-        QCOMPARE(store.write(QStringLiteral("PWD"), QStringLiteral("secret")), SecretStore::Result::Unavailable);
-        QCOMPARE(store.errorString(), QStringLiteral("The secret service did not answer."));
-
-        // The answer comes after all: the job it is for is still there and
-        // goes once it has finished.
-        QCOMPARE(QCoreApplication::instance()->children().size(), before + 1);
-        QTRY_COMPARE_WITH_TIMEOUT(QCoreApplication::instance()->children().size(), before, 15000);
-    }
+    void unreachableStore_data();
+    void unreachableStore();
+    void lateServiceIsWaitedFor();
+    void silentServiceHasNoTimeLimit();
+    void gnomeKeyringKeepsPasswords();
 };
+
+void KeychainSecretStoreTest::unreachableStore_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("no session bus") << "no bus"
+                                    << "No desktop session bus is running.";
+    QTest::newRow("bus address leads nowhere") << "nowhere"
+                                               << "The desktop session bus cannot be reached.";
+    QTest::newRow("bus without secret service") << "empty bus"
+                                                << "No secret service is running on the desktop session bus.";
+    QTest::newRow("KDE wallet that never answers") << "silent wallet"
+                                                   << "The secret service did not answer.";
+}
+
+// Every operation fails as unavailable, with our reason first and the
+// library's own text below it.
+void KeychainSecretStoreTest::unreachableStore()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, reason);
+    if (!HolliskTest::isChildRun()) {
+        PrivateSessionBus bus;
+        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
+        QProcessEnvironment environment = bus.environment();
+        if (desktop == QLatin1String("no bus")) {
+            environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), bus.folder() + QStringLiteral("/nonexistent"));
+        } else if (desktop == QLatin1String("nowhere")) {
+            environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                               QStringLiteral("unix:path=") + bus.folder() + QStringLiteral("/no-bus-here"));
+        }
+        runInChild(environment);
+        return;
+    }
+
+    std::optional<ServiceFixture> wallet;
+    if (desktop == QLatin1String("silent wallet")) {
+        wallet.emplace(QStringLiteral("org.kde.kwalletd5"), QStringLiteral("/modules/kwalletd5"), -1);
+        QVERIFY(wallet->registered());
+    }
+    KeychainSecretStore store;
+    for (Operation operation : {Operation::Write, Operation::Read, Operation::Remove}) {
+        std::optional<Answer> answer;
+        call(store, operation, this, answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+        QCOMPARE(answer->result, Result::Unavailable);
+        const QStringList lines = answer->message.split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), reason);
+        QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(answer->message));
+    }
+    QCOMPARE(store.unanswered(), 0);
+}
+
+// A service that takes its time is waited for, and its own text shown; a
+// call made meanwhile waits behind the first.
+void KeychainSecretStoreTest::lateServiceIsWaitedFor()
+{
+    if (!HolliskTest::isChildRun()) {
+        PrivateSessionBus bus;
+        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
+        runInChild(bus.environment());
+        return;
+    }
+    const int delayMs = 2000;
+    ServiceFixture service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+                           delayMs);
+    QVERIFY(service.registered());
+
+    KeychainSecretStore store;
+    QElapsedTimer clock;
+    clock.start();
+    std::optional<Answer> written;
+    std::optional<Answer> read;
+    call(store, Operation::Write, this, written);
+    call(store, Operation::Read, this, read);
+    QCOMPARE(store.unanswered(), 2);
+
+    QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), 20000);
+    QVERIFY2(clock.elapsed() >= delayMs, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(written->result, Result::Failed);
+    QCOMPARE(written->message, QStringLiteral("The secret store could not save the password.\nanswered too late"));
+    QTRY_VERIFY_WITH_TIMEOUT(read.has_value(), 20000);
+    QCOMPARE(read->result, Result::Failed);
+    QVERIFY2(read->message.startsWith(QStringLiteral("The secret store could not read the saved password.\n")),
+             qPrintable(read->message));
+    QCOMPARE(store.unanswered(), 0);
+}
+
+// A service that never answers keeps the call (and every later one) waiting
+// rather than failing it after a while; the program still ends cleanly with
+// the calls unanswered.
+void KeychainSecretStoreTest::silentServiceHasNoTimeLimit()
+{
+    if (!HolliskTest::isChildRun()) {
+        PrivateSessionBus bus;
+        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
+        runInChild(bus.environment());
+        return;
+    }
+    ServiceFixture service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"), -1);
+    QVERIFY(service.registered());
+
+    KeychainSecretStore store;
+    std::optional<Answer> written;
+    std::optional<Answer> removed;
+    call(store, Operation::Write, this, written);
+    call(store, Operation::Remove, this, removed);
+    QTest::qWait(5000);
+    QVERIFY(!written && !removed);
+    QCOMPARE(store.unanswered(), 2);
+}
+
+// A real GNOME Keyring on the test's own bus, unlocked with a known password:
+// a password written is read back by a later program, and removed.
+void KeychainSecretStoreTest::gnomeKeyringKeepsPasswords()
+{
+    const QByteArray step = qgetenv("HOLLISK_KEYRING_STEP");
+    if (!HolliskTest::isChildRun()) {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        QVERIFY2(!daemon.isEmpty(), "gnome-keyring-daemon is not installed (scripts/setup installs it)");
+        PrivateSessionBus bus;
+        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        QProcessEnvironment environment = bus.environment();
+        environment.insert(QStringLiteral("HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+
+        // --unlock takes the password of the login keyring from its input,
+        // making the keyring when there is none.
+        QProcess keyring;
+        keyring.setProcessEnvironment(environment);
+        keyring.setProcessChannelMode(QProcess::ForwardedChannels);
+        keyring.start(daemon, {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"),
+                               QStringLiteral("--unlock")});
+        QVERIFY2(keyring.waitForStarted(10000), qPrintable(keyring.errorString()));
+        keyring.write("known password");
+        keyring.closeWriteChannel();
+        const auto stopKeyring = qScopeGuard([&keyring] {
+            keyring.terminate();
+            if (!keyring.waitForFinished(5000))
+                keyring.kill();
+            keyring.waitForFinished();
+        });
+        {
+            QDBusConnection watch = QDBusConnection::connectToBus(bus.address(), QStringLiteral("watch"));
+            QVERIFY(watch.isConnected());
+            QTRY_VERIFY_WITH_TIMEOUT(watch.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")),
+                                     20000);
+        }
+        QDBusConnection::disconnectFromBus(QStringLiteral("watch"));
+
+        for (const char* each : {"write", "read", "remove"}) {
+            environment.insert(QStringLiteral("HOLLISK_KEYRING_STEP"), QLatin1String(each));
+            const HolliskTest::ChildRun run =
+                HolliskTest::rerunInChild(QString::fromLatin1(QTest::currentTestFunction()), QString(), environment);
+            QVERIFY2(run.whyNot.isEmpty(), qPrintable(run.whyNot));
+            QVERIFY2(run.exitCode == 0, qPrintable(QLatin1String(each) + QLatin1Char('\n') + run.output));
+        }
+        return;
+    }
+
+    KeychainSecretStore store;
+    std::optional<Answer> answer;
+    if (step == "write") {
+        call(store, Operation::Write, this, answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+        QCOMPARE(answer->result, Result::Ok);
+    } else if (step == "read") {
+        call(store, Operation::Read, this, answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+        QCOMPARE(answer->result, Result::Ok);
+        QCOMPARE(answer->secret, QStringLiteral("se;cr=et"));
+    } else {
+        call(store, Operation::Remove, this, answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+        QCOMPARE(answer->result, Result::Ok);
+        answer.reset();
+        call(store, Operation::Read, this, answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+        QCOMPARE(answer->result, Result::NotFound);
+        // Removing what is not there counts as done.
+        answer.reset();
+        call(store, Operation::Remove, this, answer);
+        QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+        QCOMPARE(answer->result, Result::Ok);
+    }
+}
 
 QTEST_GUILESS_MAIN(KeychainSecretStoreTest)
 #include "keychainsecretstore_test.moc"

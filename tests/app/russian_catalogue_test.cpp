@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -277,8 +278,12 @@ void RussianCatalogueTest::reasonsShowRussian()
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
         KeychainSecretStore store;
-        QCOMPARE(store.write(QStringLiteral("PWD"), QStringLiteral("secret")), SecretStore::Result::Unavailable);
-        reason = store.errorString();
+        std::optional<SecretStore::Answer> answer;
+        store.write(QStringLiteral("PWD"), QStringLiteral("secret"), this,
+                    [&answer](const SecretStore::Answer& given) { answer = given; });
+        QTRY_VERIFY(answer.has_value());
+        QCOMPARE(answer->result, SecretStore::Result::Unavailable);
+        reason = answer->message;
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
         qputenv("XDG_RUNTIME_DIR", runtime);
     } else if (what == QLatin1String("engine")) {

@@ -574,9 +574,7 @@ void AssessmentE2eTest::walkThrough(const Variant& variant)
     QVERIFY2(settings.contains(QByteArray("SOURCEDATABASE_DSN=") + variant.dsn.toUtf8()), settings.constData());
     if (!variant.password.isEmpty()) {
         QVERIFY2(!settings.contains(variant.password.toUtf8()), settings.constData());
-        QString stored;
-        QCOMPARE(m_secrets.read(QStringLiteral("SOURCEDATABASE_USERPASSWORD"), stored), SecretStore::Result::Ok);
-        QCOMPARE(stored, variant.password);
+        QCOMPARE(m_secrets.entries().value(QStringLiteral("SOURCEDATABASE_USERPASSWORD")), variant.password);
     }
     QVERIFY2(m_answers.messages.isEmpty(), qPrintable(m_answers.describe()));
 }

@@ -20,12 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +61,10 @@ std::function<int(QDialog&)> answerQuestion(const QString& buttonText, bool othe
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (!box)
             return int(QDialog::Rejected);
+        if (!box->checkBox()) {
+            qWarning("a box other than the closing question: %s", qPrintable(box->text()));
+            return int(QDialog::Rejected);
+        }
         if (seenText)
             *seenText = box->windowTitle() + QLatin1Char('|') + box->text() + QLatin1Char('|') +
                         (box->checkBox() ? box->checkBox()->text() : QString());
@@ -92,7 +98,11 @@ private Q_SLOTS:
     void oldPasswordsMoveToTheStore();
     void oldPasswordDroppedWhenNotToBeSaved();
     void noSecretServiceToldOnce();
-    void unreachableStoreAskedOncePerSave();
+    void startupNeverWaitsForTheStore_data();
+    void startupNeverWaitsForTheStore();
+    void saveWaitsForTheStore_data();
+    void saveWaitsForTheStore();
+    void saveBehindUnansweredStartupRead();
     void nothingToSaveSaysNothing_data();
     void nothingToSaveSaysNothing();
     void unknownKeysAndWrongTypes();
@@ -110,6 +120,7 @@ private Q_SLOTS:
     void cancelYesMakesTheProjectDirectory();
 
 private:
+    // The window once the store has answered its start-up reads.
     std::unique_ptr<Hollisk> makeWizard();
     QString settingsPath() const { return WizardSettings::filePath(); }
 
@@ -147,6 +158,9 @@ void SettingsTest::init()
 
 void SettingsTest::cleanup()
 {
+    // Nothing a test left to the store lands in the next one.
+    m_store.release();
+    QTRY_COMPARE(m_store.unanswered(), 0);
     ModalDialogs::setHandler(nullptr);
     SecretStore::setCurrent(nullptr);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
@@ -154,7 +168,10 @@ void SettingsTest::cleanup()
 
 std::unique_ptr<Hollisk> SettingsTest::makeWizard()
 {
-    return std::make_unique<Hollisk>();
+    auto wizard = std::make_unique<Hollisk>();
+    if (!QTest::qWaitFor([this] { return m_store.unanswered() == 0; }))
+        qWarning("the store did not answer the start-up reads");
+    return wizard;
 }
 
 void SettingsTest::firstStartDefaults()
@@ -233,6 +250,8 @@ void SettingsTest::roundTrip()
     QVERIFY2(!file.contains("Secret"), file.constData());
     QCOMPARE(m_store.entries().value(kSourcePassword), QStringLiteral("src-Secret;1"));
     QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("tgt-Secret=2"));
+    // A store that answers at once shows no box and no notice.
+    QCOMPARE(m_answers.dialogs, 0);
     QVERIFY(m_answers.messages.isEmpty());
 
     auto wizard = makeWizard();
@@ -269,7 +288,7 @@ void SettingsTest::roundTrip()
 
 void SettingsTest::passwordNotSavedWhenAskedNot()
 {
-    m_store.write(kSourcePassword, QStringLiteral("earlier"));
+    m_store.setEntry(kSourcePassword, QStringLiteral("earlier"));
     {
         auto wizard = makeWizard();
         Hollisk::SourceSettings source = wizard->collectSourceSettings();
@@ -328,7 +347,7 @@ void SettingsTest::oldPasswordsMoveToTheStore()
 
     // A password in the store wins over one left in the file.
     writeFile(settingsPath(), "[pages]\ntarget\\PWD=stale\n");
-    m_store.write(kTargetPassword, QStringLiteral("current"));
+    m_store.setEntry(kTargetPassword, QStringLiteral("current"));
     auto again = makeWizard();
     QCOMPARE(again->getTargetPage()->passwordEdit->text(), QStringLiteral("current"));
 }
@@ -366,6 +385,8 @@ void SettingsTest::noSecretServiceToldOnce()
         QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
         QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
         QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("passwords are not saved")));
+        // With the store's own reason.
+        QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("No secret service is available.")));
 
         QVERIFY(wizard->writeSettings());
         QCOMPARE(m_answers.messages.size(), 1);
@@ -395,29 +416,186 @@ void SettingsTest::noSecretServiceToldOnce()
     }
 }
 
-// A store that cannot be reached (one that never answers makes each call
-// wait) is asked once when the passwords are read at the start and once
-// when they are saved, however many passwords there are.
-void SettingsTest::unreachableStoreAskedOncePerSave()
+void SettingsTest::startupNeverWaitsForTheStore_data()
 {
-    m_store.setAvailable(false);
-    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERPASSWORD=old-source-pw\n"
-                              "target\\PWD=old-target-pw\n");
-    auto wizard = makeWizard();
-    QCOMPARE(m_store.calls(), 1);
-    // Both are still usable for this run.
-    QCOMPARE(wizard->collectSourceSettings().password, QStringLiteral("old-source-pw"));
-    QCOMPARE(wizard->getTargetPage()->passwordEdit->text(), QStringLiteral("old-target-pw"));
+    QTest::addColumn<QString>("inFile"); // what an older version left in the settings file
+    QTest::addColumn<QString>("inStore");
+    QTest::addColumn<QString>("typed"); // by the user before the store answers; empty: nothing
+    QTest::addColumn<QString>("shown"); // once the store has answered
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("store answers later") << ""
+                                         << "saved"
+                                         << ""
+                                         << "saved"
+                                         << "saved";
+    QTest::newRow("typed meanwhile") << ""
+                                     << "saved"
+                                     << "typed"
+                                     << "typed"
+                                     << "saved";
+    QTest::newRow("only in the file") << "old"
+                                      << ""
+                                      << ""
+                                      << "old"
+                                      << "old";
+    QTest::newRow("the store's wins over the file's") << "old"
+                                                      << "saved"
+                                                      << ""
+                                                      << "saved"
+                                                      << "saved";
+    QTest::newRow("only in the file, typed meanwhile") << "old"
+                                                       << ""
+                                                       << "typed"
+                                                       << "typed"
+                                                       << "old";
+}
 
+// The window never waits for the store (a keyring asking for its password):
+// the saved passwords come when it answers, never over what the user typed.
+void SettingsTest::startupNeverWaitsForTheStore()
+{
+    QFETCH(QString, inFile);
+    QFETCH(QString, inStore);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, stored);
+    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERNAME=scott\n"
+                              "source\\SOURCEDATABASE_USERPASSWORD=" +
+                                  inFile.toUtf8() + "\ntarget\\PWD=" + inFile.toUtf8() + "\n");
+    if (!inStore.isEmpty()) {
+        m_store.setEntry(kSourcePassword, inStore);
+        m_store.setEntry(kTargetPassword, inStore);
+    }
+    m_store.hold();
+    Hollisk wizard;
+    QLineEdit* sourceEdit = wizard.getSourcePage()->passwordEdit;
+    QLineEdit* targetEdit = wizard.getTargetPage()->passwordEdit;
+    QCOMPARE(m_store.unanswered(), 2);
+    QCOMPARE(sourceEdit->text(), inFile);
+    QCOMPARE(targetEdit->text(), inFile);
+    if (!typed.isEmpty()) {
+        sourceEdit->clear();
+        QTest::keyClicks(sourceEdit, typed);
+        targetEdit->setText(typed);
+    }
+
+    m_store.release();
+    QTRY_COMPARE(m_store.unanswered(), 0);
+    QCOMPARE(sourceEdit->text(), shown);
+    QCOMPARE(targetEdit->text(), shown);
+    QCOMPARE(m_store.entries().value(kSourcePassword), stored);
+    QCOMPARE(m_store.entries().value(kTargetPassword), stored);
+    // A password in the clear goes from the file once the store has one.
+    const QByteArray file = readAll(settingsPath());
+    QVERIFY2(inFile.isEmpty() || !file.contains(inFile.toUtf8()), file.constData());
+    QVERIFY(file.contains("scott"));
+    QVERIFY(m_answers.messages.isEmpty());
+}
+
+void SettingsTest::saveWaitsForTheStore_data()
+{
+    QTest::addColumn<bool>("finish"); // else Cancel and "Yes"
+    QTest::addColumn<bool>("savePassword"); // else the saved one is removed
+    QTest::addColumn<bool>("closeWithoutSaving"); // else the store answers while the box shows
+    QTest::newRow("Finish, store answers") << true << true << false;
+    QTest::newRow("Cancel, Yes, store answers") << false << true << false;
+    QTest::newRow("Finish, closed without saving") << true << true << true;
+    QTest::newRow("Cancel, Yes, closed without saving") << false << true << true;
+    QTest::newRow("removing, store answers") << true << false << false;
+    QTest::newRow("removing, closed without saving") << false << false << true;
+}
+
+// A save waits for the store as long as the person at the desktop needs
+// for their keyring, with a box after a second that goes by itself when the
+// store answers, or lets the user close without the passwords.
+void SettingsTest::saveWaitsForTheStore()
+{
+    QFETCH(bool, finish);
+    QFETCH(bool, savePassword);
+    QFETCH(bool, closeWithoutSaving);
+    m_store.setEntry(kSourcePassword, QStringLiteral("saved earlier"));
+    auto wizard = makeWizard();
     wizard->getWelcomePage()->projectDirEdit()->setText(m_project->path());
+    Hollisk::SourceSettings source = wizard->collectSourceSettings();
+    source.savePassword = savePassword;
+    source.password = QStringLiteral("typed now");
+    wizard->applySourceSettings(source);
+    wizard->getTargetPage()->serverEdit->setText(QStringLiteral("typed server"));
     wizard->show();
-    m_answers.onDialog = answerQuestion(QStringLiteral("Yes"), false, nullptr);
-    wizard->reject();
-    QCOMPARE(m_store.calls(), 2);
+
+    m_store.hold();
+    QString boxText;
+    bool busy = false;
+    bool windowModal = false;
+    m_answers.onDialog = [&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        if (box && box->checkBox())
+            return answerQuestion(QStringLiteral("Yes"), false, nullptr)(dialog);
+        boxText = box ? box->text() : QString();
+        busy = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        windowModal = dialog.parentWidget() == wizard.get() && dialog.windowModality() == Qt::WindowModal;
+        const QList<QAbstractButton*> buttons = box ? box->buttons() : QList<QAbstractButton*>();
+        if (closeWithoutSaving) {
+            if (buttons.size() == 1 && buttons.first()->text() == QLatin1String("Close without saving the passwords"))
+                buttons.first()->click();
+            return dialog.result();
+        }
+        m_store.release();
+        if (!QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }))
+            qWarning("the waiting box did not close by itself");
+        return dialog.result();
+    };
+    if (finish)
+        wizard->accept();
+    else
+        wizard->reject();
+
+    QCOMPARE(m_answers.dialogs, finish ? 1 : 2);
+    QVERIFY2(boxText.contains(QStringLiteral("keyring")), qPrintable(boxText));
+    QCOMPARE(boxText.contains(QStringLiteral("may stay in the secret store")), !savePassword);
+    QVERIFY(busy);
+    QVERIFY(windowModal);
+    QVERIFY(!QGuiApplication::overrideCursor());
+    // Closed either way, with everything but the passwords saved, and nothing more to say.
     QVERIFY(!wizard->isVisible());
-    // Told once, with the reason the store gave.
-    QCOMPARE(m_answers.messages.size(), 1);
-    QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("No secret service is available.")));
+    QSettings file(settingsPath(), QSettings::IniFormat);
+    QCOMPARE(file.value(QStringLiteral("pages/target/SERVER_NAME")).toString(), QStringLiteral("typed server"));
+    QCOMPARE(QFile::exists(m_project->filePath(QStringLiteral("dunmere_wzd.ini"))), !finish);
+    QVERIFY(m_answers.messages.isEmpty());
+    if (closeWithoutSaving) {
+        QCOMPARE(m_store.entries().value(kSourcePassword), QStringLiteral("saved earlier"));
+        QVERIFY(m_store.unanswered() > 0);
+    } else {
+        QCOMPARE(m_store.entries().value(kSourcePassword), savePassword ? QStringLiteral("typed now") : QString());
+        QCOMPARE(m_store.unanswered(), 0);
+    }
+}
+
+// A save while the store has not yet answered the start-up reads (a keyring
+// asking for its password since the start) shows the one box, and the late
+// start-up answers overtake nothing the save keeps.
+void SettingsTest::saveBehindUnansweredStartupRead()
+{
+    writeFile(settingsPath(), "[pages]\ntarget\\PWD=older\n");
+    m_store.hold();
+    Hollisk wizard;
+    QCOMPARE(m_store.unanswered(), 2);
+    wizard.getTargetPage()->passwordEdit->setText(QStringLiteral("newer"));
+    wizard.show();
+    m_answers.onDialog = [this](QDialog& dialog) {
+        m_store.release();
+        if (!QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }))
+            qWarning("the waiting box did not close by itself");
+        return dialog.result();
+    };
+    wizard.accept();
+    QCOMPARE(m_answers.dialogs, 1);
+    QVERIFY(!wizard.isVisible());
+    QTRY_COMPARE(m_store.unanswered(), 0);
+    QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("newer"));
+    QCOMPARE(wizard.getTargetPage()->passwordEdit->text(), QStringLiteral("newer"));
+    QVERIFY(!readAll(settingsPath()).contains("older"));
+    QVERIFY(m_answers.messages.isEmpty());
 }
 
 // No password typed: nothing to save, so nothing to say, whatever the store does.

@@ -1,44 +1,93 @@
 #include "tests/support/memorysecretstore.h"
 
-SecretStore::Result MemorySecretStore::read(const QString& key, QString& secret)
+#include <QCoreApplication>
+
+#include <utility>
+
+bool MemorySecretStore::failure(Answer& answer) const
 {
-    ++m_calls;
-    if (!m_available)
-        return Result::Unavailable;
-    if (m_failing)
-        return Result::Failed;
-    const auto found = m_entries.constFind(key);
-    if (found == m_entries.constEnd())
-        return Result::NotFound;
-    secret = *found;
-    return Result::Ok;
+    if (!m_available) {
+        answer.result = Result::Unavailable;
+        answer.message = QStringLiteral("No secret service is available.");
+        return true;
+    }
+    if (m_failing) {
+        answer.result = Result::Failed;
+        answer.message = QStringLiteral("The secret store failed.");
+        return true;
+    }
+    return false;
 }
 
-SecretStore::Result MemorySecretStore::write(const QString& key, const QString& secret)
+void MemorySecretStore::take(std::function<Answer()> carryOut, QObject* context, Callback done)
 {
     ++m_calls;
-    if (!m_available)
-        return Result::Unavailable;
-    if (m_failing)
-        return Result::Failed;
-    m_entries.insert(key, secret);
-    return Result::Ok;
+    ++m_unanswered;
+    const Call call{std::move(carryOut), whileAlive(context, std::move(done))};
+    // One call at a time, as the desktop's: later calls wait behind held ones.
+    if (m_holding || !m_held.isEmpty())
+        m_held.append(call);
+    else
+        answerLater(call);
 }
 
-SecretStore::Result MemorySecretStore::remove(const QString& key)
+void MemorySecretStore::answerLater(const Call& call)
 {
-    ++m_calls;
-    if (!m_available)
-        return Result::Unavailable;
-    if (m_failing)
-        return Result::Failed;
-    m_entries.remove(key);
-    return Result::Ok;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [this, call] {
+            const Answer answer = call.carryOut();
+            --m_unanswered;
+            call.done(answer);
+        },
+        Qt::QueuedConnection);
 }
 
-QString MemorySecretStore::errorString() const
+void MemorySecretStore::release()
 {
-    if (!m_available)
-        return QStringLiteral("No secret service is available.");
-    return m_failing ? QStringLiteral("Unknown error") : QString();
+    m_holding = false;
+    const QList<Call> held = std::exchange(m_held, {});
+    for (const Call& call : held)
+        answerLater(call);
+}
+
+void MemorySecretStore::read(const QString& key, QObject* context, Callback done)
+{
+    take(
+        [this, key] {
+            Answer answer;
+            if (failure(answer))
+                return answer;
+            const auto found = m_entries.constFind(key);
+            if (found == m_entries.constEnd())
+                answer.result = Result::NotFound;
+            else
+                answer.secret = *found;
+            return answer;
+        },
+        context, std::move(done));
+}
+
+void MemorySecretStore::write(const QString& key, const QString& secret, QObject* context, Callback done)
+{
+    take(
+        [this, key, secret] {
+            Answer answer;
+            if (!failure(answer))
+                m_entries.insert(key, secret);
+            return answer;
+        },
+        context, std::move(done));
+}
+
+void MemorySecretStore::remove(const QString& key, QObject* context, Callback done)
+{
+    take(
+        [this, key] {
+            Answer answer;
+            if (!failure(answer))
+                m_entries.remove(key);
+            return answer;
+        },
+        context, std::move(done));
 }

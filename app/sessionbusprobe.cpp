@@ -1,0 +1,116 @@
+#include "app/sessionbusprobe.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusReply>
+#include <QFileInfo>
+#include <QList>
+
+namespace {
+
+using BusState = SecretStoreFailure::BusState;
+
+bool sessionBusConfigured()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"));
+}
+
+// A call that the service's own code answers, not just its D-Bus library:
+// a service busy with something else (a wallet's unlock dialog for another
+// program, say) answers a ping but not this.
+QDBusMessage questionFor(const QString& service)
+{
+    if (service == QLatin1String("org.freedesktop.secrets")) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
+                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                           QStringLiteral("Get"));
+        call << QStringLiteral("org.freedesktop.Secret.Service") << QStringLiteral("Collections");
+        return call;
+    }
+    // The KDE wallets: org.kde.kwalletd6 at /modules/kwalletd6 and so on.
+    const QString path = QStringLiteral("/modules/") + service.section(QLatin1Char('.'), -1);
+    return QDBusMessage::createMethodCall(service, path, QStringLiteral("org.kde.KWallet"),
+                                          QStringLiteral("isEnabled"));
+}
+
+} // namespace
+
+SessionBusProbe::SessionBusProbe(Done done, int calls)
+    // Pending replies at the end of the process go with the application.
+    : QObject(QCoreApplication::instance())
+    , m_done(std::move(done))
+    , m_waitingFor(calls)
+{
+}
+
+void SessionBusProbe::start(Done done)
+{
+    if (!sessionBusConfigured()) {
+        done(BusState::NoBus);
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface()) {
+        done(BusState::BusUnreachable);
+        return;
+    }
+    // The services QtKeychain talks to: the Secret Service (GNOME Keyring,
+    // KeePassXC and the like) and the KDE wallets.
+    const QDBusReply<QStringList> running = bus.interface()->registeredServiceNames();
+    const QDBusReply<QStringList> startable = bus.interface()->activatableServiceNames();
+    QStringList present;
+    for (const char* name : {"org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5", "org.kde.kwalletd"}) {
+        const QString service = QLatin1String(name);
+        if (running.value().contains(service) || startable.value().contains(service))
+            present << service;
+    }
+    if (present.isEmpty()) {
+        done(BusState::NoService);
+        return;
+    }
+
+    auto* probe = new SessionBusProbe(std::move(done), int(present.size()));
+    for (const QString& service : std::as_const(present)) {
+        auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(questionFor(service), kAnswerTimeoutMs), probe);
+        connect(watcher, &QDBusPendingCallWatcher::finished, probe,
+                [probe](QDBusPendingCallWatcher* reply) { probe->noteReply(*reply); });
+    }
+}
+
+void SessionBusProbe::noteReply(QDBusPendingCallWatcher& reply)
+{
+    if (!reply.isError()) {
+        m_answered = true;
+    } else {
+        switch (reply.error().type()) {
+        case QDBusError::NoReply:
+        case QDBusError::Timeout:
+        case QDBusError::TimedOut:
+            m_silent = true;
+            break;
+        case QDBusError::ServiceUnknown:
+        case QDBusError::NoServer:
+        case QDBusError::Disconnected:
+            break;
+        default:
+            // A service that could not be started is not there; any other
+            // error is an answer (a method it does not know, say).
+            if (!reply.error().name().startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn.")))
+                m_answered = true;
+            break;
+        }
+    }
+    if (--m_waitingFor > 0)
+        return;
+    const BusState state = m_answered ? BusState::ServiceAnswers
+                           : m_silent ? BusState::ServiceSilent
+                                      : BusState::NoService;
+    m_done(state);
+    deleteLater();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Looks at the desktop session bus after the secret store failed, to tell
+// "no bus", "a bus nobody answers on", "no secret service" and "a service that
+// does not answer" apart.
+
+#include "app/secretstorefailure.h"
+
+#include <QObject>
+
+#include <functional>
+
+class QDBusPendingCallWatcher;
+
+class SessionBusProbe : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Done = std::function<void(SecretStoreFailure::BusState)>;
+
+    // How long a secret service on the bus has to answer the probe.
+    static constexpr int kAnswerTimeoutMs = 3000;
+
+    // Calls `done` once: at once when the bus alone tells, else from the event
+    // loop once every secret service on the bus has answered or timed out.
+    static void start(Done done);
+
+private:
+    SessionBusProbe(Done done, int calls);
+    void noteReply(QDBusPendingCallWatcher& reply);
+
+    Done m_done;
+    int m_waitingFor;
+    bool m_answered = false;
+    bool m_silent = false;
+};
