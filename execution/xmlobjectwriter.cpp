@@ -6,9 +6,6 @@
 #include <QStringConverter>
 #include <QTextStream>
 
-// Developer diagnostics; QT_LOGGING_RULES="hollisk.projectfile.debug=false" silences them.
-Q_LOGGING_CATEGORY(lcProjectFile, "hollisk.projectfile", QtInfoMsg)
-
 namespace YvQtApp {
 namespace Hollisk {
 

@@ -92,11 +92,16 @@ bool WelcomePage::validatePage()
         return false;
     }
     setProjectDirectory(projectDir);
-    if (checkWritePermissions(projectDir))
+    // The system's reason, so a file in the way or a read-only file system is
+    // not taken for missing rights.
+    QString reason;
+    if (makeWritableDirectory(projectDir, &reason))
         return true;
-    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
-                           tr("Assessment doesn't have enough rights to write to the project directory.\n"
-                              "Please choose a project directory that you can write to."));
+    QString text = tr("Assessment doesn't have enough rights to write to the project directory.\n"
+                      "Please choose a project directory that you can write to.");
+    if (!reason.isEmpty())
+        text += QStringLiteral("\n\n") + reason;
+    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), text);
     return false;
 }
 

@@ -52,6 +52,23 @@ SchemaToObjectMap objects(std::initializer_list<std::pair<const char*, const cha
     return list;
 }
 
+QString typeName(QtMsgType type)
+{
+    switch (type) {
+    case QtDebugMsg:
+        return QStringLiteral("debug");
+    case QtInfoMsg:
+        return QStringLiteral("info");
+    case QtWarningMsg:
+        return QStringLiteral("warning");
+    case QtCriticalMsg:
+        return QStringLiteral("critical");
+    case QtFatalMsg:
+        return QStringLiteral("fatal");
+    }
+    return QString::number(type);
+}
+
 } // namespace
 
 class ProjectFileTest : public QObject, protected WizardFixture
@@ -156,23 +173,28 @@ void ProjectFileTest::failedWriteKeepsPageAndFile()
     selectSample();
     // A directory where the file should be: it cannot be replaced.
     QVERIFY(QDir().mkpath(projectFile()));
-    static QStringList traced;
-    traced.clear();
+    // Everything logged, whatever its category; debug traces are only there
+    // when a developer asks for them.
+    static QStringList logged;
+    logged.clear();
     QtMessageHandler previous =
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-            if (type == QtWarningMsg && qstrcmp(context.category, "hollisk.projectfile") == 0)
-                traced << text;
+            if (type != QtDebugMsg)
+                logged << QStringLiteral("%1 %2: %3").arg(typeName(type), QLatin1String(context.category), text);
         });
     QVERIFY(!m_wizard->writeProjectFile());
     qInstallMessageHandler(previous);
-    // Traced under the project file's category, with the file and its own error text.
-    QCOMPARE(traced.size(), 1);
-    const QString expected = QStringLiteral("The project file \"%1\" could not be written: ").arg(projectFile());
-    QVERIFY2(traced.first().startsWith(expected) && traced.first().size() > expected.size(),
-             qPrintable(traced.first()));
     QCOMPARE(m_answers.messages.size(), 1);
     QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
     QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
+    // The message names the file and the reason the user is shown.
+    const QString expected = QStringLiteral("The project file \"%1\" could not be written: ").arg(projectFile());
+    const QString& box = m_answers.messages.first().text;
+    QVERIFY2(box.startsWith(expected) && box.indexOf(QStringLiteral(".\n")) > expected.size(), qPrintable(box));
+    const QString reason = box.mid(expected.size(), box.indexOf(QStringLiteral(".\n")) - expected.size());
+    // One warning under the project file's category, with the file and that
+    // reason, and nothing else.
+    QCOMPARE(logged, QStringList{QStringLiteral("warning hollisk.projectfile: ") + expected + reason});
     QVERIFY(QFileInfo(projectFile()).isDir());
 }
 

@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QSvgWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void readOnlyDirectory();
     void emptyPathIsWorkingDirectory();
     void refusalMessage();
+    void refusalNamesTheReason_data();
+    void refusalNamesTheReason();
     void chooserSetsField();
     void pictureFollowsContentArea();
 
@@ -281,6 +285,59 @@ void WelcomePageTest::refusalMessage()
     QVERIFY(page->validatePage());
     QCOMPARE(m_answers.messages.size(), 2);
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("new project"))).isDir());
+}
+
+void WelcomePageTest::refusalNamesTheReason_data()
+{
+    // The path is below a scratch folder; a folder marked unwritable is closed
+    // by its modes, which bind all but root, and stands for a read-only file
+    // system, which a test cannot mount.
+    QTest::addColumn<QString>("relativePath");
+    QTest::addColumn<bool>("unwritableFolder");
+    QTest::addColumn<int>("errorNumber");
+    QTest::newRow("a file in the way") << "plainfile" << false << ENOTDIR;
+    QTest::newRow("below a file") << "plainfile/sub" << false << ENOTDIR;
+    QTest::newRow("an existing folder the user cannot write") << "closed" << true << EACCES;
+    QTest::newRow("a new folder inside one the user cannot write") << "closed/new project" << true << EACCES;
+}
+
+// Next names the system's reason below the refusal, as Cancel does: "not
+// enough rights" alone would send the user hunting for permissions that are
+// not the problem.
+void WelcomePageTest::refusalNamesTheReason()
+{
+    QFETCH(QString, relativePath);
+    QFETCH(bool, unwritableFolder);
+    QFETCH(int, errorNumber);
+    // Root ignores file modes: such a row runs again as a user they bind.
+    if (unwritableFolder && HolliskTest::needsUnprivilegedRerun()) {
+        const HolliskTest::ChildRun run = HolliskTest::rerunUnprivileged(
+            QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()));
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    QTemporaryDir root;
+    QFile plain(root.filePath(QStringLiteral("plainfile")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.close();
+    const QString closed = root.filePath(QStringLiteral("closed"));
+    QVERIFY(QDir().mkdir(closed));
+    QVERIFY(QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto reopen = qScopeGuard([&] {
+        QFile::setPermissions(closed, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+
+    WelcomePage* page = m_wizard->getWelcomePage();
+    page->projectDirEdit()->setText(root.filePath(relativePath));
+    QVERIFY(!page->validatePage());
+    QCOMPARE(m_answers.messages.size(), 1);
+    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(m_answers.messages.first().text,
+             QStringLiteral("Assessment doesn't have enough rights to write to the project directory.\n"
+                            "Please choose a project directory that you can write to.\n\n") +
+                 HolliskTest::systemReason(errorNumber));
 }
 
 void WelcomePageTest::chooserSetsField()

@@ -399,7 +399,7 @@ TEST(UnicodeCharData, RandomBytesNeverLeaveTheText)
         EXPECT_EQ(utf8_collate(text.get(), n, text.get(), n), 0);
         const int forward = utf8_collate(text.get(), n, previous.data(), std::ptrdiff_t(previous.size()));
         const int backward = utf8_collate(previous.data(), std::ptrdiff_t(previous.size()), text.get(), n);
-        EXPECT_EQ(forward<0, backward> 0);
+        EXPECT_EQ((forward < 0), (backward > 0));
         EXPECT_EQ(forward == 0, backward == 0);
         previous = input;
     }

@@ -1,9 +1,9 @@
 // The generic-to-DBMS data-type maps of DB2 8.1: for z/OS, for iSeries and
 // without subtype. The map without subtype is declared last, so it answers
-// every DB2 subtype that has no map of its own. Rows are constant data, kept
-// exactly as they are; the lookups take, among the rows from a generic type's
-// first to its last row, the first whose bound and scale range fit, else the
-// type's last row.
+// every DB2 subtype that has no map of its own. Rows are kept exactly as they
+// are (README.md says why); the lookups take, among the rows from a generic
+// type's first to its last row, the first whose bound and scale range fit,
+// else the type's last row.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

@@ -1,5 +1,5 @@
 // The parameter tables of Informix, Progress and the 4GL tools.
-// Rows are constant data, kept exactly as they are, oddities included:
+// Rows are kept exactly as they are (README.md says why), oddities included:
 // several names stand for a generic type other than the one they resemble,
 // and those mappings are what the lookups answer. Kinds that share a list
 // register the one array under each key; each key still gets its own copy in

@@ -1,9 +1,10 @@
 // The parameter tables of programming and legacy languages.
-// Rows are constant data, kept exactly as they are, oddities included: names
-// in the language's own letter case (which an upper-casing lookup never reaches),
-// names whose rows are not adjacent, and names that stand for a generic type
-// other than the one they resemble. Kinds that share a list register the one
-// array under each key; each key still gets its own copy in the registry.
+// Rows are kept exactly as they are (README.md says why), oddities included:
+// names in the language's own letter case (which an upper-casing lookup never
+// reaches), names whose rows are not adjacent, and names that stand for a
+// generic type other than the one they resemble. Kinds that share a list
+// register the one array under each key; each key still gets its own copy in
+// the registry.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

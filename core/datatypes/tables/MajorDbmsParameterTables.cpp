@@ -1,6 +1,5 @@
 // The parameter tables of major DBMSs.
-// Rows are constant data, kept exactly as they are, oddities included:
-// several of them are relied on as they stand.
+// Rows are kept exactly as they are, oddities included (README.md says why).
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

@@ -1,8 +1,8 @@
 // The generic-to-DBMS data-type maps of SingleStore (one row list under the
 // versions 0.0 and 7.0), MariaDB (the MariaDB subtype of MySQL) and GBase. Rows
-// are constant data, kept exactly as they are; the lookups take, among the rows
-// from a generic type's first to its last row, the first whose bound and scale
-// range fit, else the type's last row.
+// are kept exactly as they are (README.md says why); the lookups take, among
+// the rows from a generic type's first to its last row, the first whose bound
+// and scale range fit, else the type's last row.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

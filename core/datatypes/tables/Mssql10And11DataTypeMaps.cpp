@@ -1,7 +1,7 @@
 // The generic-to-DBMS data-type maps of SQL Server 10.0 and 11.0. Rows are
-// constant data, kept exactly as they are; for each generic type its rows stand
-// together, and the lookups take the first row whose bound and scale range fit,
-// else the type's last row.
+// kept exactly as they are (README.md says why); for each generic type its rows
+// stand together, and the lookups take the first row whose bound and scale
+// range fit, else the type's last row.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

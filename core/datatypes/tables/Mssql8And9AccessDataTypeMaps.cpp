@@ -1,7 +1,7 @@
 // The generic-to-DBMS data-type maps of Access and of SQL Server 8.0 and 9.0.
-// Rows are constant data, kept exactly as they are; for each generic type its
-// rows stand together, and the lookups take the first row whose bound and scale
-// range fit, else the type's last row.
+// Rows are kept exactly as they are (README.md says why); for each generic
+// type its rows stand together, and the lookups take the first row whose bound
+// and scale range fit, else the type's last row.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

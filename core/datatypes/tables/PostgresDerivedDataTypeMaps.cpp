@@ -1,7 +1,7 @@
 // The generic-to-DBMS data-type maps of Redshift, vPostgres, Greenplum and
-// Netezza. Rows are constant data, kept exactly as they are; the lookups take,
-// among the rows from a generic type's first to its last row, the first whose
-// bound and scale range fit, else the type's last row.
+// Netezza. Rows are kept exactly as they are (README.md says why); the lookups
+// take, among the rows from a generic type's first to its last row, the first
+// whose bound and scale range fit, else the type's last row.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

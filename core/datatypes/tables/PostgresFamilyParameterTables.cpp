@@ -1,8 +1,8 @@
 // The parameter tables of the PostgreSQL family.
-// Rows are constant data, kept exactly as they are, oddities included ("BIT"
-// is a CHAR, "TIMESTAMPTZ" a plain TIMESTAMP, "INTERVAL()" has a minimum scale
-// above its maximum). vPostgres, Greenplum and EnterpriseDB with both its subtypes
-// register one array; each key still gets its own copy in the registry.
+// Rows are kept exactly as they are (README.md says why), oddities included
+// ("BIT" is a CHAR, "TIMESTAMPTZ" a plain TIMESTAMP, "INTERVAL()" has a minimum
+// scale above its maximum). vPostgres, Greenplum and EnterpriseDB with both its
+// subtypes register one array; each key still gets its own copy in the registry.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

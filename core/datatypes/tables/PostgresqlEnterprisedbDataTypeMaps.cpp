@@ -1,6 +1,6 @@
 // The generic-to-DBMS data-type maps of PostgreSQL 8.2 and 8.4, and of
-// EnterpriseDB (one row list under no subtype, PPSS and PPAS). Rows are
-// constant data, kept exactly as they are; the lookups take, among the rows
+// EnterpriseDB (one row list under no subtype, PPSS and PPAS). Rows are kept
+// exactly as they are (README.md says why); the lookups take, among the rows
 // from a generic type's first to its last row, the first whose bound and scale
 // range fit, else the type's last row.
 

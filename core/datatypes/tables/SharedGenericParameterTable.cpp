@@ -1,7 +1,7 @@
 // The parameter table that the source kinds without a catalogue of their own
 // share: one array of SQL type names, registered under each of the 26 kinds.
-// Each kind still gets its own copy in the registry. Rows are constant data,
-// kept exactly as they are, oddities included ("BIT" is a CHAR, every
+// Each kind still gets its own copy in the registry. Rows are kept exactly as
+// they are (README.md says why), oddities included ("BIT" is a CHAR, every
 // timestamp name a plain TIMESTAMP, "INTERVAL SECOND()" takes precision and
 // scale in one "()").
 

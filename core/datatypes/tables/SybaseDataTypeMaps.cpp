@@ -2,9 +2,9 @@
 // and 12.0, IQ 9.0, Adaptive Server Enterprise 12.5, and 9.0 and 12.5 for a
 // server whose product is not known. The maps of one subtype are declared in
 // ascending version, on which the choice of a map by version rests. Rows are
-// constant data, kept exactly as they are; the lookups take, among the rows
-// from a generic type's first to its last row, the first whose bound and scale
-// range fit, else the type's last row.
+// kept exactly as they are (README.md says why); the lookups take, among the
+// rows from a generic type's first to its last row, the first whose bound and
+// scale range fit, else the type's last row.
 
 #include "datatypes/DataTypeRegistration.h"
 #include "datatypes/DataTypeTableInitializers.h"

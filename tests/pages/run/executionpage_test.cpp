@@ -22,6 +22,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
 #include <unistd.h>
 
@@ -66,6 +67,7 @@ private Q_SLOTS:
     void enteringAgainCleansOutputFolder();
     void cleaningNeverFollowsLinksOut();
     void projectDirectoryDeletedBeforeRun();
+    void refusalNamesProjectDirectoryOnce();
     void exportFolderUnwritable_data();
     void exportFolderUnwritable();
     void emptyStatusListIsIncomplete();
@@ -446,6 +448,24 @@ void ExecutionPageTest::projectDirectoryDeletedBeforeRun()
     // The user can go back.
     QVERIFY(page()->isComplete());
     QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+}
+
+// The refusal names the directory once and then the system's reason; a
+// reason that carried the INI file's path would name the directory again.
+void ExecutionPageTest::refusalNamesProjectDirectoryOnce()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    const QString projectDir = QDir::toNativeSeparators(m_fixture->project.path());
+    QVERIFY(QDir(projectDir).removeRecursively());
+
+    m_fixture->window->next();
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    const QString text = m_fixture->answers.messages.first().text;
+    QVERIFY2(text.count(projectDir) == 1, qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1Char('\n') + HolliskTest::systemReason(ENOENT)), qPrintable(text));
+    // The log shows the same text.
+    QVERIFY2(log().count(projectDir) == 1, qPrintable(log()));
 }
 
 void ExecutionPageTest::exportFolderUnwritable_data()
