@@ -29,18 +29,20 @@ function(hollisk_scaled_timeout var seconds)
 endfunction()
 
 # The driver list of the tests' ODBC driver manager (ODBCSYSINI): the system's
-# drivers with the PostgreSQL driver's communication log off, since that driver
-# writes a psqlodbc_*.log into /tmp for every connection and takes no other
-# folder for it. Written again whenever the system's list changes.
+# drivers with the PostgreSQL driver's communication log off. On, that driver
+# writes a psqlodbc_*.log for every connection, passwords included, into /tmp
+# (or the folder that Logdir names in its entry of the driver list). ctest
+# writes the copy afresh whenever the system's list has changed.
+set(HOLLISK_SYSTEM_ODBC_DRIVERS /etc/odbcinst.ini CACHE FILEPATH "The system's ODBC driver list, which the tests use")
 set(HOLLISK_TEST_ODBC_DIR ${CMAKE_BINARY_DIR}/test-odbc)
-set(_system_drivers /etc/odbcinst.ini)
-set(_drivers "")
-if(EXISTS ${_system_drivers})
-  file(READ ${_system_drivers} _drivers)
-  string(REGEX REPLACE "(^|\n)[ \t]*[Cc][Oo][Mm][Mm][Ll][Oo][Gg][ \t]*=[^\n]*" "\\1CommLog=0" _drivers "${_drivers}")
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_system_drivers})
+if(NOT EXISTS ${HOLLISK_SYSTEM_ODBC_DRIVERS})
+  message(WARNING "${HOLLISK_SYSTEM_ODBC_DRIVERS} is missing: the tests that use ODBC find no drivers "
+    "until they are installed (scripts/setup), and ctest takes the list up then.")
 endif()
-file(WRITE ${HOLLISK_TEST_ODBC_DIR}/odbcinst.ini "${_drivers}")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/test-odbcinst.cmake.in ${HOLLISK_TEST_ODBC_DIR}/refresh.cmake @ONLY)
+# Now too, for a test program run by hand before any ctest run.
+include(${HOLLISK_TEST_ODBC_DIR}/refresh.cmake)
+set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HOLLISK_TEST_ODBC_DIR}/refresh.cmake)
 
 # hollisk_test_environment(VAR NAME): the environment of the test NAME: the
 # locale, and a home of its own in the build tree with its settings, data,
@@ -56,6 +58,15 @@ function(hollisk_test_environment var name)
     "XDG_CACHE_HOME=${home}/.cache" "XDG_RUNTIME_DIR=${home}/.runtime" "ODBCINI=${home}/.odbc.ini"
     "ODBCSYSINI=${HOLLISK_TEST_ODBC_DIR}"
     PARENT_SCOPE)
+endfunction()
+
+# hollisk_test_home(NAME...): the environment of hollisk_test_environment for
+# tests registered with add_test in this folder, after any they have.
+function(hollisk_test_home)
+  foreach(name ${ARGN})
+    hollisk_test_environment(env ${name})
+    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ${env})
+  endforeach()
 endfunction()
 
 # Tests that bind the engine's event ports (30001-30100) take this lock, so two

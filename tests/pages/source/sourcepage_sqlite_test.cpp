@@ -101,11 +101,13 @@ private Q_SLOTS:
         m_database = path(QStringLiteral("source.sqlite"));
         QString error;
 
-        // The machine's drivers plus the SQLite driver under other names; no
-        // system data sources, so the list holds exactly the user ones below.
+        // The drivers the driver manager would use (ODBCSYSINI, else its own
+        // /etc) plus the SQLite driver under other names; no system data
+        // sources, so the list holds exactly the user ones below.
         const QString systemDir = path(QStringLiteral("system"));
         QVERIFY(QDir().mkpath(systemDir));
-        QByteArray drivers = readAll(QStringLiteral("/etc/odbcinst.ini")).toUtf8();
+        const QString machineDir = qEnvironmentVariable("ODBCSYSINI", QStringLiteral("/etc"));
+        QByteArray drivers = readAll(machineDir + QStringLiteral("/odbcinst.ini")).toUtf8();
         for (const char* name : {"Oracle Test Driver", "IBM DB2 Test Driver", "Firebird Test Driver"})
             drivers += QByteArray("\n[") + name + "]\nDescription=SQLite3 in disguise\nDriver=libsqlite3odbc.so\n";
         QVERIFY(writeFile(systemDir + QStringLiteral("/odbcinst.ini"), drivers));
