@@ -27,26 +27,27 @@ void SavedPasswords::restore(const QString& page, const QString& key, const QStr
         settings.enterPage(page);
         settings.dropPassword(key);
     };
-    SecretStore::current().read(key, this, [this, key, fromFile, edit = QPointer<QLineEdit>(edit), dropFromFile](const auto& answer) {
-        if (answer.result == SecretStore::Result::Ok) {
-            if (edit && edit->text() == fromFile)
-                edit->setText(answer.secret);
-            // The store's password wins; a stale one in the file goes.
-            if (!fromFile.isEmpty())
-                dropFromFile();
-            return;
-        }
-        // Moved only before the first save: a save stores what the page
-        // shows then, and must not be overtaken by this older password.
-        if (answer.result != SecretStore::Result::NotFound || fromFile.isEmpty() || m_saving)
-            return;
-        SecretStore::current().write(key, fromFile, this, [dropFromFile](const SecretStore::Answer& moved) {
-            if (moved.result == SecretStore::Result::Ok)
-                dropFromFile();
+    SecretStore::current().read(
+        key, this, [this, key, fromFile, edit = QPointer<QLineEdit>(edit), dropFromFile](const auto& answer) {
+            if (answer.result == SecretStore::Result::Ok) {
+                if (edit && edit->text() == fromFile)
+                    edit->setText(answer.secret);
+                // The store's password wins; a stale one in the file goes.
+                if (!fromFile.isEmpty())
+                    dropFromFile();
+                return;
+            }
+            // Moved only before the first save: a save stores what the page
+            // shows then, and must not be overtaken by this older password.
+            if (answer.result != SecretStore::Result::NotFound || fromFile.isEmpty() || m_saving)
+                return;
+            SecretStore::current().write(key, fromFile, this, [dropFromFile](const SecretStore::Answer& moved) {
+                if (moved.result == SecretStore::Result::Ok)
+                    dropFromFile();
+            });
+            // Otherwise the password stays usable for this run; the next save
+            // tells the user what the store said.
         });
-        // Otherwise the password stays usable for this run; the next save
-        // tells the user what the store said.
-    });
 }
 
 void SavedPasswords::save(const QString& key, const QString& password)
@@ -58,7 +59,8 @@ void SavedPasswords::save(const QString& key, const QString& password)
     if (password.isEmpty())
         SecretStore::current().remove(key, this, note);
     else
-        SecretStore::current().write(key, password, this, [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, true); });
+        SecretStore::current().write(key, password, this,
+                                     [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, true); });
 }
 
 void SavedPasswords::remove(const QString& key)
@@ -108,8 +110,7 @@ bool SavedPasswords::waitForSaves()
     QString text = tr("Waiting for the desktop's secret store to save the passwords.\n"
                       "The desktop may be asking for your keyring's password in a window of its own.");
     if (m_removalsUnanswered > 0)
-        text += QStringLiteral("\n\n") +
-                tr("If you close now, a password saved earlier may stay in the secret store.");
+        text += QStringLiteral("\n\n") + tr("If you close now, a password saved earlier may stay in the secret store.");
     box.setText(text);
     QPushButton* close = box.addButton(tr("Close without saving the passwords"), QMessageBox::RejectRole);
     box.setEscapeButton(close);

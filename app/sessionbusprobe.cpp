@@ -27,9 +27,9 @@ bool sessionBusConfigured()
 QDBusMessage questionFor(const QString& service)
 {
     if (service == QLatin1String("org.freedesktop.secrets")) {
-        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
-                                                           QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                           QStringLiteral("Get"));
+        QDBusMessage call =
+            QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
+                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
         call << QStringLiteral("org.freedesktop.Secret.Service") << QStringLiteral("Collections");
         return call;
     }

@@ -33,7 +33,8 @@ void SecretStoreFailureTest::describe_data()
     QTest::addColumn<Result>("result");
     QTest::addColumn<QString>("message");
 
-    const QString notProvided = QStringLiteral("The name org.freedesktop.secrets was not provided by any .service files");
+    const QString notProvided =
+        QStringLiteral("The name org.freedesktop.secrets was not provided by any .service files");
     const QString noLogin =
         QString::fromUtf8("Object does not exist at path \u201c/org/freedesktop/secrets/collection/login\u201d");
 
@@ -57,9 +58,8 @@ void SecretStoreFailureTest::describe_data()
     QTest::newRow("wallet holds its name, never answers")
         << Operation::Write << QKeychain::OtherError << notProvided << BusState::ServiceSilent << Result::Unavailable
         << "The secret service did not answer.\n" + notProvided;
-    QTest::newRow("no backend, no bus") << Operation::Remove << QKeychain::NoBackendAvailable << ""
-                                        << BusState::NoBus << Result::Unavailable
-                                        << "No desktop session bus is running.";
+    QTest::newRow("no backend, no bus") << Operation::Remove << QKeychain::NoBackendAvailable << "" << BusState::NoBus
+                                        << Result::Unavailable << "No desktop session bus is running.";
 
     // A service that answered with an error: its code tells, whatever the bus.
     QTest::newRow("no keyring collection")
@@ -68,9 +68,8 @@ void SecretStoreFailureTest::describe_data()
     QTest::newRow("read fails") << Operation::Read << QKeychain::OtherError << "Unknown error"
                                 << BusState::ServiceAnswers << Result::Failed
                                 << "The secret store could not read the saved password.\nUnknown error";
-    QTest::newRow("remove fails") << Operation::Remove << QKeychain::OtherError << "  "
-                                  << BusState::ServiceAnswers << Result::Failed
-                                  << "The secret store could not remove the saved password.";
+    QTest::newRow("remove fails") << Operation::Remove << QKeychain::OtherError << "  " << BusState::ServiceAnswers
+                                  << Result::Failed << "The secret store could not remove the saved password.";
     QTest::newRow("locked, prompt dismissed")
         << Operation::Write << QKeychain::AccessDenied << "Cannot create an item in a locked collection"
         << BusState::NoBus << Result::Failed
@@ -81,17 +80,16 @@ void SecretStoreFailureTest::describe_data()
     QTest::newRow("could not delete") << Operation::Remove << QKeychain::CouldNotDeleteEntry << "Could not delete"
                                       << BusState::ServiceAnswers << Result::Failed
                                       << "The secret store could not remove the saved password.\nCould not delete";
-    QTest::newRow("no backend, bus answers") << Operation::Write << QKeychain::NoBackendAvailable
-                                             << "No keychain service available" << BusState::ServiceAnswers
-                                             << Result::Unavailable
-                                             << "No secret store is available on this desktop.\n"
-                                                "No keychain service available";
-    QTest::newRow("not implemented") << Operation::Write << QKeychain::NotImplemented << ""
-                                     << BusState::ServiceAnswers << Result::Unavailable
-                                     << "The secret store does not support this.";
-    QTest::newRow("write finds no entry") << Operation::Write << QKeychain::EntryNotFound << "Entry not found"
-                                          << BusState::ServiceAnswers << Result::Failed
-                                          << "The secret store could not save the password.\nEntry not found";
+    QTest::newRow("no backend, bus answers")
+        << Operation::Write << QKeychain::NoBackendAvailable << "No keychain service available"
+        << BusState::ServiceAnswers << Result::Unavailable
+        << "No secret store is available on this desktop.\n"
+           "No keychain service available";
+    QTest::newRow("not implemented") << Operation::Write << QKeychain::NotImplemented << "" << BusState::ServiceAnswers
+                                     << Result::Unavailable << "The secret store does not support this.";
+    QTest::newRow("write finds no entry")
+        << Operation::Write << QKeychain::EntryNotFound << "Entry not found" << BusState::ServiceAnswers
+        << Result::Failed << "The secret store could not save the password.\nEntry not found";
 }
 
 void SecretStoreFailureTest::describe()
