@@ -28,7 +28,8 @@ void SavedPasswords::restore(const QString& page, const QString& key, const QStr
         settings.dropPassword(key);
     };
     SecretStore::current().read(
-        key, this, [this, key, fromFile, edit = QPointer<QLineEdit>(edit), dropFromFile](const auto& answer) {
+        key, this,
+        [this, key, fromFile, edit = QPointer<QLineEdit>(edit), dropFromFile](const SecretStore::Answer& answer) {
             if (answer.result == SecretStore::Result::Ok) {
                 if (edit && edit->text() == fromFile)
                     edit->setText(answer.secret);
@@ -54,13 +55,13 @@ void SavedPasswords::save(const QString& key, const QString& password)
 {
     m_saving = true;
     ++m_savesUnanswered;
-    const auto note = [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, false); };
+    const bool isWrite = !password.isEmpty();
+    const auto note = [this, isWrite](const SecretStore::Answer& answer) { noteSaveAnswer(answer, isWrite); };
     // An empty password leaves no entry behind.
-    if (password.isEmpty())
-        SecretStore::current().remove(key, this, note);
+    if (isWrite)
+        SecretStore::current().write(key, password, this, note);
     else
-        SecretStore::current().write(key, password, this,
-                                     [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, true); });
+        SecretStore::current().remove(key, this, note);
 }
 
 void SavedPasswords::remove(const QString& key)

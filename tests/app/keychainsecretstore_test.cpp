@@ -180,6 +180,14 @@ void runInChild(const QProcessEnvironment& environment)
     QVERIFY2(run.exitCode == 0, qPrintable(run.output));
 }
 
+// Runs the current test function again in a child on a bus of its own.
+void runOnPrivateBus()
+{
+    PrivateSessionBus bus;
+    QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
+    runInChild(bus.environment());
+}
+
 } // namespace
 
 class KeychainSecretStoreTest : public QObject
@@ -252,9 +260,7 @@ void KeychainSecretStoreTest::unreachableStore()
 void KeychainSecretStoreTest::lateServiceIsWaitedFor()
 {
     if (!HolliskTest::isChildRun()) {
-        PrivateSessionBus bus;
-        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
-        runInChild(bus.environment());
+        runOnPrivateBus();
         return;
     }
     const int delayMs = 2000;
@@ -288,9 +294,7 @@ void KeychainSecretStoreTest::lateServiceIsWaitedFor()
 void KeychainSecretStoreTest::silentServiceHasNoTimeLimit()
 {
     if (!HolliskTest::isChildRun()) {
-        PrivateSessionBus bus;
-        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
-        runInChild(bus.environment());
+        runOnPrivateBus();
         return;
     }
     ServiceFixture service(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"), -1);
