@@ -115,26 +115,29 @@ bool WizardSettings::sync()
     return false;
 }
 
-bool WizardSettings::storeNoticeShown()
+void WizardSettings::outsidePages(const std::function<void()>& work)
 {
     const QString group = m_settings.group();
     while (!m_settings.group().isEmpty())
         m_settings.endGroup();
-    const bool shown = m_settings.value(kStoreNoticeKey).toBool();
+    work();
     if (!group.isEmpty())
         m_settings.beginGroup(group);
+}
+
+bool WizardSettings::storeNoticeShown()
+{
+    bool shown = false;
+    outsidePages([&] { shown = m_settings.value(kStoreNoticeKey).toBool(); });
     return shown;
 }
 
 void WizardSettings::setStoreNoticeShown(bool shown)
 {
-    const QString group = m_settings.group();
-    while (!m_settings.group().isEmpty())
-        m_settings.endGroup();
-    if (shown)
-        m_settings.setValue(kStoreNoticeKey, true);
-    else
-        m_settings.remove(kStoreNoticeKey);
-    if (!group.isEmpty())
-        m_settings.beginGroup(group);
+    outsidePages([&] {
+        if (shown)
+            m_settings.setValue(kStoreNoticeKey, true);
+        else
+            m_settings.remove(kStoreNoticeKey);
+    });
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class WizardSettings
 {
 public:
@@ -50,6 +52,9 @@ public:
     static bool textToFlag(const QString& text);
 
 private:
+    // Runs `work` at the top of the file, then enters the current group again.
+    void outsidePages(const std::function<void()>& work);
+
     QSettings m_settings;
     bool m_existed = false;
     QString m_errorString;
