@@ -719,12 +719,13 @@ bool Hollisk::writeSettings()
     settings.setText(QStringLiteral("SOURCEDATABASE_USERNAME"), source.user);
     settings.setFlag(QStringLiteral("SOURCEDATABASE_SAVE_USERPASSWORD"), source.savePassword);
     // The file keeps the password keys with empty text, so that a password an
-    // older version left there goes.
-    settings.setText(kSourcePasswordKey, QString());
+    // older version left there goes, unless the store has not taken it yet.
+    QString sourcePasswordInFile;
     if (source.savePassword)
-        m_passwords->save(kSourcePasswordKey, source.password);
+        sourcePasswordInFile = m_passwords->save(kSourcePasswordKey, source.password);
     else
         m_passwords->remove(kSourcePasswordKey);
+    settings.setText(kSourcePasswordKey, sourcePasswordInFile);
     settings.setText(QStringLiteral("FB_DIALECT"), source.fbDialect);
     settings.setText(QStringLiteral("LOGICAL_FILES_PATH"), source.logicalFilesPath);
     settings.setText(QStringLiteral("ORACLE_SYSTEM_VIEW"),
@@ -745,8 +746,7 @@ bool Hollisk::writeSettings()
     settings.setText(QStringLiteral("HOST"), text("HOST"));
     settings.setText(QStringLiteral("PORT"), text("PORT"));
     settings.setText(QStringLiteral("USER"), text("USER"));
-    settings.setText(kTargetPasswordKey, QString());
-    m_passwords->save(kTargetPasswordKey, text("PWD"));
+    settings.setText(kTargetPasswordKey, m_passwords->save(kTargetPasswordKey, text("PWD")));
     settings.setFlag(QStringLiteral("TRUSTED_CONNECTION"), flag("TRUSTED_CONNECTION"));
 
     settings.enterPage(QStringLiteral("options"));

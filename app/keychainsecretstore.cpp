@@ -8,42 +8,30 @@ using Operation = SecretStoreFailure::Operation;
 
 void KeychainSecretStore::run(QKeychain::Job* job, Operation operation, Callback done)
 {
-    ++m_unanswered;
     // The library calls back into the job until the service answers, however
     // late: the job lives until then, or until the application ends.
     job->setParent(QCoreApplication::instance());
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
-    QObject::connect(job, &QKeychain::Job::finished, job, [this, operation, done](QKeychain::Job* ended) {
+    // start() only queues the job, so `done` always runs from the event loop.
+    QObject::connect(job, &QKeychain::Job::finished, job, [operation, done](QKeychain::Job* ended) {
         const QKeychain::Error error = ended->error();
         if (error == QKeychain::NoError) {
             Answer found;
             if (operation == Operation::Read)
                 found.secret = static_cast<QKeychain::ReadPasswordJob*>(ended)->textData();
-            answer(done, found);
+            done(found);
         } else if (SecretStoreFailure::needsBusState(error)) {
             SessionBusProbe::start(
-                [this, operation, error, text = ended->errorString(), done](SecretStoreFailure::BusState bus) {
-                    answer(done, SecretStoreFailure::describe(operation, error, text, bus));
+                [operation, error, text = ended->errorString(), done](SecretStoreFailure::BusState bus) {
+                    done(SecretStoreFailure::describe(operation, error, text, bus));
                 });
         } else {
-            answer(done, SecretStoreFailure::describe(operation, error, ended->errorString(),
-                                                      SecretStoreFailure::BusState::ServiceAnswers));
+            done(SecretStoreFailure::describe(operation, error, ended->errorString(),
+                                              SecretStoreFailure::BusState::ServiceAnswers));
         }
     });
     job->start();
-}
-
-void KeychainSecretStore::answer(const Callback& done, const Answer& answer)
-{
-    // Always from the event loop: the library ends some jobs inside start().
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [this, done, answer] {
-            --m_unanswered;
-            done(answer);
-        },
-        Qt::QueuedConnection);
 }
 
 void KeychainSecretStore::read(const QString& key, QObject* context, Callback done)

@@ -4,7 +4,7 @@
 //
 // No call has a time limit: a keyring may be asking the person at the desktop
 // for its password. QtKeychain runs one job at a time for the whole process,
-// so a call waits for the ones before it; unanswered() tells callers so.
+// so a call waits for the ones before it.
 
 #include "app/secretstore.h"
 #include "app/secretstorefailure.h"
@@ -22,12 +22,8 @@ public:
     void read(const QString& key, QObject* context, Callback done) override;
     void write(const QString& key, const QString& secret, QObject* context, Callback done) override;
     void remove(const QString& key, QObject* context, Callback done) override;
-    int unanswered() const override { return m_unanswered; }
 
 private:
     // Starts `job`, which deletes itself once it has ended, and answers `done` then.
-    void run(QKeychain::Job* job, SecretStoreFailure::Operation operation, Callback done);
-    void answer(const Callback& done, const Answer& answer);
-
-    int m_unanswered = 0;
+    static void run(QKeychain::Job* job, SecretStoreFailure::Operation operation, Callback done);
 };

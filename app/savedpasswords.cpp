@@ -14,59 +14,111 @@
 
 SavedPasswords::SavedPasswords(QWidget* window)
     : QObject(window)
-    , m_window(window)
 {
+}
+
+QWidget* SavedPasswords::window() const
+{
+    return static_cast<QWidget*>(parent());
 }
 
 void SavedPasswords::restore(const QString& page, const QString& key, const QString& fromFile, QLineEdit* edit)
 {
     edit->setText(fromFile);
-    const QString settingsPath = WizardSettings::filePath();
-    const auto dropFromFile = [settingsPath, page, key] {
-        WizardSettings settings(settingsPath);
-        settings.enterPage(page);
-        settings.dropPassword(key);
-    };
-    SecretStore::current().read(
-        key, this,
-        [this, key, fromFile, edit = QPointer<QLineEdit>(edit), dropFromFile](const SecretStore::Answer& answer) {
-            if (answer.result == SecretStore::Result::Ok) {
-                if (edit && edit->text() == fromFile)
-                    edit->setText(answer.secret);
-                // The store's password wins; a stale one in the file goes.
-                if (!fromFile.isEmpty())
-                    dropFromFile();
-                return;
-            }
-            // Moved only before the first save: a save stores what the page
-            // shows then, and must not be overtaken by this older password.
-            if (answer.result != SecretStore::Result::NotFound || fromFile.isEmpty() || m_saving)
-                return;
-            SecretStore::current().write(key, fromFile, this, [dropFromFile](const SecretStore::Answer& moved) {
-                if (moved.result == SecretStore::Result::Ok)
-                    dropFromFile();
-            });
-            // Otherwise the password stays usable for this run; the next save
-            // tells the user what the store said.
+    Restored& entry = m_restored[key];
+    entry.settingsPath = WizardSettings::filePath();
+    entry.page = page;
+    entry.fromFile = fromFile;
+    entry.shown = fromFile;
+    SecretStore::current().read(key, this,
+                                [this, key, edit = QPointer<QLineEdit>(edit)](const SecretStore::Answer& answer) {
+                                    noteRead(key, edit, answer);
+                                });
+}
+
+void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretStore::Answer& answer)
+{
+    Restored& entry = m_restored[key];
+    if (answer.result == SecretStore::Result::Ok) {
+        entry.read = ReadState::Answered;
+        if (edit && edit->text() == entry.shown) {
+            edit->setText(answer.secret);
+            entry.shown = answer.secret;
+        }
+        // The store's password wins; a stale one in the file goes.
+        dropFromFile(key);
+        return;
+    }
+    if (answer.result != SecretStore::Result::NotFound) {
+        entry.read = ReadState::Failed;
+        return;
+    }
+    entry.read = ReadState::Answered;
+    // A save that changed the entry has stored what the person chose, which
+    // this older password must not overtake.
+    if (entry.fromFile.isEmpty() || entry.changedBySave)
+        return;
+    SecretStore::current().write(
+        key, entry.fromFile, this, [this, key, moved = entry.fromFile](const SecretStore::Answer& written) {
+            // Else it stays in the file, to be moved at the next start.
+            if (written.result == SecretStore::Result::Ok && m_restored.value(key).fromFile == moved)
+                dropFromFile(key);
         });
 }
 
-void SavedPasswords::save(const QString& key, const QString& password)
+void SavedPasswords::dropFromFile(const QString& key)
 {
-    m_saving = true;
-    ++m_savesUnanswered;
-    const bool isWrite = !password.isEmpty();
-    const auto note = [this, isWrite](const SecretStore::Answer& answer) { noteSaveAnswer(answer, isWrite); };
-    // An empty password leaves no entry behind.
-    if (isWrite)
-        SecretStore::current().write(key, password, this, note);
-    else
-        SecretStore::current().remove(key, this, note);
+    Restored& entry = m_restored[key];
+    if (entry.fromFile.isEmpty())
+        return;
+    entry.fromFile.clear();
+    WizardSettings settings(entry.settingsPath);
+    settings.enterPage(entry.page);
+    settings.dropPassword(key);
+}
+
+QString SavedPasswords::save(const QString& key, const QString& password)
+{
+    // A key start-up did not read (no settings file yet, or the source's
+    // password was not to be kept) showed an empty field.
+    Restored unread;
+    unread.read = ReadState::Answered;
+    const auto found = m_restored.find(key);
+    Restored& entry = found != m_restored.end() ? *found : unread;
+    // Unchanged: the store keeps whatever it holds, which it may not have
+    // told yet (a keyring asking for its password, or one that failed).
+    if (password == entry.shown)
+        return entry.fromFile;
+    // Whatever the person changed, the older version's password goes.
+    entry.fromFile.clear();
+    if (!password.isEmpty()) {
+        entry.changedBySave = true;
+        ++m_savesUnanswered;
+        SecretStore::current().write(key, password, this,
+                                     [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, true); });
+        return QString();
+    }
+    // Emptied before the store said what it holds: the person never saw
+    // that password, so it stays.
+    if (entry.read != ReadState::Answered)
+        return QString();
+    entry.changedBySave = true;
+    startRemoval(key);
+    return QString();
 }
 
 void SavedPasswords::remove(const QString& key)
 {
-    m_saving = true;
+    const auto found = m_restored.find(key);
+    if (found != m_restored.end()) {
+        found->changedBySave = true;
+        found->fromFile.clear();
+    }
+    startRemoval(key);
+}
+
+void SavedPasswords::startRemoval(const QString& key)
+{
     ++m_savesUnanswered;
     ++m_removalsUnanswered;
     SecretStore::current().remove(key, this, [this](const SecretStore::Answer& answer) {
@@ -104,7 +156,7 @@ bool SavedPasswords::waitForSaves()
     if (m_savesUnanswered == 0)
         return true;
 
-    QMessageBox box(m_window);
+    QMessageBox box(window());
     box.setWindowModality(Qt::WindowModal);
     box.setIcon(QMessageBox::Information);
     box.setWindowTitle(QStringLiteral("Yvoran Hollisk"));
@@ -116,9 +168,13 @@ bool SavedPasswords::waitForSaves()
     QPushButton* close = box.addButton(tr("Close without saving the passwords"), QMessageBox::RejectRole);
     box.setEscapeButton(close);
     // The person may be typing into the keyring's own prompt: the box must
-    // neither take the keys from it nor close on an Enter meant for it.
+    // neither take the keys from that window nor close on an Enter meant for
+    // it. On X11 a dialog shown without activating takes the focus all the
+    // same; one that accepts no focus leaves it where it is. Keys typed in
+    // the wizard still reach the box, so Escape there closes it.
     close->setAutoDefault(false);
     box.setAttribute(Qt::WA_ShowWithoutActivating);
+    box.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     connect(this, &SavedPasswords::savesAnswered, &box, [&box] { box.done(QDialog::Accepted); });
     ModalDialogs::exec(box);
     return m_savesUnanswered == 0;
@@ -159,5 +215,5 @@ void SavedPasswords::tellFailure(WizardSettings& settings)
     if (!m_failureMessage.isEmpty())
         text += QStringLiteral("\n\n") + m_failureMessage;
     text += QStringLiteral("\n\n") + tr("This notice is not shown again.");
-    ModalDialogs::warning(m_window, QStringLiteral("Yvoran Hollisk"), text);
+    ModalDialogs::warning(window(), QStringLiteral("Yvoran Hollisk"), text);
 }

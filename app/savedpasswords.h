@@ -3,9 +3,14 @@
 // secret store. At start-up they are filled in whenever the store answers,
 // so the window never waits for it; a save waits for the store as long as
 // the person at the desktop needs to answer their keyring, and says so.
+//
+// A save changes only what the person changed: a field that still shows
+// what start-up put there leaves the store's entry as it is, even while the
+// store has not yet said what it holds.
 
 #include "app/secretstore.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -28,11 +33,17 @@ public:
     // Start-up: `edit` shows `fromFile`, a password an older version left in
     // the settings file under `page`/`key`, at once. The store's password
     // replaces it when the store answers, unless the user has typed since;
-    // a password found only in the file moves into the store and out of the file.
+    // a password found only in the file moves into the store and out of the
+    // file, unless a save has changed the entry first.
     void restore(const QString& page, const QString& key, const QString& fromFile, QLineEdit* edit);
 
-    // Saving: keeps `password` under `key`; an empty one removes the entry.
-    void save(const QString& key, const QString& password);
+    // Saving the field's `password` under `key`. A password the person typed
+    // is stored; a field they emptied removes the entry once the store has
+    // said what it held (before that, the entry stays); an unchanged field
+    // changes nothing. Returns what the settings file keeps under `key`: the
+    // password an older version left there while the store has not taken it,
+    // else empty.
+    QString save(const QString& key, const QString& password);
     // Removes the entry the user no longer wants kept (the box to save it unchecked).
     void remove(const QString& key);
     // Waits until the store has answered every save and remove: quietly for
@@ -47,14 +58,36 @@ Q_SIGNALS:
     void savesAnswered();
 
 private:
+    enum class ReadState
+    {
+        Unanswered,
+        Answered, // found, or found nothing
+        Failed,
+    };
+    // What start-up read for one key.
+    struct Restored
+    {
+        QString settingsPath;
+        QString page;
+        // Still in the settings file; empty once it has gone from there.
+        QString fromFile;
+        // What start-up put into the field: the file's password, then the store's.
+        QString shown;
+        ReadState read = ReadState::Unanswered;
+        // A save wrote or removed the entry: a late start-up answer leaves it alone.
+        bool changedBySave = false;
+    };
+
+    void noteRead(const QString& key, QLineEdit* edit, const SecretStore::Answer& answer);
+    void dropFromFile(const QString& key);
+    void startRemoval(const QString& key);
     void noteSaveAnswer(const SecretStore::Answer& answer, bool isWrite);
     // False when the user stopped waiting.
     bool waitForSaves();
     void tellFailure(WizardSettings& settings);
+    QWidget* window() const;
 
-    QWidget* m_window;
-    // Set by the first save: answers to start-up reads then only fill a field.
-    bool m_saving = false;
+    QHash<QString, Restored> m_restored;
     int m_savesUnanswered = 0;
     int m_removalsUnanswered = 0;
     // This save's outcome: a password kept, and the first reason one was not.

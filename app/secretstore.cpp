@@ -3,6 +3,7 @@
 #include "app/keychainsecretstore.h"
 
 #include <QObject>
+#include <QPointer>
 
 namespace {
 

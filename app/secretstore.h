@@ -5,7 +5,6 @@
 // Every call answers later, from the event loop: a keyring may first ask the
 // person at the desktop for its own password, which takes as long as it takes.
 
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -41,9 +40,6 @@ public:
     virtual void write(const QString& key, const QString& secret, QObject* context, Callback done) = 0;
     // Removing an entry that does not exist counts as done.
     virtual void remove(const QString& key, QObject* context, Callback done) = 0;
-
-    // Calls of the whole process that the store has not answered yet.
-    virtual int unanswered() const = 0;
 
     // The store the wizard uses: the one installed, else the desktop's.
     static SecretStore& current();

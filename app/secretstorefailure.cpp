@@ -19,6 +19,9 @@ QString unreachableReason(BusState bus)
         return QObject::tr("No secret service is running on the desktop session bus.");
     case BusState::ServiceSilent:
         return QObject::tr("The secret service did not answer.");
+    case BusState::WalletSilent:
+        return QObject::tr("The KDE wallet did not answer.");
+    case BusState::NoKeyring:
     case BusState::ServiceAnswers:
         break;
     }
@@ -74,15 +77,24 @@ SecretStore::Answer SecretStoreFailure::describe(Operation operation, QKeychain:
     }
 
     QString reason;
-    if (needsBusState(error) && bus != BusState::ServiceAnswers) {
+    QString detail = libraryText.trimmed();
+    if (needsBusState(error) && bus == BusState::NoKeyring) {
+        // The service's text names the missing keyring's object, which says
+        // nothing to the person who just cancelled its prompt.
+        answer.result = Result::Failed;
+        reason = QObject::tr("The keyring was not created or unlocked, for example because its request was cancelled.");
+    } else if (needsBusState(error) && bus != BusState::ServiceAnswers) {
         answer.result = Result::Unavailable;
         reason = unreachableReason(bus);
+        // The library's text may come from the secret service it tried
+        // instead of the wallet, and would then contradict the reason.
+        if (bus == BusState::WalletSilent)
+            detail.clear();
     } else {
         const bool noStore = error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented;
         answer.result = noStore ? Result::Unavailable : Result::Failed;
         reason = serviceReason(operation, error);
     }
-    const QString detail = libraryText.trimmed();
     answer.message = detail.isEmpty() ? reason : reason + QLatin1Char('\n') + detail;
     return answer;
 }

@@ -4,6 +4,7 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
 #include <QDBusPendingCallWatcher>
 #include <QDBusReply>
 #include <QFileInfo>
@@ -21,16 +22,19 @@ bool sessionBusConfigured()
     return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"));
 }
 
+const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
+
 // A call that the service's own code answers, not just its D-Bus library:
 // a service busy with something else (a wallet's unlock dialog for another
-// program, say) answers a ping but not this.
+// program, say) answers a ping but not this. The secret service is asked for
+// its default keyring, which a write goes to.
 QDBusMessage questionFor(const QString& service)
 {
-    if (service == QLatin1String("org.freedesktop.secrets")) {
-        QDBusMessage call =
-            QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
-                                           QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
-        call << QStringLiteral("org.freedesktop.Secret.Service") << QStringLiteral("Collections");
+    if (service == kSecretService) {
+        QDBusMessage call = QDBusMessage::createMethodCall(service, QStringLiteral("/org/freedesktop/secrets"),
+                                                           QStringLiteral("org.freedesktop.Secret.Service"),
+                                                           QStringLiteral("ReadAlias"));
+        call << QStringLiteral("default");
         return call;
     }
     // The KDE wallets: org.kde.kwalletd6 at /modules/kwalletd6 and so on.
@@ -65,8 +69,8 @@ void SessionBusProbe::start(Done done)
     const QDBusReply<QStringList> running = bus.interface()->registeredServiceNames();
     const QDBusReply<QStringList> startable = bus.interface()->activatableServiceNames();
     QStringList present;
-    for (const char* name : {"org.freedesktop.secrets", "org.kde.kwalletd6", "org.kde.kwalletd5", "org.kde.kwalletd"}) {
-        const QString service = QLatin1String(name);
+    for (const QString& service : {kSecretService, QStringLiteral("org.kde.kwalletd6"),
+                                   QStringLiteral("org.kde.kwalletd5"), QStringLiteral("org.kde.kwalletd")}) {
         if (running.value().contains(service) || startable.value().contains(service))
             present << service;
     }
@@ -79,20 +83,27 @@ void SessionBusProbe::start(Done done)
     for (const QString& service : std::as_const(present)) {
         auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(questionFor(service), kAnswerTimeoutMs), probe);
         connect(watcher, &QDBusPendingCallWatcher::finished, probe,
-                [probe](QDBusPendingCallWatcher* reply) { probe->noteReply(*reply); });
+                [probe, service](QDBusPendingCallWatcher* reply) { probe->noteReply(service, *reply); });
     }
 }
 
-void SessionBusProbe::noteReply(QDBusPendingCallWatcher& reply)
+void SessionBusProbe::noteReply(const QString& service, QDBusPendingCallWatcher& reply)
 {
+    const bool isWallet = service != kSecretService;
+    Heard& heard = isWallet ? m_wallet : m_secretService;
     if (!reply.isError()) {
-        m_answered = true;
+        heard = Heard::Answered;
+        // "/": no keyring is the default, so there is none to write to.
+        const QDBusReply<QDBusObjectPath> alias(reply);
+        if (!isWallet && alias.value().path() == QLatin1String("/"))
+            heard = Heard::NoKeyring;
     } else {
         switch (reply.error().type()) {
         case QDBusError::NoReply:
         case QDBusError::Timeout:
         case QDBusError::TimedOut:
-            m_silent = true;
+            if (heard == Heard::Nothing)
+                heard = Heard::Silent;
             break;
         case QDBusError::ServiceUnknown:
         case QDBusError::NoServer:
@@ -102,15 +113,25 @@ void SessionBusProbe::noteReply(QDBusPendingCallWatcher& reply)
             // A service that could not be started is not there; any other
             // error is an answer (a method it does not know, say).
             if (!reply.error().name().startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn.")))
-                m_answered = true;
+                heard = Heard::Answered;
             break;
         }
     }
     if (--m_waitingFor > 0)
         return;
-    const BusState state = m_answered ? BusState::ServiceAnswers
-                           : m_silent ? BusState::ServiceSilent
-                                      : BusState::NoService;
-    m_done(state);
+    m_done(state());
     deleteLater();
+}
+
+SecretStoreFailure::BusState SessionBusProbe::state() const
+{
+    if (m_secretService == Heard::NoKeyring)
+        return BusState::NoKeyring;
+    if (m_secretService == Heard::Answered || m_wallet == Heard::Answered)
+        return BusState::ServiceAnswers;
+    if (m_secretService == Heard::Silent)
+        return BusState::ServiceSilent;
+    if (m_wallet == Heard::Silent)
+        return BusState::WalletSilent;
+    return BusState::NoService;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Looks at the desktop session bus after the secret store failed, to tell
-// "no bus", "a bus nobody answers on", "no secret service" and "a service that
-// does not answer" apart.
+// "no bus", "a bus nobody answers on", "no secret service", "a service that
+// does not answer" and "a service without a keyring" apart.
 
 #include "app/secretstorefailure.h"
 
@@ -26,11 +26,21 @@ public:
     static void start(Done done);
 
 private:
+    // What the secret service, and the KDE wallets together, said to the probe.
+    enum class Heard
+    {
+        Nothing,
+        Silent,
+        NoKeyring,
+        Answered,
+    };
+
     SessionBusProbe(Done done, int calls);
-    void noteReply(QDBusPendingCallWatcher& reply);
+    void noteReply(const QString& service, QDBusPendingCallWatcher& reply);
+    SecretStoreFailure::BusState state() const;
 
     Done m_done;
     int m_waitingFor;
-    bool m_answered = false;
-    bool m_silent = false;
+    Heard m_secretService = Heard::Nothing;
+    Heard m_wallet = Heard::Nothing;
 };

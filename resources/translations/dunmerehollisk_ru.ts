@@ -452,6 +452,14 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
         <translation>Служба хранения секретов не ответила.</translation>
     </message>
     <message>
+        <source>The KDE wallet did not answer.</source>
+        <translation>Бумажник KDE не ответил.</translation>
+    </message>
+    <message>
+        <source>The keyring was not created or unlocked, for example because its request was cancelled.</source>
+        <translation>Связка ключей не была создана или разблокирована, например потому, что её запрос был отменён.</translation>
+    </message>
+    <message>
         <source>No desktop session bus is running.</source>
         <translation>Сеансовая шина рабочего стола не запущена.</translation>
     </message>

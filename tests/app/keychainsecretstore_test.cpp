@@ -2,8 +2,9 @@
 // address that leads nowhere, a bus (a real dbus-daemon of the test's own)
 // with no secret service on it, a KDE wallet that holds its name but never
 // answers, a secret service that answers late or never, and a real GNOME
-// Keyring. A call is never given up on (a keyring may be asking the person
-// for its password), and every failure says why in our own words.
+// Keyring, with a keyring and without one. A call is never given up on (a
+// keyring may be asking the person for its password), and every failure
+// says why in our own words.
 //
 // QtKeychain and the D-Bus libraries fix their bus at the first call, so each
 // case runs in a child process of its own, with the bus in its environment.
@@ -18,9 +19,7 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,7 +89,8 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    // A short name: the bus's socket, and the keyring's, live in it.
+    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/bus-XXXXXX")};
     mutable QProcess m_daemon;
     QString m_address;
 };
@@ -105,13 +105,19 @@ public:
     {
     }
 
+    // Called just before the first answer goes out.
+    std::function<void()> beforeFirstAnswer;
+
     QString introspect(const QString&) const override { return QString(); }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
     {
         if (m_delayMs < 0)
             return true;
-        const int delay = m_calls++ == 0 ? m_delayMs : 0;
-        QTimer::singleShot(delay, this, [message, connection] {
+        const bool first = m_calls++ == 0;
+        // A coarse timer may fire up to 5 % early.
+        QTimer::singleShot(first ? m_delayMs : 0, Qt::PreciseTimer, this, [this, first, message, connection] {
+            if (first && beforeFirstAnswer)
+                beforeFirstAnswer();
             QDBusConnection(connection)
                 .send(message.createErrorReply(QDBusError::Failed, QStringLiteral("answered too late")));
         });
@@ -139,11 +145,81 @@ public:
     ~ServiceFixture() { QDBusConnection::disconnectFromBus(QStringLiteral("fixture")); }
 
     bool registered() const { return m_registered; }
+    LateService& service() { return m_service; }
 
 private:
     QDBusConnection m_connection;
     LateService m_service;
     bool m_registered = false;
+};
+
+// A real GNOME Keyring on a private bus, with a home of its own. Given an
+// unlock password it makes the login keyring and unlocks it; without one
+// there is no keyring, and no prompter on the bus to ask for one.
+class GnomeKeyring
+{
+public:
+    explicit GnomeKeyring(const QByteArray& unlockPassword)
+    {
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
+        if (daemon.isEmpty()) {
+            m_problem = QStringLiteral("gnome-keyring-daemon is not installed (scripts/setup installs it)");
+            return;
+        }
+        if (m_bus.address().isEmpty() || !m_home.isValid()) {
+            m_problem = m_bus.problem() + m_home.errorString();
+            return;
+        }
+        m_environment = m_bus.environment();
+        m_environment.insert(QStringLiteral("HOME"), m_home.path());
+        m_environment.insert(QStringLiteral("XDG_DATA_HOME"), m_home.filePath(QStringLiteral("data")));
+        m_environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home.filePath(QStringLiteral("config")));
+        m_environment.insert(QStringLiteral("XDG_CACHE_HOME"), m_home.filePath(QStringLiteral("cache")));
+
+        // --unlock takes the password of the login keyring from its input,
+        // making the keyring when there is none.
+        QStringList arguments{QStringLiteral("--foreground"), QStringLiteral("--components=secrets")};
+        if (!unlockPassword.isEmpty())
+            arguments << QStringLiteral("--unlock");
+        m_daemon.setProcessEnvironment(m_environment);
+        m_daemon.setProcessChannelMode(QProcess::ForwardedChannels);
+        m_daemon.start(daemon, arguments);
+        if (!m_daemon.waitForStarted(10000)) {
+            m_problem = m_daemon.errorString();
+            return;
+        }
+        m_daemon.write(unlockPassword);
+        m_daemon.closeWriteChannel();
+
+        QDBusConnection watch = QDBusConnection::connectToBus(m_bus.address(), QStringLiteral("watch"));
+        if (!QTest::qWaitFor(
+                [&watch] {
+                    return watch.interface() &&
+                           watch.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets"));
+                },
+                20000))
+            m_problem = QStringLiteral("the keyring did not come onto the bus");
+        QDBusConnection::disconnectFromBus(QStringLiteral("watch"));
+    }
+    ~GnomeKeyring()
+    {
+        m_daemon.terminate();
+        if (!m_daemon.waitForFinished(5000))
+            m_daemon.kill();
+        m_daemon.waitForFinished();
+    }
+
+    // Why the keyring is not running; empty when it is.
+    QString problem() const { return m_problem; }
+    // The environment of a program that uses it.
+    QProcessEnvironment environment() const { return m_environment; }
+
+private:
+    PrivateSessionBus m_bus;
+    QTemporaryDir m_home;
+    QProcessEnvironment m_environment;
+    QProcess m_daemon;
+    QString m_problem;
 };
 
 enum class Operation
@@ -200,20 +276,25 @@ private Q_SLOTS:
     void lateServiceIsWaitedFor();
     void silentServiceHasNoTimeLimit();
     void gnomeKeyringKeepsPasswords();
+    void keyringNotMadeIsNamed();
 };
 
 void KeychainSecretStoreTest::unreachableStore_data()
 {
     QTest::addColumn<QString>("desktop");
     QTest::addColumn<QString>("reason");
+    // Whether the library's own text follows the reason.
+    QTest::addColumn<bool>("detail");
     QTest::newRow("no session bus") << "no bus"
-                                    << "No desktop session bus is running.";
+                                    << "No desktop session bus is running." << true;
     QTest::newRow("bus address leads nowhere") << "nowhere"
-                                               << "The desktop session bus cannot be reached.";
+                                               << "The desktop session bus cannot be reached." << true;
     QTest::newRow("bus without secret service") << "empty bus"
-                                                << "No secret service is running on the desktop session bus.";
+                                                << "No secret service is running on the desktop session bus." << true;
+    // The library tried the secret service, which is not there: its text
+    // would say so below a reason that speaks of the wallet.
     QTest::newRow("KDE wallet that never answers") << "silent wallet"
-                                                   << "The secret service did not answer.";
+                                                   << "The KDE wallet did not answer." << false;
 }
 
 // Every operation fails as unavailable, with our reason first and the
@@ -222,6 +303,7 @@ void KeychainSecretStoreTest::unreachableStore()
 {
     QFETCH(QString, desktop);
     QFETCH(QString, reason);
+    QFETCH(bool, detail);
     if (!HolliskTest::isChildRun()) {
         PrivateSessionBus bus;
         QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
@@ -246,13 +328,17 @@ void KeychainSecretStoreTest::unreachableStore()
     for (Operation operation : {Operation::Write, Operation::Read, Operation::Remove}) {
         std::optional<Answer> answer;
         call(store, operation, this, answer);
+        // Even a failure known at once comes from the event loop, never inside the call.
+        QVERIFY(!answer.has_value());
         QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
         QCOMPARE(answer->result, Result::Unavailable);
         const QStringList lines = answer->message.split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), reason);
-        QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(answer->message));
+        if (detail)
+            QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(answer->message));
+        else
+            QCOMPARE(lines.size(), 1);
     }
-    QCOMPARE(store.unanswered(), 0);
 }
 
 // A service that takes its time is waited for, and its own text shown; a
@@ -269,23 +355,21 @@ void KeychainSecretStoreTest::lateServiceIsWaitedFor()
     QVERIFY(service.registered());
 
     KeychainSecretStore store;
-    QElapsedTimer clock;
-    clock.start();
     std::optional<Answer> written;
     std::optional<Answer> read;
+    bool answeredBeforeTheService = false;
+    service.service().beforeFirstAnswer = [&] { answeredBeforeTheService = written || read; };
     call(store, Operation::Write, this, written);
     call(store, Operation::Read, this, read);
-    QCOMPARE(store.unanswered(), 2);
 
     QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), 20000);
-    QVERIFY2(clock.elapsed() >= delayMs, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!answeredBeforeTheService);
     QCOMPARE(written->result, Result::Failed);
     QCOMPARE(written->message, QStringLiteral("The secret store could not save the password.\nanswered too late"));
     QTRY_VERIFY_WITH_TIMEOUT(read.has_value(), 20000);
     QCOMPARE(read->result, Result::Failed);
     QVERIFY2(read->message.startsWith(QStringLiteral("The secret store could not read the saved password.\n")),
              qPrintable(read->message));
-    QCOMPARE(store.unanswered(), 0);
 }
 
 // A service that never answers keeps the call (and every later one) waiting
@@ -307,7 +391,6 @@ void KeychainSecretStoreTest::silentServiceHasNoTimeLimit()
     call(store, Operation::Remove, this, removed);
     QTest::qWait(5000);
     QVERIFY(!written && !removed);
-    QCOMPARE(store.unanswered(), 2);
 }
 
 // A real GNOME Keyring on the test's own bus, unlocked with a known password:
@@ -316,42 +399,9 @@ void KeychainSecretStoreTest::gnomeKeyringKeepsPasswords()
 {
     const QByteArray step = qgetenv("HOLLISK_KEYRING_STEP");
     if (!HolliskTest::isChildRun()) {
-        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("gnome-keyring-daemon"));
-        QVERIFY2(!daemon.isEmpty(), "gnome-keyring-daemon is not installed (scripts/setup installs it)");
-        PrivateSessionBus bus;
-        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
-        QTemporaryDir home;
-        QVERIFY(home.isValid());
-        QProcessEnvironment environment = bus.environment();
-        environment.insert(QStringLiteral("HOME"), home.path());
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
-
-        // --unlock takes the password of the login keyring from its input,
-        // making the keyring when there is none.
-        QProcess keyring;
-        keyring.setProcessEnvironment(environment);
-        keyring.setProcessChannelMode(QProcess::ForwardedChannels);
-        keyring.start(daemon, {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"),
-                               QStringLiteral("--unlock")});
-        QVERIFY2(keyring.waitForStarted(10000), qPrintable(keyring.errorString()));
-        keyring.write("known password");
-        keyring.closeWriteChannel();
-        const auto stopKeyring = qScopeGuard([&keyring] {
-            keyring.terminate();
-            if (!keyring.waitForFinished(5000))
-                keyring.kill();
-            keyring.waitForFinished();
-        });
-        {
-            QDBusConnection watch = QDBusConnection::connectToBus(bus.address(), QStringLiteral("watch"));
-            QVERIFY(watch.isConnected());
-            QTRY_VERIFY_WITH_TIMEOUT(watch.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")),
-                                     20000);
-        }
-        QDBusConnection::disconnectFromBus(QStringLiteral("watch"));
-
+        GnomeKeyring keyring("known password");
+        QVERIFY2(keyring.problem().isEmpty(), qPrintable(keyring.problem()));
+        QProcessEnvironment environment = keyring.environment();
         for (const char* each : {"write", "read", "remove"}) {
             environment.insert(QStringLiteral("HOLLISK_KEYRING_STEP"), QLatin1String(each));
             const HolliskTest::ChildRun run =
@@ -387,6 +437,28 @@ void KeychainSecretStoreTest::gnomeKeyringKeepsPasswords()
         QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
         QCOMPARE(answer->result, Result::Ok);
     }
+}
+
+// A GNOME Keyring with no keyring yet and no prompter to ask for one: the
+// keyring is not made, as when the person cancels the prompt that asks for
+// its password. The write says so in our words, the service's text below.
+void KeychainSecretStoreTest::keyringNotMadeIsNamed()
+{
+    if (!HolliskTest::isChildRun()) {
+        GnomeKeyring keyring(QByteArray{});
+        QVERIFY2(keyring.problem().isEmpty(), qPrintable(keyring.problem()));
+        runInChild(keyring.environment());
+        return;
+    }
+    KeychainSecretStore store;
+    std::optional<Answer> written;
+    call(store, Operation::Write, this, written);
+    QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), 20000);
+    QCOMPARE(written->result, Result::Failed);
+    const QStringList lines = written->message.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(),
+             QStringLiteral("The keyring was not created or unlocked, for example because its request was cancelled."));
+    QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(written->message));
 }
 
 QTEST_GUILESS_MAIN(KeychainSecretStoreTest)

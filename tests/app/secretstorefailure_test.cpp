@@ -55,16 +55,23 @@ void SecretStoreFailureTest::describe_data()
     QTest::newRow("no secret service") << Operation::Write << QKeychain::OtherError << notProvided
                                        << BusState::NoService << Result::Unavailable
                                        << "No secret service is running on the desktop session bus.\n" + notProvided;
+    QTest::newRow("secret service holds its name, never answers")
+        << Operation::Write << QKeychain::OtherError << "Timeout was reached" << BusState::ServiceSilent
+        << Result::Unavailable << "The secret service did not answer.\nTimeout was reached";
+    // The library tried the secret service instead: its text would contradict the reason.
     QTest::newRow("wallet holds its name, never answers")
-        << Operation::Write << QKeychain::OtherError << notProvided << BusState::ServiceSilent << Result::Unavailable
-        << "The secret service did not answer.\n" + notProvided;
+        << Operation::Write << QKeychain::OtherError << notProvided << BusState::WalletSilent << Result::Unavailable
+        << "The KDE wallet did not answer.";
     QTest::newRow("no backend, no bus") << Operation::Remove << QKeychain::NoBackendAvailable << "" << BusState::NoBus
                                         << Result::Unavailable << "No desktop session bus is running.";
 
     // A service that answered with an error: its code tells, whatever the bus.
-    QTest::newRow("no keyring collection")
-        << Operation::Write << QKeychain::OtherError << noLogin << BusState::ServiceAnswers << Result::Failed
-        << "The secret store could not save the password.\n" + noLogin;
+    // The prompt for a new keyring's password cancelled: the service names the missing keyring's object.
+    QTest::newRow("keyring not made") << Operation::Write << QKeychain::OtherError << noLogin << BusState::NoKeyring
+                                      << Result::Failed
+                                      << "The keyring was not created or unlocked, for example because its "
+                                         "request was cancelled.\n" +
+                                             noLogin;
     QTest::newRow("read fails") << Operation::Read << QKeychain::OtherError << "Unknown error"
                                 << BusState::ServiceAnswers << Result::Failed
                                 << "The secret store could not read the saved password.\nUnknown error";

@@ -33,6 +33,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -103,6 +104,10 @@ private Q_SLOTS:
     void saveWaitsForTheStore_data();
     void saveWaitsForTheStore();
     void saveBehindUnansweredStartupRead();
+    void saveChangesOnlyWhatThePersonChanged_data();
+    void saveChangesOnlyWhatThePersonChanged();
+    void olderPasswordInFileIsNeverLost_data();
+    void olderPasswordInFileIsNeverLost();
     void nothingToSaveSaysNothing_data();
     void nothingToSaveSaysNothing();
     void unknownKeysAndWrongTypes();
@@ -122,6 +127,8 @@ private Q_SLOTS:
 private:
     // The window once the store has answered its start-up reads.
     std::unique_ptr<Hollisk> makeWizard();
+    // Answers the held calls one at a time, calling `check` after each answer.
+    void answerOneByOne(const std::function<void()>& check);
     QString settingsPath() const { return WizardSettings::filePath(); }
 
     std::unique_ptr<QTemporaryDir> m_home;
@@ -172,6 +179,17 @@ std::unique_ptr<Hollisk> SettingsTest::makeWizard()
     if (!QTest::qWaitFor([this] { return m_store.unanswered() == 0; }))
         qWarning("the store did not answer the start-up reads");
     return wizard;
+}
+
+void SettingsTest::answerOneByOne(const std::function<void()>& check)
+{
+    // A call that an answer starts (moving a password, say) joins the queue.
+    while (m_store.held() > 0) {
+        const int answered = m_store.answered();
+        m_store.releaseOne();
+        QTRY_COMPARE(m_store.answered(), answered + 1);
+        check();
+    }
 }
 
 void SettingsTest::firstStartDefaults()
@@ -298,7 +316,7 @@ void SettingsTest::passwordNotSavedWhenAskedNot()
         QVERIFY(wizard->writeSettings());
     }
     QVERIFY(!m_store.entries().contains(kSourcePassword));
-    // An empty target password leaves no entry behind either.
+    // An empty target password makes no entry either.
     QVERIFY(!m_store.entries().contains(kTargetPassword));
     QVERIFY(!readAll(settingsPath()).contains("typed now"));
 
@@ -378,9 +396,11 @@ void SettingsTest::noSecretServiceToldOnce()
         source.password = QStringLiteral("src-pw");
         wizard->applySourceSettings(source);
         QVERIFY(wizard->writeSettings());
-        // Not saved anywhere, the old one cleared from the file, and the user told.
+        // The typed one saved nowhere, and the user told; the one an older
+        // version left in the file stays there, as the store could not take it.
         const QByteArray file = readAll(settingsPath());
-        QVERIFY2(!file.contains("old-target-pw") && !file.contains("src-pw"), file.constData());
+        QVERIFY2(!file.contains("src-pw"), file.constData());
+        QVERIFY2(file.contains("old-target-pw"), file.constData());
         QCOMPARE(m_answers.messages.size(), 1);
         QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
         QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
@@ -527,6 +547,7 @@ void SettingsTest::saveWaitsForTheStore()
     QString boxText;
     bool busy = false;
     bool windowModal = false;
+    bool focusless = false;
     m_answers.onDialog = [&](QDialog& dialog) {
         auto* box = qobject_cast<QMessageBox*>(&dialog);
         if (box && box->checkBox())
@@ -534,6 +555,8 @@ void SettingsTest::saveWaitsForTheStore()
         boxText = box ? box->text() : QString();
         busy = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
         windowModal = dialog.parentWidget() == wizard.get() && dialog.windowModality() == Qt::WindowModal;
+        // It appears without taking the keys from the keyring's own prompt.
+        focusless = dialog.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
         const QList<QAbstractButton*> buttons = box ? box->buttons() : QList<QAbstractButton*>();
         if (closeWithoutSaving) {
             if (buttons.size() == 1 && buttons.first()->text() == QLatin1String("Close without saving the passwords"))
@@ -555,6 +578,7 @@ void SettingsTest::saveWaitsForTheStore()
     QCOMPARE(boxText.contains(QStringLiteral("may stay in the secret store")), !savePassword);
     QVERIFY(busy);
     QVERIFY(windowModal);
+    QVERIFY(focusless);
     QVERIFY(!QGuiApplication::overrideCursor());
     // Closed either way, with everything but the passwords saved, and nothing more to say.
     QVERIFY(!wizard->isVisible());
@@ -596,6 +620,202 @@ void SettingsTest::saveBehindUnansweredStartupRead()
     QCOMPARE(wizard.getTargetPage()->passwordEdit->text(), QStringLiteral("newer"));
     QVERIFY(!readAll(settingsPath()).contains("older"));
     QVERIFY(m_answers.messages.isEmpty());
+}
+
+void SettingsTest::saveChangesOnlyWhatThePersonChanged_data()
+{
+    QTest::addColumn<QString>("key"); // the field the person works on; the other stays as it was
+    QTest::addColumn<QString>("action"); // untouched, typed, emptied, unchecked ("Save password")
+    QTest::addColumn<QString>("read"); // the start-up read: answered before the save, after it, or failed
+    QTest::addColumn<QString>("stored"); // the entry at the end; empty: none
+    for (const char* key : {"source", "target"}) {
+        for (const char* action : {"untouched", "typed", "emptied", "unchecked"}) {
+            if (QLatin1String(key) == QLatin1String("target") && QLatin1String(action) == QLatin1String("unchecked"))
+                continue; // the target page keeps its password at every save
+            for (const char* read : {"before", "after", "failed"}) {
+                QString stored = QStringLiteral("stored-pw");
+                if (QLatin1String(action) == QLatin1String("typed"))
+                    stored = QStringLiteral("typed-pw");
+                else if (QLatin1String(action) == QLatin1String("unchecked"))
+                    stored.clear();
+                // Emptying a field the store filled removes the entry; one it
+                // never filled held nothing the person saw.
+                else if (QLatin1String(action) == QLatin1String("emptied") &&
+                         QLatin1String(read) == QLatin1String("before"))
+                    stored.clear();
+                QTest::addRow("%s, %s, read %s", key, action, read) << key << action << read << stored;
+            }
+        }
+    }
+}
+
+// The store holds a password for each key. A save stores what the person
+// typed and removes what they no longer want, but never removes or replaces
+// what they did not change, even while the store has not said what it holds
+// (a keyring daemon slow to start, a prompt waiting for its password).
+void SettingsTest::saveChangesOnlyWhatThePersonChanged()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, action);
+    QFETCH(QString, read);
+    QFETCH(QString, stored);
+    const QString none = QStringLiteral("(none)");
+    const QString earlier = QStringLiteral("stored-pw");
+    if (stored.isEmpty())
+        stored = none;
+    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERNAME=scott\n");
+    m_store.setEntry(kSourcePassword, earlier);
+    m_store.setEntry(kTargetPassword, earlier);
+    if (read == QLatin1String("failed"))
+        m_store.setFailingCalls(MemorySecretStore::Reads);
+    if (read == QLatin1String("after"))
+        m_store.hold();
+    auto wizard = std::make_unique<Hollisk>();
+    if (read != QLatin1String("after"))
+        QTRY_COMPARE(m_store.unanswered(), 0);
+    QLineEdit* edit =
+        key == QLatin1String("source") ? wizard->getSourcePage()->passwordEdit : wizard->getTargetPage()->passwordEdit;
+    if (action == QLatin1String("typed")) {
+        edit->setText(QStringLiteral("typed-pw"));
+    } else if (action == QLatin1String("emptied")) {
+        // Cleared, or typed into and cleared again where it showed nothing.
+        edit->setText(edit->text() + QStringLiteral("x"));
+        edit->clear();
+    } else if (action == QLatin1String("unchecked")) {
+        Hollisk::SourceSettings source = wizard->collectSourceSettings();
+        source.savePassword = false;
+        wizard->applySourceSettings(source);
+    }
+
+    // The store may have said nothing yet; what it holds is, at every answer,
+    // what it held or what the save is to leave.
+    const QString entryKey = key == QLatin1String("source") ? kSourcePassword : kTargetPassword;
+    const QString otherKey = key == QLatin1String("source") ? kTargetPassword : kSourcePassword;
+    const auto check = [&] {
+        const QString now = m_store.entries().value(entryKey, none);
+        QVERIFY2(now == earlier || now == stored, qPrintable(now));
+        QCOMPARE(m_store.entries().value(otherKey, none), earlier);
+    };
+    m_store.setFailingCalls(0);
+    m_store.hold();
+    QString boxText;
+    m_answers.onDialog = [&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        boxText = box ? box->text() : QStringLiteral("(no message box)");
+        answerOneByOne(check);
+        if (!QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }))
+            qWarning("the waiting box did not close by itself");
+        return dialog.result();
+    };
+    wizard->show();
+    wizard->accept();
+    QVERIFY(!wizard->isVisible());
+    // Start-up reads the save did not wait for, with what their answers start.
+    answerOneByOne(check);
+    QTRY_COMPARE(m_store.unanswered(), 0);
+    check();
+    QCOMPARE(m_store.entries().value(entryKey, none), stored);
+
+    // A box only while a change waits for the store; a removal says what closing then leaves.
+    const bool changes = action != QLatin1String("untouched") && stored != earlier;
+    QCOMPARE(m_answers.dialogs, changes ? 1 : 0);
+    QCOMPARE(boxText.contains(QStringLiteral("may stay in the secret store")), stored == none);
+    QVERIFY(m_answers.messages.isEmpty());
+    const QByteArray file = readAll(settingsPath());
+    QVERIFY2(!file.contains("-pw"), file.constData());
+}
+
+void SettingsTest::olderPasswordInFileIsNeverLost_data()
+{
+    QTest::addColumn<QString>("inStore"); // empty: no entry
+    // The start-up read: answered before the save, after it, failed; or
+    // answered, with the store refusing to take a password.
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<QString>("stored"); // at the end; empty: none
+    QTest::addColumn<bool>("keptInFile");
+    QTest::newRow("store has another, read before") << "newer"
+                                                    << "before"
+                                                    << "newer" << false;
+    QTest::newRow("store has another, read after") << "newer"
+                                                   << "after"
+                                                   << "newer" << false;
+    QTest::newRow("store has another, read failed") << "newer"
+                                                    << "failed"
+                                                    << "newer" << true;
+    QTest::newRow("store has none, read before") << ""
+                                                 << "before"
+                                                 << "old-pw" << false;
+    QTest::newRow("store has none, read after") << ""
+                                                << "after"
+                                                << "old-pw" << false;
+    QTest::newRow("store has none, read failed") << ""
+                                                 << "failed"
+                                                 << "" << true;
+    QTest::newRow("store refuses it") << ""
+                                      << "refused"
+                                      << "" << true;
+}
+
+// A password an older version left in the settings file goes into the store
+// when the store has none, and out of the file only once the store holds a
+// password; it never replaces a different one there, and a save that leaves
+// the field as it was loses it nowhere.
+void SettingsTest::olderPasswordInFileIsNeverLost()
+{
+    QFETCH(QString, inStore);
+    QFETCH(QString, read);
+    QFETCH(QString, stored);
+    QFETCH(bool, keptInFile);
+    const QString none = QStringLiteral("(none)");
+    if (inStore.isEmpty())
+        inStore = none;
+    if (stored.isEmpty())
+        stored = none;
+    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERPASSWORD=old-pw\ntarget\\PWD=old-pw\n");
+    for (const QString& key : {kSourcePassword, kTargetPassword}) {
+        if (inStore != none)
+            m_store.setEntry(key, inStore);
+    }
+    if (read == QLatin1String("failed"))
+        m_store.setFailingCalls(MemorySecretStore::Reads);
+    else if (read == QLatin1String("refused"))
+        m_store.setFailingCalls(MemorySecretStore::Writes);
+    if (read == QLatin1String("after"))
+        m_store.hold();
+    auto wizard = std::make_unique<Hollisk>();
+    if (read != QLatin1String("after"))
+        QTRY_COMPARE(m_store.unanswered(), 0);
+
+    // At every answer each key's entry is what it was or what it is to be,
+    // and the old password is in the store or still in the file.
+    const auto check = [&] {
+        const QByteArray file = readAll(settingsPath());
+        for (const QString& key : {kSourcePassword, kTargetPassword}) {
+            const QString now = m_store.entries().value(key, none);
+            QVERIFY2(now == inStore || now == stored, qPrintable(now));
+            QVERIFY2(now == QLatin1String("old-pw") || now == inStore || file.count("old-pw") == 2, file.constData());
+        }
+    };
+    m_store.hold();
+    if (read != QLatin1String("refused"))
+        m_store.setFailingCalls(0);
+    m_answers.onDialog = [&](QDialog& dialog) {
+        qWarning("a box although nothing changed: %s", qPrintable(dialog.windowTitle()));
+        return int(QDialog::Rejected);
+    };
+    wizard->show();
+    wizard->accept();
+    QVERIFY(!wizard->isVisible());
+    answerOneByOne(check);
+    QTRY_COMPARE(m_store.unanswered(), 0);
+    check();
+
+    for (const QString& key : {kSourcePassword, kTargetPassword})
+        QCOMPARE(m_store.entries().value(key, none), stored);
+    QCOMPARE(readAll(settingsPath()).count("old-pw"), keptInFile ? 2 : 0);
+    QCOMPARE(m_answers.dialogs, 0);
+    QVERIFY(m_answers.messages.isEmpty());
+    m_store.setFailingCalls(0);
 }
 
 // No password typed: nothing to save, so nothing to say, whatever the store does.

@@ -4,14 +4,14 @@
 
 #include <utility>
 
-bool MemorySecretStore::failure(Answer& answer) const
+bool MemorySecretStore::failure(Calls call, Answer& answer) const
 {
     if (!m_available) {
         answer.result = Result::Unavailable;
         answer.message = QStringLiteral("No secret service is available.");
         return true;
     }
-    if (m_failing) {
+    if (m_failingCalls & call) {
         answer.result = Result::Failed;
         answer.message = QStringLiteral("The secret store failed.");
         return true;
@@ -38,6 +38,7 @@ void MemorySecretStore::answerLater(const Call& call)
         [this, call] {
             const Answer answer = call.carryOut();
             --m_unanswered;
+            ++m_answered;
             call.done(answer);
         },
         Qt::QueuedConnection);
@@ -51,12 +52,18 @@ void MemorySecretStore::release()
         answerLater(call);
 }
 
+void MemorySecretStore::releaseOne()
+{
+    if (!m_held.isEmpty())
+        answerLater(m_held.takeFirst());
+}
+
 void MemorySecretStore::read(const QString& key, QObject* context, Callback done)
 {
     take(
         [this, key] {
             Answer answer;
-            if (failure(answer))
+            if (failure(Reads, answer))
                 return answer;
             const auto found = m_entries.constFind(key);
             if (found == m_entries.constEnd())
@@ -73,7 +80,7 @@ void MemorySecretStore::write(const QString& key, const QString& secret, QObject
     take(
         [this, key, secret] {
             Answer answer;
-            if (!failure(answer))
+            if (!failure(Writes, answer))
                 m_entries.insert(key, secret);
             return answer;
         },
@@ -85,7 +92,7 @@ void MemorySecretStore::remove(const QString& key, QObject* context, Callback do
     take(
         [this, key] {
             Answer answer;
-            if (!failure(answer))
+            if (!failure(Removes, answer))
                 m_entries.remove(key);
             return answer;
         },

@@ -13,16 +13,33 @@
 class MemorySecretStore : public SecretStore
 {
 public:
+    // Which calls a failing store answers with an error.
+    enum Calls
+    {
+        Reads = 1,
+        Writes = 2,
+        Removes = 4,
+        AllCalls = Reads | Writes | Removes,
+    };
+
     void read(const QString& key, QObject* context, Callback done) override;
     void write(const QString& key, const QString& secret, QObject* context, Callback done) override;
     void remove(const QString& key, QObject* context, Callback done) override;
-    int unanswered() const override { return m_unanswered; }
+
+    // Calls not answered yet, and answered so far.
+    int unanswered() const { return m_unanswered; }
+    int answered() const { return m_answered; }
 
     void setAvailable(bool available) { m_available = available; }
-    void setFailing(bool failing) { m_failing = failing; }
+    // The service answers `calls` with an error.
+    void setFailing(bool failing) { m_failingCalls = failing ? AllCalls : 0; }
+    void setFailingCalls(int calls) { m_failingCalls = calls; }
     // Held: calls, and every call after them, wait until release().
     void hold() { m_holding = true; }
     void release();
+    // Answers the oldest held call only; the store keeps holding.
+    void releaseOne();
+    int held() const { return int(m_held.size()); }
 
     // The entries as the answers so far left them; setEntry() changes them directly.
     const QMap<QString, QString>& entries() const { return m_entries; }
@@ -38,14 +55,15 @@ private:
     };
     void take(std::function<Answer()> carryOut, QObject* context, Callback done);
     void answerLater(const Call& call);
-    // The answer when the store cannot be reached or fails, else null.
-    bool failure(Answer& answer) const;
+    // The answer when the store cannot be reached or fails `call`, else false.
+    bool failure(Calls call, Answer& answer) const;
 
     QMap<QString, QString> m_entries;
     QList<Call> m_held;
     bool m_holding = false;
     bool m_available = true;
-    bool m_failing = false;
+    int m_failingCalls = 0;
     int m_calls = 0;
     int m_unanswered = 0;
+    int m_answered = 0;
 };
