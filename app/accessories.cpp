@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QTemporaryFile>
 #include <QTextBoundaryFinder>
 #include <QXmlStreamReader>
 
+#include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #ifndef HOLLISK_VERSION_MAJOR
 #error "The product version numbers come from the build (app/CMakeLists.txt)"
@@ -61,18 +65,24 @@ bool makeWritableDirectory(const QString& path, QString* reason)
     std::filesystem::create_directories(QFile::encodeName(absolute).toStdString(), error);
     if (!error && !QFileInfo(absolute).isDir())
         error = std::make_error_code(std::errc::not_a_directory);
-    if (error) {
-        if (reason)
-            *reason = QString::fromLocal8Bit(error.message().c_str());
-        return false;
+    if (!error) {
+        // A unique name, so a test file left behind by an earlier crash (or
+        // someone else's file) never blocks the check and is never touched.
+        // The C library's call rather than QTemporaryFile: errno gives the
+        // system's text in the user's language, as for the folders above,
+        // where Qt's own text is English only.
+        const QString suffix = QStringLiteral(".tmp");
+        QByteArray probe = QFile::encodeName(QDir(absolute).canonicalPath() + QStringLiteral("/touch_XXXXXX") + suffix);
+        const int descriptor = ::mkostemps(probe.data(), int(suffix.size()), O_CLOEXEC);
+        if (descriptor >= 0) {
+            ::close(descriptor);
+            ::unlink(probe.constData());
+            return true;
+        }
+        error = std::error_code(errno, std::generic_category());
     }
-    // A unique name, so a test file left behind by an earlier crash (or
-    // someone else's file) never blocks the check and is never touched.
-    QTemporaryFile probe(QDir(absolute).canonicalPath() + QStringLiteral("/touch_XXXXXX.tmp"));
-    if (probe.open())
-        return true; // removed again when `probe` goes
     if (reason)
-        *reason = probe.errorString();
+        *reason = QString::fromLocal8Bit(error.message().c_str());
     return false;
 }
 

@@ -75,11 +75,6 @@ void WelcomePage::resizeEvent(QResizeEvent* event)
     m_welcomePicture->resize(contentWidget()->width(), contentWidget()->height() - 25);
 }
 
-bool WelcomePage::checkWritePermissions(const QString& path)
-{
-    return makeWritableDirectory(path);
-}
-
 bool WelcomePage::validatePage()
 {
     // The field shows what every later step uses: the project file, the INI
@@ -92,8 +87,9 @@ bool WelcomePage::validatePage()
         return false;
     }
     setProjectDirectory(projectDir);
-    // The system's reason, so a file in the way or a read-only file system is
-    // not taken for missing rights.
+    // The headline speaks of rights whatever the cause; the system's reason
+    // below it names the real one (a file in the way, a read-only file system,
+    // missing rights), so the user does not hunt for rights that are there.
     QString reason;
     if (makeWritableDirectory(projectDir, &reason))
         return true;

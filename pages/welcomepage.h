@@ -14,9 +14,6 @@ public:
     WelcomePage(int id, QWidget* wizard);
 
     void initControls();
-    // True when `path` exists or can be made (with its parents) and a new file
-    // can be created in it.
-    static bool checkWritePermissions(const QString& path);
 
     bool validatePage() override;
     QUrl helpUrl() const override;

@@ -2,6 +2,7 @@
 // the user meant it, the write check on awkward directories, the message on
 // refusal and the directory chooser.
 
+#include "app/accessories.h"
 #include "failingfilesystem.h"
 #include "pages/welcomepage.h"
 #include "wizardfixture.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScopeGuard>
@@ -20,13 +22,26 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstring>
 #include <memory>
+
+#include <locale.h>
 
 namespace {
 
 QStringList entriesOf(const QString& path)
 {
     return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// The C library's text for an error number in no language but its own,
+// whatever LANGUAGE says.
+QString untranslatedReason(int errorNumber)
+{
+    const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+    const QString text = QString::fromLatin1(::strerror_l(errorNumber, c));
+    ::freelocale(c);
+    return text;
 }
 
 } // namespace
@@ -115,7 +130,9 @@ void WelcomePageTest::writeCheck()
     plain.close();
 
     const QString path = relativePath.isEmpty() ? root.path() : root.filePath(relativePath);
-    QCOMPARE(WelcomePage::checkWritePermissions(path), writable);
+    QString reason;
+    QCOMPARE(makeWritableDirectory(path, &reason), writable);
+    QCOMPARE(reason.isEmpty(), writable);
     if (writable) {
         QVERIFY(QFileInfo(path).isDir());
         const QStringList left = entriesOf(path).filter(QStringLiteral("touch"));
@@ -132,7 +149,7 @@ void WelcomePageTest::staleTestFileDoesNotBlock()
     stale.write("left over");
     stale.close();
 
-    QVERIFY(WelcomePage::checkWritePermissions(root.path()));
+    QVERIFY(makeWritableDirectory(root.path()));
     QCOMPARE(entriesOf(root.path()), QStringList{QStringLiteral("touch.tmp")});
     QVERIFY(stale.open(QIODevice::ReadOnly));
     QCOMPARE(stale.readAll(), QByteArray("left over"));
@@ -223,8 +240,8 @@ void WelcomePageTest::typedDirectoryMadeAbsolute()
 void WelcomePageTest::readOnlyDirectory()
 {
     // /proc refuses new files even to root.
-    QVERIFY(!WelcomePage::checkWritePermissions(QStringLiteral("/proc")));
-    QVERIFY(!WelcomePage::checkWritePermissions(QStringLiteral("/proc/hollisk/new")));
+    QVERIFY(!makeWritableDirectory(QStringLiteral("/proc")));
+    QVERIFY(!makeWritableDirectory(QStringLiteral("/proc/hollisk/new")));
 
     // Root ignores file modes: the rest runs again as a user they bind.
     if (HolliskTest::needsUnprivilegedRerun()) {
@@ -237,8 +254,8 @@ void WelcomePageTest::readOnlyDirectory()
     }
     QTemporaryDir root;
     QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    QVERIFY(!WelcomePage::checkWritePermissions(root.path()));
-    QVERIFY(!WelcomePage::checkWritePermissions(root.filePath(QStringLiteral("child"))));
+    QVERIFY(!makeWritableDirectory(root.path()));
+    QVERIFY(!makeWritableDirectory(root.filePath(QStringLiteral("child"))));
     QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
@@ -247,7 +264,7 @@ void WelcomePageTest::emptyPathIsWorkingDirectory()
     QTemporaryDir root;
     const QString previous = QDir::currentPath();
     QVERIFY(QDir::setCurrent(root.path()));
-    const bool result = WelcomePage::checkWritePermissions(QString());
+    const bool result = makeWritableDirectory(QString());
     const QStringList left = entriesOf(root.path());
     QDir::setCurrent(previous);
     QVERIFY(result);
@@ -291,14 +308,22 @@ void WelcomePageTest::refusalNamesTheReason_data()
 {
     // The path is below a scratch folder; a folder marked unwritable is closed
     // by its modes, which bind all but root, and stands for a read-only file
-    // system, which a test cannot mount.
+    // system, which a test cannot mount. Each case runs again with the C
+    // library's messages in Russian (LANGUAGE, which it honours beside
+    // LC_ALL=en_US.UTF-8), where the reason must be the system's text too.
     QTest::addColumn<QString>("relativePath");
     QTest::addColumn<bool>("unwritableFolder");
     QTest::addColumn<int>("errorNumber");
-    QTest::newRow("a file in the way") << "plainfile" << false << ENOTDIR;
-    QTest::newRow("below a file") << "plainfile/sub" << false << ENOTDIR;
-    QTest::newRow("an existing folder the user cannot write") << "closed" << true << EACCES;
-    QTest::newRow("a new folder inside one the user cannot write") << "closed/new project" << true << EACCES;
+    QTest::addColumn<QString>("language");
+    for (const QString& language : {QString(), QStringLiteral("ru")}) {
+        const QString in = language.isEmpty() ? QString() : QStringLiteral(", system messages in ") + language;
+        QTest::addRow("a file in the way%s", qPrintable(in)) << "plainfile" << false << ENOTDIR << language;
+        QTest::addRow("below a file%s", qPrintable(in)) << "plainfile/sub" << false << ENOTDIR << language;
+        QTest::addRow("an existing folder the user cannot write%s", qPrintable(in))
+            << "closed" << true << EACCES << language;
+        QTest::addRow("a new folder inside one the user cannot write%s", qPrintable(in))
+            << "closed/new project" << true << EACCES << language;
+    }
 }
 
 // Next names the system's reason below the refusal, as Cancel does: "not
@@ -309,15 +334,29 @@ void WelcomePageTest::refusalNamesTheReason()
     QFETCH(QString, relativePath);
     QFETCH(bool, unwritableFolder);
     QFETCH(int, errorNumber);
-    // Root ignores file modes: such a row runs again as a user they bind.
-    if (unwritableFolder && HolliskTest::needsUnprivilegedRerun()) {
-        const HolliskTest::ChildRun run = HolliskTest::rerunUnprivileged(
-            QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()));
+    QFETCH(QString, language);
+    // The C library takes its language from the environment it starts with,
+    // and root ignores file modes: such a row runs again in a child process
+    // in that language, as a user the modes bind.
+    const bool otherLanguage = !language.isEmpty() && !HolliskTest::isChildRun();
+    const bool modesIgnored = unwritableFolder && HolliskTest::needsUnprivilegedRerun();
+    if (otherLanguage || modesIgnored) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        const QString function = QString::fromLatin1(QTest::currentTestFunction());
+        const QString dataTag = QString::fromLatin1(QTest::currentDataTag());
+        const HolliskTest::ChildRun run = modesIgnored ? HolliskTest::rerunUnprivileged(function, dataTag, environment)
+                                                       : HolliskTest::rerunInChild(function, dataTag, environment);
         if (!run.whyNot.isEmpty())
             QSKIP(qPrintable(run.whyNot));
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         return;
     }
+    // Else the row could not tell the system's text from Qt's English one.
+    if (!language.isEmpty())
+        QVERIFY2(HolliskTest::systemReason(errorNumber) != untranslatedReason(errorNumber),
+                 qPrintable(QStringLiteral("the C library has no messages in %1 here (libc-l10n)").arg(language)));
     QTemporaryDir root;
     QFile plain(root.filePath(QStringLiteral("plainfile")));
     QVERIFY(plain.open(QIODevice::WriteOnly));

@@ -39,16 +39,16 @@ QString systemReason(int errorNumber)
 
 FullTmpfs::FullTmpfs()
 {
-    char pattern[] = "/tmp/hollisk-fulldisk-XXXXXX";
-    if (!::mkdtemp(pattern)) {
+    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/hollisk-fulldisk-XXXXXX"));
+    if (!::mkdtemp(pattern.data())) {
         m_whyNot = systemReason(errno);
         return;
     }
-    m_path = QString::fromLocal8Bit(pattern);
+    m_path = QFile::decodeName(pattern);
     const QByteArray options = "size=" + QByteArray::number(kSize) + ",mode=0700";
-    if (::mount("tmpfs", pattern, "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
+    if (::mount("tmpfs", pattern.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
         m_whyNot = QStringLiteral("mounting a tmpfs is not permitted here: %1").arg(systemReason(errno));
-        ::rmdir(pattern);
+        ::rmdir(pattern.constData());
         return;
     }
     m_mounted = true;
@@ -179,6 +179,11 @@ bool needsUnprivilegedRerun()
 
 ChildRun rerunUnprivileged(const QString& function, const QString& dataTag)
 {
+    return rerunUnprivileged(function, dataTag, QProcessEnvironment::systemEnvironment());
+}
+
+ChildRun rerunUnprivileged(const QString& function, const QString& dataTag, const QProcessEnvironment& given)
+{
     const passwd* nobody = ::getpwnam("nobody");
     if (!nobody) {
         ChildRun run;
@@ -188,21 +193,26 @@ ChildRun rerunUnprivileged(const QString& function, const QString& dataTag)
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
 
-    // root's home and runtime folder are closed to that user.
+    // root's home, runtime and temporary folders are closed to that user.
     QTemporaryDir home;
     const QString runtime = home.filePath(QStringLiteral("runtime"));
-    const bool made = home.isValid() && QDir().mkdir(runtime) &&
-                      QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
-                      ::chown(QFile::encodeName(home.path()).constData(), uid, gid) == 0 &&
-                      ::chown(QFile::encodeName(runtime).constData(), uid, gid) == 0;
+    const QString tmp = home.filePath(QStringLiteral("tmp"));
+    const auto madeFor = [uid, gid](const QString& path) {
+        return QDir().mkdir(path) &&
+               QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
+               ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
+    };
+    const bool made = home.isValid() && madeFor(runtime) && madeFor(tmp) &&
+                      ::chown(QFile::encodeName(home.path()).constData(), uid, gid) == 0;
     if (!made) {
         ChildRun run;
         run.whyNot = QStringLiteral("cannot make a home for the user \"nobody\"");
         return run;
     }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = given;
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("TMPDIR"), tmp);
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.remove(QString::fromLatin1(name));
 

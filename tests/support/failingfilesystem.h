@@ -67,10 +67,12 @@ ChildRun rerunInChild(const QString& function, const QString& dataTag, const QPr
 bool isChildRun();
 
 // Root ignores file modes, so as root rerunInChild's child runs as the user
-// "nobody" instead, with a home of its own; run the row directly when
-// needsUnprivilegedRerun() is false.
+// "nobody" instead, with a home of its own and its runtime and temporary
+// folders in it; run the row directly when needsUnprivilegedRerun() is false.
 bool needsUnprivilegedRerun();
 ChildRun rerunUnprivileged(const QString& function, const QString& dataTag);
+// The same with the child's environment given (its home and folders still replace those in it).
+ChildRun rerunUnprivileged(const QString& function, const QString& dataTag, const QProcessEnvironment& environment);
 
 // The system's text for an error number, as QFile reports it.
 QString systemReason(int errorNumber);
