@@ -44,18 +44,31 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/test-odbcinst.cmake.in ${HOLLISK_TEST_O
 include(${HOLLISK_TEST_ODBC_DIR}/refresh.cmake)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HOLLISK_TEST_ODBC_DIR}/refresh.cmake)
 
+# hollisk_test_tmpdir(VAR NAME): the temporary folder (TMPDIR) of the test NAME,
+# in its home. Its name is short: Unix socket paths below it (a private bus, a
+# fixture server's socket) must stay within 107 bytes.
+function(hollisk_test_tmpdir var name)
+  set(${var} ${CMAKE_BINARY_DIR}/test-homes/${name}/tmp PARENT_SCOPE)
+endfunction()
+
 # hollisk_test_environment(VAR NAME): the environment of the test NAME: the
 # locale, and a home of its own in the build tree with its settings, data,
-# cache and runtime folders and its user data-source file, so that nothing the
-# test or a program it starts does reaches the home of whoever runs the tests.
-# Tests that need a fresh home make their own.
+# cache, runtime and temporary folders and its user data-source file, so that
+# nothing the test or a program it starts does reaches the home of whoever
+# runs the tests, and a test stopped at its time limit leaves its temporary
+# files there, not in /tmp. Tests that need a fresh home make their own.
 function(hollisk_test_environment var name)
   set(home ${CMAKE_BINARY_DIR}/test-homes/${name})
-  file(MAKE_DIRECTORY ${home}/.runtime)
+  hollisk_test_tmpdir(tmp ${name})
+  file(MAKE_DIRECTORY ${home}/.runtime ${tmp})
   file(CHMOD ${home}/.runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+  # Others may pass through, not look or write: the fixture servers' users
+  # (postgres, mysql) and "nobody" of the unprivileged reruns reach folders of
+  # their own made in it.
+  file(CHMOD ${tmp} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
   set(${var}
     "LC_ALL=en_US.UTF-8" "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config" "XDG_DATA_HOME=${home}/.local/share"
-    "XDG_CACHE_HOME=${home}/.cache" "XDG_RUNTIME_DIR=${home}/.runtime" "ODBCINI=${home}/.odbc.ini"
+    "XDG_CACHE_HOME=${home}/.cache" "XDG_RUNTIME_DIR=${home}/.runtime" "TMPDIR=${tmp}" "ODBCINI=${home}/.odbc.ini"
     "ODBCSYSINI=${HOLLISK_TEST_ODBC_DIR}"
     PARENT_SCOPE)
 endfunction()

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -173,16 +174,16 @@ int main()
 
     // ICU's command-line converter, when it is installed (process start and file I/O included).
     if (std::system("command -v uconv >/dev/null 2>&1") == 0) {
-        char dir[] = "/tmp/hollisk-bench-XXXXXX";
-        if (mkdtemp(dir) != nullptr) {
-            const std::string in = std::string(dir) + "/in.txt";
-            const std::string out = std::string(dir) + "/out.txt";
+        std::string dir = (std::filesystem::temp_directory_path() / "hollisk-bench-XXXXXX").string();
+        if (mkdtemp(dir.data()) != nullptr) {
+            const std::string in = dir + "/in.txt";
+            const std::string out = dir + "/out.txt";
             std::ofstream(in, std::ios::binary).write(text.data(), static_cast<std::streamsize>(text.size()));
             Report("UTF-8 -> UTF-16 (uconv)", oursTo16, RunUconv("-f utf-8 -t utf-16le", in, out), "uconv");
             Report("NFC (uconv)", oursNfc, RunUconv("-f utf-8 -t utf-8 -x any-nfc", in, out), "uconv");
             std::remove(in.c_str());
             std::remove(out.c_str());
-            rmdir(dir);
+            rmdir(dir.c_str());
         }
     } else {
         std::printf("uconv not installed: ICU comparison skipped\n");
