@@ -44,6 +44,13 @@ QMessageBox::StandardButton ModalHandler::showMessage(const MessageBoxRequest& r
     QMessageBox box(request.icon, request.title, shown, request.buttons, request.parent);
     if (request.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(request.defaultButton);
+    if (!request.takesFocus) {
+        // On X11 a dialog shown without activating takes the focus all the
+        // same; one that accepts no focus leaves it where it is. Keys typed
+        // in the window below still reach the box.
+        box.setAttribute(Qt::WA_ShowWithoutActivating);
+        box.setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -91,6 +98,17 @@ QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const
                                     QMessageBox::StandardButtons buttons)
 {
     return ask(parent, QMessageBox::Warning, title, text, buttons);
+}
+
+QMessageBox::StandardButton notice(QWidget* parent, const QString& title, const QString& text)
+{
+    MessageBoxRequest request;
+    request.parent = parent;
+    request.icon = QMessageBox::Warning;
+    request.title = title;
+    request.text = text;
+    request.takesFocus = false;
+    return g_handler->showMessage(request);
 }
 
 QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,

@@ -18,6 +18,9 @@ struct MessageBoxRequest
     QString text;
     QMessageBox::StandardButtons buttons = QMessageBox::Ok;
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // False for a box that appears by itself, not in answer to the person's
+    // last action: it leaves the keyboard focus where it is.
+    bool takesFocus = true;
 };
 
 // What a caller asks of a standard file or directory chooser.
@@ -61,6 +64,10 @@ QMessageBox::StandardButton critical(QWidget* parent, const QString& title, cons
                                      QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const QString& text,
                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// A warning that appears by itself, once something the wizard waited for has
+// happened (the secret store's answer): the person may be typing in another
+// program's window meanwhile, which keeps the focus.
+QMessageBox::StandardButton notice(QWidget* parent, const QString& title, const QString& text);
 QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,
                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
 QMessageBox::StandardButton question(QWidget* parent, const QString& title, const QString& text,

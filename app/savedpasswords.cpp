@@ -215,5 +215,5 @@ void SavedPasswords::tellFailure(WizardSettings& settings)
     if (!m_failureMessage.isEmpty())
         text += QStringLiteral("\n\n") + m_failureMessage;
     text += QStringLiteral("\n\n") + tr("This notice is not shown again.");
-    ModalDialogs::warning(window(), QStringLiteral("Yvoran Hollisk"), text);
+    ModalDialogs::notice(window(), QStringLiteral("Yvoran Hollisk"), text);
 }

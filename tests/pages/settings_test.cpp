@@ -405,6 +405,8 @@ void SettingsTest::noSecretServiceToldOnce()
         QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
         QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
         QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("passwords are not saved")));
+        // It comes when the store answers, maybe while the person types elsewhere.
+        QVERIFY(!m_answers.messages.first().takesFocus);
         // With the store's own reason.
         QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("No secret service is available.")));
 
