@@ -41,7 +41,8 @@ void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretS
     Restored& entry = m_restored[key];
     if (answer.result == SecretStore::Result::Ok) {
         entry.read = ReadState::Answered;
-        if (edit && edit->text() == entry.shown) {
+        // Not over what the user typed, nor over what a save has stored since.
+        if (!entry.changedBySave && edit && edit->text() == entry.shown) {
             edit->setText(answer.secret);
             entry.shown = answer.secret;
         }
@@ -77,14 +78,21 @@ void SavedPasswords::dropFromFile(const QString& key)
     settings.dropPassword(key);
 }
 
+SavedPasswords::Restored& SavedPasswords::entryFor(const QString& key)
+{
+    auto found = m_restored.find(key);
+    if (found == m_restored.end()) {
+        // A key start-up did not read (no settings file yet, or the source's
+        // password was not to be kept) showed an empty field.
+        found = m_restored.insert(key, Restored());
+        found->read = ReadState::Answered;
+    }
+    return *found;
+}
+
 QString SavedPasswords::save(const QString& key, const QString& password)
 {
-    // A key start-up did not read (no settings file yet, or the source's
-    // password was not to be kept) showed an empty field.
-    Restored unread;
-    unread.read = ReadState::Answered;
-    const auto found = m_restored.find(key);
-    Restored& entry = found != m_restored.end() ? *found : unread;
+    Restored& entry = entryFor(key);
     // Unchanged: the store keeps whatever it holds, which it may not have
     // told yet (a keyring asking for its password, or one that failed).
     if (password == entry.shown)
@@ -93,32 +101,31 @@ QString SavedPasswords::save(const QString& key, const QString& password)
     entry.fromFile.clear();
     if (!password.isEmpty()) {
         entry.changedBySave = true;
+        entry.shown = password;
         ++m_savesUnanswered;
         SecretStore::current().write(key, password, this,
                                      [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, true); });
         return QString();
     }
     // Emptied before the store said what it holds: the person never saw
-    // that password, so it stays.
-    if (entry.read != ReadState::Answered)
+    // that password, so it stays; one an earlier save stored goes.
+    if (entry.read != ReadState::Answered && !entry.changedBySave)
         return QString();
-    entry.changedBySave = true;
     startRemoval(key);
     return QString();
 }
 
 void SavedPasswords::remove(const QString& key)
 {
-    const auto found = m_restored.find(key);
-    if (found != m_restored.end()) {
-        found->changedBySave = true;
-        found->fromFile.clear();
-    }
+    entryFor(key).fromFile.clear();
     startRemoval(key);
 }
 
 void SavedPasswords::startRemoval(const QString& key)
 {
+    Restored& entry = entryFor(key);
+    entry.changedBySave = true;
+    entry.shown.clear();
     ++m_savesUnanswered;
     ++m_removalsUnanswered;
     SecretStore::current().remove(key, this, [this](const SecretStore::Answer& answer) {

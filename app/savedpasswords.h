@@ -71,13 +71,18 @@ private:
         QString page;
         // Still in the settings file; empty once it has gone from there.
         QString fromFile;
-        // What start-up put into the field: the file's password, then the store's.
+        // What the store holds as far as the field tells: what start-up put
+        // there (the file's password, then the store's), or what a save
+        // stored or removed since.
         QString shown;
         ReadState read = ReadState::Unanswered;
-        // A save wrote or removed the entry: a late start-up answer leaves it alone.
+        // A save wrote or removed the entry: a late start-up answer leaves it
+        // and the field alone.
         bool changedBySave = false;
     };
 
+    // The entry of `key`, made for a key start-up did not read.
+    Restored& entryFor(const QString& key);
     void noteRead(const QString& key, QLineEdit* edit, const SecretStore::Answer& answer);
     void dropFromFile(const QString& key);
     void startRemoval(const QString& key);

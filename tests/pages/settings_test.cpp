@@ -108,6 +108,7 @@ private Q_SLOTS:
     void saveChangesOnlyWhatThePersonChanged();
     void olderPasswordInFileIsNeverLost_data();
     void olderPasswordInFileIsNeverLost();
+    void laterSaveFollowsTheLatestChoice();
     void nothingToSaveSaysNothing_data();
     void nothingToSaveSaysNothing();
     void unknownKeysAndWrongTypes();
@@ -717,6 +718,16 @@ void SettingsTest::saveChangesOnlyWhatThePersonChanged()
     QTRY_COMPARE(m_store.unanswered(), 0);
     check();
     QCOMPARE(m_store.entries().value(entryKey, none), stored);
+    // The store's answer fills a field that still shows what start-up put
+    // there (one emptied again included), unless a save has changed the entry.
+    QString field;
+    if (action == QLatin1String("typed"))
+        field = QStringLiteral("typed-pw");
+    else if (read == QLatin1String("before") && action != QLatin1String("emptied"))
+        field = earlier;
+    else if (read == QLatin1String("after") && action != QLatin1String("unchecked"))
+        field = earlier;
+    QCOMPARE(edit->text(), field);
 
     // A box only while a change waits for the store; a removal says what closing then leaves.
     const bool changes = action != QLatin1String("untouched") && stored != earlier;
@@ -818,6 +829,34 @@ void SettingsTest::olderPasswordInFileIsNeverLost()
     QCOMPARE(m_answers.dialogs, 0);
     QVERIFY(m_answers.messages.isEmpty());
     m_store.setFailingCalls(0);
+}
+
+// Two saves in one run while the store has not answered its start-up read
+// (the first closed without waiting, as a save on Cancel may be followed by
+// another): the second follows what the field shows then, the password the
+// first stored included.
+void SettingsTest::laterSaveFollowsTheLatestChoice()
+{
+    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERNAME=scott\n");
+    m_store.setEntry(kTargetPassword, QStringLiteral("stored-pw"));
+    m_store.hold();
+    Hollisk wizard;
+    wizard.show();
+    QLineEdit* edit = wizard.getTargetPage()->passwordEdit;
+    m_answers.onDialog = [](QDialog& dialog) {
+        // Close without saving the passwords: the store keeps the calls.
+        dialog.reject();
+        return dialog.result();
+    };
+    edit->setText(QStringLiteral("typed-pw"));
+    QVERIFY(wizard.writeSettings());
+    edit->clear();
+    QVERIFY(wizard.writeSettings());
+    QCOMPARE(m_answers.dialogs, 2);
+    m_store.release();
+    QTRY_COMPARE(m_store.unanswered(), 0);
+    QVERIFY2(!m_store.entries().contains(kTargetPassword), qPrintable(m_store.entries().value(kTargetPassword)));
+    QVERIFY(m_answers.messages.isEmpty());
 }
 
 // No password typed: nothing to save, so nothing to say, whatever the store does.
