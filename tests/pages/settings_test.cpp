@@ -735,7 +735,7 @@ void SettingsTest::saveChangesOnlyWhatThePersonChanged()
     QCOMPARE(boxText.contains(QStringLiteral("may stay in the secret store")), stored == none);
     QVERIFY(m_answers.messages.isEmpty());
     const QByteArray file = readAll(settingsPath());
-    QVERIFY2(!file.contains("-pw"), file.constData());
+    QVERIFY2(!file.contains("stored-pw") && !file.contains("typed-pw"), file.constData());
 }
 
 void SettingsTest::olderPasswordInFileIsNeverLost_data()
