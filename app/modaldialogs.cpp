@@ -11,7 +11,7 @@ ModalHandler g_realDialogs;
 ModalHandler* g_handler = &g_realDialogs;
 
 QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text,
-                                QMessageBox::StandardButtons buttons)
+                                QMessageBox::StandardButtons buttons, bool takesFocus = true)
 {
     MessageBoxRequest request;
     request.parent = parent;
@@ -19,6 +19,7 @@ QMessageBox::StandardButton ask(QWidget* parent, QMessageBox::Icon icon, const Q
     request.title = title;
     request.text = text;
     request.buttons = buttons;
+    request.takesFocus = takesFocus;
     return g_handler->showMessage(request);
 }
 
@@ -102,13 +103,7 @@ QMessageBox::StandardButton warning(QWidget* parent, const QString& title, const
 
 QMessageBox::StandardButton notice(QWidget* parent, const QString& title, const QString& text)
 {
-    MessageBoxRequest request;
-    request.parent = parent;
-    request.icon = QMessageBox::Warning;
-    request.title = title;
-    request.text = text;
-    request.takesFocus = false;
-    return g_handler->showMessage(request);
+    return ask(parent, QMessageBox::Warning, title, text, QMessageBox::Ok, false);
 }
 
 QMessageBox::StandardButton information(QWidget* parent, const QString& title, const QString& text,

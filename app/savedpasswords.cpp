@@ -40,7 +40,7 @@ void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretS
 {
     Restored& entry = m_restored[key];
     if (answer.result == SecretStore::Result::Ok) {
-        entry.read = ReadState::Answered;
+        entry.readAnswered = true;
         // Not over what the user typed, nor over what a save has stored since.
         if (!entry.changedBySave && edit && edit->text() == entry.shown) {
             edit->setText(answer.secret);
@@ -50,21 +50,18 @@ void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretS
         dropFromFile(key);
         return;
     }
-    if (answer.result != SecretStore::Result::NotFound) {
-        entry.read = ReadState::Failed;
+    if (answer.result != SecretStore::Result::NotFound)
         return;
-    }
-    entry.read = ReadState::Answered;
+    entry.readAnswered = true;
     // A save that changed the entry has stored what the person chose, which
     // this older password must not overtake.
     if (entry.fromFile.isEmpty() || entry.changedBySave)
         return;
-    SecretStore::current().write(
-        key, entry.fromFile, this, [this, key, moved = entry.fromFile](const SecretStore::Answer& written) {
-            // Else it stays in the file, to be moved at the next start.
-            if (written.result == SecretStore::Result::Ok && m_restored.value(key).fromFile == moved)
-                dropFromFile(key);
-        });
+    SecretStore::current().write(key, entry.fromFile, this, [this, key](const SecretStore::Answer& written) {
+        // Else it stays in the file, to be moved at the next start.
+        if (written.result == SecretStore::Result::Ok)
+            dropFromFile(key);
+    });
 }
 
 void SavedPasswords::dropFromFile(const QString& key)
@@ -85,7 +82,7 @@ SavedPasswords::Restored& SavedPasswords::entryFor(const QString& key)
         // A key start-up did not read (no settings file yet, or the source's
         // password was not to be kept) showed an empty field.
         found = m_restored.insert(key, Restored());
-        found->read = ReadState::Answered;
+        found->readAnswered = true;
     }
     return *found;
 }
@@ -109,7 +106,7 @@ QString SavedPasswords::save(const QString& key, const QString& password)
     }
     // Emptied before the store said what it holds: the person never saw
     // that password, so it stays; one an earlier save stored goes.
-    if (entry.read != ReadState::Answered && !entry.changedBySave)
+    if (!entry.readAnswered && !entry.changedBySave)
         return QString();
     startRemoval(key);
     return QString();

@@ -58,12 +58,6 @@ Q_SIGNALS:
     void savesAnswered();
 
 private:
-    enum class ReadState
-    {
-        Unanswered,
-        Answered, // found, or found nothing
-        Failed,
-    };
     // What start-up read for one key.
     struct Restored
     {
@@ -75,7 +69,8 @@ private:
         // there (the file's password, then the store's), or what a save
         // stored or removed since.
         QString shown;
-        ReadState read = ReadState::Unanswered;
+        // The store said what it holds: a password, or none.
+        bool readAnswered = false;
         // A save wrote or removed the entry: a late start-up answer leaves it
         // and the field alone.
         bool changedBySave = false;

@@ -32,6 +32,15 @@ namespace {
 using Answer = SecretStore::Answer;
 using Result = SecretStore::Result;
 
+// Ends a daemon the test started: TERM, and KILL when it does not go.
+void stop(QProcess& daemon)
+{
+    daemon.terminate();
+    if (!daemon.waitForFinished(5000))
+        daemon.kill();
+    daemon.waitForFinished();
+}
+
 // A session bus of the test's own, listening in a private folder, that knows
 // no service it could start.
 class PrivateSessionBus
@@ -63,13 +72,7 @@ public:
         if (m_daemon.waitForStarted(10000) && m_daemon.waitForReadyRead(10000))
             m_address = QString::fromLocal8Bit(m_daemon.readLine()).trimmed();
     }
-    ~PrivateSessionBus()
-    {
-        m_daemon.terminate();
-        if (!m_daemon.waitForFinished(5000))
-            m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
+    ~PrivateSessionBus() { stop(m_daemon); }
 
     QString address() const { return m_address; }
     QString folder() const { return m_dir.path(); }
@@ -201,13 +204,7 @@ public:
             m_problem = QStringLiteral("the keyring did not come onto the bus");
         QDBusConnection::disconnectFromBus(QStringLiteral("watch"));
     }
-    ~GnomeKeyring()
-    {
-        m_daemon.terminate();
-        if (!m_daemon.waitForFinished(5000))
-            m_daemon.kill();
-        m_daemon.waitForFinished();
-    }
+    ~GnomeKeyring() { stop(m_daemon); }
 
     // Why the keyring is not running; empty when it is.
     QString problem() const { return m_problem; }
