@@ -44,9 +44,17 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/test-odbcinst.cmake.in ${HOLLISK_TEST_O
 include(${HOLLISK_TEST_ODBC_DIR}/refresh.cmake)
 set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${HOLLISK_TEST_ODBC_DIR}/refresh.cmake)
 
+# The root of the tests' short temporary folders (tests/support/shorttemporarydir.h):
+# one per build folder, outside it, since a socket file or a program path
+# below a long checkout path would not do. The fixture "short_tmpdir" removes
+# it when a ctest run that used it ends, with whatever a test stopped at its
+# time limit left there.
+string(MD5 _hollisk_build_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${_hollisk_build_hash}" 0 12 _hollisk_build_hash)
+set(HOLLISK_TEST_SHORT_TMPDIR /tmp/hollisk-${_hollisk_build_hash})
+
 # hollisk_test_tmpdir(VAR NAME): the temporary folder (TMPDIR) of the test NAME,
-# in its home. Its name is short: Unix socket paths below it (a private bus, a
-# fixture server's socket) must stay within 107 bytes.
+# in its home.
 function(hollisk_test_tmpdir var name)
   set(${var} ${CMAKE_BINARY_DIR}/test-homes/${name}/tmp PARENT_SCOPE)
 endfunction()
@@ -69,7 +77,7 @@ function(hollisk_test_environment var name)
   set(${var}
     "LC_ALL=en_US.UTF-8" "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config" "XDG_DATA_HOME=${home}/.local/share"
     "XDG_CACHE_HOME=${home}/.cache" "XDG_RUNTIME_DIR=${home}/.runtime" "TMPDIR=${tmp}" "ODBCINI=${home}/.odbc.ini"
-    "ODBCSYSINI=${HOLLISK_TEST_ODBC_DIR}"
+    "ODBCSYSINI=${HOLLISK_TEST_ODBC_DIR}" "HOLLISK_TEST_SHORT_TMPDIR=${HOLLISK_TEST_SHORT_TMPDIR}"
     PARENT_SCOPE)
 endfunction()
 

@@ -12,6 +12,7 @@
 #include "app/keychainsecretstore.h"
 
 #include "failingfilesystem.h"
+#include "shorttemporarydir.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -50,7 +51,7 @@ public:
     {
         if (!m_dir.isValid())
             return;
-        const QString config = m_dir.filePath(QStringLiteral("session.conf"));
+        const QString config = folder() + QStringLiteral("/session.conf");
         QFile file(config);
         if (!file.open(QIODevice::WriteOnly))
             return;
@@ -64,7 +65,7 @@ public:
                                   "    <allow own=\"*\"/>\n"
                                   "  </policy>\n"
                                   "</busconfig>\n")
-                       .arg(m_dir.path())
+                       .arg(folder())
                        .toUtf8());
         file.close();
         m_daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
@@ -75,8 +76,12 @@ public:
     ~PrivateSessionBus() { stop(m_daemon); }
 
     QString address() const { return m_address; }
-    QString folder() const { return m_dir.path(); }
-    QString problem() const { return m_daemon.errorString() + QString::fromLocal8Bit(m_daemon.readAllStandardError()); }
+    QString folder() const { return QString::fromStdString(m_dir.path()); }
+    QString problem() const
+    {
+        return QString::fromStdString(m_dir.errorString()) + m_daemon.errorString() +
+               QString::fromLocal8Bit(m_daemon.readAllStandardError());
+    }
 
     // This program's environment on that bus, on no known desktop (QtKeychain
     // chooses its way to the store by the desktop).
@@ -84,7 +89,7 @@ public:
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), m_address);
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), folder());
         for (const char* name : {"XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
                                  "GNOME_DESKTOP_SESSION_ID", "DISPLAY", "WAYLAND_DISPLAY"})
             environment.remove(QString::fromLatin1(name));
@@ -92,8 +97,9 @@ public:
     }
 
 private:
-    // A short name: the bus's socket, and the keyring's, live in it.
-    QTemporaryDir m_dir{QDir::tempPath() + QStringLiteral("/bus-XXXXXX")};
+    // The bus's socket, and the keyring's, live in it: a D-Bus address would
+    // also need a space in the path escaped.
+    HolliskTest::ShortTemporaryDir m_dir;
     mutable QProcess m_daemon;
     QString m_address;
 };

@@ -19,6 +19,7 @@
 #include "pages/sortablecombobox.h"
 #include "pages/summarypage.h"
 #include "pages/targetdbpage.h"
+#include "shorttemporarydir.h"
 #include "testdatabases.h"
 #include "tests/support/memorysecretstore.h"
 #include "tests/support/recordinganswers.h"
@@ -177,6 +178,8 @@ private:
     HolliskTest::PgServer m_server;
     HolliskTest::MariaDbServer m_maria;
     QString m_openedLog;
+    // Qt starts xdg-open through a command line it splits at spaces.
+    HolliskTest::ShortTemporaryDir m_fakeBin;
     RecordingAnswers m_answers;
     MemorySecretStore m_secrets;
     SecretStore* m_previousStore = nullptr;
@@ -209,7 +212,10 @@ void AssessmentE2eTest::initTestCase()
         qunsetenv(name);
     m_openedLog = m_dir.filePath(QStringLiteral("opened.txt"));
     qputenv("HOLLISK_E2E_OPENED", QFile::encodeName(m_openedLog));
-    qputenv("PATH", QByteArray(HOLLISK_E2E_FAKE_BIN) + ':' + qgetenv("PATH"));
+    QVERIFY2(m_fakeBin.isValid(), m_fakeBin.errorString().c_str());
+    const QString fakeBin = QString::fromStdString(m_fakeBin.path());
+    QVERIFY(QFile::copy(QStringLiteral(HOLLISK_E2E_FAKE_BIN "/xdg-open"), fakeBin + QStringLiteral("/xdg-open")));
+    qputenv("PATH", QFile::encodeName(fakeBin) + ':' + qgetenv("PATH"));
     // The keyring of the machine is not ours to fill.
     m_previousStore = SecretStore::setCurrent(&m_secrets);
 
@@ -351,7 +357,10 @@ void AssessmentE2eTest::typeInto(QLineEdit* edit, const QString& text)
     edit->setFocus();
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // A key event for each character, as an input method gives them:
+    // keyClicks knows ASCII only, and a project path may hold any letter.
+    for (const char32_t codePoint : text.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString::fromUcs4(&codePoint, 1), Qt::NoModifier);
     QCOMPARE(edit->text(), text);
 }
 

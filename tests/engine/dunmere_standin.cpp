@@ -434,10 +434,11 @@ int flood(const QString& count, const Switches& switches)
 
 #ifdef DUNMERE_STANDIN_SANITIZER_LOG
 // AddressSanitizer reads this before the environment's options, which win.
-// (UBSan's reports stay on standard error; it aborts all the same.)
+// (UBSan's reports stay on standard error; it aborts all the same.) Quoted,
+// so that a space or a colon in the build folder's path stays in the path.
 extern "C" const char* __asan_default_options()
 {
-    return "log_path=" DUNMERE_STANDIN_SANITIZER_LOG;
+    return "log_path=\"" DUNMERE_STANDIN_SANITIZER_LOG "\"";
 }
 #endif
 

@@ -266,7 +266,7 @@ void SettingsTest::roundTrip()
 
     const QByteArray file = readAll(settingsPath());
     QVERIFY(!file.isEmpty());
-    QVERIFY2(!file.contains("Secret"), file.constData());
+    QVERIFY2(!file.contains("src-Secret") && !file.contains("tgt-Secret"), file.constData());
     QCOMPARE(m_store.entries().value(kSourcePassword), QStringLiteral("src-Secret;1"));
     QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("tgt-Secret=2"));
     // A store that answers at once shows no box and no notice.
@@ -603,7 +603,7 @@ void SettingsTest::saveWaitsForTheStore()
 // start-up answers overtake nothing the save keeps.
 void SettingsTest::saveBehindUnansweredStartupRead()
 {
-    writeFile(settingsPath(), "[pages]\ntarget\\PWD=older\n");
+    writeFile(settingsPath(), "[pages]\ntarget\\PWD=older-target-pw\n");
     m_store.hold();
     Hollisk wizard;
     QCOMPARE(m_store.unanswered(), 2);
@@ -621,7 +621,7 @@ void SettingsTest::saveBehindUnansweredStartupRead()
     QTRY_COMPARE(m_store.unanswered(), 0);
     QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("newer"));
     QCOMPARE(wizard.getTargetPage()->passwordEdit->text(), QStringLiteral("newer"));
-    QVERIFY(!readAll(settingsPath()).contains("older"));
+    QVERIFY(!readAll(settingsPath()).contains("older-target-pw"));
     QVERIFY(m_answers.messages.isEmpty());
 }
 
@@ -1082,7 +1082,7 @@ void SettingsTest::engineIniFileNeverHoldsAPassword()
     auto check = [&](const QString& dir, const char* path) {
         const QByteArray ini = readAll(dir + QStringLiteral("/dunmere_wzd.ini"));
         QVERIFY2(!ini.isEmpty(), path);
-        QVERIFY2(!ini.contains("Secret"), path);
+        QVERIFY2(!ini.contains("src-Secret") && !ini.contains("tgt-Secret"), path);
         QVERIFY2(ini.contains("\n[_WZD_SOURCE_DB]\n") && ini.contains("\nPWD=\n"), path);
     };
     auto makeFilledWizard = [&](const QString& projectDir) {

@@ -62,7 +62,6 @@ PgServer PgServer::fromFixture()
         return server;
     }
     server.host = readValue(dir, QStringLiteral("host"));
-    server.socketDir = readValue(dir, QStringLiteral("socketdir"));
     server.database = readValue(dir, QStringLiteral("database"));
     server.user = readValue(dir, QStringLiteral("user"));
     server.password = readValue(dir, QStringLiteral("password"));
@@ -92,6 +91,8 @@ MariaDbServer MariaDbServer::fromFixture()
     server.password = readValue(dir, QStringLiteral("password"));
     server.oddUser = readValue(dir, QStringLiteral("odd_user"));
     server.oddPassword = readValue(dir, QStringLiteral("odd_password"));
+    server.intlUser = readValue(dir, QStringLiteral("intl_user"));
+    server.intlPassword = readValue(dir, QStringLiteral("intl_password"));
     server.available = true;
     return server;
 }

@@ -16,7 +16,6 @@ struct PgServer
     QString error; // why it is not available
     int port = 0;
     QString host;
-    QString socketDir;
     QString database;
     QString user; // superuser, owner of `database`
     QString password;
@@ -40,6 +39,8 @@ struct MariaDbServer
     QString password;
     QString oddUser; // password holds ';', '}' and '{'
     QString oddPassword;
+    QString intlUser; // user name and password outside ASCII
+    QString intlPassword;
 
     static MariaDbServer fromFixture();
     // A connection string of the "MariaDB Unicode" driver; an empty

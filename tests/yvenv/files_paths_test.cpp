@@ -2,6 +2,7 @@
 #include "YVEPath.h"
 
 #include "scratch_directory.h"
+#include "shorttemporarydir.h"
 
 #include <gtest/gtest.h>
 
@@ -155,8 +156,11 @@ TEST(YVFileExists, RegularFilesOnly)
     std::filesystem::create_symlink(file, scratch / "link-to-file");
     std::filesystem::create_symlink(scratch / "missing", scratch / "dangling");
 
-    // A socket's mode shares the regular-file bit; it is still no file.
-    const std::string socketPath = scratch / "sock";
+    // A socket's mode shares the regular-file bit; it is still no file. Its
+    // path must fit a socket address, whatever the checkout's path.
+    const HolliskTest::ShortTemporaryDir sockets;
+    ASSERT_TRUE(sockets.isValid()) << sockets.errorString();
+    const std::string socketPath = sockets.path() + "/sock";
     const int descriptor = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(descriptor, 0);
     sockaddr_un address{};

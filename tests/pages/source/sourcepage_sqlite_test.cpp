@@ -421,14 +421,14 @@ private Q_SLOTS:
         QCOMPARE(m_wizard->currentId(), 2);
         QCOMPARE(progress.dialogsShown, 1);
         const QString logPath = m_project + QStringLiteral("/dbinfo.log");
-        QVERIFY(writeFile(logPath, "kept\n", QIODevice::Append));
+        QVERIFY(writeFile(logPath, "marker line of the test\n", QIODevice::Append));
 
         // Back and Next with the same values: no reading, the log stays whole.
         m_wizard->back();
         m_wizard->next();
         QCOMPARE(m_wizard->currentId(), 2);
         QCOMPARE(progress.dialogsShown, 1);
-        QVERIFY(readAll(logPath).endsWith(QStringLiteral("kept\n")));
+        QVERIFY(readAll(logPath).endsWith(QStringLiteral("marker line of the test\n")));
         QVERIFY(readAll(logPath).contains(QStringLiteral("SQL_DBMS_NAME: SQLite")));
 
         // Another password reads again, with a new log.
@@ -437,7 +437,7 @@ private Q_SLOTS:
         m_wizard->next();
         QCOMPARE(m_wizard->currentId(), 2);
         QCOMPARE(progress.dialogsShown, 2);
-        QVERIFY(!readAll(logPath).contains(QStringLiteral("kept")));
+        QVERIFY(!readAll(logPath).contains(QStringLiteral("marker line of the test")));
 
         // So does another Oracle view family (the queries depend on it).
         m_wizard->back();

@@ -1,0 +1,78 @@
+#pragma once
+// A private temporary folder with a short path free of spaces, for what cannot
+// live below the checkout's folder however long and odd its path is: a Unix
+// socket that must be a file (its whole path may have 107 bytes) and a program
+// that Qt starts through a command line it splits at spaces (the desktop
+// services' xdg-open).
+//
+// The folders are made in one root per build folder, HOLLISK_TEST_SHORT_TMPDIR
+// (set by ctest; /tmp/hollisk-test-UID when a test runs by hand). Each folder
+// is removed when its object ends; what a test stopped at its time limit left
+// goes with the root when the ctest run ends (the fixture "short_tmpdir").
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace HolliskTest {
+
+class ShortTemporaryDir
+{
+public:
+    ShortTemporaryDir()
+    {
+        const std::string root = rootPath();
+        // Made private, or taken only when it is ours and private already:
+        // another user's folder there must not receive our sockets.
+        if (::mkdir(root.c_str(), 0700) != 0 && errno != EEXIST) {
+            m_error = root + ": " + std::strerror(errno);
+            return;
+        }
+        struct stat status
+        {
+        };
+        if (::lstat(root.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
+            (status.st_mode & 077) != 0) {
+            m_error = root + " is not a private folder of this user";
+            return;
+        }
+        std::string pattern = root + "/XXXXXX";
+        if (!::mkdtemp(pattern.data())) {
+            m_error = pattern + ": " + std::strerror(errno);
+            return;
+        }
+        m_path = pattern;
+    }
+    ~ShortTemporaryDir()
+    {
+        std::error_code ignored;
+        if (!m_path.empty())
+            std::filesystem::remove_all(m_path, ignored);
+    }
+    ShortTemporaryDir(const ShortTemporaryDir&) = delete;
+    ShortTemporaryDir& operator=(const ShortTemporaryDir&) = delete;
+
+    bool isValid() const { return !m_path.empty(); }
+    const std::string& path() const { return m_path; }
+    // Why there is no folder; empty when there is one.
+    const std::string& errorString() const { return m_error; }
+
+private:
+    static std::string rootPath()
+    {
+        const char* root = std::getenv("HOLLISK_TEST_SHORT_TMPDIR");
+        if (root && *root)
+            return root;
+        return "/tmp/hollisk-test-" + std::to_string(::geteuid());
+    }
+
+    std::string m_path;
+    std::string m_error;
+};
+
+} // namespace HolliskTest
