@@ -1,5 +1,5 @@
 // Speed of Yve::U8CString against the same work on std::string. Prints each
-// ratio and fails when an ASCII workload is more than 3 times slower.
+// ratio and fails when a workload's ratio is over its budget.
 
 #include "YVEUnicodeString.h"
 
@@ -15,9 +15,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Best of several runs, in milliseconds.
+// Best of several runs, in milliseconds, after one run that is not timed
+// (page faults, cold caches).
 double bestOf(int runs, const std::function<void()>& work)
 {
+    work();
     double best = 1e300;
     for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
@@ -34,7 +36,7 @@ struct Result
     const char* name;
     double u8;
     double std;
-    bool budgeted;
+    double budget; // largest ratio allowed; 0 for none
 };
 
 std::string randomText(size_t bytes, unsigned seed, const std::vector<std::string>& alphabet)
@@ -74,7 +76,7 @@ int main()
                                       s += static_cast<char>('a' + i % 26);
                                   g_sink = s.size();
                               }),
-                       true});
+                       3.0});
     results.push_back({"append 1M euro signs (counted)",
                        bestOf(runs,
                               [&] {
@@ -90,16 +92,19 @@ int main()
                                       s.append("\xE2\x82\xAC");
                                   g_sink = s.size();
                               }),
-                       false});
+                       0.0});
 
-    // 2. Find a 10-character needle at the end of a 10 MB text.
+    // 2. Find a 10-character needle at the end of a 10 MB text. Both sides
+    // read the text once; a run takes well under a millisecond, so it takes
+    // more runs to find the best on a busy machine.
     const char* const needle = "XYZXYZXYZQ";
+    const int findRuns = 20;
     for (const bool multiByte : {false, true}) {
         const std::string text = randomText(10 * 1000 * 1000, 7, multiByte ? mixed : ascii) + needle;
         const Yve::U8CString u8(text);
         results.push_back({multiByte ? "find at the end of 10 MB, mixed widths" : "find at the end of 10 MB ASCII",
-                           bestOf(runs, [&] { g_sink = static_cast<size_t>(u8.Find(needle, 0)); }),
-                           bestOf(runs, [&] { g_sink = text.find(needle); }), !multiByte});
+                           bestOf(findRuns, [&] { g_sink = static_cast<size_t>(u8.Find(needle, 0)); }),
+                           bestOf(findRuns, [&] { g_sink = text.find(needle); }), multiByte ? 0.0 : 2.0});
     }
 
     // 3. GetLength and Mid at random positions, 100,000 times.
@@ -130,7 +135,7 @@ int main()
                         }
                         g_sink = total;
                     }),
-             true});
+             3.0});
     }
 
     // 4. Sequential access by index over mixed-width text: amortised O(1) per
@@ -154,7 +159,7 @@ int main()
                                           total += static_cast<unsigned char>(text[i]);
                                       g_sink = total;
                                   }),
-                           false});
+                           0.0});
         results.push_back({"GetUTF8At(i) backwards, mixed widths",
                            bestOf(runs,
                                   [&] {
@@ -170,7 +175,7 @@ int main()
                                           total += static_cast<unsigned char>(text[i]);
                                       g_sink = total;
                                   }),
-                           false});
+                           0.0});
         // Mid at random positions needs a walk on mixed-width text: linear.
         const std::string small = randomText(100 * 1000, 9, mixed);
         const Yve::U8CString smallU8(small);
@@ -197,17 +202,19 @@ int main()
                             total += small.substr(p % small.size(), 10).size();
                         g_sink = total;
                     }),
-             false});
+             0.0});
     }
 
     bool withinBudget = true;
     std::printf("%-46s %12s %12s %8s\n", "workload", "U8CString ms", "std ms", "ratio");
     for (const auto& r : results) {
         const double ratio = r.u8 / std::max(r.std, 1e-6);
-        const bool over = r.budgeted && ratio > 3.0;
+        const bool over = r.budget > 0 && ratio > r.budget;
         withinBudget = withinBudget && !over;
-        std::printf("%-46s %12.3f %12.3f %8.2f%s\n", r.name, r.u8, r.std, ratio,
-                    over ? "  OVER BUDGET (3x)" : (r.budgeted ? "" : "  (no budget)"));
+        char verdict[32] = "  (no budget)";
+        if (r.budget > 0)
+            std::snprintf(verdict, sizeof verdict, over ? "  OVER BUDGET (%gx)" : "  (budget %gx)", r.budget);
+        std::printf("%-46s %12.3f %12.3f %8.2f%s\n", r.name, r.u8, r.std, ratio, verdict);
     }
     return withinBudget ? 0 : 1;
 }

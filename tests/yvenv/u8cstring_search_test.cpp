@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstring>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -18,6 +21,14 @@ namespace {
 U8CString make(const std::string& bytes)
 {
     return U8CString(bytes);
+}
+
+std::string repeat(const std::string& part, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += part;
+    return text;
 }
 
 TEST(U8CStringFind, Cases)
@@ -55,6 +66,16 @@ TEST(U8CStringFind, Cases)
          "\xE2"
          "ab",
          "b", 0, 2},
+        // Texts long enough to be searched 128 bytes at a time.
+        {"first half of a block, after multi-byte code points", repeat(EURO, 50) + "b" + repeat("c", 200), "b", 0, 50},
+        {"second half of a block", repeat(EURO, 70) + "b" + repeat("c", 200), "b", 0, 70},
+        {"after more than 255 blocks of multi-byte text", repeat(EURO GRIN, 5000) + "b", "b", 0, 10000},
+        {"start inside mixed text", repeat("a" EURO, 60) + "b" + repeat(GRIN, 40), "b", 7, 120},
+        {"needle at the very end", repeat(EACUTE, 100) + "xyz", "xyz", 0, 100},
+        {"many near misses before the match", repeat("ab" EURO, 50) + "abc", "abc", 0, 150},
+        {"continuation bytes inside code points are skipped", repeat(EURO, 60) + "\x82", "\x82", 0, -1},
+        {"stray continuation byte at the start of a long text", "\x80" + repeat(EURO, 50) + "b", "b", 0, 51},
+        {"past 255 blocks and a 64 KiB chunk of continuation bytes", std::string(70000, '\x80') + "b", "b", 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -74,6 +95,95 @@ TEST(U8CStringFind, RepeatedFindWithAGrowingStart)
         found.push_back(at);
     EXPECT_EQ(found, (std::vector<int>{0, 2, 4, 6}));
     EXPECT_EQ(s.Find('a', 3), 4);
+}
+
+// Code-point starts of bytes (byte 0 and every byte that is not 0x80-0xBF),
+// then the end.
+std::vector<size_t> codepointStarts(const std::string& bytes)
+{
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (i == 0 || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
+            starts.push_back(i);
+    starts.push_back(bytes.size());
+    return starts;
+}
+
+TEST(U8CStringSearch, AgreesWithAModelOnLongMixedTexts)
+{
+    // Texts of valid and broken sequences, a few longer than 255 blocks of
+    // 128 bytes; needles cut from the text at any byte, so some start inside
+    // a code point, and sets of whole code points.
+    const std::vector<std::string> fragments = {"a",    "b",    "xyz",  EACUTE, EURO, GRIN,
+                                                "\x80", "\xE2", "\xFF", "ab",   " ",  "q"};
+    const std::vector<std::string> members = {"a", "q", " ", EACUTE, EURO, GRIN, "\xE2", "z"};
+    std::mt19937 random(4321);
+    for (int round = 0; round < 24; ++round) {
+        std::string bytes;
+        const int count = round % 8 == 7 ? 12000 : 1 + static_cast<int>(random() % 600);
+        for (int i = 0; i < count; ++i)
+            bytes += fragments[random() % (round % 3 == 0 ? 3 : fragments.size())];
+        if (round % 4 == 1)
+            bytes.insert(random() % bytes.size(), 1, '\0'); // FindOneOf stops here, the others do not
+        const std::vector<size_t> starts = codepointStarts(bytes);
+        const int length = static_cast<int>(starts.size()) - 1;
+        const size_t textEnd = std::strlen(bytes.c_str());
+        U8CString s(bytes);
+
+        // The code point at index i is the one at text, judged as the searches judge it.
+        const auto isCodepoint = [&s](int i, const std::string& text) {
+            const auto at = s.GetUTF8At(i);
+            return at.first == text.size() && std::memcmp(at.second, text.data(), text.size()) == 0;
+        };
+        const auto firstCodepoint = [](const std::string& text) {
+            return text.substr(0, U8CString(text.c_str()).GetUTF8At(0).first);
+        };
+
+        for (int probe = 0; probe < 40; ++probe) {
+            const size_t from = random() % bytes.size();
+            std::string needle = bytes.substr(from, 1 + random() % 6);
+            needle.resize(std::strlen(needle.c_str()));
+            if (needle.empty())
+                needle = "b";
+            const int start = static_cast<int>(random() % static_cast<unsigned>(length + 3)) - 1;
+
+            int expected = -1;
+            for (int i = std::max(start, 0); i < length && expected < 0; ++i)
+                if (bytes.compare(starts[i], needle.size(), needle) == 0)
+                    expected = i;
+            ASSERT_EQ(s.Find(needle.c_str(), start), expected)
+                << "round " << round << " needle at byte " << from << " start " << start;
+
+            const std::string head = firstCodepoint(needle);
+            int last = -1;
+            for (int i = length - 1; i >= 0 && last < 0; --i)
+                if (isCodepoint(i, head))
+                    last = i;
+            ASSERT_EQ(s.ReverseFind(needle.c_str()), last) << "round " << round << " needle at byte " << from;
+
+            std::string set;
+            std::vector<std::string> setMembers;
+            for (int k = 0; k < 1 + probe % 3; ++k) {
+                setMembers.push_back(members[random() % members.size()]);
+                set += setMembers.back();
+            }
+            const auto inSet = [&](int i) {
+                return std::any_of(setMembers.begin(), setMembers.end(),
+                                   [&](const std::string& m) { return isCodepoint(i, m); });
+            };
+            int first = -1;
+            for (int i = 0; i < length && starts[i] < textEnd && first < 0; ++i)
+                if (inSet(i))
+                    first = i;
+            int before = -1;
+            for (int i = start >= 0 && start < length ? start : length - 1; i >= 0 && before < 0; --i)
+                if (inSet(i))
+                    before = i;
+            ASSERT_EQ(s.FindOneOf(set.c_str()), first) << "round " << round << " set " << set;
+            ASSERT_EQ(s.ReverseFindOneOf(set.c_str(), start), before)
+                << "round " << round << " set " << set << " start " << start;
+        }
+    }
 }
 
 TEST(U8CStringReverseFind, SeeksOnlyTheFirstCodePoint)

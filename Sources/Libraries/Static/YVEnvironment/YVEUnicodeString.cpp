@@ -22,6 +22,11 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+// Built for every x86-64, run with AVX2 where the processor has it.
+#include <immintrin.h>
+#define YVE_AVX2_SCAN 1
+#endif
 
 namespace Yve {
 
@@ -92,6 +97,91 @@ size_t countContinuations(const char* p, size_t n)
     return continuations;
 }
 
+#if defined(YVE_AVX2_SCAN)
+
+__attribute__((target("avx2"))) inline __m256i load32(const char* p)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p));
+}
+
+// Bit i set for byte i of the 64 bytes whose two halves are low and high.
+__attribute__((target("avx2"))) inline uint64_t byteMask(__m256i low, __m256i high)
+{
+    return static_cast<uint32_t>(_mm256_movemask_epi8(low)) |
+           static_cast<uint64_t>(static_cast<uint32_t>(_mm256_movemask_epi8(high))) << 32;
+}
+
+// Search and count in one read of each 128 bytes: text larger than the caches
+// costs one trip from memory, as for memchr alone.
+__attribute__((target("avx2,popcnt"))) size_t findByteCountingAvx2(const char* p, size_t at, size_t end, char byte,
+                                                                   size_t& continuations)
+{
+    const __m256i wanted = _mm256_set1_epi8(byte);
+    const __m256i limit = _mm256_set1_epi8(-64); // continuation bytes are the signed bytes below it
+    const __m256i zero = _mm256_setzero_si256();
+    while (end - at >= 128) {
+        // Per-byte counters in four lanes, emptied before they can wrap.
+        __m256i c0 = zero, c1 = zero, c2 = zero, c3 = zero;
+        __m256i v0 = zero, v1 = zero, v2 = zero, v3 = zero;
+        const size_t blocks = std::min<size_t>((end - at) / 128, 255);
+        bool found = false;
+        for (size_t b = 0; b < blocks; ++b) {
+            v0 = load32(p + at);
+            v1 = load32(p + at + 32);
+            v2 = load32(p + at + 64);
+            v3 = load32(p + at + 96);
+            const __m256i equal =
+                _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v0, wanted), _mm256_cmpeq_epi8(v1, wanted)),
+                                _mm256_or_si256(_mm256_cmpeq_epi8(v2, wanted), _mm256_cmpeq_epi8(v3, wanted)));
+            if (!_mm256_testz_si256(equal, equal)) {
+                found = true;
+                break;
+            }
+            c0 = _mm256_sub_epi8(c0, _mm256_cmpgt_epi8(limit, v0));
+            c1 = _mm256_sub_epi8(c1, _mm256_cmpgt_epi8(limit, v1));
+            c2 = _mm256_sub_epi8(c2, _mm256_cmpgt_epi8(limit, v2));
+            c3 = _mm256_sub_epi8(c3, _mm256_cmpgt_epi8(limit, v3));
+            at += 128;
+        }
+        const __m256i sums = _mm256_add_epi64(_mm256_add_epi64(_mm256_sad_epu8(c0, zero), _mm256_sad_epu8(c1, zero)),
+                                              _mm256_add_epi64(_mm256_sad_epu8(c2, zero), _mm256_sad_epu8(c3, zero)));
+        const __m128i halves = _mm_add_epi64(_mm256_castsi256_si128(sums), _mm256_extracti128_si256(sums, 1));
+        continuations += static_cast<size_t>(_mm_cvtsi128_si64(halves)) +
+                         static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(halves, halves)));
+        if (found) {
+            // The block at `at` holds the byte: count only what lies before it.
+            const uint64_t first = byteMask(_mm256_cmpeq_epi8(v0, wanted), _mm256_cmpeq_epi8(v1, wanted));
+            const uint64_t firstMarks = byteMask(_mm256_cmpgt_epi8(limit, v0), _mm256_cmpgt_epi8(limit, v1));
+            if (first) {
+                continuations += static_cast<size_t>(__builtin_popcountll(firstMarks & ((first & (0 - first)) - 1)));
+                return at + static_cast<size_t>(__builtin_ctzll(first));
+            }
+            const uint64_t second = byteMask(_mm256_cmpeq_epi8(v2, wanted), _mm256_cmpeq_epi8(v3, wanted));
+            const uint64_t secondMarks = byteMask(_mm256_cmpgt_epi8(limit, v2), _mm256_cmpgt_epi8(limit, v3));
+            continuations += static_cast<size_t>(__builtin_popcountll(firstMarks)) +
+                             static_cast<size_t>(__builtin_popcountll(secondMarks & ((second & (0 - second)) - 1)));
+            return at + 64 + static_cast<size_t>(__builtin_ctzll(second));
+        }
+    }
+    for (; at < end; ++at) {
+        if (p[at] == byte)
+            return at;
+        continuations += utf8_is_continuation(p[at]);
+    }
+    return end;
+}
+
+bool processorHasAvx2()
+{
+    static const bool has = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt");
+    }();
+    return has;
+}
+
+#endif
+
 } // namespace
 
 size_t U8CString::CountCodepoints(size_t from, size_t to) const
@@ -103,6 +193,27 @@ size_t U8CString::CountCodepoints(size_t from, size_t to) const
     if (from == 0 && utf8_is_continuation(p[0]))
         ++count; // stray continuation bytes at the start
     return count;
+}
+
+size_t U8CString::FindByteCounting(const char* p, size_t from, size_t end, char byte, size_t& continuations)
+{
+#if defined(YVE_AVX2_SCAN)
+    if (processorHasAvx2())
+        return findByteCountingAvx2(p, from, end, byte, continuations);
+#endif
+    // memchr a cache-sized chunk, then count the bytes it passed while they
+    // are still in the cache.
+    const size_t chunk = 64 * 1024;
+    while (from < end) {
+        const size_t chunkEnd = std::min(end, from + chunk);
+        const void* hit = std::memchr(p + from, byte, chunkEnd - from);
+        const size_t to = hit ? static_cast<size_t>(static_cast<const char*>(hit) - p) : chunkEnd;
+        continuations += countContinuations(p + from, to - from);
+        if (hit)
+            return to;
+        from = to;
+    }
+    return end;
 }
 
 size_t U8CString::CodepointByteCount(size_t offset) const

@@ -251,6 +251,9 @@ private:
         return ~continuations & 0x8080808080808080ull;
     }
     size_t CountCodepoints(size_t from, size_t to) const;
+    // Offset of the first byte equal to byte in [from, end), or end; adds the
+    // continuation bytes it passed to continuations. One read of the bytes.
+    static size_t FindByteCounting(const char* p, size_t from, size_t end, char byte, size_t& continuations);
     size_t CodepointByteCount(size_t offset) const;
     size_t OffsetAfter(size_t offset, int count) const;
     void StoreLength(size_t length) const;

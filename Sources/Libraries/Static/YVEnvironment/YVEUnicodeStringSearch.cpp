@@ -8,6 +8,7 @@
 #include "YVEUnicodeChar.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 #include <stdexcept>
@@ -19,6 +20,16 @@ namespace {
 bool isAsciiSpace(char byte)
 {
     return (byte >= 9 && byte <= 13) || byte == ' ';
+}
+
+// The bytes that begin a member of a set: the searches compare only where
+// one of them starts a code point, and count the index once, at the match.
+std::array<bool, 256> leadBytes(const std::vector<U8CString::UTF8CodepointMatcher>& matchers)
+{
+    std::array<bool, 256> leads{};
+    for (const auto& matcher : matchers)
+        leads[static_cast<unsigned char>(matcher.bytes[0])] = true;
+    return leads;
 }
 
 } // namespace
@@ -126,41 +137,34 @@ int U8CString::Find(const char* text, int start) const
     size_t from = 0;
     if (!Lookup(start, from))
         return -1;
-    // One pass in cache-sized chunks: search a chunk, and count its code points
-    // while its bytes are still in the cache.
     const std::string& b = m_data.bytes;
     const char* p = b.data();
-    const size_t size = b.size();
     const size_t needleLength = std::strlen(text);
-    const size_t chunk = 64 * 1024;
-    size_t counted = from; // code points in [from, counted) are in codepoints
-    size_t codepoints = 0;
-    size_t match = std::string::npos;
-    for (size_t chunkStart = from; chunkStart < size && match == std::string::npos; chunkStart += chunk) {
-        const size_t chunkEnd = std::min(size, chunkStart + chunk);
-        for (size_t at = chunkStart; at < chunkEnd;) {
-            const void* hit = std::memchr(p + at, text[0], chunkEnd - at);
-            if (!hit)
-                break;
-            at = static_cast<size_t>(static_cast<const char*>(hit) - p);
-            // Taken only where a code point starts: a match inside one has no index.
-            if (needleLength <= size - at && std::memcmp(p + at, text, needleLength) == 0 &&
-                (at == 0 || !utf8_is_continuation(p[at]))) {
-                match = at;
-                break;
-            }
-            ++at;
-        }
-        const size_t countTo = match == std::string::npos ? chunkEnd : match;
-        codepoints += CountCodepoints(counted, countTo);
-        counted = countTo;
-    }
-    if (match == std::string::npos)
+    if (needleLength > b.size() - from)
         return -1;
+    // A match starts in [from, end). The search for the needle's first byte
+    // also counts the continuation bytes it passes (those in [from, at)), so
+    // the index costs no second read of the text.
+    const size_t end = b.size() - needleLength + 1;
+    size_t continuations = 0;
+    size_t at = from;
+    for (;; ++at) {
+        at = FindByteCounting(p, at, end, text[0], continuations);
+        if (at == end)
+            return -1;
+        // Taken only where a code point starts: a match inside one has no index.
+        const bool startsCodepoint = at == 0 || !utf8_is_continuation(p[at]);
+        if (startsCodepoint && std::memcmp(p + at, text, needleLength) == 0)
+            break;
+        continuations += utf8_is_continuation(p[at]);
+    }
+    size_t codepoints = (at - from) - continuations;
+    if (from == 0 && at > 0 && utf8_is_continuation(p[0]))
+        ++codepoints; // byte 0 starts a code point whatever it is
     const auto index = static_cast<int64_t>(start) + static_cast<int64_t>(codepoints);
     if (index > std::numeric_limits<int>::max())
         return -1;
-    SetHint(index, match);
+    SetHint(index, at);
     return static_cast<int>(index);
 }
 
@@ -180,14 +184,19 @@ int U8CString::ReverseFind(const char* text) const
     while (count < table && text[count] && utf8_is_continuation(text[count]))
         ++count;
 
+    // Back to the last code point that starts with the needle's first byte and
+    // matches; its index is the length less the code points after it.
     const std::string& b = m_data.bytes;
-    size_t offset = b.size();
-    int index = length;
-    while (offset > 0) {
-        offset = PreviousBoundary(offset);
-        --index;
-        if (CodepointByteCount(offset) == count && std::memcmp(b.data() + offset, text, count) == 0)
-            return index;
+    const char* p = b.data();
+    for (size_t end = b.size(); end > 0;) {
+        const void* hit = memrchr(p, text[0], end);
+        if (!hit)
+            return -1;
+        const auto offset = static_cast<size_t>(static_cast<const char*>(hit) - p);
+        if ((offset == 0 || !utf8_is_continuation(p[offset])) && CodepointByteCount(offset) == count &&
+            std::memcmp(p + offset, text, count) == 0)
+            return length - static_cast<int>(CountCodepoints(offset, b.size()));
+        end = offset;
     }
     return -1;
 }
@@ -200,11 +209,13 @@ int U8CString::FindOneOf(const char* set) const
     if (matchers.empty())
         return -1;
     const std::string& b = m_data.bytes;
-    const size_t textEnd = strnlen(b.data(), b.size());
-    int index = 0;
-    for (size_t offset = 0; offset < textEnd; offset = NextBoundary(offset), ++index) {
-        if (Matches(matchers, offset))
-            return index;
+    const char* p = b.data();
+    const size_t textEnd = strnlen(p, b.size());
+    const auto leads = leadBytes(matchers);
+    for (size_t offset = 0; offset < textEnd; ++offset) {
+        if (leads[static_cast<unsigned char>(p[offset])] && (offset == 0 || !utf8_is_continuation(p[offset])) &&
+            Matches(matchers, offset))
+            return static_cast<int>(CountCodepoints(0, offset));
     }
     return -1;
 }
@@ -225,14 +236,14 @@ int U8CString::ReverseFindOneOf(const char* set, int start) const
         index = length - 1;
         offset = PreviousBoundary(m_data.bytes.size());
     }
-    for (;;) {
-        if (Matches(matchers, offset))
-            return index;
-        if (offset == 0)
-            return -1;
-        offset = PreviousBoundary(offset);
-        --index;
+    const char* p = m_data.bytes.data();
+    const auto leads = leadBytes(matchers);
+    for (size_t at = offset + 1; at-- > 0;) {
+        if (leads[static_cast<unsigned char>(p[at])] && (at == 0 || !utf8_is_continuation(p[at])) &&
+            Matches(matchers, at))
+            return index - static_cast<int>(CountCodepoints(at, offset));
     }
+    return -1;
 }
 
 // ---------------------------------------------------------------- substrings
