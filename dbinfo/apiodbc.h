@@ -1,7 +1,14 @@
 #pragma once
-// Qt-string front of the wide-character ODBC calls the source reader makes.
-// Each function converts its texts, makes exactly one ODBC call and returns
-// that call's result unchanged; judging it is the caller's business.
+// Qt-string front of the ODBC text calls the source reader makes. Each
+// function converts its texts, makes exactly one ODBC call and returns that
+// call's result unchanged; judging it is the caller's business.
+//
+// The calls go to unixODBC in their narrow form with UTF-8 text, which it
+// hands to every driver unchanged. Its wide forms lose text: it lists and
+// looks up data-source names one byte per character, and for drivers without
+// wide entry points (SQLite3, PostgreSQL ANSI) it narrows wide strings to
+// Latin-1, so connection strings, passwords and SQL outside ASCII break.
+// The "W" in the names stays for the callers: Qt text in, Qt text out.
 
 #include <QString>
 

@@ -40,10 +40,10 @@ namespace {
 const QString kBoxTitle = QStringLiteral("Yvoran Hollisk");
 const QString kDefaultSupportContact = QStringLiteral("support@yvoran.com");
 
-// Diagnostic messages are read into this many characters first; a longer one
-// is read again with the length the driver reports.
-constexpr SQLSMALLINT kDiagnosticChars = 512;
-constexpr SQLSMALLINT kInstallerErrorChars = 1024;
+// Diagnostic messages are read into this many bytes first; a longer one is
+// read again with more room.
+constexpr SQLSMALLINT kDiagnosticBytes = 2048;
+constexpr WORD kInstallerErrorBytes = 4096;
 constexpr SQLLEN kMinimumPieceBytes = 256;
 
 // Passwords shorter than this are not blanked out of driver messages: doing
@@ -55,52 +55,63 @@ bool succeeded(SQLRETURN rc)
     return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
 }
 
-// The whole text of one column as wide characters into `text`; NULL reads as
-// empty text. False when the driver refuses the read (the diagnostic is on the
-// statement). Columns are read in ascending order, as every driver allows.
-bool readWideColumn(SQLHSTMT statement, int columnNumber, QString& text)
+// The whole text of one column into `text`, read as narrow characters: the
+// drivers hand UTF-8 through unixODBC unchanged, while SQL_C_WCHAR fails on
+// PostgreSQL ANSI ("Received an unsupported type") and, outside a UTF-8
+// locale, on PostgreSQL Unicode. NULL reads as empty text; `isNull` (may be
+// null) tells it apart. False when the driver refuses the read (the
+// diagnostic is on the statement). Columns are read in ascending order, as
+// every driver allows.
+bool readTextColumn(SQLHSTMT statement, int columnNumber, QString& text, bool* isNull = nullptr)
 {
-    // The code units are gathered first and converted once, so a surrogate
-    // pair split between two pieces stays whole. Names are short: one piece
-    // on the stack is the common case.
-    SQLWCHAR piece[kMinimumPieceBytes];
-    std::vector<SQLWCHAR> longer;
-    std::vector<SQLWCHAR> units;
-    SQLWCHAR* buffer = piece;
-    size_t bufferUnits = kMinimumPieceBytes;
+    // The bytes are gathered first and decoded once, so a character split
+    // between two pieces stays whole. Names are short: one piece on the stack
+    // is the common case.
+    char piece[kMinimumPieceBytes];
+    std::vector<char> longer;
+    QByteArray bytes;
+    char* buffer = piece;
+    SQLLEN bufferBytes = kMinimumPieceBytes;
     text.clear();
+    if (isNull)
+        *isNull = false;
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLLEN bytes = static_cast<SQLLEN>(bufferUnits * sizeof(SQLWCHAR));
         const SQLRETURN rc =
-            SQLGetData(statement, static_cast<SQLUSMALLINT>(columnNumber), SQL_C_WCHAR, buffer, bytes, &indicator);
+            SQLGetData(statement, static_cast<SQLUSMALLINT>(columnNumber), SQL_C_CHAR, buffer, bufferBytes, &indicator);
         if (rc == SQL_NO_DATA)
             break;
         if (!succeeded(rc))
             return false;
-        if (indicator == SQL_NULL_DATA)
+        if (indicator == SQL_NULL_DATA) {
+            if (isNull)
+                *isNull = true;
             return true;
-        const bool lengthUnknownOrTooLong = indicator == SQL_NO_TOTAL || indicator >= bytes;
-        const size_t fitted = bufferUnits - 1;
+        }
+        const bool lengthUnknownOrTooLong = indicator == SQL_NO_TOTAL || indicator >= bufferBytes;
         if (rc == SQL_SUCCESS_WITH_INFO && lengthUnknownOrTooLong) {
-            units.insert(units.end(), buffer, buffer + fitted);
-            if (indicator != SQL_NO_TOTAL) {
-                longer.assign(static_cast<size_t>(indicator) / sizeof(SQLWCHAR) + 1, 0);
+            // The buffer is full but for its terminating zero byte.
+            bytes.append(buffer, bufferBytes - 1);
+            if (indicator != SQL_NO_TOTAL && indicator - (bufferBytes - 1) + 1 > bufferBytes) {
+                longer.assign(static_cast<size_t>(indicator - (bufferBytes - 1) + 1), 0);
                 buffer = longer.data();
-                bufferUnits = longer.size();
+                bufferBytes = static_cast<SQLLEN>(longer.size());
             }
             continue;
         }
-        const size_t read = lengthUnknownOrTooLong ? fitted : static_cast<size_t>(indicator) / sizeof(SQLWCHAR);
-        if (units.empty()) {
+        // The last piece; a driver that cannot tell its length leaves it
+        // zero-terminated.
+        const qsizetype read =
+            lengthUnknownOrTooLong ? qsizetype(qstrnlen(buffer, uint(bufferBytes - 1))) : qsizetype(indicator);
+        if (bytes.isEmpty()) {
             // The usual single piece goes straight into the text.
-            text = ApiODBC::SqlWcharToUTF8QString(buffer, static_cast<long>(std::min(read, fitted)));
+            text = QString::fromUtf8(buffer, read);
             return true;
         }
-        units.insert(units.end(), buffer, buffer + std::min(read, fitted));
+        bytes.append(buffer, read);
         break;
     }
-    text = ApiODBC::SqlWcharToUTF8QString(units.data(), static_cast<long>(units.size()));
+    text = QString::fromUtf8(bytes);
     return true;
 }
 
@@ -197,11 +208,11 @@ void DatabaseInfo::createNewDSN()
     if (SQLCreateDataSource(reinterpret_cast<HWND>(&window), nullptr))
         return;
 
-    std::array<SQLWCHAR, kInstallerErrorChars + 1> message{};
+    std::array<char, kInstallerErrorBytes + 1> message{};
     DWORD code = 0;
     WORD length = 0;
-    SQLInstallerErrorW(1, &code, message.data(), kInstallerErrorChars, &length);
-    const QString text = ApiODBC::SqlWcharToUTF8QString(message.data(), kInstallerErrorChars);
+    SQLInstallerError(1, &code, message.data(), kInstallerErrorBytes, &length);
+    const QString text = QString::fromUtf8(message.data(), qsizetype(qstrnlen(message.data(), kInstallerErrorBytes)));
 
     DbInfoMessage box;
     box.kind = DbInfoMessage::Kind::DsnCreationError;
@@ -264,7 +275,6 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     // A connection left open by an earlier run is closed, not leaked.
     disconnect();
     unicodeChecked = false;
-    isWideText = false;
 
     // Refused before any driver is called: over-long values crash some drivers.
     const QString refused = loginValuesProblem(dataSource, user, password);
@@ -283,8 +293,9 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
 
     QString driverConnectionString = connectionStringFor(dataSource, user, password);
     if (dataSource.endsWith(QStringLiteral(".dsn"))) {
-        // unixODBC's wide SQLDriverConnectW does not open FILEDSN files (the
-        // narrow call does), so the file's keys go into the string here.
+        // The file's keys go into the string here, each value quoted as it
+        // needs: unixODBC's own FILEDSN reading cuts a value at its first ';'.
+        // A missing file or driver is told as such, not as an unknown source.
         QString problem;
         driverConnectionString = fileDataSourceConnectionString(dataSource, user, password, &problem);
         if (driverConnectionString.isEmpty()) {
@@ -399,13 +410,8 @@ void DatabaseInfo::readCurrentDatabase()
     hstmt.allocate(hdbc.get());
     if (hstmt && succeeded(ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT DATABASE()"))) &&
         succeeded(SQLFetch(hstmt.get()))) {
-        SQLLEN indicator = 0;
-        SQLWCHAR probe[1];
-        // A zero-length read tells NULL apart from an empty name.
-        const SQLRETURN rc = SQLGetData(hstmt.get(), 1, SQL_C_WCHAR, probe, 0, &indicator);
-        isNull = succeeded(rc) && indicator == SQL_NULL_DATA;
-        if (!isNull)
-            readWideColumn(hstmt.get(), 1, current);
+        if (!readTextColumn(hstmt.get(), 1, current, &isNull))
+            isNull = false;
     } else {
         // Without an answer the driver's name stays; the catalogue shows what it finds.
         diagnose(hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC, 0, nullptr, false);
@@ -448,25 +454,28 @@ QString DatabaseInfo::readDiagnosticText(short handleType, SQLHANDLE handle)
 {
     if (handle == SQL_NULL_HANDLE)
         return QString();
-    std::vector<SQLWCHAR> message;
-    SQLWCHAR state[6] = {};
+    // Narrow: unixODBC's wide form widens the UTF-8 message one byte per
+    // character.
+    std::vector<SQLCHAR> message;
+    SQLCHAR state[6] = {};
     SQLINTEGER nativeError = 0;
     SQLRETURN rc = SQL_ERROR;
     // A message that did not fit is read again with more room. Drivers differ
     // in how they say so: success with information and the full length, or
     // plain success with the length of what fitted, so a full buffer also
     // counts as cut.
-    for (SQLSMALLINT room = kDiagnosticChars;; room = static_cast<SQLSMALLINT>(std::min(room * 4, 32000))) {
+    for (SQLSMALLINT room = kDiagnosticBytes;; room = static_cast<SQLSMALLINT>(std::min(room * 4, 32000))) {
         message.assign(static_cast<size_t>(room) + 1, 0);
         SQLSMALLINT length = 0;
-        rc = SQLGetDiagRecW(handleType, handle, 1, state, &nativeError, message.data(), room, &length);
+        rc = SQLGetDiagRec(handleType, handle, 1, state, &nativeError, message.data(), room, &length);
         const bool cut = rc == SQL_SUCCESS_WITH_INFO ? length >= room : length >= room - 1;
         if (!succeeded(rc) || !cut || room >= 32000)
             break;
     }
     if (!succeeded(rc))
         return QString();
-    return ApiODBC::SqlWcharToUTF8QString(message.data(), static_cast<long>(message.size() - 1));
+    const char* text = reinterpret_cast<const char*>(message.data());
+    return QString::fromUtf8(text, qsizetype(qstrnlen(text, uint(message.size()))));
 }
 
 QString DatabaseInfo::diagnose(short handleType, int objectKindIndex, bool* proceed, bool showIt)
@@ -793,7 +802,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     bool readFailed = false;
     auto read = [&](int columnNumber) {
         QString text;
-        if (!readFailed && !readWideColumn(statement, columnNumber, text))
+        if (!readFailed && !readTextColumn(statement, columnNumber, text))
             readFailed = true;
         return text;
     };
@@ -894,14 +903,19 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
 
     SQLRETURN fetched = SQL_SUCCESS;
     QString objectLines;
+    bool readFailed = false;
     while (succeeded(fetched = SQLFetchScroll(hstmt.get(), SQL_FETCH_NEXT, 0))) {
-        const QString schema = qGetStringData(hstmt.get(), 1, isWideText);
-        const QString name = qGetStringData(hstmt.get(), 2, isWideText);
+        QString schema;
+        QString name;
+        if (!readTextColumn(hstmt.get(), 2, schema) || !readTextColumn(hstmt.get(), 3, name)) {
+            readFailed = true;
+            break;
+        }
         objectLines += schema + QLatin1Char('.') + name + QLatin1Char('\n');
         entry.second.insert(schema, name);
     }
     writeLog(objectLines);
-    if (fetched != SQL_NO_DATA)
+    if (readFailed || fetched != SQL_NO_DATA)
         return listFailed(entry, kindIndex);
     hstmt.reset();
     return true;
@@ -909,12 +923,11 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
 
 void DatabaseInfo::checkUnicode()
 {
-    // Decided once per connection: the next source may sit behind a driver
-    // that converts differently.
+    // Once per connection: the next source may sit behind a driver that
+    // converts differently.
     if (unicodeChecked)
         return;
     writeLog(QStringLiteral("checkUnicode():\n"));
-    isWideText = false;
 
     struct Conversion
     {
@@ -930,10 +943,8 @@ void DatabaseInfo::checkUnicode()
     for (const Conversion& conversion : conversions) {
         SQLUINTEGER mask = 0;
         if (succeeded(SQLGetInfo(hdbc.get(), conversion.infoType, &mask, sizeof mask, nullptr)) &&
-            (mask & conversion.bit)) {
-            isWideText = true;
+            (mask & conversion.bit))
             writeLog(QString::fromLatin1(conversion.logLine));
-        }
     }
 
     // What the driver makes of a literal, narrow and wide: for dbinfo.log only.

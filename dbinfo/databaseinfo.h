@@ -127,7 +127,9 @@ public:
     bool fillObjectLists();
     bool getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found);
     bool getSqlTables(ObjectsEntry& entry, int types);
-    // Decides isWideText for the current connection (once per connection).
+    // Writes to dbinfo.log, once per connection, which wide conversions the
+    // driver reports and what it makes of a literal read narrow and wide.
+    // Text itself always crosses narrow, as UTF-8 (dbinfo/apiodbc.h).
     void checkUnicode();
 
     // Settings the catalogue queries read: the Oracle dictionary-view prefix
@@ -214,7 +216,6 @@ private:
     DbmsVersionInfo versionInfo;
     // What differs for the identified DBMS; follows versionInfo.
     DbmsTraits traits = DbmsTraits::forVersion(DbmsVersionInfo{});
-    bool isWideText = false;
     // checkUnicode has run on the current connection.
     bool unicodeChecked = false;
     QString dataSourceName;

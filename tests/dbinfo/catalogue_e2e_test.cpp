@@ -1,8 +1,8 @@
 // The object lists end to end on a real DBMS through its real ODBC driver:
-// one suite, run against PostgreSQL ("PostgreSQL Unicode", the fixture
-// server), SQLite ("SQLite3") and MariaDB ("MariaDB Unicode", the fixture
-// server), chosen by HOLLISK_CATALOGUE_BACKEND. What differs between them is
-// in Backend.
+// one suite, run against PostgreSQL ("PostgreSQL Unicode", and "PostgreSQL
+// ANSI", which has no wide entry points, both on the fixture server), SQLite
+// ("SQLite3") and MariaDB ("MariaDB Unicode", the fixture server), chosen by
+// HOLLISK_CATALOGUE_BACKEND. What differs between them is in Backend.
 #include "dbinfo/databaseinfo.h"
 #include "dbinfo/xmlqueryreader.h"
 #include "messagerecorder.h"
@@ -69,6 +69,7 @@ struct Backend
     bool wideAboveBmp = false; // the driver's wide text carries characters beyond U+FFFF
     bool asksForTheDatabase = false; // the informer asks the server for its current database
     QString ownAccount; // the login's row of the user-account list in every database, "%1" its name
+    bool ansiDriver = false; // PostgreSQL through its driver without wide entry points
 };
 
 Backend postgresBackend()
@@ -91,6 +92,19 @@ Backend postgresBackend()
     b.refusal = QStringLiteral("permission denied for table pg_class");
     b.sortedLists = true;
     b.wideAboveBmp = true;
+    return b;
+}
+
+// The same server through the driver that has no wide entry points: every
+// text crosses the driver manager narrow.
+Backend postgresAnsiBackend()
+{
+    Backend b = postgresBackend();
+    b.name = QStringLiteral("postgres_ansi");
+    b.ansiDriver = true;
+    // It reports no wide conversions and cannot read a literal as wide text.
+    b.unicodeBlock = QStringLiteral("checkUnicode():\nSQLExecDirect\nSQLGetData SQLCHAR buf\n"
+                                    "t e s t \\0 \\0 \\0 \\0 \\0 \\0 \nSQLExecDirect\nSQLGetData SQLWCHAR buf\n");
     return b;
 }
 
@@ -177,6 +191,8 @@ QList<FixtureObject> fixtureObjects(const Backend& backend)
         {"Views", "sales", "order_view"},
         {"Views", "sales", "order_mv"},
         {"Views", "Mixed Case", "View Of It"},
+        {"Views", "ünïcode", "Привет мир"},
+        {"Views", "ünïcode", "数据表 😀"},
         {"Sequences", "sales", "order_seq"},
         {"Sequences", "sales", "orders_id_seq"},
         {"Functions", "sales", "add_one"},
@@ -213,6 +229,8 @@ QStringList postgresFixtureStatements()
         QStringLiteral("CREATE VIEW sales.order_view AS SELECT id FROM sales.orders"),
         QStringLiteral("CREATE MATERIALIZED VIEW sales.order_mv AS SELECT id FROM sales.orders"),
         QStringLiteral("CREATE VIEW \"Mixed Case\".\"View Of It\" AS SELECT x FROM \"Mixed Case\".\"CamelTable\""),
+        QStringLiteral("CREATE VIEW \"ünïcode\".\"Привет мир\" AS SELECT x FROM \"ünïcode\".\"Grüße\""),
+        QStringLiteral("CREATE VIEW \"ünïcode\".\"数据表 😀\" AS SELECT x FROM \"ünïcode\".\"Grüße\""),
         QStringLiteral("CREATE SEQUENCE sales.order_seq"),
         QStringLiteral("CREATE FUNCTION sales.add_one(i int) RETURNS int LANGUAGE sql AS 'SELECT i + 1'"),
         QStringLiteral("CREATE FUNCTION sales.add_one(i bigint) RETURNS bigint LANGUAGE sql AS 'SELECT i + 1'"),
@@ -482,7 +500,10 @@ private:
         auto add = [&](const QString& dsn, const QString& database) {
             PgServer server = m_server;
             server.database = database;
-            ini.addPostgres(dsn, server);
+            if (m_backend.ansiDriver)
+                ini.addPostgresAnsi(dsn, server);
+            else
+                ini.addPostgres(dsn, server);
         };
         add(m_fixtureDsn, databases[0]);
         add(m_emptyDsn, databases[1]);
@@ -576,6 +597,9 @@ private Q_SLOTS:
         if (which == "postgres") {
             m_backend = postgresBackend();
             setUpPostgres();
+        } else if (which == "postgres_ansi") {
+            m_backend = postgresAnsiBackend();
+            setUpPostgres();
         } else if (which == "sqlite") {
             m_backend = sqliteBackend();
             setUpSqlite();
@@ -583,7 +607,7 @@ private Q_SLOTS:
             m_backend = mariaDbBackend();
             setUpMariaDb();
         } else {
-            QFAIL("HOLLISK_CATALOGUE_BACKEND must be \"postgres\", \"sqlite\" or \"mariadb\"");
+            QFAIL("HOLLISK_CATALOGUE_BACKEND must be \"postgres\", \"postgres_ansi\", \"sqlite\" or \"mariadb\"");
         }
     }
 

@@ -229,11 +229,11 @@ void AssessmentE2eTest::initTestCase()
         // A database of its own, so other tests' schemas never show up in the golden file.
         HolliskTest::PgServer e2e = m_server;
         e2e.database = QStringLiteral("hollisk_e2e");
-        ini.addPostgres(QStringLiteral("E2E PostgreSQL"), e2e);
+        ini.addPostgres(QStringLiteral("E2E PostgreSQL – données"), e2e);
     }
     m_maria = HolliskTest::MariaDbServer::fromFixture();
     if (m_maria.available) {
-        ini.addMariaDb(QStringLiteral("E2E MariaDB"), m_maria, QStringLiteral("hollisk_e2e"));
+        ini.addMariaDb(QStringLiteral("E2E MariaDB Тест"), m_maria, QStringLiteral("hollisk_e2e"));
         ini.addMariaDb(QStringLiteral("E2E MariaDB No Database"), m_maria, QString());
     }
     QString error;
@@ -479,6 +479,7 @@ void AssessmentE2eTest::walkThrough(const Variant& variant)
     SummaryPage* summary = m_wizard->getSummaryPage();
     const QString commandLine = m_wizard->findChild<QTextEdit*>(QStringLiteral("sp_fld_cmd"))->toPlainText();
     QVERIFY2(commandLine.contains(QStringLiteral("/TARGET=") + variant.engineTarget), qPrintable(commandLine));
+    QVERIFY2(commandLine.contains(variant.dsn), qPrintable(commandLine));
     if (!variant.password.isEmpty())
         QVERIFY2(!commandLine.contains(variant.password), qPrintable(commandLine));
     CHECKED(screenshot(variant.name));
@@ -662,7 +663,7 @@ void AssessmentE2eTest::postgresAssessment()
     QVERIFY2(m_server.available, qPrintable(m_server.error));
     Variant variant;
     variant.name = QStringLiteral("postgres");
-    variant.dsn = QStringLiteral("E2E PostgreSQL");
+    variant.dsn = QStringLiteral("E2E PostgreSQL – données");
     variant.user = m_server.user;
     variant.password = m_server.password;
     variant.target = QStringLiteral("Oracle");
@@ -676,7 +677,7 @@ void AssessmentE2eTest::mariaDbAssessment()
     QVERIFY2(m_maria.available, qPrintable(m_maria.error));
     Variant variant;
     variant.name = QStringLiteral("mariadb");
-    variant.dsn = QStringLiteral("E2E MariaDB");
+    variant.dsn = QStringLiteral("E2E MariaDB Тест");
     variant.user = m_maria.oddUser;
     variant.password = m_maria.oddPassword;
     variant.target = QStringLiteral("PostgreSQL");

@@ -142,6 +142,15 @@ void OdbcIni::addPostgres(const QString& dsn, const PgServer& server, int port)
               {QStringLiteral("ConnectTimeout"), QStringLiteral("5")}});
 }
 
+void OdbcIni::addPostgresAnsi(const QString& dsn, const PgServer& server)
+{
+    addPostgres(dsn, server);
+    for (auto& key : m_sources.last().second) {
+        if (key.first == QLatin1String("Driver"))
+            key.second = QStringLiteral("PostgreSQL ANSI");
+    }
+}
+
 void OdbcIni::addMariaDb(const QString& dsn, const MariaDbServer& server, const QString& database)
 {
     Keys keys{{QStringLiteral("Driver"), QStringLiteral("MariaDB Unicode")},

@@ -61,6 +61,8 @@ public:
     void add(const QString& dsn, const Keys& keys);
     void addSqlite(const QString& dsn, const QString& databaseFile);
     void addPostgres(const QString& dsn, const PgServer& server, int port = 0);
+    // The same server through "PostgreSQL ANSI", the driver without wide entry points.
+    void addPostgresAnsi(const QString& dsn, const PgServer& server);
     // An empty `database` leaves the Database keyword out.
     void addMariaDb(const QString& dsn, const MariaDbServer& server, const QString& database);
 

@@ -1,0 +1,328 @@
+// DatabaseInfo with data-source names, paths, logins and object names outside
+// ASCII, through every installed driver: SQLite3 and PostgreSQL ANSI have no
+// wide entry points, PostgreSQL Unicode and MariaDB Unicode have them. The
+// servers are the fixtures'; each source is listed, connected and read.
+#include "dbinfo/databaseinfo.h"
+#include "messagerecorder.h"
+#include "testdatabases.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using HolliskTest::MariaDbServer;
+using HolliskTest::OdbcIni;
+using HolliskTest::PgServer;
+
+namespace {
+
+// Outside ASCII from its first letter, as a driver may answer in any form.
+const QString kDatabase = QStringLiteral("база данных");
+const QString kPgSchema = QStringLiteral("ünï 数据");
+// One name per script: Latin with accents, Cyrillic, CJK with an emoji.
+const QStringList kNames{QStringLiteral("Démo données"), QStringLiteral("Тест"), QStringLiteral("数据 😀")};
+// Not found anywhere; the servers name it in their refusal.
+const QString kMissingDatabase = QStringLiteral("fehlt_ü_数据");
+
+struct Driver
+{
+    const char* tag;
+    QString name;
+};
+
+const Driver kDrivers[] = {
+    {"sqlite", QStringLiteral("SQLite3")},
+    {"pg unicode", QStringLiteral("PostgreSQL Unicode")},
+    {"pg ansi", QStringLiteral("PostgreSQL ANSI")},
+    {"mariadb", QStringLiteral("MariaDB Unicode")},
+};
+
+QString dsnFor(const QString& name, const Driver& driver)
+{
+    return name + QStringLiteral(" (") + QLatin1String(driver.tag) + QLatin1Char(')');
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QString readText(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class DatabaseInfoInternationalTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    PgServer m_pg;
+    MariaDbServer m_maria;
+    QString m_sqliteFile;
+    QString m_fileDsn;
+
+    QString pgAdmin(const QString& database) const
+    {
+        return QStringLiteral("Driver=PostgreSQL Unicode;Servername=%1;Port=%2;Database=%3;UID=%4;PWD=%5")
+            .arg(m_pg.host, QString::number(m_pg.port), database, m_pg.user, m_pg.password);
+    }
+
+    // The objects each DBMS holds: MariaDB names stay within the BMP.
+    static QStringList tablesOf(const Driver& driver)
+    {
+        if (driver.name.startsWith(QLatin1String("MariaDB")))
+            return sorted({QStringLiteral("Привет мир"), QStringLiteral("数据表"), QStringLiteral("Grüße")});
+        return sorted({QStringLiteral("Привет мир"), QStringLiteral("数据表"), QStringLiteral("😀 emoji")});
+    }
+    static QStringList viewsOf(const Driver& driver)
+    {
+        if (driver.name.startsWith(QLatin1String("MariaDB")))
+            return {QStringLiteral("Вид ü")};
+        return {QStringLiteral("Вид 😀")};
+    }
+
+    static QString listed(DatabaseInfo& info, const QString& kind, const QString& schema)
+    {
+        const auto entry = info.getAllObjectsList()->value(kind);
+        return entry.first.isEmpty() ? sorted(entry.second.values(schema)).join(QLatin1Char('|'))
+                                     : QStringLiteral("error: ") + entry.first;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_pg = PgServer::fromFixture();
+        QVERIFY2(m_pg.available, qPrintable(m_pg.error));
+        m_maria = MariaDbServer::fromFixture();
+        QVERIFY2(m_maria.available, qPrintable(m_maria.error));
+
+        // The SQLite database and its file data source sit in a folder with
+        // accents, whatever the path of the build folder.
+        const QString folder = m_dir.filePath(QStringLiteral("dé jà 数据"));
+        QVERIFY(QDir().mkpath(folder));
+        m_sqliteFile = folder + QStringLiteral("/démo ü.sqlite");
+        m_fileDsn = folder + QStringLiteral("/Quelle ü.dsn");
+        QFile dsn(m_fileDsn);
+        QVERIFY(dsn.open(QIODevice::WriteOnly));
+        dsn.write(QStringLiteral("[ODBC]\nDriver=SQLite3\nDatabase=%1\n").arg(m_sqliteFile).toUtf8());
+        dsn.close();
+
+        OdbcIni ini(m_dir.path());
+        PgServer intlDatabase = m_pg;
+        intlDatabase.database = kDatabase;
+        PgServer missingDatabase = m_pg;
+        missingDatabase.database = kMissingDatabase;
+        for (const QString& name : kNames) {
+            ini.addSqlite(dsnFor(name, kDrivers[0]), m_sqliteFile);
+            ini.addPostgres(dsnFor(name, kDrivers[1]), intlDatabase);
+            ini.addPostgresAnsi(dsnFor(name, kDrivers[2]), intlDatabase);
+            ini.addMariaDb(dsnFor(name, kDrivers[3]), m_maria, kDatabase);
+        }
+        // The fixtures' own databases, which the user outside ASCII may read.
+        ini.addPostgres(QStringLiteral("Login (pg unicode)"), m_pg);
+        ini.addPostgresAnsi(QStringLiteral("Login (pg ansi)"), m_pg);
+        ini.addMariaDb(QStringLiteral("Login (mariadb)"), m_maria, m_maria.database);
+        ini.addPostgres(QStringLiteral("Missing (pg unicode)"), missingDatabase);
+        ini.addPostgresAnsi(QStringLiteral("Missing (pg ansi)"), missingDatabase);
+        ini.addMariaDb(QStringLiteral("Missing (mariadb)"), m_maria, kMissingDatabase);
+        QVERIFY(ini.install());
+
+        QString error;
+        QVERIFY2(
+            HolliskTest::createSqliteDatabase(m_sqliteFile,
+                                              {QStringLiteral("CREATE TABLE \"Привет мир\" (x INTEGER)"),
+                                               QStringLiteral("CREATE TABLE \"数据表\" (x INTEGER)"),
+                                               QStringLiteral("CREATE TABLE \"😀 emoji\" (x INTEGER)"),
+                                               QStringLiteral("CREATE VIEW \"Вид 😀\" AS SELECT x FROM \"数据表\"")},
+                                              &error),
+            qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(
+                     pgAdmin(m_pg.database),
+                     {QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(kDatabase),
+                      QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE template0 ENCODING 'UTF8'").arg(kDatabase)},
+                     &error),
+                 qPrintable(error));
+        const QString schema = QLatin1Char('"') + kPgSchema + QLatin1Char('"');
+        QVERIFY2(HolliskTest::runStatements(
+                     pgAdmin(kDatabase),
+                     {QStringLiteral("DROP SCHEMA public"), QStringLiteral("CREATE SCHEMA %1").arg(schema),
+                      QStringLiteral("CREATE TABLE %1.\"Привет мир\" (x int)").arg(schema),
+                      QStringLiteral("CREATE TABLE %1.\"数据表\" (x int)").arg(schema),
+                      QStringLiteral("CREATE TABLE %1.\"😀 emoji\" (x int)").arg(schema),
+                      QStringLiteral("CREATE VIEW %1.\"Вид 😀\" AS SELECT x FROM %1.\"数据表\"").arg(schema)},
+                     &error),
+                 qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(
+                     m_maria.connectionString(m_maria.database),
+                     {QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kDatabase),
+                      QStringLiteral("CREATE DATABASE `%1` CHARACTER SET utf8mb4").arg(kDatabase),
+                      QStringLiteral("CREATE TABLE `%1`.`Привет мир` (x int)").arg(kDatabase),
+                      QStringLiteral("CREATE TABLE `%1`.`数据表` (x int)").arg(kDatabase),
+                      QStringLiteral("CREATE TABLE `%1`.`Grüße` (x int)").arg(kDatabase),
+                      QStringLiteral("CREATE VIEW `%1`.`Вид ü` AS SELECT x FROM `%1`.`数据表`").arg(kDatabase)},
+                     &error),
+                 qPrintable(error));
+    }
+
+    // Listed exactly, connected under that name, identified by it (the
+    // driver description is looked up by the name the driver manager
+    // reports), and the catalogue read with every name whole.
+    void dataSourcesNamedOutsideAscii_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<QString>("driver");
+        QTest::addColumn<QString>("databaseName");
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<QStringList>("tables");
+        QTest::addColumn<QStringList>("views");
+        for (const Driver& driver : kDrivers) {
+            const bool sqlite = driver.name == QLatin1String("SQLite3");
+            const bool pg = driver.name.startsWith(QLatin1String("PostgreSQL"));
+            for (const QString& name : kNames) {
+                const QString dsn = dsnFor(name, driver);
+                QTest::newRow(dsn.toUtf8().constData())
+                    << dsn << driver.name << (sqlite ? m_sqliteFile : kDatabase) << (pg ? kPgSchema : QString())
+                    << tablesOf(driver) << viewsOf(driver);
+            }
+        }
+    }
+
+    void dataSourcesNamedOutsideAscii()
+    {
+        QFETCH(QString, dsn);
+        QFETCH(QString, driver);
+        QFETCH(QString, databaseName);
+        QFETCH(QString, schema);
+        QFETCH(QStringList, tables);
+        QFETCH(QStringList, views);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        QVERIFY2(info.getDsnDescriptionMap().contains(dsn), qPrintable(info.getDsnDescriptionMap().keys().join('\n')));
+        QCOMPARE(info.getDsnDescriptionMap().value(dsn), driver);
+
+        const QString logDir = m_dir.filePath(QStringLiteral("log ") + dsn);
+        info.startLog(logDir);
+        const bool sqlite = driver == QLatin1String("SQLite3");
+        const QString user = sqlite                                        ? QString()
+                             : driver.startsWith(QLatin1String("MariaDB")) ? m_maria.user
+                                                                           : m_pg.user;
+        const QString password = sqlite                                        ? QString()
+                                 : driver.startsWith(QLatin1String("MariaDB")) ? m_maria.password
+                                                                               : m_pg.password;
+        QVERIFY2(info.connect(dsn, user, password), qPrintable(boxes.allText()));
+        info.getDbInfo();
+        QCOMPARE(info.getConnectionDSN(), dsn);
+        QCOMPARE(info.getDriverDescription(), driver);
+        QCOMPARE(info.getDbInfoHeader().DatabaseName, databaseName);
+        info.SetSystemSchemas(false, QString());
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+        QCOMPARE(listed(info, QStringLiteral("Tables"), schema), tables.join(QLatin1Char('|')));
+        QCOMPARE(listed(info, QStringLiteral("Views"), schema), views.join(QLatin1Char('|')));
+
+        const QString log = readText(logDir + QStringLiteral("/dbinfo.log"));
+        QVERIFY2(log.contains(QStringLiteral("\nSQL_DATA_SOURCE_NAME: ") + dsn + QLatin1Char('\n')), qPrintable(log));
+        QVERIFY(log.contains(QStringLiteral("\nSQL_DATABASE_NAME: ") + databaseName + QLatin1Char('\n')));
+        QVERIFY(log.contains(QStringLiteral("\nODBC driver description: ") + driver + QLatin1Char('\n')));
+        for (const QString& table : tables)
+            QVERIFY2(log.contains(schema + QLatin1Char('.') + table + QLatin1Char('\n')), qPrintable(table));
+    }
+
+    // The SQLite driver has no wide entry points: the path reaches it whole
+    // only as UTF-8.
+    void fileDataSourceWithAccentsInItsPath()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        QVERIFY2(info.connect(m_fileDsn, QString(), QString()), qPrintable(boxes.allText()));
+        info.getDbInfo();
+        QCOMPARE(info.getDbmsName(), QStringLiteral("SQLite"));
+        QCOMPARE(info.getDbInfoHeader().DatabaseName, m_sqliteFile);
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+        QCOMPARE(listed(info, QStringLiteral("Tables"), QString()), tablesOf(kDrivers[0]).join(QLatin1Char('|')));
+    }
+
+    void loginsOutsideAscii_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<bool>("rightPassword");
+        QTest::addColumn<QString>("refusal");
+        const QString pgRefusal = QStringLiteral("password authentication failed for user \"jürgen_ø\"");
+        QTest::newRow("pg unicode") << "Login (pg unicode)" << true << QString();
+        QTest::newRow("pg ansi") << "Login (pg ansi)" << true << QString();
+        QTest::newRow("mariadb") << "Login (mariadb)" << true << QString();
+        QTest::newRow("pg unicode, wrong password") << "Login (pg unicode)" << false << pgRefusal;
+        QTest::newRow("pg ansi, wrong password") << "Login (pg ansi)" << false << pgRefusal;
+        QTest::newRow("mariadb, wrong password")
+            << "Login (mariadb)" << false << QStringLiteral("Access denied for user 'jürgen_ø'");
+    }
+
+    void loginsOutsideAscii()
+    {
+        QFETCH(QString, dsn);
+        QFETCH(bool, rightPassword);
+        QFETCH(QString, refusal);
+        QCOMPARE(m_pg.intlUser, QStringLiteral("jürgen_ø"));
+        QCOMPARE(m_maria.intlUser, m_pg.intlUser);
+        const QString user = m_pg.intlUser;
+        // A wrong password that differs only outside ASCII.
+        const QString password = rightPassword
+                                     ? m_pg.intlPassword
+                                     : QString(m_pg.intlPassword).replace(QStringLiteral("ö"), QStringLiteral("o"));
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        info.startLog(m_dir.filePath(QStringLiteral("login ") + QString::fromUtf8(QTest::currentDataTag())));
+        QCOMPARE(info.connect(dsn, user, password), rightPassword);
+        if (rightPassword) {
+            QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+            QCOMPARE(info.getConnectionUsername(), user);
+            info.getDbInfo();
+            QVERIFY(!info.getDbmsName().isEmpty());
+            return;
+        }
+        QCOMPARE(boxes.shown.size(), 2);
+        QVERIFY2(boxes.shown.at(0).text.contains(refusal), qPrintable(boxes.shown.at(0).text));
+        QCOMPARE(boxes.shown.at(1).kind, DbInfoMessage::Kind::ConnectionError);
+        QVERIFY(!boxes.allText().contains(password));
+    }
+
+    // The driver's reason names the missing database as it was asked for.
+    void diagnosticsKeepTheirText_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<QString>("reason");
+        const QString pg = QStringLiteral("database \"%1\" does not exist").arg(kMissingDatabase);
+        QTest::newRow("pg unicode") << "Missing (pg unicode)" << pg;
+        QTest::newRow("pg ansi") << "Missing (pg ansi)" << pg;
+        QTest::newRow("mariadb") << "Missing (mariadb)"
+                                 << QStringLiteral("Unknown database '%1'").arg(kMissingDatabase);
+    }
+
+    void diagnosticsKeepTheirText()
+    {
+        QFETCH(QString, dsn);
+        QFETCH(QString, reason);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const bool maria = dsn.contains(QLatin1String("mariadb"));
+        QVERIFY(!info.connect(dsn, maria ? m_maria.user : m_pg.user, maria ? m_maria.password : m_pg.password));
+        QVERIFY(!boxes.shown.isEmpty());
+        QVERIFY2(boxes.shown.at(0).text.contains(reason), qPrintable(boxes.shown.at(0).text));
+    }
+};
+
+QTEST_MAIN(DatabaseInfoInternationalTest)
+#include "databaseinfo_international_test.moc"
