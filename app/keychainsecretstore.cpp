@@ -3,8 +3,50 @@
 #include "app/sessionbusprobe.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QMap>
+
+#include <limits>
 
 using Operation = SecretStoreFailure::Operation;
+
+namespace {
+
+using Presence = SecretStore::Presence;
+using StringMap = QMap<QString, QString>;
+
+// libdbus's "no time limit".
+constexpr int kNoTimeout = std::numeric_limits<int>::max();
+
+// Whether a read of the library, made where no Secret Service answers, finds the entry.
+void lookUpByRead(const QString& key, const SecretStore::PresenceCallback& done)
+{
+    auto* job = new QKeychain::ReadPasswordJob(QString::fromLatin1(KeychainSecretStore::kService));
+    job->setKey(key);
+    job->setParent(QCoreApplication::instance());
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
+    QObject::connect(job, &QKeychain::Job::finished, job, [done](QKeychain::Job* ended) {
+        switch (ended->error()) {
+        case QKeychain::NoError:
+            done(Presence::Present);
+            break;
+        case QKeychain::EntryNotFound:
+            done(Presence::Absent);
+            break;
+        default:
+            done(Presence::Unknown);
+            break;
+        }
+    });
+    job->start();
+}
+
+} // namespace
 
 void KeychainSecretStore::run(QKeychain::Job* job, Operation operation, Callback done)
 {
@@ -54,4 +96,48 @@ void KeychainSecretStore::remove(const QString& key, QObject* context, Callback 
     auto* job = new QKeychain::DeletePasswordJob(QString::fromLatin1(kService));
     job->setKey(key);
     run(job, Operation::Remove, whileAlive(context, std::move(done)));
+}
+
+void KeychainSecretStore::lookUp(const QString& key, QObject* context, PresenceCallback done)
+{
+    done = whileAlive(context, std::move(done));
+    if (!SessionBusProbe::busConfigured()) {
+        lookUpByRead(key, done);
+        return;
+    }
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        lookUpByRead(key, done);
+        return;
+    }
+    static const QMetaType registered = qDBusRegisterMetaType<StringMap>();
+    Q_UNUSED(registered);
+    // The attributes the library gives our entries there, less the kind of
+    // data (text or binary) and the schema's name: an entry matching the rest
+    // counts, which errs towards keeping a password.
+    const StringMap attributes{{QStringLiteral("server"), QString::fromLatin1(kService)},
+                               {QStringLiteral("user"), key}};
+    QDBusMessage search = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("SearchItems"));
+    search << QVariant::fromValue(attributes);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(search, kNoTimeout), QCoreApplication::instance());
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [key, done](QDBusPendingCallWatcher* answered) {
+                         answered->deleteLater();
+                         const QDBusPendingReply<QList<QDBusObjectPath>, QList<QDBusObjectPath>> reply = *answered;
+                         if (reply.isError()) {
+                             // No Secret Service, nor one to start.
+                             if (reply.error().type() == QDBusError::ServiceUnknown ||
+                                 reply.error().name().startsWith(QLatin1String("org.freedesktop.DBus.Error.Spawn.")))
+                                 lookUpByRead(key, done);
+                             else
+                                 done(Presence::Unknown);
+                             return;
+                         }
+                         if (!reply.argumentAt<1>().isEmpty())
+                             done(Presence::Locked);
+                         else
+                             done(reply.argumentAt<0>().isEmpty() ? Presence::Absent : Presence::Present);
+                     });
 }

@@ -22,6 +22,11 @@ public:
     void read(const QString& key, QObject* context, Callback done) override;
     void write(const QString& key, const QString& secret, QObject* context, Callback done) override;
     void remove(const QString& key, QObject* context, Callback done) override;
+    // Asks the Secret Service which entries match, unlocked and locked, which
+    // prompts for nothing. Without a Secret Service on the bus the library
+    // used a KDE wallet, which opens the wallet for a read before it answers:
+    // a read tells there, and the wallet the call before opened asks nothing.
+    void lookUp(const QString& key, QObject* context, PresenceCallback done) override;
 
 private:
     // Starts `job`, which deletes itself once it has ended, and answers `done` then.

@@ -10,7 +10,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QStringList>
 #include <QTimer>
+
+#include <algorithm>
 
 SavedPasswords::SavedPasswords(QWidget* window)
     : QObject(window)
@@ -52,15 +55,24 @@ void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretS
     }
     if (answer.result != SecretStore::Result::NotFound)
         return;
-    entry.readAnswered = true;
     // A save that changed the entry has stored what the person chose, which
     // this older password must not overtake.
     if (entry.fromFile.isEmpty() || entry.changedBySave)
         return;
-    SecretStore::current().write(key, entry.fromFile, this, [this, key](const SecretStore::Answer& written) {
-        // Else it stays in the file, to be moved at the next start.
-        if (written.result == SecretStore::Result::Ok)
-            dropFromFile(key);
+    // A locked keyring whose prompt was dismissed answers "not found" for an
+    // entry it holds: only a look that finds none lets the file's password in.
+    // Else it stays in the file, to be moved at a later start.
+    SecretStore::current().lookUp(key, this, [this, key](SecretStore::Presence presence) {
+        if (presence != SecretStore::Presence::Absent)
+            return;
+        Restored& looked = m_restored[key];
+        looked.readAnswered = true;
+        if (looked.fromFile.isEmpty() || looked.changedBySave)
+            return;
+        SecretStore::current().write(key, looked.fromFile, this, [this, key](const SecretStore::Answer& written) {
+            if (written.result == SecretStore::Result::Ok)
+                dropFromFile(key);
+        });
     });
 }
 
@@ -125,10 +137,29 @@ void SavedPasswords::startRemoval(const QString& key)
     entry.shown.clear();
     ++m_savesUnanswered;
     ++m_removalsUnanswered;
-    SecretStore::current().remove(key, this, [this](const SecretStore::Answer& answer) {
-        --m_removalsUnanswered;
-        noteSaveAnswer(answer, false);
+    SecretStore::current().remove(key, this, [this, key](const SecretStore::Answer& answer) {
+        if (answer.result == SecretStore::Result::Unavailable) {
+            noteRemoval(answer, SecretStore::Presence::Unknown);
+            return;
+        }
+        // A locked keyring answers "done" and keeps the entry: a look tells.
+        SecretStore::current().lookUp(
+            key, this, [this, answer](SecretStore::Presence presence) { noteRemoval(answer, presence); });
     });
+}
+
+void SavedPasswords::noteRemoval(const SecretStore::Answer& answer, SecretStore::Presence presence)
+{
+    --m_removalsUnanswered;
+    // Only an entry found proves that a password stayed; a look that cannot
+    // tell leaves the removal's own answer, which says nothing of an entry.
+    if (presence == SecretStore::Presence::Locked || presence == SecretStore::Presence::Present) {
+        if (m_leftInStore != SecretStore::Presence::Locked)
+            m_leftInStore = presence;
+        if (m_leftMessage.isEmpty() && answer.result != SecretStore::Result::Ok)
+            m_leftMessage = answer.message;
+    }
+    noteSaveAnswer(answer, false);
 }
 
 void SavedPasswords::noteSaveAnswer(const SecretStore::Answer& answer, bool isWrite)
@@ -166,10 +197,14 @@ bool SavedPasswords::waitForSaves()
     box.setWindowTitle(QStringLiteral("Yvoran Hollisk"));
     QString text = tr("Waiting for the desktop's secret store to save the passwords.\n"
                       "The desktop may be asking for your keyring's password in a window of its own.");
+    // A call already sent is not withdrawn: the store may still carry it out.
+    if (m_savesUnanswered > m_removalsUnanswered)
+        text +=
+            QStringLiteral("\n\n") + tr("If you close now, the secret store may still save the new passwords later.");
     if (m_removalsUnanswered > 0)
         text += QStringLiteral("\n\n") + tr("If you close now, a password saved earlier may stay in the secret store.");
     box.setText(text);
-    QPushButton* close = box.addButton(tr("Close without saving the passwords"), QMessageBox::RejectRole);
+    QPushButton* close = box.addButton(tr("Close without waiting"), QMessageBox::RejectRole);
     box.setEscapeButton(close);
     // The person may be typing into the keyring's own prompt: the box must
     // neither take the keys from that window nor close on an Enter meant for
@@ -187,15 +222,40 @@ bool SavedPasswords::waitForSaves()
 void SavedPasswords::finishSaving(WizardSettings& settings)
 {
     const bool answered = waitForSaves();
-    // Whoever closed without waiting knows the passwords were not saved.
+    // Whoever closed without waiting was told what the store may still do.
     if (answered)
-        tellFailure(settings);
+        tellOutcome(settings);
     m_passwordKept = false;
     m_failure = SecretStore::Result::Ok;
     m_failureMessage.clear();
+    m_leftInStore = SecretStore::Presence::Absent;
+    m_leftMessage.clear();
 }
 
-void SavedPasswords::tellFailure(WizardSettings& settings)
+void SavedPasswords::tellOutcome(WizardSettings& settings)
+{
+    QStringList paragraphs;
+    // Told at every save that leaves it: the password is there until removed.
+    if (m_leftInStore != SecretStore::Presence::Absent) {
+        QString left = m_leftInStore == SecretStore::Presence::Locked
+                           ? tr("A password saved earlier could not be removed: it is still in the secret store, "
+                                "whose keyring was locked.")
+                           : tr("A password saved earlier could not be removed: it is still in the secret store.");
+        if (!m_leftMessage.isEmpty())
+            left += QStringLiteral("\n\n") + m_leftMessage;
+        paragraphs << left;
+    }
+    const QString failure = failureToTell(settings);
+    if (!failure.isEmpty()) {
+        paragraphs << failure;
+        paragraphs << (paragraphs.size() > 1 ? tr("That a password could not be saved is not told again.")
+                                             : tr("This notice is not shown again."));
+    }
+    if (!paragraphs.isEmpty())
+        ModalDialogs::notice(window(), QStringLiteral("Yvoran Hollisk"), paragraphs.join(QStringLiteral("\n\n")));
+}
+
+QString SavedPasswords::failureToTell(WizardSettings& settings)
 {
     // Told once, and not at every Finish; a store that works again clears
     // the mark, and a later failure is told again.
@@ -205,19 +265,29 @@ void SavedPasswords::tellFailure(WizardSettings& settings)
             settings.setStoreNoticeShown(false);
             settings.sync();
         }
-        return;
+        return QString();
     }
     if (told)
-        return;
+        return QString();
     settings.setStoreNoticeShown(true);
     settings.sync();
 
-    QString text = m_failure == SecretStore::Result::Unavailable
-                       ? tr("No secret store is available on this desktop, so passwords are not saved.\n"
-                            "Enter them again at the next start.")
-                       : tr("A password could not be saved in the secret store.");
+    QString text;
+    if (m_failure == SecretStore::Result::Unavailable) {
+        // Only what was typed is lost: an older version's password stays in
+        // the file, and fills its field at the next start.
+        text = tr("No secret store is available on this desktop, so the passwords you typed are not saved.\n"
+                  "Enter them again at the next start.");
+        const bool fileKeepsOne = std::any_of(m_restored.cbegin(), m_restored.cend(),
+                                              [](const Restored& entry) { return !entry.fromFile.isEmpty(); });
+        if (fileKeepsOne)
+            text += QLatin1Char('\n') +
+                    tr("A password that an earlier version saved in the settings file stays there until a secret "
+                       "store can take it.");
+    } else {
+        text = tr("A password could not be saved in the secret store.");
+    }
     if (!m_failureMessage.isEmpty())
         text += QStringLiteral("\n\n") + m_failureMessage;
-    text += QStringLiteral("\n\n") + tr("This notice is not shown again.");
-    ModalDialogs::notice(window(), QStringLiteral("Yvoran Hollisk"), text);
+    return text;
 }

@@ -34,7 +34,8 @@ public:
     // the settings file under `page`/`key`, at once. The store's password
     // replaces it when the store answers, unless the user has typed since;
     // a password found only in the file moves into the store and out of the
-    // file, unless a save has changed the entry first.
+    // file, unless a save has changed the entry first. "Not found" from a
+    // locked keyring is no proof: the move waits for a look that finds no entry.
     void restore(const QString& page, const QString& key, const QString& fromFile, QLineEdit* edit);
 
     // Saving the field's `password` under `key`. A password the person typed
@@ -44,13 +45,16 @@ public:
     // password an older version left there while the store has not taken it,
     // else empty.
     QString save(const QString& key, const QString& password);
-    // Removes the entry the user no longer wants kept (the box to save it unchecked).
+    // Removes the entry the user no longer wants kept (the box to save it
+    // unchecked). A removal the store answers is checked with a look: a
+    // locked keyring answers "done" and keeps the entry, which is told.
     void remove(const QString& key);
     // Waits until the store has answered every save and remove: quietly for
     // kQuietWaitMs, then with a box that closes by itself when the store
-    // answers, or stops the wait when the user closes it (the store then
-    // keeps what it had). A store that could not keep a password is told
-    // once; `settings` remembers that it was.
+    // answers, or stops the wait when the user closes it (what was sent may
+    // still be carried out). A store that could not keep a password is told
+    // once, `settings` remembering that it was; a password that stayed
+    // although removed is told at every save.
     void finishSaving(WizardSettings& settings);
 
 Q_SIGNALS:
@@ -69,7 +73,7 @@ private:
         // there (the file's password, then the store's), or what a save
         // stored or removed since.
         QString shown;
-        // The store said what it holds: a password, or none.
+        // The store said what it holds: a password, or none (a look found none).
         bool readAnswered = false;
         // A save wrote or removed the entry: a late start-up answer leaves it
         // and the field alone.
@@ -81,10 +85,14 @@ private:
     void noteRead(const QString& key, QLineEdit* edit, const SecretStore::Answer& answer);
     void dropFromFile(const QString& key);
     void startRemoval(const QString& key);
+    // A removal's answer, and what a look found after it.
+    void noteRemoval(const SecretStore::Answer& answer, SecretStore::Presence presence);
     void noteSaveAnswer(const SecretStore::Answer& answer, bool isWrite);
     // False when the user stopped waiting.
     bool waitForSaves();
-    void tellFailure(WizardSettings& settings);
+    void tellOutcome(WizardSettings& settings);
+    // The failure to save to tell now, if any.
+    QString failureToTell(WizardSettings& settings);
     QWidget* window() const;
 
     QHash<QString, Restored> m_restored;
@@ -94,4 +102,8 @@ private:
     bool m_passwordKept = false;
     SecretStore::Result m_failure = SecretStore::Result::Ok;
     QString m_failureMessage;
+    // A removed entry that a look still found (Present or Locked), and the
+    // removal's own failure text.
+    SecretStore::Presence m_leftInStore = SecretStore::Presence::Absent;
+    QString m_leftMessage;
 };

@@ -33,3 +33,11 @@ SecretStore::Callback SecretStore::whileAlive(QObject* context, Callback done)
             done(answer);
     };
 }
+
+SecretStore::PresenceCallback SecretStore::whileAlive(QObject* context, PresenceCallback done)
+{
+    return [guard = QPointer<QObject>(context), done = std::move(done)](Presence presence) {
+        if (guard && done)
+            done(presence);
+    };
+}

@@ -33,6 +33,18 @@ public:
     };
     using Callback = std::function<void(const Answer&)>;
 
+    // What a look for an entry found. A locked keyring answers a read with
+    // "not found" and a removal with "done" while the entry stays; a look
+    // tells such an entry from none.
+    enum class Presence
+    {
+        Absent, // no entry, locked or not
+        Present, // an entry the store can read
+        Locked, // an entry in a locked keyring
+        Unknown, // the store could not tell
+    };
+    using PresenceCallback = std::function<void(Presence)>;
+
     virtual ~SecretStore() = default;
 
     // `done` is called once with the answer, unless `context` is gone by then.
@@ -40,6 +52,9 @@ public:
     virtual void write(const QString& key, const QString& secret, QObject* context, Callback done) = 0;
     // Removing an entry that does not exist counts as done.
     virtual void remove(const QString& key, QObject* context, Callback done) = 0;
+    // Whether an entry is kept under `key`, asking the person nothing (no
+    // unlock prompt).
+    virtual void lookUp(const QString& key, QObject* context, PresenceCallback done) = 0;
 
     // The store the wizard uses: the one installed, else the desktop's.
     static SecretStore& current();
@@ -49,4 +64,5 @@ public:
 protected:
     // `done`, called only while `context` lives.
     static Callback whileAlive(QObject* context, Callback done);
+    static PresenceCallback whileAlive(QObject* context, PresenceCallback done);
 };

@@ -14,14 +14,6 @@ namespace {
 
 using BusState = SecretStoreFailure::BusState;
 
-bool sessionBusConfigured()
-{
-    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
-        return true;
-    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"));
-}
-
 const QString kSecretService = QStringLiteral("org.freedesktop.secrets");
 
 // A call that the service's own code answers, not just its D-Bus library:
@@ -45,6 +37,14 @@ QDBusMessage questionFor(const QString& service)
 
 } // namespace
 
+bool SessionBusProbe::busConfigured()
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        return true;
+    const QString runtimeDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return !runtimeDir.isEmpty() && QFileInfo::exists(runtimeDir + QStringLiteral("/bus"));
+}
+
 SessionBusProbe::SessionBusProbe(Done done, int calls)
     // Pending replies at the end of the process go with the application.
     : QObject(QCoreApplication::instance())
@@ -55,7 +55,7 @@ SessionBusProbe::SessionBusProbe(Done done, int calls)
 
 void SessionBusProbe::start(Done done)
 {
-    if (!sessionBusConfigured()) {
+    if (!busConfigured()) {
         done(BusState::NoBus);
         return;
     }

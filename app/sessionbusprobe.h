@@ -25,6 +25,10 @@ public:
     // loop once every secret service on the bus has answered or timed out.
     static void start(Done done);
 
+    // Whether the environment names a session bus. Without one, a connection
+    // would try to start a bus of its own.
+    static bool busConfigured();
+
 private:
     // What the secret service, and the KDE wallets together, said to the probe.
     enum class Heard

@@ -582,26 +582,46 @@ The desktop may be asking for your keyring&apos;s password in a window of its ow
 Возможно, рабочий стол запрашивает пароль вашей связки ключей в отдельном окне.</translation>
     </message>
     <message>
+        <source>If you close now, the secret store may still save the new passwords later.</source>
+        <translation>Если закрыть сейчас, хранилище секретов может всё же сохранить новые пароли позже.</translation>
+    </message>
+    <message>
         <source>If you close now, a password saved earlier may stay in the secret store.</source>
         <translation>Если закрыть сейчас, ранее сохранённый пароль может остаться в хранилище секретов.</translation>
     </message>
     <message>
-        <source>Close without saving the passwords</source>
-        <translation>Закрыть, не сохраняя пароли</translation>
+        <source>Close without waiting</source>
+        <translation>Закрыть, не дожидаясь</translation>
     </message>
     <message>
-        <source>No secret store is available on this desktop, so passwords are not saved.
-Enter them again at the next start.</source>
-        <translation>В этом рабочем окружении нет хранилища секретов, поэтому пароли не сохраняются.
-При следующем запуске введите их снова.</translation>
+        <source>A password saved earlier could not be removed: it is still in the secret store, whose keyring was locked.</source>
+        <translation>Не удалось удалить ранее сохранённый пароль: он по-прежнему в хранилище секретов, связка ключей которого была заблокирована.</translation>
     </message>
     <message>
-        <source>A password could not be saved in the secret store.</source>
-        <translation>Не удалось сохранить пароль в хранилище секретов.</translation>
+        <source>A password saved earlier could not be removed: it is still in the secret store.</source>
+        <translation>Не удалось удалить ранее сохранённый пароль: он по-прежнему в хранилище секретов.</translation>
+    </message>
+    <message>
+        <source>That a password could not be saved is not told again.</source>
+        <translation>О том, что пароль не удалось сохранить, больше не сообщается.</translation>
     </message>
     <message>
         <source>This notice is not shown again.</source>
         <translation>Это уведомление больше не будет показано.</translation>
+    </message>
+    <message>
+        <source>No secret store is available on this desktop, so the passwords you typed are not saved.
+Enter them again at the next start.</source>
+        <translation>В этом рабочем окружении нет хранилища секретов, поэтому введённые вами пароли не сохранены.
+При следующем запуске введите их снова.</translation>
+    </message>
+    <message>
+        <source>A password that an earlier version saved in the settings file stays there until a secret store can take it.</source>
+        <translation>Пароль, сохранённый прежней версией в файле настроек, остаётся там, пока его не сможет принять хранилище секретов.</translation>
+    </message>
+    <message>
+        <source>A password could not be saved in the secret store.</source>
+        <translation>Не удалось сохранить пароль в хранилище секретов.</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,8 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QProcess>
@@ -279,6 +281,7 @@ private Q_SLOTS:
     void lateServiceIsWaitedFor();
     void silentServiceHasNoTimeLimit();
     void gnomeKeyringKeepsPasswords();
+    void gnomeKeyringLookUpSeesLockedEntries();
     void keyringNotMadeIsNamed();
 };
 
@@ -360,12 +363,18 @@ void KeychainSecretStoreTest::lateServiceIsWaitedFor()
     KeychainSecretStore store;
     std::optional<Answer> written;
     std::optional<Answer> read;
+    bool serviceAnswering = false;
     bool answeredBeforeTheService = false;
-    service.service().beforeFirstAnswer = [&] { answeredBeforeTheService = written || read; };
+    service.service().beforeFirstAnswer = [&] {
+        serviceAnswering = true;
+        answeredBeforeTheService = written || read;
+    };
     call(store, Operation::Write, this, written);
     call(store, Operation::Read, this, read);
 
-    QTRY_VERIFY_WITH_TIMEOUT(written.has_value(), 20000);
+    // A call given up on would be answered before the service: the order
+    // is known only once the service has answered.
+    QTRY_VERIFY_WITH_TIMEOUT(written.has_value() && serviceAnswering, 20000);
     QVERIFY(!answeredBeforeTheService);
     QCOMPARE(written->result, Result::Failed);
     QCOMPARE(written->message, QStringLiteral("The secret store could not save the password.\nanswered too late"));
@@ -440,6 +449,66 @@ void KeychainSecretStoreTest::gnomeKeyringKeepsPasswords()
         QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
         QCOMPARE(answer->result, Result::Ok);
     }
+}
+
+// A look finds the entry the library wrote and none under another key, and
+// on a locked keyring (locked through the service, which asks nothing) tells
+// the entry apart from none, where the library's read answers "not found"
+// and its removal "done" with the entry left: there is no prompter on the
+// bus, as when the person dismisses the unlock prompt.
+void KeychainSecretStoreTest::gnomeKeyringLookUpSeesLockedEntries()
+{
+    if (!HolliskTest::isChildRun()) {
+        GnomeKeyring keyring("known password");
+        QVERIFY2(keyring.problem().isEmpty(), qPrintable(keyring.problem()));
+        runInChild(keyring.environment());
+        return;
+    }
+    KeychainSecretStore store;
+    const auto lookUp = [&](const QString& key) {
+        std::optional<SecretStore::Presence> found;
+        store.lookUp(key, this, [&found](SecretStore::Presence presence) { found = presence; });
+        // Answered from the event loop, as every call.
+        if (found)
+            return std::optional<SecretStore::Presence>();
+        if (!QTest::qWaitFor([&found] { return found.has_value(); }, 20000))
+            qWarning("the look was not answered");
+        return found;
+    };
+    using Presence = SecretStore::Presence;
+    std::optional<Answer> answer;
+    call(store, Operation::Write, this, answer);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+    QCOMPARE(answer->result, Result::Ok);
+    QCOMPARE(lookUp(QStringLiteral("PWD")), std::optional<Presence>(Presence::Present));
+    QCOMPARE(lookUp(QStringLiteral("other")), std::optional<Presence>(Presence::Absent));
+
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    QDBusMessage alias = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("ReadAlias"));
+    alias << QStringLiteral("default");
+    const QDBusReply<QDBusObjectPath> collection = bus.call(alias);
+    QVERIFY2(collection.isValid(), qPrintable(collection.error().message()));
+    QDBusMessage lock = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"),
+        QStringLiteral("org.freedesktop.Secret.Service"), QStringLiteral("Lock"));
+    lock << QVariant::fromValue(QList<QDBusObjectPath>{collection.value()});
+    const QDBusMessage locked = bus.call(lock);
+    QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
+
+    QCOMPARE(lookUp(QStringLiteral("PWD")), std::optional<Presence>(Presence::Locked));
+    QCOMPARE(lookUp(QStringLiteral("other")), std::optional<Presence>(Presence::Absent));
+    // What the look is for: the library's answers on a locked keyring.
+    answer.reset();
+    call(store, Operation::Read, this, answer);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+    QCOMPARE(answer->result, Result::NotFound);
+    answer.reset();
+    call(store, Operation::Remove, this, answer);
+    QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
+    QCOMPARE(answer->result, Result::Ok);
+    QCOMPARE(lookUp(QStringLiteral("PWD")), std::optional<Presence>(Presence::Locked));
 }
 
 // A GNOME Keyring with no keyring yet and no prompter to ask for one: the

@@ -30,6 +30,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <cerrno>
 #include <cstring>
@@ -99,6 +100,7 @@ private Q_SLOTS:
     void oldPasswordsMoveToTheStore();
     void oldPasswordDroppedWhenNotToBeSaved();
     void noSecretServiceToldOnce();
+    void realNoticeLeavesTheFocusAlone();
     void startupNeverWaitsForTheStore_data();
     void startupNeverWaitsForTheStore();
     void saveWaitsForTheStore_data();
@@ -405,7 +407,10 @@ void SettingsTest::noSecretServiceToldOnce()
         QCOMPARE(m_answers.messages.size(), 1);
         QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
         QCOMPARE(m_answers.messages.first().title, QStringLiteral("Yvoran Hollisk"));
-        QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("passwords are not saved")));
+        // Only what was typed is lost: the older version's password stays in the file.
+        QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("the passwords you typed are not saved")));
+        QVERIFY(m_answers.messages.first().text.contains(
+            QStringLiteral("A password that an earlier version saved in the settings file stays there")));
         // It comes when the store answers, maybe while the person types elsewhere.
         QVERIFY(!m_answers.messages.first().takesFocus);
         // With the store's own reason.
@@ -437,6 +442,47 @@ void SettingsTest::noSecretServiceToldOnce()
         QCOMPARE(m_answers.messages.size(), 2);
         QVERIFY(m_answers.messages.last().text.contains(QStringLiteral("could not be saved")));
     }
+}
+
+// The notice as the real message box shows it: it appears by itself once the
+// store has answered, so it neither activates nor takes the focus from
+// another program's window; with no older password in the file it says
+// nothing of one.
+void SettingsTest::realNoticeLeavesTheFocusAlone()
+{
+    m_store.setAvailable(false);
+    auto wizard = makeWizard();
+    wizard->getTargetPage()->passwordEdit->setText(QStringLiteral("typed-pw"));
+    wizard->show();
+    ModalDialogs::setHandler(nullptr);
+    const auto scripted = qScopeGuard([this] { ModalDialogs::setHandler(&m_answers); });
+    int shown = 0;
+    bool withoutActivating = false;
+    bool focusless = false;
+    QString text;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<QMessageBox*>(widget);
+            if (!box || !box->isVisible())
+                continue;
+            ++shown;
+            withoutActivating = box->testAttribute(Qt::WA_ShowWithoutActivating);
+            focusless = box->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+            text = box->text();
+            box->done(QMessageBox::Ok);
+            return;
+        }
+    });
+    poll.start(10);
+    QVERIFY(wizard->writeSettings());
+    poll.stop();
+    QCOMPARE(shown, 1);
+    QVERIFY(withoutActivating);
+    QVERIFY(focusless);
+    QVERIFY2(text.contains(QStringLiteral("the passwords you typed are not saved")), qPrintable(text));
+    QVERIFY2(!text.contains(QStringLiteral("settings file")), qPrintable(text));
+    QVERIFY(m_answers.messages.isEmpty());
 }
 
 void SettingsTest::startupNeverWaitsForTheStore_data()
@@ -530,7 +576,7 @@ void SettingsTest::saveWaitsForTheStore_data()
 
 // A save waits for the store as long as the person at the desktop needs
 // for their keyring, with a box after a second that goes by itself when the
-// store answers, or lets the user close without the passwords.
+// store answers, or lets the user close without waiting.
 void SettingsTest::saveWaitsForTheStore()
 {
     QFETCH(bool, finish);
@@ -562,7 +608,7 @@ void SettingsTest::saveWaitsForTheStore()
         focusless = dialog.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
         const QList<QAbstractButton*> buttons = box ? box->buttons() : QList<QAbstractButton*>();
         if (closeWithoutSaving) {
-            if (buttons.size() == 1 && buttons.first()->text() == QLatin1String("Close without saving the passwords"))
+            if (buttons.size() == 1 && buttons.first()->text() == QLatin1String("Close without waiting"))
                 buttons.first()->click();
             return dialog.result();
         }
@@ -579,6 +625,8 @@ void SettingsTest::saveWaitsForTheStore()
     QCOMPARE(m_answers.dialogs, finish ? 1 : 2);
     QVERIFY2(boxText.contains(QStringLiteral("keyring")), qPrintable(boxText));
     QCOMPARE(boxText.contains(QStringLiteral("may stay in the secret store")), !savePassword);
+    // A write already sent is not withdrawn: closing may still leave it done.
+    QCOMPARE(boxText.contains(QStringLiteral("the secret store may still save the new passwords later")), savePassword);
     QVERIFY(busy);
     QVERIFY(windowModal);
     QVERIFY(focusless);
@@ -629,24 +677,36 @@ void SettingsTest::saveChangesOnlyWhatThePersonChanged_data()
 {
     QTest::addColumn<QString>("key"); // the field the person works on; the other stays as it was
     QTest::addColumn<QString>("action"); // untouched, typed, emptied, unchecked ("Save password")
-    QTest::addColumn<QString>("read"); // the start-up read: answered before the save, after it, or failed
+    // The start-up read: answered before the save, after it, failed, or
+    // locked (a locked keyring whose prompts the person dismisses).
+    QTest::addColumn<QString>("read");
+    // The field showed a password an older version left in the settings file.
+    QTest::addColumn<bool>("inFile");
     QTest::addColumn<QString>("stored"); // the entry at the end; empty: none
     for (const char* key : {"source", "target"}) {
         for (const char* action : {"untouched", "typed", "emptied", "unchecked"}) {
             if (QLatin1String(key) == QLatin1String("target") && QLatin1String(action) == QLatin1String("unchecked"))
                 continue; // the target page keeps its password at every save
-            for (const char* read : {"before", "after", "failed"}) {
-                QString stored = QStringLiteral("stored-pw");
-                if (QLatin1String(action) == QLatin1String("typed"))
-                    stored = QStringLiteral("typed-pw");
-                else if (QLatin1String(action) == QLatin1String("unchecked"))
-                    stored.clear();
-                // Emptying a field the store filled removes the entry; one it
-                // never filled held nothing the person saw.
-                else if (QLatin1String(action) == QLatin1String("emptied") &&
-                         QLatin1String(read) == QLatin1String("before"))
-                    stored.clear();
-                QTest::addRow("%s, %s, read %s", key, action, read) << key << action << read << stored;
+            for (const char* read : {"before", "after", "failed", "locked"}) {
+                for (bool inFile : {false, true}) {
+                    // Only emptying makes something of what the field showed.
+                    if (inFile && QLatin1String(action) != QLatin1String("emptied"))
+                        continue;
+                    QString stored = QStringLiteral("stored-pw");
+                    if (QLatin1String(action) == QLatin1String("typed"))
+                        stored = QStringLiteral("typed-pw");
+                    // A locked keyring answers the removal "done" and keeps the entry.
+                    else if (QLatin1String(action) == QLatin1String("unchecked") &&
+                             QLatin1String(read) != QLatin1String("locked"))
+                        stored.clear();
+                    // Emptying a field the store filled removes the entry; one it
+                    // never filled held nothing the person saw.
+                    else if (QLatin1String(action) == QLatin1String("emptied") &&
+                             QLatin1String(read) == QLatin1String("before"))
+                        stored.clear();
+                    QTest::addRow("%s, %s, read %s%s", key, action, read, inFile ? ", older password in the file" : "")
+                        << key << action << read << inFile << stored;
+                }
             }
         }
     }
@@ -655,22 +715,30 @@ void SettingsTest::saveChangesOnlyWhatThePersonChanged_data()
 // The store holds a password for each key. A save stores what the person
 // typed and removes what they no longer want, but never removes or replaces
 // what they did not change, even while the store has not said what it holds
-// (a keyring daemon slow to start, a prompt waiting for its password).
+// (a keyring daemon slow to start, a prompt waiting for its password, a
+// locked keyring's "not found"). A removal a locked keyring only claims is told.
 void SettingsTest::saveChangesOnlyWhatThePersonChanged()
 {
     QFETCH(QString, key);
     QFETCH(QString, action);
     QFETCH(QString, read);
+    QFETCH(bool, inFile);
     QFETCH(QString, stored);
     const QString none = QStringLiteral("(none)");
     const QString earlier = QStringLiteral("stored-pw");
     if (stored.isEmpty())
         stored = none;
-    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERNAME=scott\n");
+    QByteArray content = "[pages]\nsource\\SOURCEDATABASE_USERNAME=scott\n";
+    if (inFile)
+        content += key == QLatin1String("source") ? "source\\SOURCEDATABASE_USERPASSWORD=older-file-pw\n"
+                                                  : "target\\PWD=older-file-pw\n";
+    writeFile(settingsPath(), content);
     m_store.setEntry(kSourcePassword, earlier);
     m_store.setEntry(kTargetPassword, earlier);
     if (read == QLatin1String("failed"))
         m_store.setFailingCalls(MemorySecretStore::Reads);
+    if (read == QLatin1String("locked"))
+        m_store.setLocked(true);
     if (read == QLatin1String("after"))
         m_store.hold();
     auto wizard = std::make_unique<Hollisk>();
@@ -723,26 +791,43 @@ void SettingsTest::saveChangesOnlyWhatThePersonChanged()
     QString field;
     if (action == QLatin1String("typed"))
         field = QStringLiteral("typed-pw");
+    else if (inFile)
+        field.clear();
     else if (read == QLatin1String("before") && action != QLatin1String("emptied"))
         field = earlier;
     else if (read == QLatin1String("after") && action != QLatin1String("unchecked"))
         field = earlier;
     QCOMPARE(edit->text(), field);
 
-    // A box only while a change waits for the store; a removal says what closing then leaves.
-    const bool changes = action != QLatin1String("untouched") && stored != earlier;
-    QCOMPARE(m_answers.dialogs, changes ? 1 : 0);
-    QCOMPARE(boxText.contains(QStringLiteral("may stay in the secret store")), stored == none);
-    QVERIFY(m_answers.messages.isEmpty());
+    // A box only while a change waits for the store; it says what closing then may leave.
+    const bool removes =
+        action == QLatin1String("unchecked") || (action == QLatin1String("emptied") && read == QLatin1String("before"));
+    const bool writes = action == QLatin1String("typed");
+    QCOMPARE(m_answers.dialogs, writes || removes ? 1 : 0);
+    QCOMPARE(boxText.contains(QStringLiteral("may stay in the secret store")), removes);
+    QCOMPARE(boxText.contains(QStringLiteral("may still save the new passwords")), writes);
+    // The entry a locked keyring kept is told, without taking the keys.
+    if (removes && stored == earlier) {
+        QCOMPARE(m_answers.messages.size(), 1);
+        QCOMPARE(m_answers.messages.first().text,
+                 QStringLiteral("A password saved earlier could not be removed: it is still in the secret store, "
+                                "whose keyring was locked."));
+        QVERIFY(!m_answers.messages.first().takesFocus);
+    } else {
+        QVERIFY(m_answers.messages.isEmpty());
+    }
     const QByteArray file = readAll(settingsPath());
     QVERIFY2(!file.contains("stored-pw") && !file.contains("typed-pw"), file.constData());
+    // What the person emptied goes from the file too.
+    QVERIFY2(!file.contains("older-file-pw"), file.constData());
 }
 
 void SettingsTest::olderPasswordInFileIsNeverLost_data()
 {
     QTest::addColumn<QString>("inStore"); // empty: no entry
     // The start-up read: answered before the save, after it, failed; or
-    // answered, with the store refusing to take a password.
+    // answered, with the store refusing to take a password; or "not found"
+    // from a locked keyring whose prompt the person dismissed.
     QTest::addColumn<QString>("read");
     QTest::addColumn<QString>("stored"); // at the end; empty: none
     QTest::addColumn<bool>("keptInFile");
@@ -767,6 +852,14 @@ void SettingsTest::olderPasswordInFileIsNeverLost_data()
     QTest::newRow("store refuses it") << ""
                                       << "refused"
                                       << "" << true;
+    // Its "not found" is no proof: the file's password waits for a start
+    // where the keyring is unlocked, even when a later prompt unlocks it.
+    QTest::newRow("store has another, locked") << "newer"
+                                               << "locked"
+                                               << "newer" << true;
+    QTest::newRow("store has none, locked") << ""
+                                            << "locked"
+                                            << "old-pw" << false;
 }
 
 // A password an older version left in the settings file goes into the store
@@ -793,6 +886,8 @@ void SettingsTest::olderPasswordInFileIsNeverLost()
         m_store.setFailingCalls(MemorySecretStore::Reads);
     else if (read == QLatin1String("refused"))
         m_store.setFailingCalls(MemorySecretStore::Writes);
+    else if (read == QLatin1String("locked"))
+        m_store.setLocked(true);
     if (read == QLatin1String("after"))
         m_store.hold();
     auto wizard = std::make_unique<Hollisk>();
@@ -844,7 +939,7 @@ void SettingsTest::laterSaveFollowsTheLatestChoice()
     wizard.show();
     QLineEdit* edit = wizard.getTargetPage()->passwordEdit;
     m_answers.onDialog = [](QDialog& dialog) {
-        // Close without saving the passwords: the store keeps the calls.
+        // Close without waiting: the store keeps the calls.
         dialog.reject();
         return dialog.result();
     };

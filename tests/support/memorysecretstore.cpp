@@ -66,7 +66,7 @@ void MemorySecretStore::read(const QString& key, QObject* context, Callback done
             if (failure(Reads, answer))
                 return answer;
             const auto found = m_entries.constFind(key);
-            if (found == m_entries.constEnd())
+            if (found == m_entries.constEnd() || m_locked)
                 answer.result = Result::NotFound;
             else
                 answer.secret = *found;
@@ -80,8 +80,10 @@ void MemorySecretStore::write(const QString& key, const QString& secret, QObject
     take(
         [this, key, secret] {
             Answer answer;
-            if (!failure(Writes, answer))
-                m_entries.insert(key, secret);
+            if (failure(Writes, answer))
+                return answer;
+            m_locked = false;
+            m_entries.insert(key, secret);
             return answer;
         },
         context, std::move(done));
@@ -92,9 +94,32 @@ void MemorySecretStore::remove(const QString& key, QObject* context, Callback do
     take(
         [this, key] {
             Answer answer;
-            if (!failure(Removes, answer))
+            if (!failure(Removes, answer) && !m_locked)
                 m_entries.remove(key);
             return answer;
         },
         context, std::move(done));
+}
+
+void MemorySecretStore::lookUp(const QString& key, QObject* context, PresenceCallback done)
+{
+    // A look reaches the store in turn with the other calls.
+    take(
+        [this, key] {
+            Answer answer;
+            if (failure(LookUps, answer))
+                return answer;
+            if (!m_entries.contains(key))
+                answer.result = Result::NotFound;
+            return answer;
+        },
+        context,
+        [this, done = std::move(done)](const Answer& answer) {
+            if (answer.result == Result::NotFound)
+                done(Presence::Absent);
+            else if (answer.result != Result::Ok)
+                done(Presence::Unknown);
+            else
+                done(m_locked ? Presence::Locked : Presence::Present);
+        });
 }

@@ -1,9 +1,10 @@
 #pragma once
 // A secret store held in memory for the process. It answers from the event
 // loop as the desktop's does; it can also play a desktop without a secret
-// service, one whose service answers every call with an error, and one that
+// service, one whose service answers every call with an error, one that
 // holds its answers back (a keyring asking the person for its password)
-// until the test releases them.
+// until the test releases them, and a locked keyring whose prompts the
+// person dismisses.
 
 #include "app/secretstore.h"
 
@@ -19,12 +20,14 @@ public:
         Reads = 1,
         Writes = 2,
         Removes = 4,
-        AllCalls = Reads | Writes | Removes,
+        LookUps = 8,
+        AllCalls = Reads | Writes | Removes | LookUps,
     };
 
     void read(const QString& key, QObject* context, Callback done) override;
     void write(const QString& key, const QString& secret, QObject* context, Callback done) override;
     void remove(const QString& key, QObject* context, Callback done) override;
+    void lookUp(const QString& key, QObject* context, PresenceCallback done) override;
 
     // Calls not answered yet, and answered so far.
     int unanswered() const { return m_unanswered; }
@@ -34,6 +37,11 @@ public:
     // The service answers `calls` with an error.
     void setFailing(bool failing) { m_failingCalls = failing ? AllCalls : 0; }
     void setFailingCalls(int calls) { m_failingCalls = calls; }
+    // Locked, as a keyring whose unlock prompts are dismissed: a read answers
+    // "not found" and a removal "done" while the entry stays; a look answers
+    // "locked" for an entry. A write's prompt is answered: it unlocks.
+    void setLocked(bool locked) { m_locked = locked; }
+    bool locked() const { return m_locked; }
     // Held: calls, and every call after them, wait until release().
     void hold() { m_holding = true; }
     void release();
@@ -63,6 +71,7 @@ private:
     bool m_holding = false;
     bool m_available = true;
     int m_failingCalls = 0;
+    bool m_locked = false;
     int m_calls = 0;
     int m_unanswered = 0;
     int m_answered = 0;
