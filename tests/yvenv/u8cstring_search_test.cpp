@@ -1,4 +1,5 @@
 #include "YVEUnicodeString.h"
+#include "codepoint_model.h"
 
 #include <gtest/gtest.h>
 
@@ -97,18 +98,6 @@ TEST(U8CStringFind, RepeatedFindWithAGrowingStart)
     EXPECT_EQ(s.Find('a', 3), 4);
 }
 
-// Code-point starts of bytes (byte 0 and every byte that is not 0x80-0xBF),
-// then the end.
-std::vector<size_t> codepointStarts(const std::string& bytes)
-{
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < bytes.size(); ++i)
-        if (i == 0 || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
-            starts.push_back(i);
-    starts.push_back(bytes.size());
-    return starts;
-}
-
 TEST(U8CStringSearch, AgreesWithAModelOnLongMixedTexts)
 {
     // Texts of valid and broken sequences, a few longer than 255 blocks of
@@ -125,7 +114,7 @@ TEST(U8CStringSearch, AgreesWithAModelOnLongMixedTexts)
             bytes += fragments[random() % (round % 3 == 0 ? 3 : fragments.size())];
         if (round % 4 == 1)
             bytes.insert(random() % bytes.size(), 1, '\0'); // FindOneOf stops here, the others do not
-        const std::vector<size_t> starts = codepointStarts(bytes);
+        const std::vector<size_t> starts = modelStarts(bytes);
         const int length = static_cast<int>(starts.size()) - 1;
         const size_t textEnd = std::strlen(bytes.c_str());
         U8CString s(bytes);

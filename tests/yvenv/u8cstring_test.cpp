@@ -1,5 +1,6 @@
 #include "YVECStringHash.h"
 #include "YVEUnicodeString.h"
+#include "codepoint_model.h"
 
 #include <gtest/gtest.h>
 
@@ -509,18 +510,6 @@ TEST(U8CStringOutput, StreamWritesTheText)
 } // namespace
 
 namespace {
-
-// Code-point starts of a text as the string defines them: byte 0 and every
-// byte that is not a continuation byte; the end of the text after the last.
-std::vector<size_t> modelStarts(const std::string& bytes)
-{
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < bytes.size(); ++i)
-        if (i == 0 || (static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80)
-            starts.push_back(i);
-    starts.push_back(bytes.size());
-    return starts;
-}
 
 TEST(U8CStringAccess, RandomAccessAgreesWithAModelWhateverTheHint)
 {
