@@ -8,7 +8,8 @@
 // The folders are made in one root per build folder, HOLLISK_TEST_SHORT_TMPDIR
 // (set by ctest; /tmp/hollisk-test-UID when a test runs by hand). Each folder
 // is removed when its object ends; what a test stopped at its time limit left
-// goes with the root when the ctest run ends (the fixture "short_tmpdir").
+// goes with the root when the last ctest run that uses it ends (the fixture
+// "short_tmpdir", tests/support/short-tmpdir).
 
 #include <cerrno>
 #include <cstdlib>
