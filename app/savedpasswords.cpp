@@ -43,7 +43,6 @@ void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretS
 {
     Restored& entry = m_restored[key];
     if (answer.result == SecretStore::Result::Ok) {
-        entry.readAnswered = true;
         // Not over what the user typed, nor over what a save has stored since.
         if (!entry.changedBySave && edit && edit->text() == entry.shown) {
             edit->setText(answer.secret);
@@ -65,8 +64,9 @@ void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretS
     SecretStore::current().lookUp(key, this, [this, key](SecretStore::Presence presence) {
         if (presence != SecretStore::Presence::Absent)
             return;
+        // Checked again: a save may have stored or removed what the person
+        // chose while the look was on its way.
         Restored& looked = m_restored[key];
-        looked.readAnswered = true;
         if (looked.fromFile.isEmpty() || looked.changedBySave)
             return;
         SecretStore::current().write(key, looked.fromFile, this, [this, key](const SecretStore::Answer& written) {
@@ -87,52 +87,40 @@ void SavedPasswords::dropFromFile(const QString& key)
     settings.dropPassword(key);
 }
 
-SavedPasswords::Restored& SavedPasswords::entryFor(const QString& key)
-{
-    auto found = m_restored.find(key);
-    if (found == m_restored.end()) {
-        // A key start-up did not read (no settings file yet, or the source's
-        // password was not to be kept) showed an empty field.
-        found = m_restored.insert(key, Restored());
-        found->readAnswered = true;
-    }
-    return *found;
-}
-
 QString SavedPasswords::save(const QString& key, const QString& password)
 {
-    Restored& entry = entryFor(key);
+    // A key start-up did not read (no settings file yet, or the source's
+    // password was not to be kept) showed an empty field.
+    Restored& entry = m_restored[key];
     // Unchanged: the store keeps whatever it holds, which it may not have
     // told yet (a keyring asking for its password, or one that failed).
     if (password == entry.shown)
         return entry.fromFile;
     // Whatever the person changed, the older version's password goes.
     entry.fromFile.clear();
-    if (!password.isEmpty()) {
-        entry.changedBySave = true;
-        entry.shown = password;
-        ++m_savesUnanswered;
-        SecretStore::current().write(key, password, this,
-                                     [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, true); });
+    // Emptied: the person wants no password kept, whatever the store holds
+    // and whether or not it has said so yet.
+    if (password.isEmpty()) {
+        startRemoval(key);
         return QString();
     }
-    // Emptied before the store said what it holds: the person never saw
-    // that password, so it stays; one an earlier save stored goes.
-    if (!entry.readAnswered && !entry.changedBySave)
-        return QString();
-    startRemoval(key);
+    entry.changedBySave = true;
+    entry.shown = password;
+    ++m_savesUnanswered;
+    SecretStore::current().write(key, password, this,
+                                 [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, true); });
     return QString();
 }
 
 void SavedPasswords::remove(const QString& key)
 {
-    entryFor(key).fromFile.clear();
+    m_restored[key].fromFile.clear();
     startRemoval(key);
 }
 
 void SavedPasswords::startRemoval(const QString& key)
 {
-    Restored& entry = entryFor(key);
+    Restored& entry = m_restored[key];
     entry.changedBySave = true;
     entry.shown.clear();
     ++m_savesUnanswered;
@@ -151,20 +139,37 @@ void SavedPasswords::startRemoval(const QString& key)
 void SavedPasswords::noteRemoval(const SecretStore::Answer& answer, SecretStore::Presence presence)
 {
     --m_removalsUnanswered;
-    // Only an entry found proves that a password stayed; a look that cannot
-    // tell leaves the removal's own answer, which says nothing of an entry.
-    if (presence == SecretStore::Presence::Locked || presence == SecretStore::Presence::Present) {
-        if (m_leftInStore != SecretStore::Presence::Locked)
-            m_leftInStore = presence;
-        if (m_leftMessage.isEmpty() && answer.result != SecretStore::Result::Ok)
-            m_leftMessage = answer.message;
-    }
+    const QString notice = removalNotice(answer, presence);
+    if (!notice.isEmpty() && !m_removalNotices.contains(notice))
+        m_removalNotices << notice;
     noteSaveAnswer(answer, false);
+}
+
+QString SavedPasswords::removalNotice(const SecretStore::Answer& answer, SecretStore::Presence presence)
+{
+    QString text;
+    if (presence == SecretStore::Presence::Locked) {
+        text = tr("A password saved earlier could not be removed: it is still in the secret store, "
+                  "whose keyring was locked.");
+    } else if (presence == SecretStore::Presence::Present) {
+        text = tr("A password saved earlier could not be removed: it is still in the secret store.");
+    } else if (answer.result == SecretStore::Result::Ok || presence == SecretStore::Presence::Absent) {
+        // Done, as the store said, or nothing there whatever it said; a look
+        // that cannot tell gives no reason to doubt a store that said done.
+        return QString();
+    } else {
+        // Refused, or the store out of reach, and no look shows the entry gone.
+        text = tr("A password saved earlier may still be in the secret store: the store did not confirm its "
+                  "removal.");
+    }
+    if (answer.result != SecretStore::Result::Ok && !answer.message.isEmpty())
+        text += QStringLiteral("\n\n") + answer.message;
+    return text;
 }
 
 void SavedPasswords::noteSaveAnswer(const SecretStore::Answer& answer, bool isWrite)
 {
-    // A store that cannot remove a password is nothing to tell: nothing was to be saved.
+    // A removal that failed is told as such, not as a password not saved.
     if (isWrite && answer.result == SecretStore::Result::Ok) {
         m_passwordKept = true;
     } else if (isWrite && m_failure == SecretStore::Result::Ok) {
@@ -228,23 +233,13 @@ void SavedPasswords::finishSaving(WizardSettings& settings)
     m_passwordKept = false;
     m_failure = SecretStore::Result::Ok;
     m_failureMessage.clear();
-    m_leftInStore = SecretStore::Presence::Absent;
-    m_leftMessage.clear();
+    m_removalNotices.clear();
 }
 
 void SavedPasswords::tellOutcome(WizardSettings& settings)
 {
-    QStringList paragraphs;
     // Told at every save that leaves it: the password is there until removed.
-    if (m_leftInStore != SecretStore::Presence::Absent) {
-        QString left = m_leftInStore == SecretStore::Presence::Locked
-                           ? tr("A password saved earlier could not be removed: it is still in the secret store, "
-                                "whose keyring was locked.")
-                           : tr("A password saved earlier could not be removed: it is still in the secret store.");
-        if (!m_leftMessage.isEmpty())
-            left += QStringLiteral("\n\n") + m_leftMessage;
-        paragraphs << left;
-    }
+    QStringList paragraphs = m_removalNotices;
     const QString failure = failureToTell(settings);
     if (!failure.isEmpty()) {
         paragraphs << failure;

@@ -6,13 +6,15 @@
 //
 // A save changes only what the person changed: a field that still shows
 // what start-up put there leaves the store's entry as it is, even while the
-// store has not yet said what it holds.
+// store has not yet said what it holds; a field the person emptied asks for
+// no password, as the box to save it unchecked does.
 
 #include "app/secretstore.h"
 
 #include <QHash>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QLineEdit;
 class QWidget;
@@ -39,22 +41,23 @@ public:
     void restore(const QString& page, const QString& key, const QString& fromFile, QLineEdit* edit);
 
     // Saving the field's `password` under `key`. A password the person typed
-    // is stored; a field they emptied removes the entry once the store has
-    // said what it held (before that, the entry stays); an unchanged field
-    // changes nothing. Returns what the settings file keeps under `key`: the
-    // password an older version left there while the store has not taken it,
-    // else empty.
+    // is stored; a field they emptied removes the entry, whether or not the
+    // store has said what it holds; an unchanged field changes nothing.
+    // Returns what the settings file keeps under `key`: the password an older
+    // version left there while the store has not taken it, else empty.
     QString save(const QString& key, const QString& password);
     // Removes the entry the user no longer wants kept (the box to save it
     // unchecked). A removal the store answers is checked with a look: a
-    // locked keyring answers "done" and keeps the entry, which is told.
+    // locked keyring answers "done" and keeps the entry. An entry still found,
+    // and a removal refused or not reaching the store that no look shows
+    // gone, are told.
     void remove(const QString& key);
     // Waits until the store has answered every save and remove: quietly for
     // kQuietWaitMs, then with a box that closes by itself when the store
     // answers, or stops the wait when the user closes it (what was sent may
     // still be carried out). A store that could not keep a password is told
-    // once, `settings` remembering that it was; a password that stayed
-    // although removed is told at every save.
+    // once, `settings` remembering that it was; a removal that did not
+    // happen, or may not have, is told at every save.
     void finishSaving(WizardSettings& settings);
 
 Q_SIGNALS:
@@ -73,20 +76,18 @@ private:
         // there (the file's password, then the store's), or what a save
         // stored or removed since.
         QString shown;
-        // The store said what it holds: a password, or none (a look found none).
-        bool readAnswered = false;
         // A save wrote or removed the entry: a late start-up answer leaves it
         // and the field alone.
         bool changedBySave = false;
     };
 
-    // The entry of `key`, made for a key start-up did not read.
-    Restored& entryFor(const QString& key);
     void noteRead(const QString& key, QLineEdit* edit, const SecretStore::Answer& answer);
     void dropFromFile(const QString& key);
     void startRemoval(const QString& key);
     // A removal's answer, and what a look found after it.
     void noteRemoval(const SecretStore::Answer& answer, SecretStore::Presence presence);
+    // What to tell of that removal; empty when it is known to be done.
+    static QString removalNotice(const SecretStore::Answer& answer, SecretStore::Presence presence);
     void noteSaveAnswer(const SecretStore::Answer& answer, bool isWrite);
     // False when the user stopped waiting.
     bool waitForSaves();
@@ -102,8 +103,6 @@ private:
     bool m_passwordKept = false;
     SecretStore::Result m_failure = SecretStore::Result::Ok;
     QString m_failureMessage;
-    // A removed entry that a look still found (Present or Locked), and the
-    // removal's own failure text.
-    SecretStore::Presence m_leftInStore = SecretStore::Presence::Absent;
-    QString m_leftMessage;
+    // What to tell of removals that did not happen or may not have, each once.
+    QStringList m_removalNotices;
 };

@@ -602,6 +602,10 @@ The desktop may be asking for your keyring&apos;s password in a window of its ow
         <translation>Не удалось удалить ранее сохранённый пароль: он по-прежнему в хранилище секретов.</translation>
     </message>
     <message>
+        <source>A password saved earlier may still be in the secret store: the store did not confirm its removal.</source>
+        <translation>Ранее сохранённый пароль, возможно, всё ещё в хранилище секретов: хранилище не подтвердило его удаление.</translation>
+    </message>
+    <message>
         <source>That a password could not be saved is not told again.</source>
         <translation>О том, что пароль не удалось сохранить, больше не сообщается.</translation>
     </message>

@@ -3,8 +3,9 @@
 // with no secret service on it, a KDE wallet that holds its name but never
 // answers, a secret service that answers late or never, and a real GNOME
 // Keyring, with a keyring and without one. A call is never given up on (a
-// keyring may be asking the person for its password), and every failure
-// says why in our own words.
+// keyring may be asking the person for its password), every failure says
+// why in our own words, and a look for an entry that gets no true answer
+// says it cannot tell.
 //
 // QtKeychain and the D-Bus libraries fix their bus at the first call, so each
 // case runs in a child process of its own, with the bus in its environment.
@@ -118,6 +119,8 @@ public:
 
     // Called just before the first answer goes out.
     std::function<void()> beforeFirstAnswer;
+    // The calls that reached it.
+    int calls() const { return m_calls; }
 
     QString introspect(const QString&) const override { return QString(); }
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
@@ -283,6 +286,8 @@ private Q_SLOTS:
     void gnomeKeyringKeepsPasswords();
     void gnomeKeyringLookUpSeesLockedEntries();
     void keyringNotMadeIsNamed();
+    void lookUpThatCannotTell_data();
+    void lookUpThatCannotTell();
 };
 
 void KeychainSecretStoreTest::unreachableStore_data()
@@ -531,6 +536,50 @@ void KeychainSecretStoreTest::keyringNotMadeIsNamed()
     QCOMPARE(lines.first(),
              QStringLiteral("The keyring was not created or unlocked, for example because its request was cancelled."));
     QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(written->message));
+}
+
+void KeychainSecretStoreTest::lookUpThatCannotTell_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::newRow("secret service answers with an error") << "failing service";
+    QTest::newRow("bus without secret service or wallet") << "empty bus";
+    QTest::newRow("bus without secret service, a wallet that fails") << "failing wallet";
+}
+
+// A look that gets no answer it can trust says it cannot tell, never "no
+// entry": an error from the secret service, and a bus without one, where the
+// look reads through the library, which then asks a KDE wallet.
+void KeychainSecretStoreTest::lookUpThatCannotTell()
+{
+    QFETCH(QString, desktop);
+    if (!HolliskTest::isChildRun()) {
+        PrivateSessionBus bus;
+        QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
+        QProcessEnvironment environment = bus.environment();
+        // The library goes to the wallet on a KDE desktop.
+        if (desktop == QLatin1String("failing wallet")) {
+            environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("KDE"));
+            environment.insert(QStringLiteral("KDE_SESSION_VERSION"), QStringLiteral("5"));
+        }
+        runInChild(environment);
+        return;
+    }
+    std::optional<ServiceFixture> service;
+    if (desktop == QLatin1String("failing service"))
+        service.emplace(QStringLiteral("org.freedesktop.secrets"), QStringLiteral("/org/freedesktop/secrets"), 0);
+    else if (desktop == QLatin1String("failing wallet"))
+        service.emplace(QStringLiteral("org.kde.kwalletd5"), QStringLiteral("/modules/kwalletd5"), 0);
+    if (service)
+        QVERIFY(service->registered());
+
+    KeychainSecretStore store;
+    std::optional<SecretStore::Presence> found;
+    store.lookUp(QStringLiteral("PWD"), this, [&found](SecretStore::Presence presence) { found = presence; });
+    QVERIFY(!found.has_value());
+    QTRY_VERIFY_WITH_TIMEOUT(found.has_value(), 20000);
+    QCOMPARE(*found, SecretStore::Presence::Unknown);
+    if (service)
+        QVERIFY(service->service().calls() > 0);
 }
 
 QTEST_GUILESS_MAIN(KeychainSecretStoreTest)

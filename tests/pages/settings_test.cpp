@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cerrno>
 #include <cstring>
@@ -110,6 +111,10 @@ private Q_SLOTS:
     void saveChangesOnlyWhatThePersonChanged();
     void olderPasswordInFileIsNeverLost_data();
     void olderPasswordInFileIsNeverLost();
+    void movedPasswordFollowsTheField_data();
+    void movedPasswordFollowsTheField();
+    void removalNotDoneIsTold_data();
+    void removalNotDoneIsTold();
     void laterSaveFollowsTheLatestChoice();
     void nothingToSaveSaysNothing_data();
     void nothingToSaveSaysNothing();
@@ -692,17 +697,17 @@ void SettingsTest::saveChangesOnlyWhatThePersonChanged_data()
                     // Only emptying makes something of what the field showed.
                     if (inFile && QLatin1String(action) != QLatin1String("emptied"))
                         continue;
+                    // Emptying a field that showed a password removes the entry as
+                    // unchecking does, whether or not the store has answered; one
+                    // that showed nothing and shows nothing again is unchanged.
+                    const bool removes = QLatin1String(action) == QLatin1String("unchecked") ||
+                                         (QLatin1String(action) == QLatin1String("emptied") &&
+                                          (QLatin1String(read) == QLatin1String("before") || inFile));
                     QString stored = QStringLiteral("stored-pw");
                     if (QLatin1String(action) == QLatin1String("typed"))
                         stored = QStringLiteral("typed-pw");
                     // A locked keyring answers the removal "done" and keeps the entry.
-                    else if (QLatin1String(action) == QLatin1String("unchecked") &&
-                             QLatin1String(read) != QLatin1String("locked"))
-                        stored.clear();
-                    // Emptying a field the store filled removes the entry; one it
-                    // never filled held nothing the person saw.
-                    else if (QLatin1String(action) == QLatin1String("emptied") &&
-                             QLatin1String(read) == QLatin1String("before"))
+                    else if (removes && QLatin1String(read) != QLatin1String("locked"))
                         stored.clear();
                     QTest::addRow("%s, %s, read %s%s", key, action, read, inFile ? ", older password in the file" : "")
                         << key << action << read << inFile << stored;
@@ -713,7 +718,8 @@ void SettingsTest::saveChangesOnlyWhatThePersonChanged_data()
 }
 
 // The store holds a password for each key. A save stores what the person
-// typed and removes what they no longer want, but never removes or replaces
+// typed and removes what they no longer want (the field emptied or the box
+// unchecked, whether or not the store has answered), but never removes or replaces
 // what they did not change, even while the store has not said what it holds
 // (a keyring daemon slow to start, a prompt waiting for its password, a
 // locked keyring's "not found"). A removal a locked keyring only claims is told.
@@ -800,8 +806,8 @@ void SettingsTest::saveChangesOnlyWhatThePersonChanged()
     QCOMPARE(edit->text(), field);
 
     // A box only while a change waits for the store; it says what closing then may leave.
-    const bool removes =
-        action == QLatin1String("unchecked") || (action == QLatin1String("emptied") && read == QLatin1String("before"));
+    const bool removes = action == QLatin1String("unchecked") ||
+                         (action == QLatin1String("emptied") && (read == QLatin1String("before") || inFile));
     const bool writes = action == QLatin1String("typed");
     QCOMPARE(m_answers.dialogs, writes || removes ? 1 : 0);
     QCOMPARE(boxText.contains(QStringLiteral("may stay in the secret store")), removes);
@@ -860,6 +866,13 @@ void SettingsTest::olderPasswordInFileIsNeverLost_data()
     QTest::newRow("store has none, locked") << ""
                                             << "locked"
                                             << "old-pw" << false;
+    // Only a look that finds no entry lets the file's password in.
+    QTest::newRow("store has none, look fails") << ""
+                                                << "look fails"
+                                                << "" << true;
+    QTest::newRow("another program saves one before the look") << ""
+                                                               << "saved meanwhile"
+                                                               << "newer" << true;
 }
 
 // A password an older version left in the settings file goes into the store
@@ -888,9 +901,22 @@ void SettingsTest::olderPasswordInFileIsNeverLost()
         m_store.setFailingCalls(MemorySecretStore::Writes);
     else if (read == QLatin1String("locked"))
         m_store.setLocked(true);
-    if (read == QLatin1String("after"))
+    else if (read == QLatin1String("look fails"))
+        m_store.setFailingCalls(MemorySecretStore::LookUps);
+    if (read == QLatin1String("after") || read == QLatin1String("saved meanwhile"))
         m_store.hold();
     auto wizard = std::make_unique<Hollisk>();
+    if (read == QLatin1String("saved meanwhile")) {
+        // The reads find nothing; the looks they start reach the store after
+        // another program has saved a password there.
+        m_store.releaseOne();
+        m_store.releaseOne();
+        QTRY_COMPARE(m_store.answered(), 2);
+        QCOMPARE(m_store.held(), 2);
+        for (const QString& key : {kSourcePassword, kTargetPassword})
+            m_store.setEntry(key, stored);
+        m_store.release();
+    }
     if (read != QLatin1String("after"))
         QTRY_COMPARE(m_store.unanswered(), 0);
 
@@ -924,6 +950,148 @@ void SettingsTest::olderPasswordInFileIsNeverLost()
     QCOMPARE(m_answers.dialogs, 0);
     QVERIFY(m_answers.messages.isEmpty());
     m_store.setFailingCalls(0);
+}
+
+void SettingsTest::movedPasswordFollowsTheField_data()
+{
+    QTest::addColumn<bool>("typed"); // else emptied
+    QTest::addColumn<bool>("lookWaits"); // the save comes while the look before the move waits
+    QTest::newRow("typed after the move") << true << false;
+    QTest::newRow("emptied after the move") << false << false;
+    QTest::newRow("typed while the look waits") << true << true;
+    QTest::newRow("emptied while the look waits") << false << true;
+}
+
+// A password an older version left in the file, which the store takes once a
+// look finds no entry of its own: what the person then types or empties wins,
+// whether the move has been made or is still on its way.
+void SettingsTest::movedPasswordFollowsTheField()
+{
+    QFETCH(bool, typed);
+    QFETCH(bool, lookWaits);
+    writeFile(settingsPath(), "[pages]\ntarget\\PWD=old-pw\n");
+    m_store.hold();
+    Hollisk wizard;
+    wizard.show();
+    QLineEdit* edit = wizard.getTargetPage()->passwordEdit;
+    if (lookWaits) {
+        // The reads find nothing; the target's look waits behind them.
+        m_store.releaseOne();
+        m_store.releaseOne();
+        QTRY_COMPARE(m_store.answered(), 2);
+        QCOMPARE(m_store.held(), 1);
+    } else {
+        m_store.release();
+        QTRY_COMPARE(m_store.unanswered(), 0);
+        QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("old-pw"));
+    }
+    QCOMPARE(edit->text(), QStringLiteral("old-pw"));
+    if (typed)
+        edit->setText(QStringLiteral("new-pw"));
+    else
+        edit->clear();
+    m_answers.onDialog = [this](QDialog& dialog) {
+        m_store.release();
+        if (!QTest::qWaitFor([&dialog] { return dialog.result() == QDialog::Accepted; }))
+            qWarning("the waiting box did not close by itself");
+        return dialog.result();
+    };
+    QVERIFY(wizard.writeSettings());
+    m_store.release();
+    QTRY_COMPARE(m_store.unanswered(), 0);
+    if (typed)
+        QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("new-pw"));
+    else
+        QVERIFY2(!m_store.entries().contains(kTargetPassword), qPrintable(m_store.entries().value(kTargetPassword)));
+    QVERIFY(!readAll(settingsPath()).contains("old-pw"));
+    QCOMPARE(edit->text(), typed ? QStringLiteral("new-pw") : QString());
+    QVERIFY(m_answers.messages.isEmpty());
+}
+
+void SettingsTest::removalNotDoneIsTold_data()
+{
+    // What the store does with the removal and the look after it.
+    QTest::addColumn<QString>("store");
+    // Also the target's field emptied, with the same outcome.
+    QTest::addColumn<bool>("both");
+    QTest::addColumn<bool>("entryLeft");
+    QTest::addColumn<QString>("notice"); // empty: none
+    QTest::addColumn<bool>("russian");
+    const QString left = QStringLiteral("A password saved earlier could not be removed: it is still in the secret "
+                                        "store.\n\nThe secret store failed.");
+    const QString mayBeLeft = QStringLiteral("A password saved earlier may still be in the secret store: the store "
+                                             "did not confirm its removal.");
+    const QString failed = QStringLiteral("\n\nThe secret store failed.");
+    const QString unavailable = QStringLiteral("\n\nNo secret service is available.");
+    QTest::newRow("refused, entry found") << "refuses" << false << true << left << false;
+    QTest::newRow("refused, look cannot tell") << "refuses, look fails" << false << true << mayBeLeft + failed << false;
+    QTest::newRow("refused twice, look cannot tell, told once")
+        << "refuses, look fails" << true << true << mayBeLeft + failed << false;
+    QTest::newRow("refused, no entry there") << "refuses, holds none" << false << false << QString() << false;
+    QTest::newRow("store out of reach") << "unavailable" << false << true << mayBeLeft + unavailable << false;
+    QTest::newRow("store out of reach, in Russian")
+        << "unavailable" << false << true
+        << QString::fromUtf8("Ранее сохранённый пароль, возможно, всё ещё в хранилище секретов: хранилище не "
+                             "подтвердило его удаление.") +
+               unavailable
+        << true;
+    QTest::newRow("done, look cannot tell") << "look fails" << false << false << QString() << false;
+}
+
+// A removal the store refuses (a wallet whose prompt is refused) or cannot
+// be asked for, or after which the entry is still found, is told in our
+// words with the store's own, at every save; one the store did, or after
+// which no entry is there, is not.
+void SettingsTest::removalNotDoneIsTold()
+{
+    QFETCH(QString, store);
+    QFETCH(bool, both);
+    QFETCH(bool, entryLeft);
+    QFETCH(QString, notice);
+    QFETCH(bool, russian);
+    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERNAME=scott\n");
+    if (store != QLatin1String("refuses, holds none")) {
+        m_store.setEntry(kSourcePassword, QStringLiteral("stored-pw"));
+        m_store.setEntry(kTargetPassword, QStringLiteral("stored-pw"));
+    }
+    auto wizard = makeWizard();
+    wizard->show();
+    int failing = 0;
+    if (store.startsWith(QLatin1String("refuses")))
+        failing |= MemorySecretStore::Removes;
+    if (store.endsWith(QLatin1String("look fails")))
+        failing |= MemorySecretStore::LookUps;
+    m_store.setFailingCalls(failing);
+    if (store == QLatin1String("unavailable"))
+        m_store.setAvailable(false);
+    Hollisk::SourceSettings source = wizard->collectSourceSettings();
+    source.savePassword = false;
+    wizard->applySourceSettings(source);
+    if (both)
+        wizard->getTargetPage()->passwordEdit->clear();
+    QTranslator russianTexts;
+    if (russian) {
+        QVERIFY(russianTexts.load(QStringLiteral("dunmerehollisk_ru"), QStringLiteral(":/translations")));
+        QCoreApplication::installTranslator(&russianTexts);
+    }
+    const auto english = qScopeGuard([&russianTexts] { QCoreApplication::removeTranslator(&russianTexts); });
+
+    for (int save = 1; save <= 2; ++save) {
+        QVERIFY(wizard->writeSettings());
+        QCOMPARE(m_answers.dialogs, 0);
+        QCOMPARE(m_store.entries().contains(kSourcePassword), entryLeft);
+        if (notice.isEmpty()) {
+            QVERIFY(m_answers.messages.isEmpty());
+            continue;
+        }
+        QCOMPARE(m_answers.messages.size(), save);
+        QCOMPARE(m_answers.messages.last().text, notice);
+        QVERIFY(!m_answers.messages.last().takesFocus);
+    }
+    if (both)
+        QCOMPARE(m_store.entries().contains(kTargetPassword), entryLeft);
+    else if (store != QLatin1String("refuses, holds none"))
+        QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("stored-pw"));
 }
 
 // Two saves in one run while the store has not answered its start-up read
