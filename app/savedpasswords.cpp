@@ -33,6 +33,7 @@ void SavedPasswords::restore(const QString& page, const QString& key, const QStr
     entry.page = page;
     entry.fromFile = fromFile;
     entry.shown = fromFile;
+    entry.heldPassword = !fromFile.isEmpty();
     SecretStore::current().read(key, this,
                                 [this, key, edit = QPointer<QLineEdit>(edit)](const SecretStore::Answer& answer) {
                                     noteRead(key, edit, answer);
@@ -48,6 +49,7 @@ void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretS
             edit->setText(answer.secret);
             entry.shown = answer.secret;
         }
+        entry.heldPassword = entry.heldPassword || !answer.secret.isEmpty();
         // The store's password wins; a stale one in the file goes.
         dropFromFile(key);
         return;
@@ -106,6 +108,7 @@ QString SavedPasswords::save(const QString& key, const QString& password)
     }
     entry.changedBySave = true;
     entry.shown = password;
+    entry.heldPassword = true;
     ++m_savesUnanswered;
     SecretStore::current().write(key, password, this,
                                  [this](const SecretStore::Answer& answer) { noteSaveAnswer(answer, true); });
@@ -127,19 +130,24 @@ void SavedPasswords::startRemoval(const QString& key)
     ++m_removalsUnanswered;
     SecretStore::current().remove(key, this, [this, key](const SecretStore::Answer& answer) {
         if (answer.result == SecretStore::Result::Unavailable) {
-            noteRemoval(answer, SecretStore::Presence::Unknown);
+            noteRemoval(key, answer, SecretStore::Presence::Unknown);
             return;
         }
         // A locked keyring answers "done" and keeps the entry: a look tells.
         SecretStore::current().lookUp(
-            key, this, [this, answer](SecretStore::Presence presence) { noteRemoval(answer, presence); });
+            key, this, [this, key, answer](SecretStore::Presence presence) { noteRemoval(key, answer, presence); });
     });
 }
 
-void SavedPasswords::noteRemoval(const SecretStore::Answer& answer, SecretStore::Presence presence)
+void SavedPasswords::noteRemoval(const QString& key, const SecretStore::Answer& answer, SecretStore::Presence presence)
 {
     --m_removalsUnanswered;
-    const QString notice = removalNotice(answer, presence);
+    // An entry found is always told. A removal that could not be confirmed
+    // is told only where this run has seen a password: on a desktop without a
+    // store, a box left unchecked would otherwise warn at every save of a
+    // password nobody ever kept.
+    const bool found = presence == SecretStore::Presence::Present || presence == SecretStore::Presence::Locked;
+    const QString notice = found || m_restored[key].heldPassword ? removalNotice(answer, presence) : QString();
     if (!notice.isEmpty() && !m_removalNotices.contains(notice))
         m_removalNotices << notice;
     noteSaveAnswer(answer, false);

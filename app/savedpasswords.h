@@ -79,13 +79,17 @@ private:
         // A save wrote or removed the entry: a late start-up answer leaves it
         // and the field alone.
         bool changedBySave = false;
+        // The field has shown a password in this run (the file's, the
+        // store's or one a save stored): only then can a removal the store
+        // did not confirm have left one behind.
+        bool heldPassword = false;
     };
 
     void noteRead(const QString& key, QLineEdit* edit, const SecretStore::Answer& answer);
     void dropFromFile(const QString& key);
     void startRemoval(const QString& key);
     // A removal's answer, and what a look found after it.
-    void noteRemoval(const SecretStore::Answer& answer, SecretStore::Presence presence);
+    void noteRemoval(const QString& key, const SecretStore::Answer& answer, SecretStore::Presence presence);
     // What to tell of that removal; empty when it is known to be done.
     static QString removalNotice(const SecretStore::Answer& answer, SecretStore::Presence presence);
     void noteSaveAnswer(const SecretStore::Answer& answer, bool isWrite);

@@ -1036,6 +1036,9 @@ void SettingsTest::removalNotDoneIsTold_data()
                unavailable
         << true;
     QTest::newRow("done, look cannot tell") << "look fails" << false << false << QString() << false;
+    // A desktop whose store went away, and no password ever kept: nothing to warn of.
+    QTest::newRow("store out of reach, none ever kept")
+        << "unavailable, holds none" << true << false << QString() << false;
 }
 
 // A removal the store refuses (a wallet whose prompt is refused) or cannot
@@ -1050,7 +1053,8 @@ void SettingsTest::removalNotDoneIsTold()
     QFETCH(QString, notice);
     QFETCH(bool, russian);
     writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERNAME=scott\n");
-    if (store != QLatin1String("refuses, holds none")) {
+    const bool holdsNone = store.endsWith(QLatin1String("holds none"));
+    if (!holdsNone) {
         m_store.setEntry(kSourcePassword, QStringLiteral("stored-pw"));
         m_store.setEntry(kTargetPassword, QStringLiteral("stored-pw"));
     }
@@ -1062,7 +1066,7 @@ void SettingsTest::removalNotDoneIsTold()
     if (store.endsWith(QLatin1String("look fails")))
         failing |= MemorySecretStore::LookUps;
     m_store.setFailingCalls(failing);
-    if (store == QLatin1String("unavailable"))
+    if (store.startsWith(QLatin1String("unavailable")))
         m_store.setAvailable(false);
     Hollisk::SourceSettings source = wizard->collectSourceSettings();
     source.savePassword = false;
@@ -1090,7 +1094,7 @@ void SettingsTest::removalNotDoneIsTold()
     }
     if (both)
         QCOMPARE(m_store.entries().contains(kTargetPassword), entryLeft);
-    else if (store != QLatin1String("refuses, holds none"))
+    else if (!holdsNone)
         QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("stored-pw"));
 }
 
