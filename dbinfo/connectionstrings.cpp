@@ -45,6 +45,27 @@ QString DatabaseInfo::loginValuesProblem(const QString& dataSource, const QStrin
     return QString();
 }
 
+QString DatabaseInfo::separatorProblem(const DriverTraits& driver, const QString& dataSource, const QString& user,
+                                       const QString& password)
+{
+    if (driver.bracesHonoured)
+        return QString();
+    const auto refused = [&driver](const QString& what) {
+        return QObject::tr("The %1 holds a semicolon (;), which the ODBC driver \"%2\" reads as the start of "
+                           "another connection keyword. Please enter a %1 without a semicolon.")
+            .arg(what, driver.name);
+    };
+    const QChar separator(QLatin1Char(';'));
+    // A file data source's path never reaches the driver: its keys do.
+    if (!dataSource.endsWith(QStringLiteral(".dsn")) && dataSource.contains(separator))
+        return refused(QObject::tr("data source name"));
+    if (user.contains(separator))
+        return refused(QObject::tr("user name"));
+    if (password.contains(separator))
+        return refused(QObject::tr("password"));
+    return QString();
+}
+
 QString DatabaseInfo::checkFileDataSource(const QString& path)
 {
     QString problem;
@@ -53,7 +74,7 @@ QString DatabaseInfo::checkFileDataSource(const QString& path)
 }
 
 QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const QString& user, const QString& password,
-                                                     QString* problem)
+                                                     QString* problem, QString* driver)
 {
     auto fail = [problem](const QString& text) {
         if (problem)
@@ -91,8 +112,11 @@ QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const 
             filePassword = value;
         } else if (upperKey != QLatin1String("DSN") && upperKey != QLatin1String("FILEDSN") &&
                    upperKey != QLatin1String("SAVEFILE") && !key.contains(QLatin1Char(';'))) {
-            if (upperKey == QLatin1String("DRIVER") && !value.isEmpty())
+            if (upperKey == QLatin1String("DRIVER") && !value.isEmpty()) {
                 hasDriver = true;
+                if (driver)
+                    *driver = value;
+            }
             pairs.append(key + QLatin1Char('=') + quoteConnectionValue(value));
         }
     }

@@ -16,6 +16,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QUrl>
 
 #include <odbcinst.h>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cstring>
 #include <vector>
 
@@ -55,15 +57,14 @@ bool succeeded(SQLRETURN rc)
     return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
 }
 
-// The whole text of one column into `text`, read as narrow characters: the
-// drivers hand UTF-8 through unixODBC unchanged, while SQL_C_WCHAR fails on
-// PostgreSQL ANSI ("Received an unsupported type") and, outside a UTF-8
-// locale, on PostgreSQL Unicode. NULL reads as empty text; `isNull` (may be
-// null) tells it apart. False when the driver refuses the read (the
-// diagnostic is on the statement). Columns are read in ascending order, as
-// every driver allows.
-bool readTextColumn(SQLHSTMT statement, int columnNumber, QString& text, bool* isNull = nullptr)
+} // namespace
+
+// Narrow reads: the drivers hand UTF-8 through unixODBC unchanged, while
+// SQL_C_WCHAR fails on PostgreSQL ANSI ("Received an unsupported type") and,
+// outside a UTF-8 locale, on PostgreSQL Unicode.
+ColumnText qGetStringData(SQLHSTMT statement, int column)
 {
+    const SQLUSMALLINT columnNumber = static_cast<SQLUSMALLINT>(column + 1);
     // The bytes are gathered first and decoded once, so a character split
     // between two pieces stays whole. Names are short: one piece on the stack
     // is the common case.
@@ -72,21 +73,22 @@ bool readTextColumn(SQLHSTMT statement, int columnNumber, QString& text, bool* i
     QByteArray bytes;
     char* buffer = piece;
     SQLLEN bufferBytes = kMinimumPieceBytes;
-    text.clear();
-    if (isNull)
-        *isNull = false;
+    ColumnText result;
+    // Stateless: a sequence cut off at the end counts as an error too; a
+    // leading byte-order mark is part of the name.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     for (;;) {
         SQLLEN indicator = 0;
-        const SQLRETURN rc =
-            SQLGetData(statement, static_cast<SQLUSMALLINT>(columnNumber), SQL_C_CHAR, buffer, bufferBytes, &indicator);
+        const SQLRETURN rc = SQLGetData(statement, columnNumber, SQL_C_CHAR, buffer, bufferBytes, &indicator);
         if (rc == SQL_NO_DATA)
             break;
         if (!succeeded(rc))
-            return false;
+            return result;
         if (indicator == SQL_NULL_DATA) {
-            if (isNull)
-                *isNull = true;
-            return true;
+            result.isNull = true;
+            result.read = true;
+            return result;
         }
         const bool lengthUnknownOrTooLong = indicator == SQL_NO_TOTAL || indicator >= bufferBytes;
         if (rc == SQL_SUCCESS_WITH_INFO && lengthUnknownOrTooLong) {
@@ -104,62 +106,30 @@ bool readTextColumn(SQLHSTMT statement, int columnNumber, QString& text, bool* i
         const qsizetype read =
             lengthUnknownOrTooLong ? qsizetype(qstrnlen(buffer, uint(bufferBytes - 1))) : qsizetype(indicator);
         if (bytes.isEmpty()) {
-            // The usual single piece goes straight into the text.
-            text = QString::fromUtf8(buffer, read);
-            return true;
+            // The usual single piece is decoded where it lies.
+            result.text = decoder(QByteArrayView(buffer, read));
+            result.utf8 = !decoder.hasError();
+            result.read = true;
+            return result;
         }
         bytes.append(buffer, read);
         break;
     }
-    text = QString::fromUtf8(bytes);
-    return true;
-}
-
-} // namespace
-
-QString qGetStringData(SQLHSTMT statement, int column, bool wideText)
-{
-    const SQLUSMALLINT columnNumber = static_cast<SQLUSMALLINT>(column + 1);
-    char probe[1] = {};
-    SQLLEN indicator = 0;
-    SQLLEN pieceBytes = kMinimumPieceBytes;
-    SQLRETURN rc = SQLGetData(statement, columnNumber, SQL_C_CHAR, probe, 0, &indicator);
-    if (succeeded(rc) && indicator >= 1)
-        pieceBytes = std::max(indicator + 1, kMinimumPieceBytes);
-
-    // The bytes are gathered first and decoded once, so a character split
-    // between two pieces stays whole.
-    QByteArray bytes;
-    std::vector<char> buffer(static_cast<size_t>(pieceBytes));
-    for (;;) {
-        indicator = 0;
-        rc = SQLGetData(statement, columnNumber, SQL_C_CHAR, buffer.data(), pieceBytes, &indicator);
-        if (rc == SQL_NO_DATA)
-            break;
-        if (!succeeded(rc) || indicator == SQL_NULL_DATA)
-            return QString();
-        const bool lengthUnknownOrTooLong = indicator == SQL_NO_TOTAL || indicator >= pieceBytes;
-        if (rc == SQL_SUCCESS_WITH_INFO && lengthUnknownOrTooLong) {
-            // The buffer is full but for its terminating zero byte.
-            bytes.append(buffer.data(), pieceBytes - 1);
-            if (indicator != SQL_NO_TOTAL && indicator - (pieceBytes - 1) + 1 > pieceBytes) {
-                pieceBytes = indicator - (pieceBytes - 1) + 1;
-                buffer.resize(static_cast<size_t>(pieceBytes));
-            }
-            continue;
-        }
-        // The last piece; a driver that cannot tell its length leaves it
-        // zero-terminated.
-        bytes.append(buffer.data(), lengthUnknownOrTooLong ? qstrnlen(buffer.data(), uint(pieceBytes - 1)) : indicator);
-        break;
-    }
-    return wideText ? QString::fromUtf8(bytes) : QString::fromLocal8Bit(bytes);
+    result.text = decoder(bytes);
+    result.utf8 = !decoder.hasError();
+    result.read = true;
+    return result;
 }
 
 DatabaseInfo::DatabaseInfo(DbInfoMessageHandler handler)
     : supportContact(kDefaultSupportContact)
     , messageHandler(std::move(handler))
 {
+    // Before the first ODBC call; the connections ask for UTF-8 themselves
+    // too, but a driver that is not asked follows the locale.
+    if (!ApiODBC::useUtf8CharacterType())
+        qCWarning(lcDbInfo) << "No UTF-8 locale for LC_CTYPE; drivers may convert text to"
+                            << std::setlocale(LC_CTYPE, nullptr);
     getDsnDescription();
 }
 
@@ -275,6 +245,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     // A connection left open by an earlier run is closed, not leaked.
     disconnect();
     unicodeChecked = false;
+    notUtf8Told = false;
 
     // Refused before any driver is called: over-long values crash some drivers.
     const QString refused = loginValuesProblem(dataSource, user, password);
@@ -292,18 +263,29 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     qCDebug(lcDbInfo).noquote() << "Connecting:" << connectionString;
 
     QString driverConnectionString = connectionStringFor(dataSource, user, password);
-    if (dataSource.endsWith(QStringLiteral(".dsn"))) {
+    QString fileDriver;
+    const bool fileDataSource = dataSource.endsWith(QStringLiteral(".dsn"));
+    if (fileDataSource) {
         // The file's keys go into the string here, each value quoted as it
         // needs: unixODBC's own FILEDSN reading cuts a value at its first ';'.
         // A missing file or driver is told as such, not as an unknown source.
         QString problem;
-        driverConnectionString = fileDataSourceConnectionString(dataSource, user, password, &problem);
+        driverConnectionString = fileDataSourceConnectionString(dataSource, user, password, &problem, &fileDriver);
         if (driverConnectionString.isEmpty()) {
             clearConnectionOptions();
             showConnectionError(problem);
             return false;
         }
     }
+    const DriverTraits driver =
+        fileDataSource ? DriverTraits::forDriver(fileDriver) : DriverTraits::forDataSource(dataSource);
+    const QString unsafe = separatorProblem(driver, dataSource, user, password);
+    if (!unsafe.isEmpty()) {
+        clearConnectionOptions();
+        showConnectionError(unsafe);
+        return false;
+    }
+    driverConnectionString += driver.utf8Keyword;
     if (driverConnectionString.size() > kMaxConnectionStringLength) {
         clearConnectionOptions();
         showConnectionError(QObject::tr("The connection string of the data source has %1 characters; at most %2 "
@@ -325,6 +307,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     }
     if (succeeded(rc)) {
         hdbc.setConnected(true);
+        askForUtf8Text(driver);
         return true;
     }
 
@@ -336,6 +319,43 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     showConnectionError(reason);
     disconnect();
     return false;
+}
+
+void DatabaseInfo::askForUtf8Text(const DriverTraits& driver)
+{
+    if (driver.utf8Statement.isEmpty())
+        return;
+    OdbcHandle statement(SQL_HANDLE_STMT);
+    if (succeeded(statement.allocate(hdbc.get())) &&
+        succeeded(ApiODBC::SQLExecDirectW(statement.get(), driver.utf8Statement)))
+        return;
+    // The catalogue is read all the same: text that is not UTF-8 is told
+    // when it comes.
+    const QString reason = hidePassword(statement ? readDiagnosticText(SQL_HANDLE_STMT, statement.get())
+                                                  : readDiagnosticText(SQL_HANDLE_DBC, hdbc.get()));
+    qCWarning(lcDbInfo).noquote() << driver.utf8Statement << "failed:" << reason;
+    writeLog(QStringLiteral("%1 failed: %2\n").arg(driver.utf8Statement, reason));
+}
+
+void DatabaseInfo::tellNotUtf8Text()
+{
+    if (notUtf8Told)
+        return;
+    notUtf8Told = true;
+    DbInfoMessage box;
+    box.kind = DbInfoMessage::Kind::NotUtf8Text;
+    box.icon = DbInfoMessage::Icon::Warning;
+    box.title = kBoxTitle;
+    box.text = QObject::tr("The ODBC driver of the data source \"%1\" handed over names that are not UTF-8 text. "
+                           "Every character that could not be read is kept as \"%2\", so these names may differ "
+                           "from those in the database.\n\n"
+                           "Check the character set settings of the data source and of its driver.")
+                   .arg(connectionDsn, QString(QChar(QChar::ReplacementCharacter)));
+    box.format = Qt::PlainText;
+    box.buttons = QStringList{QObject::tr("OK")};
+    qCWarning(lcDbInfo).noquote() << box.text;
+    writeLog(QStringLiteral("\n%1\n").arg(box.text));
+    show(box);
 }
 
 void DatabaseInfo::showConnectionError(const QString& reason)
@@ -405,13 +425,13 @@ void DatabaseInfo::readCurrentDatabase()
     // The MySQL family's drivers answer SQL_DATABASE_NAME with the text
     // "null" when the data source names no database; the server itself
     // answers NULL, and a database really named "null" by its name.
-    QString current;
-    bool isNull = true;
+    ColumnText current;
     hstmt.allocate(hdbc.get());
     if (hstmt && succeeded(ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT DATABASE()"))) &&
         succeeded(SQLFetch(hstmt.get()))) {
-        if (!readTextColumn(hstmt.get(), 1, current, &isNull))
-            isNull = false;
+        current = qGetStringData(hstmt.get(), 0);
+        if (!current.utf8)
+            tellNotUtf8Text();
     } else {
         // Without an answer the driver's name stays; the catalogue shows what it finds.
         diagnose(hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC, 0, nullptr, false);
@@ -419,8 +439,9 @@ void DatabaseInfo::readCurrentDatabase()
         return;
     }
     hstmt.reset();
-    databaseName = isNull ? QString() : current;
-    const QString line = QStringLiteral("Current database: %1").arg(isNull ? QStringLiteral("(none)") : current);
+    const bool isNull = current.read && current.isNull;
+    databaseName = isNull ? QString() : current.text;
+    const QString line = QStringLiteral("Current database: %1").arg(isNull ? QStringLiteral("(none)") : current.text);
     qCDebug(lcDbInfo).noquote() << line;
     writeLog(line + QLatin1Char('\n'));
 }
@@ -801,10 +822,14 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     // kind's error text; the rows read before it stay.
     bool readFailed = false;
     auto read = [&](int columnNumber) {
-        QString text;
-        if (!readFailed && !readTextColumn(statement, columnNumber, text))
+        if (readFailed)
+            return QString();
+        const ColumnText column = qGetStringData(statement, columnNumber - 1);
+        if (!column.read)
             readFailed = true;
-        return text;
+        else if (!column.utf8)
+            tellNotUtf8Text();
+        return column.text;
     };
     // Procedures stored so far per schema and plain name (iSeries overloads).
     QHash<QString, int> storedProcedures;
@@ -905,14 +930,16 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
     QString objectLines;
     bool readFailed = false;
     while (succeeded(fetched = SQLFetchScroll(hstmt.get(), SQL_FETCH_NEXT, 0))) {
-        QString schema;
-        QString name;
-        if (!readTextColumn(hstmt.get(), 2, schema) || !readTextColumn(hstmt.get(), 3, name)) {
+        const ColumnText schema = qGetStringData(hstmt.get(), 1);
+        const ColumnText name = schema.read ? qGetStringData(hstmt.get(), 2) : ColumnText{};
+        if (!name.read) {
             readFailed = true;
             break;
         }
-        objectLines += schema + QLatin1Char('.') + name + QLatin1Char('\n');
-        entry.second.insert(schema, name);
+        if (!schema.utf8 || !name.utf8)
+            tellNotUtf8Text();
+        objectLines += schema.text + QLatin1Char('.') + name.text + QLatin1Char('\n');
+        entry.second.insert(schema.text, name.text);
     }
     writeLog(objectLines);
     if (readFailed || fetched != SQL_NO_DATA)

@@ -10,6 +10,7 @@
 #include "dbinfo/dbinfoheader.h"
 #include "dbinfo/dbinfomessage.h"
 #include "dbinfo/dbmstraits.h"
+#include "dbinfo/drivertraits.h"
 #include "dbinfo/objectkinds.h"
 #include "dbinfo/odbchandle.h"
 #include "dbinfo/xmlqueryreader.h"
@@ -21,10 +22,23 @@
 #include <memory>
 #include <utility>
 
-// Reads the whole text of column `column` (from 0) of the current row. Null
-// for SQL NULL or a failed read. `wideText` true: the bytes are UTF-8,
-// otherwise the local 8-bit code page.
-QString qGetStringData(SQLHSTMT statement, int column, bool wideText);
+// One column of the current row as qGetStringData read it.
+struct ColumnText
+{
+    // Empty for SQL NULL and after a failed read.
+    QString text;
+    bool isNull = false;
+    // False when the driver refused the read; the diagnostic is on the statement.
+    bool read = false;
+    // False when the driver's bytes were not UTF-8: `text` holds U+FFFD for
+    // each sequence that could not be decoded, the rest as it came.
+    bool utf8 = true;
+};
+
+// Reads the whole text of column `column` (from 0) of the current row as
+// narrow characters, which every connection hands over as UTF-8. Columns are
+// read in ascending order, as every driver allows.
+ColumnText qGetStringData(SQLHSTMT statement, int column);
 
 class CheckedFileWriter;
 
@@ -166,9 +180,14 @@ public:
     static QString checkFileDataSource(const QString& path);
     // The connection string of a file data source: the keys of its [ODBC]
     // section with the user and password; empty with `problem` set when the
-    // file is missing, unreadable or names no driver.
+    // file is missing, unreadable or names no driver. `driver` (may be null)
+    // gets the value of its Driver key.
     static QString fileDataSourceConnectionString(const QString& path, const QString& user, const QString& password,
-                                                  QString* problem);
+                                                  QString* problem, QString* driver = nullptr);
+    // Why a login value is refused for a driver that does not honour braces:
+    // its ';' would start another keyword. Empty when nothing is refused.
+    static QString separatorProblem(const DriverTraits& driver, const QString& dataSource, const QString& user,
+                                    const QString& password);
     // The message of the first diagnostic record, read whole however long;
     // empty when there is none.
     static QString readDiagnosticText(short handleType, SQLHANDLE handle);
@@ -190,6 +209,12 @@ private:
     bool isMySqlFamily() const;
     // The database the connection works in, asked of the server itself.
     void readCurrentDatabase();
+    // Asks the new connection for UTF-8 text where its driver needs asking
+    // after the connect.
+    void askForUtf8Text(const DriverTraits& driver);
+    // Tells the user, once per connection, that the driver handed over text
+    // that is not UTF-8.
+    void tellNotUtf8Text();
     QString hidePassword(QString text) const;
     bool show(const DbInfoMessage& message) const;
     // Tells the user once per log that dbinfo.log could not be written, and why.
@@ -218,6 +243,8 @@ private:
     DbmsTraits traits = DbmsTraits::forVersion(DbmsVersionInfo{});
     // checkUnicode has run on the current connection.
     bool unicodeChecked = false;
+    // The current connection's text that is not UTF-8 has been told.
+    bool notUtf8Told = false;
     QString dataSourceName;
     QString driverName;
     QString driverVersion;

@@ -19,6 +19,7 @@ struct DbInfoMessage
         PrivilegeQuestion, // Oracle catalogue privileges, rich text, Continue / Cancel
         NoDatabase, // a MySQL-family data source that names no database, plain text, OK
         LogWriteError, // dbinfo.log could not be written, plain text, OK; once per log
+        NotUtf8Text, // the driver handed over text that is not UTF-8, plain text, OK; once per connection
     };
 
     // The box's icon; the numbers are those of QMessageBox::Icon.

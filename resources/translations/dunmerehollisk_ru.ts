@@ -342,6 +342,18 @@ or check the option &quot;Collect Data Size&quot;!</source>
         <translation>пароль</translation>
     </message>
     <message>
+        <source>The %1 holds a semicolon (;), which the ODBC driver &quot;%2&quot; reads as the start of another connection keyword. Please enter a %1 without a semicolon.</source>
+        <translation>Значение «%1» содержит точку с запятой (;), которую драйвер ODBC «%2» читает как начало другого ключевого слова строки подключения. Введите значение «%1» без точки с запятой.</translation>
+    </message>
+    <message>
+        <source>The ODBC driver of the data source &quot;%1&quot; handed over names that are not UTF-8 text. Every character that could not be read is kept as &quot;%2&quot;, so these names may differ from those in the database.
+
+Check the character set settings of the data source and of its driver.</source>
+        <translation>Драйвер ODBC источника данных «%1» передал имена, которые не являются текстом в кодировке UTF-8. Каждый символ, который не удалось прочитать, сохранён как «%2», поэтому эти имена могут отличаться от имён в базе данных.
+
+Проверьте настройки набора символов источника данных и его драйвера.</translation>
+    </message>
+    <message>
         <source>The file data source &quot;%1&quot; does not exist.</source>
         <translation>Файловый источник данных «%1» не существует.</translation>
     </message>

@@ -953,7 +953,7 @@ private Q_SLOTS:
         while (SQL_SUCCEEDED(SQLFetch(session.statement()))) {
             QStringList values;
             for (int column = 0; column < columns; ++column)
-                values.append(qGetStringData(session.statement(), column, true));
+                values.append(qGetStringData(session.statement(), column).text);
             actual.append(values.join(QLatin1Char('|')));
         }
         QCOMPARE(actual, rows);

@@ -2,6 +2,8 @@
 // ASCII, through every installed driver: SQLite3 and PostgreSQL ANSI have no
 // wide entry points, PostgreSQL Unicode and MariaDB Unicode have them. The
 // servers are the fixtures'; each source is listed, connected and read.
+// CTest runs it under a UTF-8 locale, under C and under a Latin-1 locale
+// (HOLLISK_TEST_CODESET names the character set it must start in).
 #include "dbinfo/databaseinfo.h"
 #include "messagerecorder.h"
 #include "testdatabases.h"
@@ -10,6 +12,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <clocale>
+#include <langinfo.h>
+#include <string>
 
 using HolliskTest::MariaDbServer;
 using HolliskTest::OdbcIni;
@@ -24,6 +30,9 @@ const QString kPgSchema = QStringLiteral("ünï 数据");
 const QStringList kNames{QStringLiteral("Démo données"), QStringLiteral("Тест"), QStringLiteral("数据 😀")};
 // Not found anywhere; the servers name it in their refusal.
 const QString kMissingDatabase = QStringLiteral("fehlt_ü_数据");
+// Databases whose own character set is Latin-1, each with one table.
+const QString kLatin1Database = QStringLiteral("hollisk_latin1");
+const QString kLatin1Table = QStringLiteral("Tablé ñ");
 
 struct Driver
 {
@@ -67,10 +76,13 @@ private:
     MariaDbServer m_maria;
     QString m_sqliteFile;
     QString m_fileDsn;
+    QString m_latin1MariaDbFile;
 
+    // The statements are UTF-8 whatever the test's locale.
     QString pgAdmin(const QString& database) const
     {
-        return QStringLiteral("Driver=PostgreSQL Unicode;Servername=%1;Port=%2;Database=%3;UID=%4;PWD=%5")
+        return QStringLiteral("Driver=PostgreSQL Unicode;Servername=%1;Port=%2;Database=%3;UID=%4;PWD=%5;"
+                              "ConnSettings={SET client_encoding TO 'UTF8'}")
             .arg(m_pg.host, QString::number(m_pg.port), database, m_pg.user, m_pg.password);
     }
 
@@ -98,6 +110,9 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
+        const QByteArray codeset = qgetenv("HOLLISK_TEST_CODESET");
+        if (!codeset.isEmpty())
+            QCOMPARE(QByteArray(nl_langinfo(CODESET)), codeset);
         QVERIFY(m_dir.isValid());
         m_pg = PgServer::fromFixture();
         QVERIFY2(m_pg.available, qPrintable(m_pg.error));
@@ -133,7 +148,27 @@ private Q_SLOTS:
         ini.addPostgres(QStringLiteral("Missing (pg unicode)"), missingDatabase);
         ini.addPostgresAnsi(QStringLiteral("Missing (pg ansi)"), missingDatabase);
         ini.addMariaDb(QStringLiteral("Missing (mariadb)"), m_maria, kMissingDatabase);
+        // Sources whose own settings ask for Latin-1 text.
+        PgServer latin1Database = m_pg;
+        latin1Database.database = kLatin1Database;
+        ini.addPostgres(QStringLiteral("Latin-1 (pg unicode)"), latin1Database);
+        ini.addPostgresAnsi(QStringLiteral("Latin-1 (pg ansi)"), latin1Database);
+        const OdbcIni::Keys latin1Client{
+            {QStringLiteral("ConnSettings"), QStringLiteral("SET client_encoding TO 'LATIN1'")}};
+        ini.addPostgres(QStringLiteral("Latin-1 client (pg unicode)"), latin1Database, 0, latin1Client);
+        ini.addPostgresAnsi(QStringLiteral("Latin-1 client (pg ansi)"), latin1Database, latin1Client);
+        const OdbcIni::Keys latin1Charset{{QStringLiteral("CHARSET"), QStringLiteral("latin1")}};
+        ini.addMariaDb(QStringLiteral("Latin-1 (mariadb)"), m_maria, kLatin1Database, latin1Charset);
+        ini.addMariaDb(QStringLiteral("Latin-1 client (mariadb)"), m_maria, kDatabase, latin1Charset);
         QVERIFY(ini.install());
+        m_latin1MariaDbFile = folder + QStringLiteral("/Latin-1 mariadb.dsn");
+        QFile latin1Dsn(m_latin1MariaDbFile);
+        QVERIFY(latin1Dsn.open(QIODevice::WriteOnly));
+        latin1Dsn.write(
+            QStringLiteral("[ODBC]\nDriver=MariaDB Unicode\nServer=%1\nPort=%2\nDatabase=%3\nCHARSET=latin1\n")
+                .arg(m_maria.host, QString::number(m_maria.port), kLatin1Database)
+                .toUtf8());
+        latin1Dsn.close();
 
         QString error;
         QVERIFY2(
@@ -167,8 +202,21 @@ private Q_SLOTS:
                       QStringLiteral("CREATE TABLE `%1`.`Привет мир` (x int)").arg(kDatabase),
                       QStringLiteral("CREATE TABLE `%1`.`数据表` (x int)").arg(kDatabase),
                       QStringLiteral("CREATE TABLE `%1`.`Grüße` (x int)").arg(kDatabase),
-                      QStringLiteral("CREATE VIEW `%1`.`Вид ü` AS SELECT x FROM `%1`.`数据表`").arg(kDatabase)},
+                      QStringLiteral("CREATE VIEW `%1`.`Вид ü` AS SELECT x FROM `%1`.`数据表`").arg(kDatabase),
+                      QStringLiteral("DROP DATABASE IF EXISTS `%1`").arg(kLatin1Database),
+                      QStringLiteral("CREATE DATABASE `%1` CHARACTER SET latin1").arg(kLatin1Database),
+                      QStringLiteral("CREATE TABLE `%1`.`%2` (x int)").arg(kLatin1Database, kLatin1Table)},
                      &error),
+                 qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(pgAdmin(m_pg.database),
+                                            {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kLatin1Database),
+                                             QStringLiteral("CREATE DATABASE %1 ENCODING 'LATIN1' LC_COLLATE 'C' "
+                                                            "LC_CTYPE 'C' TEMPLATE template0")
+                                                 .arg(kLatin1Database)},
+                                            &error),
+                 qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(pgAdmin(kLatin1Database),
+                                            {QStringLiteral("CREATE TABLE \"%1\" (x int)").arg(kLatin1Table)}, &error),
                  qPrintable(error));
     }
 
@@ -235,6 +283,58 @@ private Q_SLOTS:
         QVERIFY(log.contains(QStringLiteral("\nODBC driver description: ") + driver + QLatin1Char('\n')));
         for (const QString& table : tables)
             QVERIFY2(log.contains(schema + QLatin1Char('.') + table + QLatin1Char('\n')), qPrintable(table));
+    }
+
+    // Whatever character set the database, the data source or the locale
+    // would give the connection, the names arrive as they are.
+    void sourcesThatWouldHandOverLatin1_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<QStringList>("tables");
+        const QStringList latin1Table{kLatin1Table};
+        QTest::newRow("pg unicode") << "Latin-1 (pg unicode)"
+                                    << "public" << latin1Table;
+        QTest::newRow("pg ansi") << "Latin-1 (pg ansi)"
+                                 << "public" << latin1Table;
+        QTest::newRow("pg unicode, client Latin-1") << "Latin-1 client (pg unicode)"
+                                                    << "public" << latin1Table;
+        QTest::newRow("pg ansi, client Latin-1") << "Latin-1 client (pg ansi)"
+                                                 << "public" << latin1Table;
+        QTest::newRow("mariadb, CHARSET=latin1") << "Latin-1 (mariadb)" << QString() << latin1Table;
+        QTest::newRow("mariadb file data source, CHARSET=latin1") << m_latin1MariaDbFile << QString() << latin1Table;
+        // Names Latin-1 cannot hold at all.
+        QTest::newRow("mariadb, CHARSET=latin1, names beyond it")
+            << "Latin-1 client (mariadb)" << QString() << tablesOf(kDrivers[3]);
+    }
+
+    void sourcesThatWouldHandOverLatin1()
+    {
+        QFETCH(QString, dsn);
+        QFETCH(QString, schema);
+        QFETCH(QStringList, tables);
+        const std::string messages = std::setlocale(LC_MESSAGES, nullptr);
+        DatabaseInfo info(nullptr);
+        // The reader's first ODBC call comes after its characters are UTF-8;
+        // the user's messages stay as they were.
+        QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
+        QCOMPARE(std::string(std::setlocale(LC_MESSAGES, nullptr)), messages);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString logDir = m_dir.filePath(QStringLiteral("log ") + QString::fromUtf8(QTest::currentDataTag()));
+        info.startLog(logDir);
+        const bool maria = dsn.contains(QLatin1String("mariadb"));
+        QVERIFY2(info.connect(dsn, maria ? m_maria.user : m_pg.user, maria ? m_maria.password : m_pg.password),
+                 qPrintable(boxes.allText()));
+        info.getDbInfo();
+        info.SetSystemSchemas(false, QString());
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+        QCOMPARE(listed(info, QStringLiteral("Tables"), schema), tables.join(QLatin1Char('|')));
+        const QString log = readText(logDir + QStringLiteral("/dbinfo.log"));
+        for (const QString& table : tables)
+            QVERIFY2(log.contains(QLatin1Char('\n') + schema + QLatin1Char('.') + table + QLatin1Char('\n')),
+                     qPrintable(log));
     }
 
     // The SQLite driver has no wide entry points: the path reaches it whole

@@ -41,6 +41,7 @@ private Q_SLOTS:
         QVERIFY2(m_server.available, qPrintable(m_server.error));
         OdbcIni ini(m_dir.path());
         ini.addPostgres(QStringLiteral("Pg Source"), m_server);
+        ini.addPostgresAnsi(QStringLiteral("Pg Source ANSI"), m_server);
         ini.addPostgres(QStringLiteral("Pg Down"), m_server, HolliskTest::unusedTcpPort());
         QVERIFY(ini.install());
 
@@ -116,20 +117,27 @@ private Q_SLOTS:
 
     void awkwardUsersAndPasswordsConnect_data()
     {
+        QTest::addColumn<QString>("dataSource");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
-        QTest::newRow("separators in the password") << m_server.oddUser << m_server.oddPassword;
-        QTest::newRow("non-ASCII user and password") << m_server.intlUser << m_server.intlPassword;
+        // Both drivers honour braces: a ';' in braces stays in the value.
+        QTest::newRow("separators in the password")
+            << QStringLiteral("Pg Source") << m_server.oddUser << m_server.oddPassword;
+        QTest::newRow("separators in the password, ANSI driver")
+            << QStringLiteral("Pg Source ANSI") << m_server.oddUser << m_server.oddPassword;
+        QTest::newRow("non-ASCII user and password")
+            << QStringLiteral("Pg Source") << m_server.intlUser << m_server.intlPassword;
     }
 
     void awkwardUsersAndPasswordsConnect()
     {
+        QFETCH(QString, dataSource);
         QFETCH(QString, user);
         QFETCH(QString, password);
         DatabaseInfo info(nullptr);
         MessageRecorder boxes;
         boxes.attach(info);
-        QVERIFY2(info.connect(QStringLiteral("Pg Source"), user, password), qPrintable(boxes.allText()));
+        QVERIFY2(info.connect(dataSource, user, password), qPrintable(boxes.allText()));
         QCOMPARE(info.getConnectionUsername(), user);
     }
 
@@ -250,10 +258,10 @@ private Q_SLOTS:
         QVERIFY(session.isConnected());
         QVERIFY(SQL_SUCCEEDED(session.exec(QStringLiteral("SELECT repeat('ä€𝄞x', 3000), NULL::text, ''"))));
         QCOMPARE(SQLFetch(session.statement()), SQLRETURN(SQL_SUCCESS));
-        QCOMPARE(qGetStringData(session.statement(), 0, true), QString(QStringLiteral("ä€𝄞x")).repeated(3000));
-        QVERIFY(qGetStringData(session.statement(), 1, true).isNull());
-        const QString empty = qGetStringData(session.statement(), 2, true);
-        QVERIFY(empty.isEmpty());
+        QCOMPARE(qGetStringData(session.statement(), 0).text, QString(QStringLiteral("ä€𝄞x")).repeated(3000));
+        QVERIFY(qGetStringData(session.statement(), 1).isNull);
+        const ColumnText empty = qGetStringData(session.statement(), 2);
+        QVERIFY(empty.read && !empty.isNull && empty.text.isEmpty());
     }
 
     void objectListsFromTheCatalogueQueries()

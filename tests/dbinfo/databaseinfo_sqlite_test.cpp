@@ -36,6 +36,12 @@ private:
 
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
+    static QStringList sorted(QStringList list)
+    {
+        list.sort();
+        return list;
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -58,6 +64,7 @@ private Q_SLOTS:
 
         OdbcIni user(m_dir.path());
         user.addSqlite(QStringLiteral("Source DB"), m_database);
+        user.addSqlite(QStringLiteral("Latin-1 Names"), path(QStringLiteral("latin1.sqlite")));
         user.add(QStringLiteral("Shared Name"), {{QStringLiteral("Driver"), QStringLiteral("SQLite3")},
                                                  {QStringLiteral("Description"), QStringLiteral("user")},
                                                  {QStringLiteral("Database"), m_database}});
@@ -320,6 +327,7 @@ private Q_SLOTS:
         QTest::newRow("long") << QString(QStringLiteral("ä€𝄞x")).repeated(400);
         QTest::newRow("255 bytes") << QString(255, QLatin1Char('y'));
         QTest::newRow("256 bytes") << QString(256, QLatin1Char('y'));
+        QTest::newRow("byte-order mark first") << QStringLiteral("\uFEFFbom");
     }
 
     void columnReaderReadsWholeValues()
@@ -331,12 +339,134 @@ private Q_SLOTS:
         literal.replace(QLatin1Char('\''), QStringLiteral("''"));
         QVERIFY(SQL_SUCCEEDED(raw.exec(QStringLiteral("SELECT 1, '%1', NULL").arg(literal))));
         QCOMPARE(SQLFetch(raw.statement()), SQLRETURN(SQL_SUCCESS));
-        const QString read = qGetStringData(raw.statement(), 1, true);
-        QCOMPARE(read.size(), value.size());
-        QCOMPARE(read, value);
-        QVERIFY(!read.contains(QChar(0)));
-        QVERIFY(qGetStringData(raw.statement(), 2, true).isNull());
-        QCOMPARE(qGetStringData(raw.statement(), 0, false), QStringLiteral("1"));
+        const ColumnText read = qGetStringData(raw.statement(), 1);
+        QVERIFY(read.read && read.utf8 && !read.isNull);
+        QCOMPARE(read.text.size(), value.size());
+        QCOMPARE(read.text, value);
+        QVERIFY(!read.text.contains(QChar(0)));
+        const ColumnText null = qGetStringData(raw.statement(), 2);
+        QVERIFY(null.read && null.isNull && null.text.isEmpty());
+        QCOMPARE(qGetStringData(raw.statement(), 0).text, QStringLiteral("1"));
+        // Past the last column the driver refuses.
+        QVERIFY(!qGetStringData(raw.statement(), 3).read);
+    }
+
+    // SQLite hands back a text's bytes as they were stored.
+    void columnReaderTellsBytesThatAreNotUtf8_data()
+    {
+        QTest::addColumn<QByteArray>("hex");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("UTF-8") << QByteArray("54c3a96c") << QStringLiteral("Tél") << true;
+        QTest::newRow("Latin-1 letter") << QByteArray("54e96c") << QStringLiteral("T\uFFFDl") << false;
+        QTest::newRow("cut at the end") << QByteArray("41c3") << QStringLiteral("A\uFFFD") << false;
+        QTest::newRow("cut at the start") << QByteArray("a941") << QStringLiteral("\uFFFDA") << false;
+        // In the second piece of a long value.
+        QTest::newRow("long") << QByteArray(600, '6').append("e9")
+                              << QString(300, QLatin1Char('f')) + QStringLiteral("\uFFFD") << false;
+    }
+
+    void columnReaderTellsBytesThatAreNotUtf8()
+    {
+        QFETCH(QByteArray, hex);
+        QFETCH(QString, text);
+        QFETCH(bool, utf8);
+        HolliskTest::OdbcSession raw(QStringLiteral("Driver=SQLite3;Database=") + m_database);
+        QVERIFY(raw.isConnected());
+        QVERIFY(SQL_SUCCEEDED(raw.exec(QStringLiteral("SELECT CAST(x'%1' AS TEXT)").arg(QString::fromLatin1(hex)))));
+        QCOMPARE(SQLFetch(raw.statement()), SQLRETURN(SQL_SUCCESS));
+        const ColumnText read = qGetStringData(raw.statement(), 0);
+        QVERIFY(read.read);
+        QCOMPARE(read.text, text);
+        QCOMPARE(read.utf8, utf8);
+    }
+
+    // Names are kept as far as they can be read, and the user is told once,
+    // in the window and in dbinfo.log.
+    void namesThatAreNotUtf8AreToldOnce()
+    {
+        {
+            QString error;
+            QVERIFY2(HolliskTest::createSqliteDatabase(path(QStringLiteral("latin1.sqlite")), {}, &error),
+                     qPrintable(error));
+            HolliskTest::OdbcSession raw(QStringLiteral("Driver=SQLite3;Database=") +
+                                         path(QStringLiteral("latin1.sqlite")));
+            QVERIFY(raw.isConnected());
+            for (const char* sql : {"CREATE TABLE \"Tabl\xe9 \xf1\" (x INTEGER)",
+                                    "CREATE TABLE \"\xfc"
+                                    "ber\" (x INTEGER)",
+                                    "CREATE TABLE plain (x INTEGER)"}) {
+                SQLFreeStmt(raw.statement(), SQL_CLOSE);
+                QVERIFY(SQL_SUCCEEDED(
+                    SQLExecDirect(raw.statement(), reinterpret_cast<SQLCHAR*>(const_cast<char*>(sql)), SQL_NTS)));
+            }
+        }
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString project = path(QStringLiteral("latin1 names"));
+        info.startLog(project);
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(info.connect(QStringLiteral("Latin-1 Names"), QString(), QString()));
+            info.getDbInfo();
+            QVERIFY(info.fillObjectLists());
+            // Once per connection: the second connect tells again.
+            QCOMPARE(boxes.shown.size(), run + 1);
+            const DbInfoMessage& box = boxes.shown.last();
+            QCOMPARE(box.kind, DbInfoMessage::Kind::NotUtf8Text);
+            QVERIFY2(box.text.contains(QStringLiteral("\"Latin-1 Names\"")), qPrintable(box.text));
+            QCOMPARE(sorted(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QString())),
+                     (QStringList{QStringLiteral("Tabl\uFFFD \uFFFD"), QStringLiteral("plain"),
+                                  QStringLiteral("\uFFFDber")}));
+        }
+        QFile log(project + QStringLiteral("/dbinfo.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY2(text.contains(boxes.shown.first().text), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral(".Tabl\uFFFD \uFFFD\n")));
+    }
+
+    // The SQLite driver reads a value up to the next ';' whatever its braces:
+    // such a login value would name another database file.
+    void loginValuesThatWouldSetAnotherKeywordAreRefused_data()
+    {
+        QTest::addColumn<QString>("dataSource");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("refusal"); // empty: connects
+        const QString other = QStringLiteral("x;Database=") + path(QStringLiteral("other.sqlite"));
+        QTest::newRow("password") << "Source DB" << QString() << other << "The password holds a semicolon";
+        QTest::newRow("user") << "Source DB" << other << QString() << "The user name holds a semicolon";
+        QTest::newRow("user, file data source") << m_fileDsn << other << QString() << "The user name holds a semicolon";
+        QTest::newRow("braces without a semicolon") << "Source DB"
+                                                    << "{u}"
+                                                    << "p}{w" << QString();
+    }
+
+    void loginValuesThatWouldSetAnotherKeywordAreRefused()
+    {
+        QFETCH(QString, dataSource);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, refusal);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const bool connected = info.connect(dataSource, user, password);
+        QDir dir(m_dir.path());
+        QVERIFY2(dir.entryList({QStringLiteral("other*")}).isEmpty(), qPrintable(dir.entryList().join(' ')));
+        if (refusal.isEmpty()) {
+            QVERIFY2(connected, qPrintable(boxes.allText()));
+            info.getDbInfo();
+            QCOMPARE(info.getDbInfoHeader().DatabaseName, m_database);
+            return;
+        }
+        QVERIFY(!connected);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().kind, DbInfoMessage::Kind::ConnectionError);
+        QVERIFY2(boxes.allText().contains(refusal), qPrintable(boxes.allText()));
+        QVERIFY(boxes.allText().contains(QStringLiteral("&quot;SQLite3&quot;")));
+        QVERIFY(info.getConnectionDSN().isEmpty());
     }
 
     void diagnosticReaderWithoutHandleGivesNothing()

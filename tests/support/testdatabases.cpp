@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace HolliskTest {
@@ -105,7 +106,8 @@ QString MariaDbServer::connectionString(const QString& databaseName) const
             return text;
         return QLatin1Char('{') + text.replace(QLatin1Char('}'), QStringLiteral("}}")) + QLatin1Char('}');
     };
-    QString text = QStringLiteral("Driver=MariaDB Unicode;Server=%1;Port=%2;UID=%3;PWD=%4")
+    // The statements are UTF-8 whatever the test's locale.
+    QString text = QStringLiteral("Driver=MariaDB Unicode;Server=%1;Port=%2;UID=%3;PWD=%4;CHARSET=utf8mb4")
                        .arg(host, QString::number(port), value(user), value(password));
     if (!databaseName.isEmpty())
         text += QStringLiteral(";Database=") + value(databaseName);
@@ -130,28 +132,43 @@ void OdbcIni::addSqlite(const QString& dsn, const QString& databaseFile)
               {QStringLiteral("Timeout"), QStringLiteral("2000")}});
 }
 
-void OdbcIni::addPostgres(const QString& dsn, const PgServer& server, int port)
+OdbcIni::Keys OdbcIni::merged(Keys keys, const Keys& extra)
 {
-    add(dsn, {{QStringLiteral("Driver"), QStringLiteral("PostgreSQL Unicode")},
-              {QStringLiteral("Description"), QStringLiteral("Test server")},
-              {QStringLiteral("Servername"), server.host},
-              {QStringLiteral("Port"), QString::number(port > 0 ? port : server.port)},
-              {QStringLiteral("Database"), server.database},
-              {QStringLiteral("ConnSettings"), QString()},
-              // A server that is down must fail fast, not after the default wait.
-              {QStringLiteral("ConnectTimeout"), QStringLiteral("5")}});
+    for (const auto& key : extra) {
+        const auto same = std::find_if(keys.begin(), keys.end(), [&](const auto& k) {
+            return k.first.compare(key.first, Qt::CaseInsensitive) == 0;
+        });
+        if (same != keys.end())
+            same->second = key.second;
+        else
+            keys.append(key);
+    }
+    return keys;
 }
 
-void OdbcIni::addPostgresAnsi(const QString& dsn, const PgServer& server)
+void OdbcIni::addPostgres(const QString& dsn, const PgServer& server, int port, const Keys& extra)
 {
-    addPostgres(dsn, server);
+    add(dsn, merged({{QStringLiteral("Driver"), QStringLiteral("PostgreSQL Unicode")},
+                     {QStringLiteral("Description"), QStringLiteral("Test server")},
+                     {QStringLiteral("Servername"), server.host},
+                     {QStringLiteral("Port"), QString::number(port > 0 ? port : server.port)},
+                     {QStringLiteral("Database"), server.database},
+                     {QStringLiteral("ConnSettings"), QString()},
+                     // A server that is down must fail fast, not after the default wait.
+                     {QStringLiteral("ConnectTimeout"), QStringLiteral("5")}},
+                    extra));
+}
+
+void OdbcIni::addPostgresAnsi(const QString& dsn, const PgServer& server, const Keys& extra)
+{
+    addPostgres(dsn, server, 0, extra);
     for (auto& key : m_sources.last().second) {
         if (key.first == QLatin1String("Driver"))
             key.second = QStringLiteral("PostgreSQL ANSI");
     }
 }
 
-void OdbcIni::addMariaDb(const QString& dsn, const MariaDbServer& server, const QString& database)
+void OdbcIni::addMariaDb(const QString& dsn, const MariaDbServer& server, const QString& database, const Keys& extra)
 {
     Keys keys{{QStringLiteral("Driver"), QStringLiteral("MariaDB Unicode")},
               {QStringLiteral("Description"), QStringLiteral("Test MariaDB server")},
@@ -159,7 +176,7 @@ void OdbcIni::addMariaDb(const QString& dsn, const MariaDbServer& server, const 
               {QStringLiteral("Port"), QString::number(server.port)}};
     if (!database.isEmpty())
         keys.append({QStringLiteral("Database"), database});
-    add(dsn, keys);
+    add(dsn, merged(keys, extra));
 }
 
 bool OdbcIni::install(QString* error)

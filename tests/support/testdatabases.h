@@ -60,17 +60,20 @@ public:
 
     void add(const QString& dsn, const Keys& keys);
     void addSqlite(const QString& dsn, const QString& databaseFile);
-    void addPostgres(const QString& dsn, const PgServer& server, int port = 0);
+    // `extra` keys replace the usual ones of the same name or come after them.
+    void addPostgres(const QString& dsn, const PgServer& server, int port = 0, const Keys& extra = {});
     // The same server through "PostgreSQL ANSI", the driver without wide entry points.
-    void addPostgresAnsi(const QString& dsn, const PgServer& server);
+    void addPostgresAnsi(const QString& dsn, const PgServer& server, const Keys& extra = {});
     // An empty `database` leaves the Database keyword out.
-    void addMariaDb(const QString& dsn, const MariaDbServer& server, const QString& database);
+    void addMariaDb(const QString& dsn, const MariaDbServer& server, const QString& database, const Keys& extra = {});
 
     // Writes the file and points ODBCINI at it.
     bool install(QString* error = nullptr);
     QString path() const { return m_path; }
 
 private:
+    static Keys merged(Keys keys, const Keys& extra);
+
     QString m_path;
     QList<QPair<QString, Keys>> m_sources;
 };

@@ -1,0 +1,32 @@
+#pragma once
+// What the source reader must know of a data source's ODBC driver before it
+// connects (the DBMS is identified only afterwards), told by the driver's
+// name and library file as the driver manager's lists give them.
+
+#include <QString>
+
+struct DriverTraits
+{
+    // The driver's name as the data source gives it (a path for a data source
+    // that names the library itself); empty when none was found.
+    QString name;
+    // False for SQLite's drivers: they read a connection-string value up to
+    // the next ';' and take braces as part of it, so a login value holding
+    // ';' would set another keyword.
+    bool bracesHonoured = true;
+    // Appended to the connection string: MariaDB's and MySQL's drivers take
+    // the connection's character set from it ahead of the data source's
+    // CHARSET and the locale.
+    QString utf8Keyword;
+    // Run right after connecting: the PostgreSQL drivers take their client
+    // encoding from the locale or from the data source's ConnSettings.
+    QString utf8Statement;
+
+    // `library` is the file the driver's entry in odbcinst.ini names (empty
+    // when unknown).
+    static DriverTraits forDriver(const QString& driver, const QString& library);
+    // The driver named in odbcinst.ini, or a driver library's path.
+    static DriverTraits forDriver(const QString& driver);
+    // The driver of a data source in the user's or the system's odbc.ini.
+    static DriverTraits forDataSource(const QString& dataSource);
+};

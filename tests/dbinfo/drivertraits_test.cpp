@@ -1,0 +1,65 @@
+// What the source reader makes of a driver's name and library before it
+// connects, for drivers installed here and for those it only meets elsewhere.
+#include "dbinfo/databaseinfo.h"
+#include "dbinfo/drivertraits.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DriverCase
+{
+    const char* name;
+    const char* library;
+    bool bracesHonoured;
+    const char* utf8Keyword;
+    const char* utf8Statement;
+};
+
+TEST(DriverTraits, FromTheDriversNameOrLibrary)
+{
+    const char* charset = ";CHARSET=utf8mb4";
+    const char* clientEncoding = "SET client_encoding TO 'UTF8'";
+    const DriverCase cases[] = {
+        {"SQLite3", "libsqlite3odbc.so", false, "", ""},
+        {"SQLite", "/usr/lib/x86_64-linux-gnu/odbc/libsqliteodbc.so", false, "", ""},
+        {"PostgreSQL Unicode", "psqlodbcw.so", true, "", clientEncoding},
+        {"PostgreSQL ANSI", "psqlodbca.so", true, "", clientEncoding},
+        // A name of the user's own choosing: the library tells.
+        {"Sales server", "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so", true, "", clientEncoding},
+        {"Old sales", "libmaodbc.so", true, charset, ""},
+        {"MariaDB Unicode", "", true, charset, ""},
+        {"MySQL ODBC 8.0 Unicode Driver", "libmyodbc8w.so", true, charset, ""},
+        {"ODBC Driver 18 for SQL Server", "libmsodbcsql-18.so", true, "", ""},
+        {"", "", true, "", ""},
+    };
+    for (const DriverCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DriverTraits traits = DriverTraits::forDriver(QString::fromUtf8(c.name), QString::fromUtf8(c.library));
+        EXPECT_EQ(traits.bracesHonoured, c.bracesHonoured);
+        EXPECT_EQ(traits.utf8Keyword.toStdString(), c.utf8Keyword);
+        EXPECT_EQ(traits.utf8Statement.toStdString(), c.utf8Statement);
+    }
+}
+
+TEST(DriverTraits, SemicolonsRefusedOnlyWhereBracesAreNot)
+{
+    const DriverTraits sqlite = DriverTraits::forDriver(QStringLiteral("SQLite3"), QString());
+    const DriverTraits postgres = DriverTraits::forDriver(QStringLiteral("PostgreSQL ANSI"), QString());
+    const QString injected = QStringLiteral("x;Database=/tmp/other");
+    EXPECT_TRUE(DatabaseInfo::separatorProblem(postgres, "S", injected, injected).isEmpty());
+    EXPECT_TRUE(DatabaseInfo::separatorProblem(sqlite, "S", "{u}", "p}{w=").isEmpty());
+    const QString user = DatabaseInfo::separatorProblem(sqlite, "S", injected, "pw");
+    EXPECT_TRUE(user.startsWith(QStringLiteral("The user name holds a semicolon"))) << user.toStdString();
+    EXPECT_TRUE(user.contains(QStringLiteral("\"SQLite3\"")));
+    const QString password = DatabaseInfo::separatorProblem(sqlite, "S", "u", injected);
+    EXPECT_TRUE(password.startsWith(QStringLiteral("The password holds a semicolon")));
+    // The refused password itself is never shown.
+    EXPECT_FALSE(password.contains(injected));
+    EXPECT_TRUE(DatabaseInfo::separatorProblem(sqlite, "a;Database=/tmp/other", "u", "p")
+                    .startsWith(QStringLiteral("The data source name holds")));
+    // A file data source's path is not part of what the driver reads.
+    EXPECT_TRUE(DatabaseInfo::separatorProblem(sqlite, "/home/u/a;b.dsn", "u", "p").isEmpty());
+}
+
+} // namespace
