@@ -5,6 +5,7 @@
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
+#include "tests/support/shorttemporarydir.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -187,6 +188,7 @@ void SummaryPageTest::commandLineInView_data()
 {
     QTest::addColumn<QString>("subfolders");
     QTest::addColumn<bool>("scrolls");
+    // Empty: a short folder outside the build tree, whatever the checkout's path.
     QTest::newRow("short project directory") << QString() << false;
     // About 600 characters in all, with every kind of letter a user's folders have.
     QTest::newRow("project directory of 600 characters")
@@ -209,8 +211,10 @@ void SummaryPageTest::commandLineInView()
     QFETCH(bool, scrolls);
     TestHollisk& window = *m_fixture->window;
     window.resize(995, 678); // as the program opens it
+    const HolliskTest::ShortTemporaryDir shortDir;
+    QVERIFY2(shortDir.isValid(), shortDir.errorString().c_str());
     const QString projectDir =
-        subfolders.isEmpty() ? m_fixture->project.path() : m_fixture->project.filePath(subfolders);
+        subfolders.isEmpty() ? QFile::decodeName(shortDir.path().c_str()) : m_fixture->project.filePath(subfolders);
     QVERIFY(QDir().mkpath(projectDir));
     window.getWelcomePage()->projectDirEdit()->setText(projectDir);
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
