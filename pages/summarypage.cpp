@@ -127,6 +127,9 @@ void SummaryPage::initControls()
     commandLineBox->setObjectName(QStringLiteral("sp_fld_cmd"));
     commandLineBox->setReadOnly(true);
     commandLineBox->setLineWrapMode(QTextEdit::WidgetWidth);
+    // Takes the room the page has left below the other widgets, up to the
+    // height of its text (fitCommandLineBox), and scrolls past it.
+    commandLineBox->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
 
     connect(copyButton, &QPushButton::clicked, this, &SummaryPage::copyCmdArgsToBuffer);
     connect(saveButton, &QPushButton::clicked, this, &SummaryPage::browseSaveSummary);
@@ -189,7 +192,7 @@ void SummaryPage::initControls()
     commandLeft->addLayout(buttons);
     commandLeft->addStretch();
     auto* commandRight = new QVBoxLayout;
-    commandRight->addWidget(commandLineBox);
+    commandRight->addWidget(commandLineBox, 1);
     commandRight->addStretch();
     commandRow->addLayout(commandLeft);
     commandRow->addLayout(commandRight, 1);
@@ -316,10 +319,13 @@ void SummaryPage::fitCommandLineBox()
 {
     const int top = commandLineBox->contentsMargins().top();
     const int documentHeight = qRound(commandLineBox->document()->size().height());
-    if (documentHeight > 0)
-        commandLineBox->setFixedHeight(documentHeight + 3 * top);
-    else
-        commandLineBox->setFixedHeight(4 * (commandLineBox->fontMetrics().height() + 3 * top));
+    const int whole =
+        documentHeight > 0 ? documentHeight + 3 * top : 4 * (commandLineBox->fontMetrics().height() + 3 * top);
+    // As high as its text where the page has the room; where it has not, no
+    // lower than a few lines, so that the text can still be read as it scrolls.
+    const int fewLines = 4 * commandLineBox->fontMetrics().lineSpacing() + 3 * top;
+    commandLineBox->setMaximumHeight(whole);
+    commandLineBox->setMinimumHeight(std::min(whole, fewLines));
 }
 
 void SummaryPage::copyCmdArgsToBuffer()

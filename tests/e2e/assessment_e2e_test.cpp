@@ -37,9 +37,11 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 #include <memory>
@@ -483,7 +485,7 @@ void AssessmentE2eTest::walkThrough(const Variant& variant)
     if (!variant.password.isEmpty())
         QVERIFY2(!commandLine.contains(variant.password), qPrintable(commandLine));
     CHECKED(screenshot(variant.name));
-    // The whole command line is in view: the box ends inside the page and holds its text.
+    // The whole command line is in view: the box ends inside the page, and holds its text or scrolls.
     QTextEdit* commandBox = summary->commandLineBox;
     const QRect boxInPage(commandBox->mapTo(summary, QPoint(0, 0)), commandBox->size());
     QVERIFY2(summary->rect().contains(boxInPage), qPrintable(QStringLiteral("box %1,%2 %3x%4 in page %5x%6")
@@ -493,7 +495,16 @@ void AssessmentE2eTest::walkThrough(const Variant& variant)
                                                                  .arg(boxInPage.height())
                                                                  .arg(summary->width())
                                                                  .arg(summary->height())));
-    QVERIFY(commandBox->document()->size().height() <= commandBox->viewport()->height());
+    if (commandBox->document()->size().height() > commandBox->viewport()->height()) {
+        // Taller than the room left: the rest is a scroll away.
+        QScrollBar* bar = commandBox->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        bar->setValue(bar->maximum());
+        QTextCursor end(commandBox->document());
+        end.movePosition(QTextCursor::End);
+        QVERIFY(commandBox->viewport()->rect().contains(commandBox->cursorRect(end)));
+        bar->setValue(bar->minimum());
+    }
     CHECKED(press(summary->saveButton));
     QCOMPARE(m_answers.fileRequests.size(), 1);
     const QString savedSummary = m_answers.fileRequests.first().directory;

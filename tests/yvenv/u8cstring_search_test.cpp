@@ -1,3 +1,4 @@
+#include "YVEByteSearchPath.h"
 #include "YVEUnicodeString.h"
 #include "codepoint_model.h"
 
@@ -6,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -32,7 +34,45 @@ std::string repeat(const std::string& part, int times)
     return text;
 }
 
-TEST(U8CStringFind, Cases)
+enum class SearchPath
+{
+    Best,
+    Plain,
+};
+
+// The searches run on the path the processor takes and on the plain path,
+// which a processor with AVX2 never takes by itself.
+class U8CStringFind : public testing::TestWithParam<SearchPath>
+{
+protected:
+    void SetUp() override
+    {
+        Yve::detail::ForcePlainByteSearch(GetParam() == SearchPath::Plain);
+        if (GetParam() == SearchPath::Plain) {
+            ASSERT_FALSE(Yve::detail::ByteSearchUsesAvx2());
+        }
+    }
+    void TearDown() override { Yve::detail::ForcePlainByteSearch(false); }
+};
+
+class U8CStringSearch : public U8CStringFind
+{
+};
+
+void PrintTo(SearchPath path, std::ostream* out)
+{
+    *out << (path == SearchPath::Plain ? "the plain path" : "the processor's best path");
+}
+
+std::string pathName(const testing::TestParamInfo<SearchPath>& info)
+{
+    return info.param == SearchPath::Plain ? "PlainPath" : "BestPath";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPath, U8CStringFind, testing::Values(SearchPath::Best, SearchPath::Plain), pathName);
+INSTANTIATE_TEST_SUITE_P(EachPath, U8CStringSearch, testing::Values(SearchPath::Best, SearchPath::Plain), pathName);
+
+TEST_P(U8CStringFind, Cases)
 {
     const struct
     {
@@ -88,7 +128,7 @@ TEST(U8CStringFind, Cases)
     }
 }
 
-TEST(U8CStringFind, RepeatedFindWithAGrowingStart)
+TEST_P(U8CStringFind, RepeatedFindWithAGrowingStart)
 {
     U8CString s = make("a" EURO "a" EACUTE "a" GRIN "a");
     std::vector<int> found;
@@ -98,7 +138,7 @@ TEST(U8CStringFind, RepeatedFindWithAGrowingStart)
     EXPECT_EQ(s.Find('a', 3), 4);
 }
 
-TEST(U8CStringSearch, AgreesWithAModelOnLongMixedTexts)
+TEST_P(U8CStringSearch, AgreesWithAModelOnLongMixedTexts)
 {
     // Texts of valid and broken sequences, a few longer than 255 blocks of
     // 128 bytes; needles cut from the text at any byte, so some start inside

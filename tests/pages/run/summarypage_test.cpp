@@ -5,12 +5,15 @@
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
+#include "tests/support/shorttemporarydir.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QTextEdit>
 
 class SummaryPageTest : public QObject
@@ -29,6 +32,8 @@ private Q_SLOTS:
     void dataSize();
     void versionRowFollowsChoice();
     void copyToClipboard();
+    void commandLineInView_data();
+    void commandLineInView();
     void savedSummaryMasksPasswords();
     void savedSummaryTrustedConnection();
     void saveCancelledOrRefused();
@@ -177,6 +182,98 @@ void SummaryPageTest::copyToClipboard()
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(page()->copyButton, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), page()->commandLineBox->toPlainText());
+}
+
+void SummaryPageTest::commandLineInView_data()
+{
+    QTest::addColumn<QString>("subfolders");
+    QTest::addColumn<bool>("scrolls");
+    // Empty: a short folder outside the build tree, whatever the checkout's path.
+    QTest::newRow("short project directory") << QString() << false;
+    // About 600 characters in all, with every kind of letter a user's folders have.
+    QTest::newRow("project directory of 600 characters")
+        << QStringLiteral("Évaluations de migration, second trimestre/Базы данных клиентов – бухгалтерия и зарплата/"
+                          "a folder with spaces in its name (and more punctuation; too)/"
+                          "Production copy taken on the first Monday of the month, before the nightly jobs/"
+                          "and one level deeper still, because real projects nest/"
+                          "Übersicht der Läufe und Berichte, Jahr 2026 (Kopie)/"
+                          "Отчёты о переносе схем, таблиц, представлений и хранимых процедур/"
+                          "the copy that the auditors asked for, kept apart from everything else [do not touch]")
+        << true;
+}
+
+// The box takes what room the page has left and scrolls past it: it stays
+// inside the page, the other widgets keep their own room, and every line of
+// the command can be scrolled into view, copied and saved.
+void SummaryPageTest::commandLineInView()
+{
+    QFETCH(QString, subfolders);
+    QFETCH(bool, scrolls);
+    TestHollisk& window = *m_fixture->window;
+    window.resize(995, 678); // as the program opens it
+    const HolliskTest::ShortTemporaryDir shortDir;
+    QVERIFY2(shortDir.isValid(), shortDir.errorString().c_str());
+    const QString projectDir =
+        subfolders.isEmpty() ? QFile::decodeName(shortDir.path().c_str()) : m_fixture->project.filePath(subfolders);
+    QVERIFY(QDir().mkpath(projectDir));
+    window.getWelcomePage()->projectDirEdit()->setText(projectDir);
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    QCoreApplication::processEvents();
+
+    SummaryPage* summary = page();
+    QTextEdit* box = summary->commandLineBox;
+    const QString command = box->toPlainText();
+    QVERIFY2(command.contains(projectDir), qPrintable(command));
+    const auto inPage = [summary](const QWidget* widget) {
+        return QRect(widget->mapTo(summary, QPoint(0, 0)), widget->size());
+    };
+    const QRect boxArea = inPage(box);
+    QVERIFY2(summary->rect().contains(boxArea), qPrintable(QStringLiteral("box %1,%2 %3x%4 in page %5x%6")
+                                                               .arg(boxArea.x())
+                                                               .arg(boxArea.y())
+                                                               .arg(boxArea.width())
+                                                               .arg(boxArea.height())
+                                                               .arg(summary->width())
+                                                               .arg(summary->height())));
+    const QList<QPair<const char*, QWidget*>> others{
+        {"caption", summary->commandLineCaption}, {"copy button", summary->copyButton},
+        {"save button", summary->saveButton},     {"data size", summary->dataSizeField},
+        {"source", summary->sourceField},         {"target", summary->targetField}};
+    for (const auto& [name, other] : others) {
+        QVERIFY2(summary->rect().contains(inPage(other)), name);
+        QVERIFY2(other->height() >= other->minimumSizeHint().height(), name);
+        QVERIFY2(!inPage(other).intersects(boxArea), name);
+    }
+
+    QScrollBar* bar = box->verticalScrollBar();
+    QCOMPARE(bar->isVisible(), scrolls);
+    const qreal textHeight = box->document()->size().height();
+    if (!scrolls) {
+        // As high as its text, no higher.
+        QVERIFY(textHeight <= box->viewport()->height());
+        QVERIFY(box->viewport()->height() - textHeight <= box->fontMetrics().height());
+    } else {
+        QVERIFY(textHeight > box->viewport()->height());
+        // Several lines stay in view.
+        QVERIFY(box->viewport()->height() >= 3 * box->fontMetrics().lineSpacing());
+    }
+    // The first and the last line can each be brought into view.
+    for (const QTextCursor::MoveOperation end : {QTextCursor::Start, QTextCursor::End}) {
+        bar->setValue(end == QTextCursor::Start ? bar->minimum() : bar->maximum());
+        QTextCursor cursor(box->document());
+        cursor.movePosition(end);
+        const QRect line = box->cursorRect(cursor);
+        QVERIFY2(box->viewport()->rect().contains(line), qPrintable(QStringLiteral("line at %1-%2 in a view %3 high")
+                                                                        .arg(line.top())
+                                                                        .arg(line.bottom())
+                                                                        .arg(box->viewport()->height())));
+    }
+
+    // Copied and saved whole.
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(summary->copyButton, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(QClipboard::Clipboard), command);
+    QVERIFY(saveAndRead().endsWith(QStringLiteral("Export command: ") + command));
 }
 
 void SummaryPageTest::savedSummaryMasksPasswords()

@@ -9,10 +9,12 @@
 
 #include "YVEUnicodeString.h"
 
+#include "YVEByteSearchPath.h"
 #include "YVEUTF8.h"
 #include "YVEUnicodeChar.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -180,9 +182,34 @@ bool processorHasAvx2()
     return has;
 }
 
+// Chosen once from the processor; only tests change it.
+std::atomic<bool>& avx2Chosen()
+{
+    static std::atomic<bool> chosen{processorHasAvx2()};
+    return chosen;
+}
+
 #endif
 
 } // namespace
+
+bool detail::ByteSearchUsesAvx2()
+{
+#if defined(YVE_AVX2_SCAN)
+    return avx2Chosen().load(std::memory_order_relaxed);
+#else
+    return false;
+#endif
+}
+
+void detail::ForcePlainByteSearch(bool plain)
+{
+#if defined(YVE_AVX2_SCAN)
+    avx2Chosen().store(!plain && processorHasAvx2(), std::memory_order_relaxed);
+#else
+    (void)plain;
+#endif
+}
 
 size_t U8CString::CountCodepoints(size_t from, size_t to) const
 {
@@ -198,7 +225,7 @@ size_t U8CString::CountCodepoints(size_t from, size_t to) const
 size_t U8CString::FindByteCounting(const char* p, size_t from, size_t end, char byte, size_t& continuations)
 {
 #if defined(YVE_AVX2_SCAN)
-    if (processorHasAvx2())
+    if (avx2Chosen().load(std::memory_order_relaxed))
         return findByteCountingAvx2(p, from, end, byte, continuations);
 #endif
     // memchr a cache-sized chunk, then count the bytes it passed while they
