@@ -588,6 +588,10 @@ It was left as it is, and the settings were not saved.</source>
         <translation>Файл настроек &quot;%1&quot; нельзя использовать: %2.
 Он оставлен как есть, настройки не сохранены.</translation>
     </message>
+    <message>
+        <source>it is a FIFO that no program reads</source>
+        <translation>это FIFO, которое не читает ни одна программа</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>

@@ -25,14 +25,14 @@
 #include <sys/stat.h>
 
 // Root ignores file modes: the current row runs again as a user they bind.
-#define RERUN_UNPRIVILEGED()                                                                                          \
-    do {                                                                                                              \
-        const HolliskTest::ChildRun run = HolliskTest::rerunUnprivileged(                                             \
-            QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()));         \
-        if (!run.whyNot.isEmpty())                                                                                    \
-            QSKIP(qPrintable(run.whyNot));                                                                            \
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));                                                          \
-        return;                                                                                                       \
+#define RERUN_UNPRIVILEGED()                                                                                           \
+    do {                                                                                                               \
+        const HolliskTest::ChildRun run = HolliskTest::rerunUnprivileged(                                              \
+            QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()));          \
+        if (!run.whyNot.isEmpty())                                                                                     \
+            QSKIP(qPrintable(run.whyNot));                                                                             \
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));                                                           \
+        return;                                                                                                        \
     } while (false)
 
 namespace {

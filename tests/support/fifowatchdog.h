@@ -1,7 +1,8 @@
 #pragma once
-// For tests that put a FIFO where the wizard reads a file: after a while it
-// opens the FIFO's writing end and closes it again, which ends a read that
-// waits there, so a wizard that does wait fails the test instead of hanging.
+// For tests that put a FIFO where the wizard reads or writes a file: once its
+// patience runs out it keeps opening the FIFO's other ends, which ends an
+// open or read that waits there, so a wizard that does wait fails the test
+// instead of hanging it.
 
 #include <QFile>
 #include <QString>
@@ -31,7 +32,8 @@ public:
     FifoWatchdog(const FifoWatchdog&) = delete;
     FifoWatchdog& operator=(const FifoWatchdog&) = delete;
 
-    // Whether something was reading the FIFO when the patience ran out.
+    // Whether the patience ran out while the watchdog was on: what it
+    // guarded waited on the FIFO.
     bool fired() const { return m_fired; }
 
 private:
@@ -40,12 +42,16 @@ private:
         const auto end = std::chrono::steady_clock::now() + patience;
         while (!m_stop && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        // Without a reader the open fails at once (ENXIO) and nothing happens.
+        if (m_stop)
+            return;
+        m_fired = true;
+        // A writing end lets a waiting reader on (and fails at once without
+        // one); a reading end lets a waiting writer on.
         while (!m_stop) {
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-            if (fd >= 0) {
-                m_fired = true;
-                ::close(fd);
+            for (const int mode : {O_WRONLY, O_RDONLY}) {
+                const int fd = ::open(m_path.constData(), mode | O_NONBLOCK | O_CLOEXEC);
+                if (fd >= 0)
+                    ::close(fd);
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
