@@ -7,6 +7,7 @@
 #include "app/optionmanager.h"
 #include "app/osdescription.h"
 #include "app/projectfilereader.h"
+#include "app/regularfile.h"
 #include "app/savedpasswords.h"
 #include "app/wizardsettings.h"
 #include "app/wizardstyle.h"
@@ -42,6 +43,8 @@
 #include <QRadioButton>
 #include <QStringConverter>
 #include <QTextStream>
+
+#include <optional>
 
 Hollisk* Hollisk::m_self = nullptr;
 
@@ -423,7 +426,11 @@ bool Hollisk::makeDirectoryAndWriteIniFile(const QString& dir)
     // first Cancel comes before the default directory exists.
     m_optionManager->setIniFilePath(dir);
     QString reason;
-    if (makeWritableDirectory(dir, &reason) && writeFieldsToIniFile())
+    const bool made = makeWritableDirectory(dir, &reason);
+    // Another wizard's run would read the INI file written into its folder.
+    if (made && !m_welcomePage->holdProjectDirectory(dir))
+        return false;
+    if (made && writeFieldsToIniFile())
         return true;
     if (reason.isEmpty())
         reason = m_optionManager->errorReason();
@@ -556,7 +563,7 @@ bool Hollisk::readProjectFileForUpdate(const QString& path, QPair<bool, QString>
     if (read.problem.isEmpty())
         return true;
     const QString nativePath = QDir::toNativeSeparators(path);
-    const QString aside = ProjectFileReader::setAside(path);
+    const QString aside = RegularFile::setAside(path);
     if (aside.isEmpty()) {
         ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
                                tr("The project file \"%1\" cannot be used: %2.\n"
@@ -657,12 +664,18 @@ Hollisk::SourceSettings Hollisk::collectSourceSettings() const
 
 void Hollisk::readSettings()
 {
-    WizardSettings settings;
+    // A file the wizard cannot read goes aside before anything is written,
+    // so a save never replaces what a person keeps under that name.
+    std::optional<WizardSettings> opened(std::in_place);
+    if (!opened->problem().isEmpty()) {
+        setSettingsFileAside(opened->problem());
+        opened.emplace();
+    }
+    WizardSettings& settings = *opened;
 
     settings.enterPage(QStringLiteral("welcome"));
     // A directory saved by hand in the file may be relative or start with "~".
-    const QString defaultProjectDir =
-        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10"));
+    const QString defaultProjectDir = WelcomePage::defaultProjectDirectory();
     const QString savedProjectDir = absoluteProjectDir(settings.text(QStringLiteral("projectDir"), defaultProjectDir));
     m_welcomePage->setProjectDirectory(savedProjectDir.isEmpty() ? defaultProjectDir : savedProjectDir);
 
@@ -700,6 +713,26 @@ void Hollisk::readSettings()
                              m_sourcePage->passwordEdit);
     m_passwords->restore(QStringLiteral("target"), kTargetPasswordKey, targetPasswordInFile,
                          m_targetPage->passwordEdit);
+}
+
+void Hollisk::setSettingsFileAside(const QString& problem)
+{
+    const QString path = WizardSettings::filePath();
+    const QString nativePath = QDir::toNativeSeparators(path);
+    const QString aside = RegularFile::setAside(path);
+    if (aside.isEmpty()) {
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
+                               tr("The settings file \"%1\" cannot be used: %2.\n"
+                                  "It could not be renamed either: the wizard starts from its defaults and cannot "
+                                  "save its settings until the file is moved away.")
+                                   .arg(nativePath, problem));
+        return;
+    }
+    ModalDialogs::warning(this, QStringLiteral("Yvoran Hollisk"),
+                          tr("The settings file \"%1\" cannot be used: %2.\n"
+                             "It was renamed to \"%3\": the wizard starts from its defaults and writes a new "
+                             "settings file when it saves them.")
+                              .arg(nativePath, problem, QDir::toNativeSeparators(aside)));
 }
 
 bool Hollisk::writeSettings()

@@ -178,8 +178,12 @@ protected:
 private:
     void openHelp();
     // Saving on Cancel: makes `dir` where it is missing, as the welcome page
-    // does, and writes the engine INI file into it; a failure is shown and gives false.
+    // does, holds it as that page does, and writes the engine INI file into
+    // it; a failure, or a directory another wizard holds, is shown and gives false.
     bool makeDirectoryAndWriteIniFile(const QString& dir);
+    // At start: renames the settings file that cannot be used for `problem`
+    // aside, telling the person.
+    void setSettingsFileAside(const QString& problem);
     // Writes the fields into the INI file at the path the option catalogue has.
     bool writeFieldsToIniFile();
 

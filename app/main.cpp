@@ -1,4 +1,5 @@
 #include "app/hollisk.h"
+#include "app/homedirectory.h"
 #include "app/language.h"
 #include "app/terminationwatcher.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    HomeDirectory::settle();
     QApplication app(argc, argv);
     setLanguage(app, "en");
     TerminationWatcher stopOnSignal;

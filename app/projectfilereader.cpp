@@ -1,15 +1,17 @@
 #include "app/projectfilereader.h"
 
+#include "app/regularfile.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QObject>
 #include <QXmlStreamReader>
 
 ProjectFileReader::Result ProjectFileReader::read(const QString& path)
 {
     Result result;
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    result.problem = RegularFile::open(path, file);
+    if (!file.isOpen())
         return result;
     if (file.size() > kMaxBytes) {
         result.problem = QObject::tr("it is larger than %1 MB").arg(kMaxBytes / (1024 * 1024));
@@ -71,12 +73,4 @@ ProjectFileReader::Result ProjectFileReader::read(const QString& path)
     result.found = listSeen;
     result.text = listText;
     return result;
-}
-
-QString ProjectFileReader::setAside(const QString& path)
-{
-    QString target = path + QStringLiteral(".broken");
-    for (int n = 2; QFileInfo::exists(target) && n < 1000; ++n)
-        target = path + QStringLiteral(".broken-%1").arg(n);
-    return QFile::rename(path, target) ? target : QString();
 }

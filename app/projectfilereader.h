@@ -18,16 +18,11 @@ public:
         // The file holds a SystemSchemas element; `text` is its whole text.
         bool found = false;
         QString text;
-        // Why an existing file is no usable project file (malformed, too
-        // large, too deep, another root element); empty when it is usable or
-        // when there is no file.
+        // Why an existing file is no usable project file (no regular file,
+        // malformed, too large, too deep, another root element); empty when
+        // it is usable or when there is no file.
         QString problem;
     };
 
     static Result read(const QString& path);
-
-    // Moves a broken project file aside ("dunmere.xml" becomes
-    // "dunmere.xml.broken", then ".broken-2" ...), so writing a new one loses
-    // nothing. Returns the new path, or empty when the move failed.
-    static QString setAside(const QString& path);
 };

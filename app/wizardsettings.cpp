@@ -1,11 +1,20 @@
 #include "app/wizardsettings.h"
 
+#include "app/regularfile.h"
+
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QStringList>
+
+#include <optional>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -16,6 +25,40 @@ const QString kPagesGroup = QStringLiteral("pages");
 // Outside the page groups: set once the user was told that passwords could not be saved.
 const QString kStoreNoticeKey = QStringLiteral("secretStore/noticeShown");
 
+// What tells one state of a file from another.
+struct FileState
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+
+    bool operator==(const FileState& other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size &&
+               modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+std::optional<FileState> stateOf(const QString& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    return FileState{info.st_dev, info.st_ino, info.st_size, info.st_mtim};
+}
+
+// Files found unusable in this process, and why. QSettings keeps what it
+// read of a file and, while the file's size and time stay as they were,
+// hands that out again without reading, and then without the format error.
+QHash<QString, std::pair<FileState, QString>>& unusableFiles()
+{
+    static QHash<QString, std::pair<FileState, QString>> files;
+    return files;
+}
+
 } // namespace
 
 QString WizardSettings::filePath()
@@ -24,24 +67,63 @@ QString WizardSettings::filePath()
 }
 
 WizardSettings::WizardSettings(const QString& path)
-    : m_settings(path, QSettings::IniFormat)
+    : m_path(path)
     , m_existed(QFileInfo::exists(path))
 {
-    // A half-written file must never replace a good one.
-    m_settings.setAtomicSyncRequired(true);
+    // QSettings would block on a FIFO and take a device for a file: look first.
+    QString openError;
+    {
+        QFile file;
+        m_problem = RegularFile::open(path, file, &openError);
+    }
+    if (m_problem.isEmpty() && !openError.isEmpty())
+        m_problem = QObject::tr("it cannot be read (%1)").arg(openError);
+    if (!m_problem.isEmpty())
+        return;
+    const QString key = QFileInfo(path).absoluteFilePath();
+    const std::optional<FileState> state = stateOf(path);
+    const auto known = unusableFiles().constFind(key);
+    if (known != unusableFiles().cend() && state && known->first == *state) {
+        m_problem = known->second;
+        return;
+    }
+    unusableFiles().remove(key);
+    m_settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
+    // QSettings may parse the file only when first asked; its status tells
+    // the outcome only after that.
+    m_settings->allKeys();
+    switch (m_settings->status()) {
+    case QSettings::NoError:
+        // A half-written file must never replace a good one.
+        m_settings->setAtomicSyncRequired(true);
+        return;
+    case QSettings::AccessError:
+        m_problem = QObject::tr("it cannot be read");
+        break;
+    case QSettings::FormatError:
+        m_problem = QObject::tr("it is not in the INI format");
+        break;
+    }
+    m_settings.reset();
+    if (state)
+        unusableFiles().insert(key, {*state, m_problem});
 }
 
 void WizardSettings::enterPage(const QString& subgroup)
 {
-    while (!m_settings.group().isEmpty())
-        m_settings.endGroup();
-    m_settings.beginGroup(kPagesGroup);
-    m_settings.beginGroup(subgroup);
+    if (!m_settings)
+        return;
+    while (!m_settings->group().isEmpty())
+        m_settings->endGroup();
+    m_settings->beginGroup(kPagesGroup);
+    m_settings->beginGroup(subgroup);
 }
 
 QString WizardSettings::text(const QString& key, const QString& defaultValue) const
 {
-    const QVariant value = m_settings.value(key);
+    if (!m_settings)
+        return defaultValue;
+    const QVariant value = m_settings->value(key);
     if (!value.isValid())
         return defaultValue;
     if (value.metaType().id() == QMetaType::QStringList) {
@@ -62,7 +144,9 @@ QString WizardSettings::text(const QString& key, const QString& defaultValue) co
 
 bool WizardSettings::flag(const QString& key, bool defaultValue) const
 {
-    const QVariant value = m_settings.value(key);
+    if (!m_settings)
+        return defaultValue;
+    const QVariant value = m_settings->value(key);
     if (!value.isValid())
         return defaultValue;
     if (value.metaType().id() == QMetaType::Bool)
@@ -78,36 +162,44 @@ bool WizardSettings::textToFlag(const QString& text)
 
 void WizardSettings::setText(const QString& key, const QString& value)
 {
-    m_settings.setValue(key, value);
+    if (m_settings)
+        m_settings->setValue(key, value);
 }
 
 void WizardSettings::setFlag(const QString& key, bool value)
 {
-    m_settings.setValue(key, value);
+    if (m_settings)
+        m_settings->setValue(key, value);
 }
 
 void WizardSettings::dropPassword(const QString& key)
 {
-    if (text(key).isEmpty())
+    if (!m_settings || text(key).isEmpty())
         return;
-    m_settings.setValue(key, QString());
+    m_settings->setValue(key, QString());
     sync();
 }
 
 bool WizardSettings::sync()
 {
-    m_settings.sync();
-    switch (m_settings.status()) {
+    const QString nativePath = QDir::toNativeSeparators(m_path);
+    if (!m_settings) {
+        m_errorString = QObject::tr("The settings file \"%1\" cannot be used: %2.\n"
+                                    "It was left as it is, and the settings were not saved.")
+                            .arg(nativePath, m_problem);
+        qCWarning(lcSettings).noquote() << m_errorString;
+        return false;
+    }
+    m_settings->sync();
+    switch (m_settings->status()) {
     case QSettings::NoError:
         m_errorString.clear();
         return true;
     case QSettings::AccessError:
-        m_errorString = QObject::tr("The settings file \"%1\" could not be written.")
-                            .arg(QDir::toNativeSeparators(m_settings.fileName()));
+        m_errorString = QObject::tr("The settings file \"%1\" could not be written.").arg(nativePath);
         break;
     case QSettings::FormatError:
-        m_errorString = QObject::tr("The settings file \"%1\" is not in a readable format.")
-                            .arg(QDir::toNativeSeparators(m_settings.fileName()));
+        m_errorString = QObject::tr("The settings file \"%1\" is not in a readable format.").arg(nativePath);
         break;
     }
     // Also where no caller shows it (a dropped password, the store notice).
@@ -117,18 +209,20 @@ bool WizardSettings::sync()
 
 void WizardSettings::outsidePages(const std::function<void()>& work)
 {
-    const QString group = m_settings.group();
-    while (!m_settings.group().isEmpty())
-        m_settings.endGroup();
+    if (!m_settings)
+        return;
+    const QString group = m_settings->group();
+    while (!m_settings->group().isEmpty())
+        m_settings->endGroup();
     work();
     if (!group.isEmpty())
-        m_settings.beginGroup(group);
+        m_settings->beginGroup(group);
 }
 
 bool WizardSettings::storeNoticeShown()
 {
     bool shown = false;
-    outsidePages([&] { shown = m_settings.value(kStoreNoticeKey).toBool(); });
+    outsidePages([&] { shown = m_settings->value(kStoreNoticeKey).toBool(); });
     return shown;
 }
 
@@ -136,8 +230,8 @@ void WizardSettings::setStoreNoticeShown(bool shown)
 {
     outsidePages([&] {
         if (shown)
-            m_settings.setValue(kStoreNoticeKey, true);
+            m_settings->setValue(kStoreNoticeKey, true);
         else
-            m_settings.remove(kStoreNoticeKey);
+            m_settings->remove(kStoreNoticeKey);
     });
 }

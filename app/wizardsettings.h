@@ -8,6 +8,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <memory>
 
 class WizardSettings
 {
@@ -15,10 +16,16 @@ public:
     // Home directory + "/.config/Yvoran/Dunmere 10.0/Hollisk".
     static QString filePath();
 
+    // Opens the file at `path` only when it is a regular file the wizard can
+    // read as INI; anything else is left untouched (see problem()).
     explicit WizardSettings(const QString& path = filePath());
 
     // Whether the file existed when it was opened.
     bool existed() const { return m_existed; }
+    // Why the file at the path cannot be used (no regular file, unreadable,
+    // not INI); empty when it can, or when there is none. Such a file is
+    // never written: every value reads as its default, and sync() fails.
+    QString problem() const { return m_problem; }
 
     // Enters "pages/<subgroup>" (leaving the previous subgroup).
     void enterPage(const QString& subgroup);
@@ -55,7 +62,10 @@ private:
     // Runs `work` at the top of the file, then enters the current group again.
     void outsidePages(const std::function<void()>& work);
 
-    QSettings m_settings;
+    QString m_path;
     bool m_existed = false;
+    QString m_problem;
+    // Null when the file cannot be used.
+    std::unique_ptr<QSettings> m_settings;
     QString m_errorString;
 };

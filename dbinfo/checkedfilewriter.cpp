@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,9 +37,18 @@ bool CheckedFileWriter::open(QFileDevice::Permissions permissions)
         if (!m_file->open(QIODevice::WriteOnly))
             return fail(m_file->errorString());
     } else {
-        m_file = std::make_unique<QFile>(m_path);
-        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Truncate))
+        // Opened without waiting: a FIFO in the log's place would hold the
+        // window until some program read it. One that is read takes the log.
+        const QByteArray name = QFile::encodeName(m_path);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return fail(errno == ENXIO ? QObject::tr("it is a FIFO that no program reads") : systemError(errno));
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        m_file = std::make_unique<QFile>();
+        if (!static_cast<QFile*>(m_file.get())->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
             return fail(m_file->errorString());
+        }
     }
     if (permissions && !m_file->setPermissions(permissions))
         return fail(m_file->errorString());

@@ -21,6 +21,13 @@
 #include <QVBoxLayout>
 #include <QWizard>
 
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 const QString ExecutionPage::kStateStarted = QStringLiteral("started");
 const QString ExecutionPage::kStateFinished = QStringLiteral("finished");
 const QString ExecutionPage::kStateTerminated = QStringLiteral("terminated");
@@ -39,6 +46,42 @@ bool liesInside(const QString& path, const QString& directory)
     if (resolved.isEmpty() || root.isEmpty())
         return false;
     return resolved.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+// Removes `path`, and for a folder everything in it, never following a link;
+// true when nothing is left. On failure the entry that stayed and the system's reason.
+bool removeTree(const QString& path, QString* failedPath, QString* reason)
+{
+    const auto fail = [&](const QString& where, int error) {
+        *failedPath = where;
+        *reason = QString::fromLocal8Bit(std::strerror(error));
+        return false;
+    };
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info
+    {
+    };
+    // ENOTDIR: a file in place of a folder of the path; nothing is there to remove.
+    if (::lstat(name.constData(), &info) != 0)
+        return errno == ENOENT || errno == ENOTDIR || fail(path, errno);
+    if (!S_ISDIR(info.st_mode))
+        return ::unlink(name.constData()) == 0 || errno == ENOENT || fail(path, errno);
+
+    DIR* folder = ::opendir(name.constData());
+    if (!folder)
+        return fail(path, errno);
+    QStringList entries;
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray entryName(entry->d_name);
+        if (entryName != "." && entryName != "..")
+            entries << path + QLatin1Char('/') + QFile::decodeName(entryName);
+    }
+    ::closedir(folder);
+    for (const QString& entry : std::as_const(entries)) {
+        if (!removeTree(entry, failedPath, reason))
+            return false;
+    }
+    return ::rmdir(name.constData()) == 0 || fail(path, errno);
 }
 
 } // namespace
@@ -107,14 +150,26 @@ void ExecutionPage::setWizardButtonLayoutForPage()
 
 void ExecutionPage::onInitializePage()
 {
-    cleanResultDirectory();
     m_totalSummary.clear();
     m_pendingOutput.clear();
     m_runRefused = false;
+    m_runReportPath.clear();
+    m_reportBefore = QDateTime();
     logWindow->clear();
     watcher->setText(tr("Assessment process"));
     if (!host())
         return;
+
+    // A run that cannot clear an earlier report cannot show its own.
+    const QString notCleaned = cleanResultDirectory();
+    if (!notCleaned.isEmpty()) {
+        refuseRun(notCleaned);
+        return;
+    }
+    m_runReportPath = reportFilePath(field(QStringLiteral("projectDir")).toString());
+    const QFileInfo before(m_runReportPath);
+    if (before.exists())
+        m_reportBefore = before.lastModified();
 
     if (!host()->choices().writeIniFile()) {
         QString reason = tr("The engine INI file could not be written in the project directory %1.")
@@ -158,27 +213,51 @@ void ExecutionPage::refuseRun(const QString& reason)
     Q_EMIT completeChanged();
 }
 
-void ExecutionPage::cleanResultDirectory()
+QString ExecutionPage::cleanResultDirectory()
 {
     const QString projectDir = field(QStringLiteral("projectDir")).toString();
     // Without a project directory the folder would be "/Export".
     if (projectDir.isEmpty())
-        return;
+        return QString();
     const QString exportPath = projectDir + QStringLiteral("/Export");
     // Nothing is removed through a link that leads out of the project directory.
     if (!liesInside(exportPath, projectDir))
-        return;
+        return QString();
 
+    QString failedPath;
+    QString reason;
     QDir exportDir(exportPath);
     const QFileInfoList files = exportDir.entryInfoList({QStringLiteral("*.*")}, QDir::Files | QDir::System);
-    for (const QFileInfo& file : files)
-        QFile::remove(file.filePath());
+    bool removed = true;
+    for (const QFileInfo& file : files) {
+        if (!(removed = removeTree(file.filePath(), &failedPath, &reason)))
+            break;
+    }
+    // A link in place of the reports folder goes itself, never what it points to.
+    if (removed)
+        removed = removeTree(exportDir.filePath(QStringLiteral("reports")), &failedPath, &reason);
+    if (removed)
+        return QString();
+    return tr("The output folder of an earlier run could not be emptied: \"%1\" could not be removed (%2).\n"
+              "The assessment was not started, so that an earlier report is not taken for this run's.")
+        .arg(QDir::toNativeSeparators(failedPath), reason);
+}
 
-    const QFileInfo reports(exportDir.filePath(QStringLiteral("reports")));
-    if (reports.isSymLink())
-        QFile::remove(reports.filePath()); // the link only, never what it points to
-    else if (reports.isDir())
-        QDir(reports.filePath()).removeRecursively(); // does not descend into linked folders
+QString ExecutionPage::reportFilePath(const QString& projectDir)
+{
+    return projectDir + QStringLiteral("/Export/reports/MigrationAssessment_Report.html");
+}
+
+bool ExecutionPage::runWroteReport(const QString& path) const
+{
+    if (m_stateStr != kStateFinished || m_runReportPath.isEmpty() || !host() ||
+        QDir::cleanPath(QDir::fromNativeSeparators(path)) != QDir::cleanPath(m_runReportPath))
+        return false;
+    const auto statuses = host()->getTaskStatusList();
+    if (statuses.isEmpty() || !statuses.first().succeeded())
+        return false;
+    const QFileInfo report(m_runReportPath);
+    return report.isFile() && (!m_reportBefore.isValid() || report.lastModified() != m_reportBefore);
 }
 
 void ExecutionPage::appendParagraph(const QString& html)

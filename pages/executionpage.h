@@ -5,6 +5,7 @@
 
 #include "app/basepage.h"
 
+#include <QDateTime>
 #include <QString>
 
 class QPushButton;
@@ -34,6 +35,12 @@ public:
     // The engine's "Total:" items of the run, joined by ", ".
     QString getTotalSummary() const { return m_totalSummary; }
 
+    // The report file a run in `projectDir` leaves.
+    static QString reportFilePath(const QString& projectDir);
+    // Whether the last run ended well and `path` is the report it wrote: the
+    // run's report file, absent before the run or changed since.
+    bool runWroteReport(const QString& path) const;
+
     static const QString kStateStarted;
     static const QString kStateFinished;
     static const QString kStateTerminated;
@@ -52,7 +59,9 @@ public Q_SLOTS:
 
 private:
     void initControls();
-    void cleanResultDirectory();
+    // Empties the output folder of an earlier run; what could not be
+    // removed, and why, when that failed.
+    QString cleanResultDirectory();
     void appendParagraph(const QString& html);
     void appendPlainParagraph(const QString& text);
     void scrollLogToBottom();
@@ -67,4 +76,8 @@ private:
     // The page did not start the engine because a file it needs could not be
     // written; the user may still leave the page.
     bool m_runRefused = false;
+    // The run's report file and its time of change before the run (invalid
+    // when there was none).
+    QString m_runReportPath;
+    QDateTime m_reportBefore;
 };

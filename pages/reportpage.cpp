@@ -105,10 +105,10 @@ void ReportPage::initControls()
     summaryTable->setCellWidget(kReportRow, 1, tableReportLink);
 
     // Paths are computed when the signal arrives, from the current project directory.
-    connect(showFolderButton, &QPushButton::clicked, this, [this] { openWithDesktop(reportFolderPath()); });
-    connect(openReportButton, &QPushButton::clicked, this, [this] { openWithDesktop(reportPath()); });
-    connect(headerReportLink, &QClickableLabel::clicked, this, [this] { openWithDesktop(reportPath()); });
-    connect(tableReportLink, &QClickableLabel::clicked, this, [this] { openWithDesktop(reportPath()); });
+    connect(showFolderButton, &QPushButton::clicked, this, [this] { openWithDesktop(reportFolderPath(), true); });
+    connect(openReportButton, &QPushButton::clicked, this, [this] { openWithDesktop(reportPath(), false); });
+    connect(headerReportLink, &QClickableLabel::clicked, this, [this] { openWithDesktop(reportPath(), false); });
+    connect(tableReportLink, &QClickableLabel::clicked, this, [this] { openWithDesktop(reportPath(), false); });
 
     auto* layout = new QVBoxLayout;
     layout->setSpacing(0);
@@ -150,8 +150,13 @@ void ReportPage::retranslateUiImp()
 
 QString ReportPage::reportPath() const
 {
-    return QDir::toNativeSeparators(QStringLiteral("%1/Export/reports/MigrationAssessment_Report.html")
-                                        .arg(field(QStringLiteral("projectDir")).toString()));
+    return QDir::toNativeSeparators(ExecutionPage::reportFilePath(field(QStringLiteral("projectDir")).toString()));
+}
+
+bool ReportPage::reportOfThisRun() const
+{
+    const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
+    return execution && execution->runWroteReport(reportPath());
 }
 
 QString ReportPage::reportFolderPath() const
@@ -168,7 +173,9 @@ QString ReportPage::reportLinkText() const
 
 void ReportPage::onInitializePage()
 {
-    if (QFileInfo(reportPath()).isFile()) {
+    // A report left by an earlier run would pass for this one's: only the
+    // report this run wrote is offered.
+    if (reportOfThisRun()) {
         introLabel->setTextFormat(Qt::AutoText);
         introLabel->setText(tr("Here is the migration assessment summary information. Please follow the link"));
         headerReportLink->setText(reportLinkText());
@@ -181,11 +188,14 @@ void ReportPage::onInitializePage()
         // Plain text across the page, wrapped at blanks and after slashes, and
         // inside a folder name too long for a line.
         introLabel->setTextFormat(Qt::PlainText);
-        introLabel->setText(breakableText(
-            (terminated ? tr("The assessment process was terminated by the user.")
-                        : tr("The assessment process did not complete.")) +
-            QLatin1Char('\n') +
-            tr("No report file was written (%1 does not exist).").arg(QDir::toNativeSeparators(reportPath()))));
+        const QString nativePath = QDir::toNativeSeparators(reportPath());
+        introLabel->setText(
+            breakableText((terminated ? tr("The assessment process was terminated by the user.")
+                                      : tr("The assessment process did not complete.")) +
+                          QLatin1Char('\n') +
+                          (QFileInfo::exists(nativePath)
+                               ? tr("%1 is not shown: it is not the report of a run that completed.").arg(nativePath)
+                               : tr("No report file was written (%1 does not exist).").arg(nativePath))));
         headerReportLink->clear();
         linkTailLabel->clear();
         tableReportLink->setText(tr("Not generated"));
@@ -227,10 +237,19 @@ QString ReportPage::notGeneratedText(const QString& executionState)
                     QString::fromUtf8(kSupportContact).toHtmlEscaped());
 }
 
-void ReportPage::openWithDesktop(const QString& path)
+void ReportPage::openWithDesktop(const QString& path, bool folder)
 {
-    if (!QFileInfo::exists(path)) {
-        // Nothing to open: the desktop would fail without a word.
+    const QFileInfo target(path);
+    if (!folder && target.isDir()) {
+        // A browser handed a folder shows a file listing, or nothing.
+        ModalDialogs::information(this, tr("Warning"),
+                                  tr("\"%1\" is a folder, not a report file.\nThe run wrote no report there.")
+                                      .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (folder ? !target.isDir() : !reportOfThisRun()) {
+        // Nothing to open, or an earlier run's report: the desktop would
+        // fail without a word, or show a report that is not this run's.
         const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
         ModalDialogs::information(this, tr("Warning"),
                                   notGeneratedText(execution ? execution->getStateStr() : QString()));

@@ -24,6 +24,8 @@ public:
     // Native paths below the current project directory.
     QString reportPath() const;
     QString reportFolderPath() const;
+    // Whether the report file is the one the last run wrote, after ending well.
+    bool reportOfThisRun() const;
     // The rich text of the box shown when the report cannot be opened.
     static QString notGeneratedText(const QString& executionState);
 
@@ -38,5 +40,6 @@ public:
 private:
     void initControls();
     QString reportLinkText() const;
-    void openWithDesktop(const QString& path);
+    // Opens the report (or with `folder` its folder) with the desktop.
+    void openWithDesktop(const QString& path, bool folder);
 };

@@ -350,7 +350,9 @@ void SummaryPage::browseSaveSummary()
     // half-written file behind and an older file of that name as it was.
     CheckedFileWriter file(chosen);
     if (!file.open()) {
-        ModalDialogs::critical(this, QString(), tr("Could not open file for writing."));
+        ModalDialogs::critical(
+            this, QString(),
+            tr("Could not open the file %1 for writing: %2").arg(chosen.toHtmlEscaped(), file.errorString()));
         return;
     }
     if (!file.write(getSummaryInfo().toUtf8()) || !file.commit()) {

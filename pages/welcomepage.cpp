@@ -33,8 +33,7 @@ void WelcomePage::initControls()
     m_projectDirEdit = new QLineEdit;
     m_projectDirEdit->setReadOnly(false);
     m_projectDirEdit->setObjectName(QStringLiteral("main_proj_dir_field"));
-    m_projectDirEdit->setText(
-        QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10")));
+    m_projectDirEdit->setText(defaultProjectDirectory());
 
     auto* browseButton = new QPushButton;
     browseButton->setIcon(Artwork::icon(QStringLiteral("YV_explorer.png")));
@@ -62,6 +61,19 @@ QString WelcomePage::projectDirectory() const
 void WelcomePage::setProjectDirectory(const QString& path)
 {
     m_projectDirEdit->setText(path);
+}
+
+QString WelcomePage::defaultProjectDirectory()
+{
+    return QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Documents/Yvoran/Yvoran Hollisk 10"));
+}
+
+bool WelcomePage::holdProjectDirectory(const QString& directory)
+{
+    if (m_lock.hold(directory))
+        return true;
+    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), m_lock.errorString());
+    return false;
 }
 
 void WelcomePage::setProjectDir()
@@ -92,7 +104,7 @@ bool WelcomePage::validatePage()
     // missing rights), so the user does not hunt for rights that are there.
     QString reason;
     if (makeWritableDirectory(projectDir, &reason))
-        return true;
+        return holdProjectDirectory(projectDir);
     QString text = tr("Assessment doesn't have enough rights to write to the project directory.\n"
                       "Please choose a project directory that you can write to.");
     if (!reason.isEmpty())

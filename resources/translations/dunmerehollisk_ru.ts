@@ -135,6 +135,12 @@
         <source>&lt;br&gt;&lt;b&gt;Process terminated by user.&lt;/b&gt;</source>
         <translation>&lt;br&gt;&lt;b&gt;Процесс прерван пользователем.&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>The output folder of an earlier run could not be emptied: &quot;%1&quot; could not be removed (%2).
+The assessment was not started, so that an earlier report is not taken for this run&apos;s.</source>
+        <translation>Не удалось очистить папку результатов прежнего запуска: &quot;%1&quot; не удалось удалить (%2).
+Оценка не запущена, чтобы прежний отчёт не был принят за отчёт этого запуска.</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -241,6 +247,18 @@ Please check that the project directory exists and can be written to.</source>
         <source>No</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be used: %2.
+It could not be renamed either: the wizard starts from its defaults and cannot save its settings until the file is moved away.</source>
+        <translation>Файл настроек &quot;%1&quot; нельзя использовать: %2.
+Переименовать его тоже не удалось: мастер начинает с настроек по умолчанию и не сможет сохранить настройки, пока файл не будет убран.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be used: %2.
+It was renamed to &quot;%3&quot;: the wizard starts from its defaults and writes a new settings file when it saves them.</source>
+        <translation>Файл настроек &quot;%1&quot; нельзя использовать: %2.
+Он переименован в &quot;%3&quot;: мастер начинает с настроек по умолчанию и запишет новый файл настроек при их сохранении.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPage</name>
@@ -285,6 +303,43 @@ Please check that the project directory exists and can be written to.</source>
 or check the option &quot;Collect Data Size&quot;!</source>
         <translation>Укажите значение «Объём данных» больше 0 
 или выберите параметр «Собрать сведения об объёме данных»!</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectDirectoryLock</name>
+    <message>
+        <source>The project directory &quot;%1&quot; does not exist.</source>
+        <translation>Каталог проекта &quot;%1&quot; не существует.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot; could not be made in the project directory: %2.
+Please choose another project directory.</source>
+        <translation>Не удалось создать файл блокировки &quot;%1&quot; в каталоге проекта: %2.
+Выберите другой каталог проекта.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot; could not be locked: %2.
+Please choose another project directory.</source>
+        <translation>Не удалось заблокировать файл &quot;%1&quot;: %2.
+Выберите другой каталог проекта.</translation>
+    </message>
+    <message>
+        <source>Another Hollisk window uses the project directory &quot;%1&quot;.
+Please choose another project directory.</source>
+        <translation>Каталог проекта &quot;%1&quot; занят другим окном Hollisk.
+Выберите другой каталог проекта.</translation>
+    </message>
+    <message>
+        <source>Another Hollisk window (process %1 on %2) uses the project directory &quot;%3&quot;.
+Please choose another project directory.</source>
+        <translation>Каталог проекта &quot;%3&quot; занят другим окном Hollisk (процесс %1 на %2).
+Выберите другой каталог проекта.</translation>
+    </message>
+    <message>
+        <source>The lock file &quot;%1&quot; keeps changing.
+Please choose another project directory.</source>
+        <translation>Файл блокировки &quot;%1&quot; всё время меняется.
+Выберите другой каталог проекта.</translation>
     </message>
 </context>
 <context>
@@ -523,6 +578,32 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
         <source>The secret store could not save the password.</source>
         <translation>Хранилище секретов не смогло сохранить пароль.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>его нельзя прочитать (%1)</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его нельзя прочитать</translation>
+    </message>
+    <message>
+        <source>it is not in the INI format</source>
+        <translation>он не в формате INI</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; cannot be used: %2.
+It was left as it is, and the settings were not saved.</source>
+        <translation>Файл настроек &quot;%1&quot; нельзя использовать: %2.
+Он оставлен как есть, настройки не сохранены.</translation>
+    </message>
+    <message>
+        <source>it is a FIFO that no program reads</source>
+        <translation>это FIFO, которое не читает ни одна программа</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>
@@ -583,6 +664,16 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
 Please open it with a web browser or a file manager.</source>
         <translation>В этом рабочем окружении не удалось запустить приложение для просмотра «%1».
 Откройте его в веб-браузере или файловом менеджере.</translation>
+    </message>
+    <message>
+        <source>%1 is not shown: it is not the report of a run that completed.</source>
+        <translation>%1 не показан: это не отчёт завершившегося запуска.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a report file.
+The run wrote no report there.</source>
+        <translation>&quot;%1&quot; — это папка, а не файл отчёта.
+Запуск не записал туда отчёт.</translation>
     </message>
 </context>
 <context>
@@ -866,16 +957,16 @@ Please remove &quot;%1&quot; character from ODBC name</source>
         <translation>Текстовые файлы (*.txt);;Все файлы (*.*)</translation>
     </message>
     <message>
-        <source>Could not open file for writing.</source>
-        <translation>Не удалось открыть файл для записи.</translation>
-    </message>
-    <message>
         <source>Could not write the file %1: %2</source>
         <translation>Не удалось записать файл %1: %2</translation>
     </message>
     <message>
         <source>Run Import locally</source>
         <translation>Выполнять импорт локально</translation>
+    </message>
+    <message>
+        <source>Could not open the file %1 for writing: %2</source>
+        <translation>Не удалось открыть файл %1 для записи: %2</translation>
     </message>
 </context>
 <context>

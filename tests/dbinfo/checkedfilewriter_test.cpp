@@ -5,6 +5,7 @@
 
 #include "dbinfo/checkedfilewriter.h"
 #include "failingfilesystem.h"
+#include "tests/support/fifowatchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <cerrno>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -311,6 +313,33 @@ TEST(CheckedFileWriter, LogIsRecreatedAndOnDiskPieceByPiece)
     ASSERT_TRUE(log.write("two\n"));
     EXPECT_TRUE(log.commit());
     EXPECT_EQ(readAll(path), QByteArray("one\ntwo\n"));
+}
+
+// A FIFO in the log's place never holds the caller: without a reader the log
+// fails at once with a reason, and a program that reads it gets the log.
+TEST(CheckedFileWriter, LogNeverWaitsOnAFifo)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dbinfo.log"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    {
+        HolliskTest::FifoWatchdog watchdog(path);
+        CheckedFileWriter log(path, CheckedFileWriter::Mode::Log);
+        EXPECT_FALSE(log.open());
+        EXPECT_FALSE(watchdog.fired());
+        EXPECT_EQ(log.errorString(), QStringLiteral("it is a FIFO that no program reads"));
+    }
+
+    const int readEnd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(readEnd, 0);
+    CheckedFileWriter log(path, CheckedFileWriter::Mode::Log);
+    ASSERT_TRUE(log.open()) << log.errorString().toStdString();
+    ASSERT_TRUE(log.write("one\n"));
+    EXPECT_TRUE(log.commit());
+    char text[16] = {};
+    EXPECT_EQ(::read(readEnd, text, sizeof text), 4);
+    EXPECT_EQ(QByteArray(text), QByteArray("one\n"));
+    ::close(readEnd);
 }
 
 } // namespace

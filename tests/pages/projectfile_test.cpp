@@ -11,6 +11,7 @@
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
+#include "tests/support/fifowatchdog.h"
 #include "wizardfixture.h"
 
 #include <QApplication>
@@ -23,6 +24,8 @@
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap;
 using YvQtApp::Hollisk::SchemaToObjectMap;
@@ -88,6 +91,8 @@ private Q_SLOTS:
     void keywordsAndMarkupSurviveRewrite();
     void brokenFileIsKeptAside_data();
     void brokenFileIsKeptAside();
+    void nonRegularFileIsKeptAside_data();
+    void nonRegularFileIsKeptAside();
     void defaultListLayout_data();
     void defaultListLayout();
     void defaultListPerSource_data();
@@ -171,8 +176,9 @@ void ProjectFileTest::firstRunWritesDefaultList()
 void ProjectFileTest::failedWriteKeepsPageAndFile()
 {
     selectSample();
-    // A directory where the file should be: it cannot be replaced.
-    QVERIFY(QDir().mkpath(projectFile()));
+    // A link the person made into a folder that is gone: written through, as
+    // editors do, the file cannot be made.
+    QVERIFY(QFile::link(m_project->filePath(QStringLiteral("gone/dunmere.xml")), projectFile()));
     // Everything logged, whatever its category; debug traces are only there
     // when a developer asks for them.
     static QStringList logged;
@@ -195,7 +201,7 @@ void ProjectFileTest::failedWriteKeepsPageAndFile()
     // One warning under the project file's category, with the file and that
     // reason, and nothing else.
     QCOMPARE(logged, QStringList{QStringLiteral("warning hollisk.projectfile: ") + expected + reason});
-    QVERIFY(QFileInfo(projectFile()).isDir());
+    QVERIFY(QFileInfo(projectFile()).isSymLink());
 }
 
 void ProjectFileTest::systemSchemas_data()
@@ -334,6 +340,63 @@ void ProjectFileTest::brokenFileIsKeptAside()
     QVERIFY(m_wizard->writeProjectFile());
     QVERIFY(QFile::exists(projectFile() + QStringLiteral(".broken-2")));
     QCOMPARE(m_answers.messages.size(), 2);
+}
+
+void ProjectFileTest::nonRegularFileIsKeptAside_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("link to a FIFO") << "link to fifo";
+    QTest::newRow("link to a device") << "link to device";
+    QTest::newRow("folder") << "folder";
+}
+
+// Source -> Next reads the project file on the window's thread: a FIFO there
+// would wait for a writer for ever, a device never ends, and neither is a
+// project file. They are set aside like a broken file, never opened.
+void ProjectFileTest::nonRegularFileIsKeptAside()
+{
+    QFETCH(QString, kind);
+    const QString fifo = m_project->filePath(QStringLiteral("pipe"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(QFile::rename(fifo, projectFile()));
+    else if (kind == QLatin1String("link to fifo"))
+        QVERIFY(QFile::link(fifo, projectFile()));
+    else if (kind == QLatin1String("link to device"))
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), projectFile()));
+    else
+        QVERIFY(QDir().mkdir(projectFile()));
+    const QString aside = projectFile() + QStringLiteral(".broken");
+    HolliskTest::FifoWatchdog watchdog(kind == QLatin1String("fifo")           ? projectFile()
+                                       : kind == QLatin1String("link to fifo") ? fifo
+                                                                               : QString());
+
+    const QPair<bool, QString> read = m_wizard->readSystemSchemasFromProjectFile(projectFile());
+    QVERIFY(!read.first);
+    QVERIFY(m_answers.messages.isEmpty());
+
+    QPair<bool, QString> forUpdate;
+    QVERIFY(m_wizard->readProjectFileForUpdate(projectFile(), forUpdate));
+    QVERIFY(!watchdog.fired());
+    QCOMPARE(m_answers.messages.size(), 1);
+    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
+    QVERIFY2(m_answers.messages.first().text.contains(QStringLiteral("not a regular file")),
+             qPrintable(m_answers.messages.first().text));
+    // What was there is moved as it was: a link stays a link to its target.
+    const QFileInfo moved(aside);
+    if (kind.startsWith(QLatin1String("link")))
+        QVERIFY(moved.isSymLink());
+    else
+        QVERIFY(moved.exists() && !moved.isSymLink());
+    QCOMPARE(moved.isDir(), kind == QLatin1String("folder"));
+    QVERIFY(!QFileInfo::exists(projectFile()) && !QFileInfo(projectFile()).isSymLink());
+
+    selectSample();
+    QVERIFY(m_wizard->writeProjectFile());
+    QVERIFY(QFileInfo(projectFile()).isFile() && !QFileInfo(projectFile()).isSymLink());
+    QVERIFY(m_wizard->readSystemSchemasFromProjectFile(projectFile()).first);
+    QCOMPARE(m_answers.messages.size(), 1);
 }
 
 void ProjectFileTest::defaultListLayout_data()

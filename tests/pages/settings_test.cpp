@@ -1160,7 +1160,6 @@ void SettingsTest::unknownKeysAndWrongTypes()
                               "source\\SOURCEDATABASE_USERNAME=alice,bob\n"
                               "source\\FB_DIALECT=@ByteArray(2)\n"
                               "source\\ORACLE_SYSTEM_VIEW=ALL_OBJECTS; DROP\n"
-                              "this line has no equals sign\n"
                               "target\\GENERATEIMPORTSCRIPTS=FALSE\n"
                               "target\\TRUSTED_CONNECTION=maybe\n"
                               "target\\PORT=5432\n"

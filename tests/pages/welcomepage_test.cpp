@@ -1,8 +1,10 @@
 // The welcome page: the project directory's default, the directory taken as
 // the user meant it, the write check on awkward directories, the message on
-// refusal and the directory chooser.
+// refusal, the directory chooser, and the hold on the project directory that
+// keeps a second wizard out of it.
 
 #include "app/accessories.h"
+#include "app/projectdirectorylock.h"
 #include "failingfilesystem.h"
 #include "pages/welcomepage.h"
 #include "wizardfixture.h"
@@ -12,6 +14,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -22,12 +25,36 @@
 #include <QTest>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 
 #include <locale.h>
 
 namespace {
+
+// Set for the copy of this program that holds a project directory as a
+// second wizard would, until its standard input closes.
+constexpr char kHoldVariable[] = "HOLLISK_TEST_HOLD_PROJECT_DIRECTORY";
+
+int holdUntilInputCloses(const QString& directory)
+{
+    ProjectDirectoryLock lock;
+    if (!lock.hold(directory)) {
+        std::fprintf(stderr, "%s\n", qPrintable(lock.errorString()));
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) { }
+    return 0;
+}
+
+bool holds(const QString& directory)
+{
+    ProjectDirectoryLock other;
+    return !other.hold(directory);
+}
 
 QStringList entriesOf(const QString& path)
 {
@@ -68,6 +95,9 @@ private Q_SLOTS:
     void refusalNamesTheReason();
     void chooserSetsField();
     void pictureFollowsContentArea();
+    void projectDirectoryHeldUntilTheEnd();
+    void folderOfAnotherWizardIsRefused();
+    void leftoverLockFileHoldsNothing();
 
 private:
     QTemporaryDir m_root;
@@ -416,5 +446,123 @@ void WelcomePageTest::pictureFollowsContentArea()
     }
 }
 
-QTEST_MAIN(WelcomePageTest)
+// Next holds the folder; going back for another folder moves the hold, and
+// the end of the wizard lets it go.
+void WelcomePageTest::projectDirectoryHeldUntilTheEnd()
+{
+    QTemporaryDir root;
+    const QString first = root.filePath(QStringLiteral("first"));
+    const QString second = root.filePath(QStringLiteral("second"));
+    WelcomePage* page = m_wizard->getWelcomePage();
+    page->projectDirEdit()->setText(first);
+    QVERIFY(page->validatePage());
+    QVERIFY(holds(first));
+    QVERIFY(QFileInfo(first + QLatin1Char('/') + ProjectDirectoryLock::kFileName).isFile());
+
+    page->projectDirEdit()->setText(second);
+    QVERIFY(page->validatePage());
+    QVERIFY(holds(second));
+    QVERIFY(!holds(first));
+
+    // The same folder again, and through a link: the hold stays, nobody is told.
+    QVERIFY(page->validatePage());
+    QVERIFY(QFile::link(second, root.filePath(QStringLiteral("alias"))));
+    page->projectDirEdit()->setText(root.filePath(QStringLiteral("alias")));
+    QVERIFY(page->validatePage());
+    QVERIFY(m_answers.messages.isEmpty());
+    QVERIFY(holds(second));
+
+    closeWizard();
+    QVERIFY(!holds(second));
+    QVERIFY(!QFileInfo::exists(second + QLatin1Char('/') + ProjectDirectoryLock::kFileName));
+}
+
+// A second program holding the folder, as another wizard does: Next stays on
+// the page with the other's process named, and saving on Cancel writes no
+// INI file there. Once that process is gone its lock no longer counts.
+void WelcomePageTest::folderOfAnotherWizardIsRefused()
+{
+    QTemporaryDir project;
+    QProcess other;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kHoldVariable), project.path());
+    other.setProcessEnvironment(environment);
+    other.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(other.waitForStarted());
+    const auto stop = qScopeGuard([&] {
+        other.kill();
+        other.waitForFinished();
+    });
+    while (!other.canReadLine())
+        QVERIFY2(other.waitForReadyRead(30000), qPrintable(other.readAllStandardError()));
+    QCOMPARE(other.readLine(), QByteArray("held\n"));
+
+    WelcomePage* page = m_wizard->getWelcomePage();
+    page->projectDirEdit()->setText(project.path());
+    QVERIFY(!page->validatePage());
+    QCOMPARE(m_answers.messages.size(), 1);
+    const MessageBoxRequest& box = m_answers.messages.first();
+    QCOMPARE(box.icon, QMessageBox::Critical);
+    QCOMPARE(box.parent, page);
+    QVERIFY2(box.text.startsWith(QStringLiteral("Another Hollisk window (process %1 on ").arg(other.processId())),
+             qPrintable(box.text));
+    QVERIFY2(box.text.contains(QStringLiteral("\"%1\"").arg(project.path())), qPrintable(box.text));
+    QVERIFY(box.text.endsWith(QStringLiteral("\nPlease choose another project directory.")));
+    QCOMPARE(page->projectDirectory(), project.path());
+
+    // Saving on Cancel into that folder: told, nothing written, the window stays.
+    m_wizard->show();
+    m_answers.onDialog = [](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+            if (button->text() == QLatin1String("Yes"))
+                button->click();
+        }
+        return dialog.result();
+    };
+    m_wizard->reject();
+    QCOMPARE(m_answers.messages.size(), 2);
+    QVERIFY(m_answers.messages.last().text.startsWith(QStringLiteral("Another Hollisk window")));
+    QVERIFY(!QFileInfo::exists(project.filePath(QStringLiteral("dunmere_wzd.ini"))));
+    QVERIFY(m_wizard->isVisible());
+    m_answers.onDialog = nullptr;
+
+    // Killed, the other leaves its lock file behind; it holds nothing any more.
+    other.kill();
+    QVERIFY(other.waitForFinished());
+    QVERIFY(QFileInfo::exists(project.filePath(ProjectDirectoryLock::kFileName)));
+    QVERIFY(page->validatePage());
+    QCOMPARE(m_answers.messages.size(), 2);
+}
+
+// A lock file a wizard left behind (a crash, a copied folder), whatever it
+// holds, does not keep the folder from the next one.
+void WelcomePageTest::leftoverLockFileHoldsNothing()
+{
+    QTemporaryDir project;
+    const QString lockPath = project.filePath(ProjectDirectoryLock::kFileName);
+    QFile junk(lockPath);
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("\x01\x02 not a lock");
+    junk.close();
+
+    WelcomePage* page = m_wizard->getWelcomePage();
+    page->projectDirEdit()->setText(project.path());
+    QVERIFY(page->validatePage());
+    QVERIFY(m_answers.messages.isEmpty());
+    QVERIFY(holds(project.path()));
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet(kHoldVariable)) {
+        QCoreApplication app(argc, argv);
+        return holdUntilInputCloses(qEnvironmentVariable(kHoldVariable));
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    WelcomePageTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "welcomepage_test.moc"

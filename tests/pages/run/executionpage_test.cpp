@@ -497,16 +497,29 @@ void ExecutionPageTest::exportFolderUnwritable()
         QVERIFY(QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::ExeOwner));
     }
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
-    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
-    QVERIFY(log().contains(QLatin1String("ERROR: cannot write the report")));
-    QVERIFY(page()->isComplete());
     if (plainFile) {
+        // Nothing to empty: the engine runs and tells it cannot write.
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+        QVERIFY(log().contains(QLatin1String("ERROR: cannot write the report")));
+        QVERIFY(page()->isComplete());
         QVERIFY(QFileInfo(exportPath).isFile());
-    } else {
-        // What could not be removed is left alone and reported by nobody.
-        QVERIFY(QFile::exists(exportPath + QStringLiteral("/old.log")));
-        QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return;
     }
+    // What could not be removed is left alone, named with the reason, and
+    // the engine is not started.
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
+    QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    const QString told = m_fixture->answers.messages.first().text;
+    QVERIFY2(told.contains(QStringLiteral("\"%1/old.log\" could not be removed (%2)")
+                               .arg(exportPath, HolliskTest::systemReason(EACCES))),
+             qPrintable(told));
+    QVERIFY(log().contains(exportPath + QStringLiteral("/old.log")));
+    QVERIFY(!log().contains(QLatin1String("Process started.")));
+    QVERIFY(page()->isComplete());
+    QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+    QVERIFY(QFile::exists(exportPath + QStringLiteral("/old.log")));
+    QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 void ExecutionPageTest::emptyStatusListIsIncomplete()

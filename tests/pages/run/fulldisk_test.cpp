@@ -7,6 +7,7 @@
 // when a run is prepared, the saved summary, the INI file when closing, and
 // dbinfo.log once however many lines fail.
 
+#include "app/projectdirectorylock.h"
 #include "failingfilesystem.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
@@ -191,6 +192,9 @@ void FullDiskTest::earlierFilesStayAndFailuresAreTold()
     // at most what fitted.
     QMap<QString, QByteArray> after = filesIn(dir);
     after.remove(QStringLiteral(".filler"));
+    // Saving on Cancel held the folder for this window, as Next does.
+    QVERIFY(after.contains(ProjectDirectoryLock::kFileName));
+    after.remove(ProjectDirectoryLock::kFileName);
     QVERIFY(after.contains(QStringLiteral("dbinfo.log")));
     QVERIFY(after.take(QStringLiteral("dbinfo.log")).size() <= kFileSizeLimit || onTmpfs);
     QCOMPARE(after.keys(), before.keys());

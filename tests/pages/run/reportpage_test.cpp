@@ -1,10 +1,12 @@
 // The report page in the real window: the summary rows, the links and buttons
-// that open the report and its folder through the desktop, and the box shown
-// when the desktop cannot open them.
+// that open the report and its folder through the desktop, the box shown
+// when the desktop cannot open them, and a report offered only when the run
+// ended well and wrote it.
 
 #include "app/supportcontact.h"
 #include "dbinfo/databaseinfo.h"
 #include "execution/qclickablelabel.h"
+#include "failingfilesystem.h"
 #include "pages/executionpage.h"
 #include "pages/reportpage.h"
 #include "pagetestsupport.h"
@@ -16,8 +18,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTextEdit>
+
+#include <cerrno>
 
 namespace {
 
@@ -67,6 +72,10 @@ private Q_SLOTS:
     void reportWithoutBrowserTellsTheUser();
     void missingReportTextStaysOnThePage_data();
     void missingReportTextStaysOnThePage();
+    void reportOnlyFromThisRun_data();
+    void reportOnlyFromThisRun();
+    void earlierReportThatCannotBeRemoved();
+    void folderInPlaceOfTheReport();
 
 private:
     ReportPage* page() const { return m_fixture->window->getReportPage(); }
@@ -79,17 +88,27 @@ private:
         m_fixture->useEngineFrom(m_noEngine.path());
         QVERIFY(m_fixture->walkTo(BasePage::ReportPageId));
     }
-    // A report in `projectDir` as the engine leaves it, then the page entered again.
-    void placeReport(const QString& projectDir)
+    // A run of the stand-in to its end, then the report page.
+    void runToReportPage()
     {
-        QVERIFY(QDir().mkpath(projectDir + QStringLiteral("/Export/reports")));
-        QFile file(reportPath(projectDir));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<html></html>");
-        file.close();
-        m_fixture->window->back();
+        if (m_fixture->window->currentId() == BasePage::ReportPageId)
+            m_fixture->window->back();
+        else
+            QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+        QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
+        ExecutionPage* execution = m_fixture->window->getExecutionPage();
+        QTRY_VERIFY_WITH_TIMEOUT(execution->getStateStr() != ExecutionPage::kStateStarted, kRunTimeoutMs);
         m_fixture->window->next();
         QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+    }
+    // A report as an earlier run left it, an hour old.
+    static void placeEarlierReport(const QString& reportFile)
+    {
+        QVERIFY(QDir().mkpath(QFileInfo(reportFile).absolutePath()));
+        QFile file(reportFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html>an earlier run</html>");
+        QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     }
 
     std::unique_ptr<PageFixture> m_fixture;
@@ -141,8 +160,7 @@ void ReportPageTest::linksAndButtonsOpenReport()
 {
     UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
-    walkWithoutEngine();
-    placeReport(m_fixture->project.path());
+    runToReportPage();
 
     const QUrl report = QUrl::fromLocalFile(reportPath(m_fixture->project.path()));
     const QUrl folder = QUrl::fromLocalFile(m_fixture->project.path() + QStringLiteral("/Export/reports"));
@@ -164,11 +182,18 @@ void ReportPageTest::newProjectDirectoryOnReturn()
 {
     UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
-    walkWithoutEngine();
+    runToReportPage();
 
+    // Back before the summary, which prepares the run for the new directory when entered.
     QTemporaryDir other;
     m_fixture->window->setField(QStringLiteral("projectDir"), other.path());
-    placeReport(other.path());
+    m_fixture->window->back();
+    QTRY_VERIFY_WITH_TIMEOUT(m_fixture->window->getExecutionPage()->getStateStr() != ExecutionPage::kStateStarted,
+                             kRunTimeoutMs);
+    m_fixture->window->back();
+    m_fixture->window->back();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::OptionsPageId));
+    runToReportPage();
     QVERIFY(page()->headerReportLink->text().contains(QUrl::fromLocalFile(other.path()).toString(QUrl::FullyEncoded)));
     QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
     QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(reportPath(other.path()))});
@@ -267,8 +292,7 @@ void ReportPageTest::missingReportIsNoLink()
 // A report that exists but no application to show it: the user is told.
 void ReportPageTest::reportWithoutBrowserTellsTheUser()
 {
-    walkWithoutEngine();
-    placeReport(m_fixture->project.path());
+    runToReportPage();
     QVERIFY(page()->headerReportLink->text().contains(QLatin1String("<a ")));
     QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
     QCOMPARE(m_fixture->answers.messages.size(), 1);
@@ -328,6 +352,121 @@ void ReportPageTest::missingReportTextStaysOnThePage()
                             .arg(contents.height())));
     const QWidget* table = page()->summaryTable;
     QVERIFY(introArea.bottom() < table->mapTo(window, QPoint(0, 0)).y());
+}
+
+void ReportPageTest::reportOnlyFromThisRun_data()
+{
+    // Export a link out of the project: the run does not empty it, and an
+    // earlier report there outlives the run unless the engine writes anew.
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("exportLinkedOut");
+    QTest::addColumn<bool>("linked");
+    QTest::newRow("ended well") << QByteArray() << false << true;
+    QTest::newRow("ended well, writing over an earlier report") << QByteArray() << true << true;
+    QTest::newRow("failed, an earlier report beside it") << QByteArray("exit:3") << true << false;
+    QTest::newRow("failed, no report at all") << QByteArray("exit:3") << false << false;
+    QTest::newRow("crashed half way, an earlier report beside it") << QByteArray("crash-midway") << true << false;
+}
+
+void ReportPageTest::reportOnlyFromThisRun()
+{
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, exportLinkedOut);
+    QFETCH(bool, linked);
+    UrlCatcher catcher;
+    FileHandlerGuard guard(&catcher);
+    QTemporaryDir outside;
+    const QString report = reportPath(m_fixture->project.path());
+    if (exportLinkedOut) {
+        QVERIFY(QFile::link(outside.path(), m_fixture->projectFile(QStringLiteral("Export"))));
+        placeEarlierReport(report);
+    }
+    StandinModeGuard standin(mode);
+    runToReportPage();
+
+    const QString href = QUrl::fromLocalFile(report).toString(QUrl::FullyEncoded);
+    QCOMPARE(page()->headerReportLink->text().contains(href), linked);
+    QCOMPARE(page()->tableReportLink->text().contains(href), linked);
+    const QString intro = page()->introLabel->text();
+    if (!linked) {
+        const QString second = exportLinkedOut
+                                   ? QStringLiteral("%1 is not shown: it is not the report of a run that completed.")
+                                   : QStringLiteral("No report file was written (%1 does not exist).");
+        QCOMPARE(intro, QStringLiteral("The assessment process did not complete.\n") + second.arg(report));
+    }
+    QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
+    QCOMPARE(catcher.opened, linked ? QList<QUrl>{QUrl::fromLocalFile(report)} : QList<QUrl>());
+    QCOMPARE(m_fixture->answers.messages.size(), linked ? 0 : 1);
+    if (!linked)
+        QVERIFY(m_fixture->answers.messages.first().text.startsWith(
+            QLatin1String("A report was not generated due to some reasons.")));
+}
+
+// An earlier report in a reports folder the person cannot write: the run
+// stops before the engine with the file and the reason named, and the last
+// page offers no report.
+void ReportPageTest::earlierReportThatCannotBeRemoved()
+{
+    // Root ignores file modes: this runs again as a user they bind.
+    if (HolliskTest::needsUnprivilegedRerun()) {
+        const HolliskTest::ChildRun run =
+            HolliskTest::rerunUnprivileged(QString::fromLatin1(QTest::currentTestFunction()), QString());
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    UrlCatcher catcher;
+    FileHandlerGuard guard(&catcher);
+    const QString report = reportPath(m_fixture->project.path());
+    placeEarlierReport(report);
+    const QString reports = QFileInfo(report).absolutePath();
+    QVERIFY(QFile::setPermissions(reports, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const auto reopen = qScopeGuard([&] {
+        QFile::setPermissions(reports, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    ExecutionPage* execution = m_fixture->window->getExecutionPage();
+    QCOMPARE(execution->getStateStr(), ExecutionPage::kStateNotStarted);
+    QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    const QString told = m_fixture->answers.messages.first().text;
+    QCOMPARE(told, QStringLiteral("The output folder of an earlier run could not be emptied: \"%1\" could not be "
+                                  "removed (%2).\nThe assessment was not started, so that an earlier report is not "
+                                  "taken for this run's.")
+                       .arg(report, HolliskTest::systemReason(EACCES)));
+    QVERIFY(execution->logWindow->toPlainText().contains(report));
+
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+    QVERIFY(!page()->headerReportLink->text().contains(QLatin1String("<a ")));
+    QCOMPARE(page()->tableReportLink->text(), QStringLiteral("Not generated"));
+    QVERIFY(page()->introLabel->text().endsWith(
+        QStringLiteral("%1 is not shown: it is not the report of a run that completed.").arg(report)));
+    QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
+    QVERIFY(catcher.opened.isEmpty());
+    QCOMPARE(m_fixture->answers.messages.size(), 2);
+    QVERIFY(QFile::exists(report));
+}
+
+// A folder under the report's name is no report: "Open report file..."
+// hands it to no browser and says what is there.
+void ReportPageTest::folderInPlaceOfTheReport()
+{
+    UrlCatcher catcher;
+    FileHandlerGuard guard(&catcher);
+    walkWithoutEngine();
+    const QString report = reportPath(m_fixture->project.path());
+    QVERIFY(QDir().mkpath(report));
+    QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
+    QVERIFY(catcher.opened.isEmpty());
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    QCOMPARE(m_fixture->answers.messages.first().text,
+             QStringLiteral("\"%1\" is a folder, not a report file.\nThe run wrote no report there.").arg(report));
+    // Its folder is a folder, and opens.
+    QTest::mouseClick(page()->showFolderButton, Qt::LeftButton);
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl::fromLocalFile(QFileInfo(report).absolutePath())});
 }
 
 QTEST_MAIN(ReportPageTest)

@@ -2,6 +2,7 @@
 // prepared command line, copying and saving the summary, and a preparation
 // whose files cannot be written.
 
+#include "failingfilesystem.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
@@ -15,6 +16,8 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <cerrno>
 
 class SummaryPageTest : public QObject
 {
@@ -340,7 +343,10 @@ void SummaryPageTest::saveCancelledOrRefused()
     page()->browseSaveSummary();
     QCOMPARE(m_fixture->answers.messages.size(), 1);
     QCOMPARE(m_fixture->answers.messages.first().icon, QMessageBox::Critical);
-    QCOMPARE(m_fixture->answers.messages.first().text, QStringLiteral("Could not open file for writing."));
+    // Named, with the system's reason, which the user can act on.
+    QCOMPARE(m_fixture->answers.messages.first().text,
+             QStringLiteral("Could not open the file %1 for writing: %2")
+                 .arg(m_fixture->answers.chosenPath, HolliskTest::systemReason(ENOENT)));
     QVERIFY(!QFile::exists(m_fixture->answers.chosenPath));
     QCOMPARE(QDir(m_fixture->project.path()).entryList(QDir::Files), before);
 }
