@@ -74,7 +74,7 @@ QString DatabaseInfo::checkFileDataSource(const QString& path)
 }
 
 QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const QString& user, const QString& password,
-                                                     QString* problem, QString* driver)
+                                                     QString* problem)
 {
     auto fail = [problem](const QString& text) {
         if (problem)
@@ -112,11 +112,8 @@ QString DatabaseInfo::fileDataSourceConnectionString(const QString& path, const 
             filePassword = value;
         } else if (upperKey != QLatin1String("DSN") && upperKey != QLatin1String("FILEDSN") &&
                    upperKey != QLatin1String("SAVEFILE") && !key.contains(QLatin1Char(';'))) {
-            if (upperKey == QLatin1String("DRIVER") && !value.isEmpty()) {
+            if (upperKey == QLatin1String("DRIVER") && !value.isEmpty())
                 hasDriver = true;
-                if (driver)
-                    *driver = value;
-            }
             pairs.append(key + QLatin1Char('=') + quoteConnectionValue(value));
         }
     }

@@ -263,29 +263,33 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     qCDebug(lcDbInfo).noquote() << "Connecting:" << connectionString;
 
     QString driverConnectionString = connectionStringFor(dataSource, user, password);
-    QString fileDriver;
     const bool fileDataSource = dataSource.endsWith(QStringLiteral(".dsn"));
     if (fileDataSource) {
         // The file's keys go into the string here, each value quoted as it
         // needs: unixODBC's own FILEDSN reading cuts a value at its first ';'.
         // A missing file or driver is told as such, not as an unknown source.
         QString problem;
-        driverConnectionString = fileDataSourceConnectionString(dataSource, user, password, &problem, &fileDriver);
+        driverConnectionString = fileDataSourceConnectionString(dataSource, user, password, &problem);
         if (driverConnectionString.isEmpty()) {
             clearConnectionOptions();
             showConnectionError(problem);
             return false;
         }
     }
-    const DriverTraits driver =
-        fileDataSource ? DriverTraits::forDriver(fileDriver) : DriverTraits::forDataSource(dataSource);
-    const QString unsafe = separatorProblem(driver, dataSource, user, password);
-    if (!unsafe.isEmpty()) {
+    // Checks and keywords that the data source's driver needs before it is
+    // called: a missing SQLite file, a login value a driver without braces
+    // would split, UTF-8 text and a login timeout it only takes as keywords.
+    const DataSourceDriver driver = DataSourceDriver::fromConnectionString(driverConnectionString);
+    QString sourceProblem = driver.problemBeforeConnect(dataSource);
+    if (sourceProblem.isEmpty())
+        sourceProblem = separatorProblem(driver.traits(), dataSource, user, password);
+    if (!sourceProblem.isEmpty()) {
         clearConnectionOptions();
-        showConnectionError(unsafe);
+        showConnectionError(sourceProblem);
         return false;
     }
-    driverConnectionString += driver.utf8Keyword;
+    driverConnectionString.prepend(driver.leadingKeywords(kLoginTimeoutSeconds));
+    driverConnectionString += driver.traits().utf8Keyword;
     if (driverConnectionString.size() > kMaxConnectionStringLength) {
         clearConnectionOptions();
         showConnectionError(QObject::tr("The connection string of the data source has %1 characters; at most %2 "
@@ -300,6 +304,8 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
         SQLSetEnvAttr(henv.get(), SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
         hdbc.allocate(henv.get());
     }
+    if (hdbc)
+        SQLSetConnectAttr(hdbc.get(), SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
     SQLRETURN rc = SQL_ERROR;
     if (hdbc) {
         QString completed;
@@ -307,8 +313,8 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     }
     if (succeeded(rc)) {
         hdbc.setConnected(true);
-        askForUtf8Text(driver);
-        return true;
+        askForUtf8Text(driver.traits());
+        return connectedSourceIsReadable(driver);
     }
 
     clearConnectionOptions();
@@ -358,6 +364,30 @@ void DatabaseInfo::tellNotUtf8Text()
     show(box);
 }
 
+bool DatabaseInfo::connectedSourceIsReadable(const DataSourceDriver& driver)
+{
+    if (!driver.isSqlite())
+        return true;
+    const QString dataSource = connectionDsn;
+    // The SQLite driver opens any file and lists no tables in one that is not
+    // a database (or is damaged); reading the schema is what fails.
+    hstmt.allocate(hdbc.get());
+    const SQLRETURN rc =
+        hstmt ? ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT count(*) FROM sqlite_master")) : SQL_ERROR;
+    if (succeeded(rc)) {
+        hstmt.reset();
+        return true;
+    }
+    const QString reason = diagnose(hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC, 0, nullptr, true);
+    hstmt.reset();
+    clearConnectionOptions();
+    showConnectionError(QObject::tr("The file \"%1\" of the data source \"%2\" is not a readable SQLite database: "
+                                    "it is damaged, or it is not a database.\n%3")
+                            .arg(driver.databaseFile(), dataSource, reason));
+    disconnect();
+    return false;
+}
+
 void DatabaseInfo::showConnectionError(const QString& reason)
 {
     DbInfoMessage box;
@@ -365,7 +395,10 @@ void DatabaseInfo::showConnectionError(const QString& reason)
     box.icon = DbInfoMessage::Icon::Critical;
     box.ownWindow = false;
     box.title = QObject::tr("Connection Error");
-    box.text = QObject::tr("<b>Connection error!</b><br>%1").arg(reason.toHtmlEscaped());
+    // Our words and the driver's stand on lines of their own.
+    QString lines = reason.trimmed().toHtmlEscaped();
+    lines.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+    box.text = QObject::tr("<b>Connection error!</b><br>%1").arg(lines);
     box.format = Qt::RichText;
     box.buttons = QStringList{QObject::tr("Close")};
     show(box);
@@ -769,8 +802,12 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     if (!succeeded(rc)) {
         // Read the diagnostic before the handle that holds it goes.
         bool proceed = true;
-        entry.first = diagnose(hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC, kindIndex, &proceed, true);
+        const short handleType = hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC;
+        entry.first = diagnose(handleType, kindIndex, &proceed, true);
+        const bool lost = connectionLost(handleType);
         hstmt.reset();
+        if (lost)
+            return readingLost(entry.first);
         if (proceed)
             return true;
         clearConnectionOptions();
@@ -790,7 +827,10 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     if (iSeries && kindIndex == KindStoredProcedures)
         neededColumns = std::max(neededColumns, 3);
     SQLSMALLINT resultColumns = 0;
-    if (!succeeded(SQLNumResultCols(hstmt.get(), &resultColumns)) || resultColumns < neededColumns) {
+    const bool columnsCounted = succeeded(SQLNumResultCols(hstmt.get(), &resultColumns));
+    if (!columnsCounted && connectionLost(SQL_HANDLE_STMT))
+        return listFailed(entry, kindIndex);
+    if (!columnsCounted || resultColumns < neededColumns) {
         entry.first = QObject::tr("The catalogue query of %1 gives %2 column(s); the list reads %3.")
                           .arg(kindName)
                           .arg(resultColumns)
@@ -884,10 +924,48 @@ bool DatabaseInfo::listFailed(ObjectsEntry& entry, int kindIndex)
     if (entry.first.isEmpty())
         entry.first = QObject::tr("The ODBC driver stopped the list without giving a reason.");
     writeLog(QStringLiteral("\n%1\n").arg(entry.first));
+    const bool lost = connectionLost(SQL_HANDLE_STMT);
     hstmt.reset();
+    if (lost)
+        return readingLost(entry.first);
     if (proceed)
         return true;
     clearConnectionOptions();
+    return false;
+}
+
+bool DatabaseInfo::connectionLost(short handleType) const
+{
+    // Class 08 is "connection exception" in every driver's SQLSTATEs.
+    const SQLHANDLE handle = handleOf(handleType);
+    for (SQLSMALLINT record = 1; handle != SQL_NULL_HANDLE; ++record) {
+        SQLCHAR state[6] = {};
+        SQLINTEGER nativeError = 0;
+        SQLSMALLINT length = 0;
+        SQLCHAR message[1] = {};
+        if (!succeeded(SQLGetDiagRec(handleType, handle, record, state, &nativeError, message, 0, &length)))
+            break;
+        if (state[0] == '0' && state[1] == '8')
+            return true;
+    }
+    // Some drivers report the end of the connection under a state of their
+    // own (PostgreSQL's 57P01 for an ended backend, MariaDB's HY018 for a
+    // killed connection, or no record at all) but know that it is gone.
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    return hdbc && succeeded(SQLGetConnectAttr(hdbc.get(), SQL_ATTR_CONNECTION_DEAD, &dead, 0, nullptr)) &&
+           dead == SQL_CD_TRUE;
+}
+
+bool DatabaseInfo::readingLost(const QString& diagnostic)
+{
+    const QString dataSource = connectionDsn;
+    writeLog(QStringLiteral("\nThe connection was lost; the object lists are not used.\n"));
+    allObjects.clear();
+    clearConnectionOptions();
+    disconnect();
+    showConnectionError(QObject::tr("The connection to the data source \"%1\" was lost while its objects were "
+                                    "read. The object lists are incomplete, so none of them is used.\n%2")
+                            .arg(dataSource, diagnostic));
     return false;
 }
 
@@ -903,6 +981,8 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
         bool proceed = true;
         entry.first = diagnose(SQL_HANDLE_DBC, kindIndex, &proceed, true);
         writeLog(QStringLiteral("\n%1\n").arg(entry.first));
+        if (connectionLost(SQL_HANDLE_DBC))
+            return readingLost(entry.first);
         return proceed;
     }
     const SQLRETURN attribute =
@@ -911,8 +991,9 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
         entry.first = diagnose(SQL_HANDLE_STMT, 0, nullptr, true);
         writeLog(QStringLiteral("set attr error. %1\n").arg(entry.first));
         if (attribute == SQL_ERROR) {
+            const bool lost = connectionLost(SQL_HANDLE_STMT);
             hstmt.reset();
-            return true;
+            return lost ? readingLost(entry.first) : true;
         }
     }
 

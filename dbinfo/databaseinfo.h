@@ -7,6 +7,7 @@
 // Plain class on the GUI thread; every ODBC text call goes through ApiODBC.
 
 #include "dbinfo/databasetype.h"
+#include "dbinfo/datasourcedriver.h"
 #include "dbinfo/dbinfoheader.h"
 #include "dbinfo/dbinfomessage.h"
 #include "dbinfo/dbmstraits.h"
@@ -52,6 +53,9 @@ public:
     static constexpr int kMaxPasswordLength = 1024;
     static constexpr int kMaxDataSourceLength = 4096;
     static constexpr int kMaxConnectionStringLength = 16384;
+    // How long a login may take before the driver gives up: a port where
+    // something else listens never answers the driver's greeting.
+    static constexpr int kLoginTimeoutSeconds = 20;
 
     // Boxes go through `handler` (see setMessageHandler); the data sources are
     // listed at once.
@@ -137,7 +141,8 @@ public:
     // file's text (`found` false when there is none) or the default list.
     void SetSystemSchemas(bool found, const QString& text);
     // Lists the fourteen object kinds into the objects map; false when the
-    // user chose Cancel at a failed query.
+    // user chose Cancel at a failed query, or when the connection was lost
+    // (the map is then empty: a part of a catalogue is not offered).
     bool fillObjectLists();
     bool getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found);
     bool getSqlTables(ObjectsEntry& entry, int types);
@@ -180,10 +185,9 @@ public:
     static QString checkFileDataSource(const QString& path);
     // The connection string of a file data source: the keys of its [ODBC]
     // section with the user and password; empty with `problem` set when the
-    // file is missing, unreadable or names no driver. `driver` (may be null)
-    // gets the value of its Driver key.
+    // file is missing, unreadable or names no driver.
     static QString fileDataSourceConnectionString(const QString& path, const QString& user, const QString& password,
-                                                  QString* problem, QString* driver = nullptr);
+                                                  QString* problem);
     // Why a login value is refused for a driver that does not honour braces:
     // its ';' would start another keyword. Empty when nothing is refused.
     static QString separatorProblem(const DriverTraits& driver, const QString& dataSource, const QString& user,
@@ -227,8 +231,20 @@ private:
     // A value placed inside an SQL string literal of this DBMS's queries.
     QString sqlLiteralText(const QString& value) const;
     // A list the driver broke off: its diagnostic becomes the kind's error
-    // text (shown like a failed query); false when the user chose Cancel.
+    // text (shown like a failed query); false when the user chose Cancel or
+    // the connection is lost.
     bool listFailed(ObjectsEntry& entry, int kindIndex);
+    // After a failed call: whether the connection itself is gone (an SQLSTATE
+    // of class 08 in the diagnostics of `handleType`'s handle, or the driver
+    // says so), as opposed to one query failing for its own reason.
+    bool connectionLost(short handleType) const;
+    // Ends a catalogue reading whose connection was lost: the user is told as
+    // at a failed connect, nothing read is kept and the next validation
+    // connects again. Returns false, the reading's result.
+    bool readingLost(const QString& diagnostic);
+    // Right after the driver connected: refuses a source it cannot read (an
+    // SQLite file that is not a database) with the driver's reason.
+    bool connectedSourceIsReadable(const DataSourceDriver& driver);
 
     std::function<QString()> projectDirectoryReader;
     OdbcHandle henv{SQL_HANDLE_ENV};

@@ -1,7 +1,8 @@
 #pragma once
 // What the source reader must know of a data source's ODBC driver before it
 // connects (the DBMS is identified only afterwards), told by the driver's
-// name and library file as the driver manager's lists give them.
+// name and library file as the driver manager's lists give them
+// (DataSourceDriver finds those).
 
 #include <QString>
 
@@ -14,6 +15,12 @@ struct DriverTraits
     // the next ';' and take braces as part of it, so a login value holding
     // ';' would set another keyword.
     bool bracesHonoured = true;
+    // SQLite's drivers: they make a new empty file for a missing database
+    // and list nothing, with no error, in a file that is not a database.
+    bool sqlite = false;
+    // MariaDB's driver: its login timeout attribute does not bound the wait
+    // for the server's greeting, this keyword does.
+    bool loginTimeoutNeedsKeyword = false;
     // Appended to the connection string: MariaDB's and MySQL's drivers take
     // the connection's character set from it ahead of the data source's
     // CHARSET and the locale.
@@ -25,8 +32,4 @@ struct DriverTraits
     // `library` is the file the driver's entry in odbcinst.ini names (empty
     // when unknown).
     static DriverTraits forDriver(const QString& driver, const QString& library);
-    // The driver named in odbcinst.ini, or a driver library's path.
-    static DriverTraits forDriver(const QString& driver);
-    // The driver of a data source in the user's or the system's odbc.ini.
-    static DriverTraits forDataSource(const QString& dataSource);
 };

@@ -604,6 +604,28 @@ It was left as it is, and the settings were not saved.</source>
         <source>it is a FIFO that no program reads</source>
         <translation>это FIFO, которое не читает ни одна программа</translation>
     </message>
+    <message>
+        <source>The file &quot;%1&quot; of the data source &quot;%2&quot; is not a readable SQLite database: it is damaged, or it is not a database.
+%3</source>
+        <translation>Файл «%1» источника данных «%2» не читается как база данных SQLite: он повреждён или вовсе не является базой данных.
+%3</translation>
+    </message>
+    <message>
+        <source>The connection to the data source &quot;%1&quot; was lost while its objects were read. The object lists are incomplete, so none of them is used.
+%2</source>
+        <translation>Соединение с источником данных «%1» прервалось во время чтения его объектов. Списки объектов неполны, поэтому ни один из них не используется.
+%2</translation>
+    </message>
+    <message>
+        <source>The SQLite data source &quot;%1&quot; names no database file (its &quot;Database&quot; entry is missing or empty), so there is no database to read.</source>
+        <translation>В источнике данных SQLite «%1» не указан файл базы данных (запись «Database» отсутствует или пуста), поэтому читать нечего.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; of the data source &quot;%2&quot; does not exist.
+Please correct the &quot;Database&quot; entry of the data source, or put the file back.</source>
+        <translation>Файл базы данных «%1» источника данных «%2» не существует.
+Исправьте запись «Database» источника данных или верните файл на место.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>

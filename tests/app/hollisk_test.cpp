@@ -165,9 +165,12 @@ void HolliskTest::initTestCase()
     qputenv("HOME", QFile::encodeName(m_home.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_home.path() + QStringLiteral("/.config")));
 
-    // Walks pass the source page by reading a real SQLite source (the driver
-    // makes the empty database on the first connection).
+    // Walks pass the source page by reading a real SQLite source: an empty
+    // file is an empty database (a missing one is refused).
     QVERIFY(m_sourceDir.isValid());
+    QFile database(m_sourceDir.filePath(QStringLiteral("source.sqlite")));
+    QVERIFY(database.open(QIODevice::WriteOnly));
+    database.close();
     QFile ini(m_sourceDir.filePath(QStringLiteral("odbc.ini")));
     QVERIFY(ini.open(QIODevice::WriteOnly));
     ini.write("[Window Test Source]\nDriver=SQLite3\nDatabase=" +

@@ -1,8 +1,10 @@
 // DatabaseInfo against a real MariaDB server (the CTest fixture "mariadb")
 // through the MariaDB Unicode driver: identification, a password that needs
-// quoting, and data sources with and without a default database.
+// quoting, data sources with and without a default database, a port where no
+// database answers, and a connection killed while the catalogue is read.
 #include "dbinfo/databaseinfo.h"
 #include "messagerecorder.h"
+#include "silentlistener.h"
 #include "testdatabases.h"
 
 #include <QFile>
@@ -19,6 +21,7 @@ class DatabaseInfoMariaDbTest : public QObject
 private:
     QTemporaryDir m_dir;
     MariaDbServer m_server;
+    HolliskTest::SilentListener m_silent;
     const QString m_withDatabase = QStringLiteral("Maria Source");
     const QString m_withoutDatabase = QStringLiteral("Maria No Database");
     const QString m_nullDatabase = QStringLiteral("Maria Null");
@@ -40,6 +43,11 @@ private Q_SLOTS:
         ini.addMariaDb(m_withDatabase, m_server, QStringLiteral("hollisk_info"));
         ini.addMariaDb(m_withoutDatabase, m_server, QString());
         ini.addMariaDb(m_nullDatabase, m_server, QStringLiteral("null"));
+        QVERIFY(m_silent.port() > 0);
+        ini.add(QStringLiteral("Maria Silent"), {{QStringLiteral("Driver"), QStringLiteral("MariaDB Unicode")},
+                                                 {QStringLiteral("Server"), QStringLiteral("127.0.0.1")},
+                                                 {QStringLiteral("Port"), QString::number(m_silent.port())},
+                                                 {QStringLiteral("Database"), QStringLiteral("hollisk_info")}});
         QVERIFY(ini.install());
 
         QString error;
@@ -137,6 +145,56 @@ private Q_SLOTS:
         QVERIFY(info.fillObjectLists());
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
         QCOMPARE(tables(info), QStringList{"in_null"});
+    }
+
+    // The driver takes no login timeout attribute: without its own keyword
+    // it would wait for the server's greeting as long as the listener lives.
+    void silentPortFailsWithTheDriversMessage()
+    {
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        QVERIFY(!info.connect(QStringLiteral("Maria Silent"), m_server.user, m_server.password));
+        QVERIFY(!info.isConnected());
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.at(0).kind, DbInfoMessage::Kind::DriverWarning);
+        QVERIFY2(boxes.shown.at(0).text.contains(QStringLiteral("reading initial communication packet")),
+                 qPrintable(boxes.allText()));
+        QCOMPARE(boxes.shown.at(1).kind, DbInfoMessage::Kind::ConnectionError);
+    }
+
+    // The driver answers a killed connection with a state of its own, and
+    // every later call with an invalid handle: the reading still ends as lost.
+    void killedConnectionEndsTheReading()
+    {
+        QTemporaryDir queries;
+        QVERIFY(queries.isValid());
+        QFile file(queries.filePath(QStringLiteral("MariaDB.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<QuerySet>"
+                   "<Queries name=\"YVDB_QUERY_TABLELIST\"><Query><body>SELECT NULL, NULL, 't', NULL</body></Query>"
+                   "</Queries>"
+                   "<Queries name=\"YVDB_QUERY_FUNCTIONLIST\"><Query><body>KILL CONNECTION_ID()</body></Query>"
+                   "</Queries>"
+                   "<Queries name=\"YVDB_QUERY_TRIGGERLIST\"><Query><body>SELECT NULL, 'only'</body></Query></Queries>"
+                   "</QuerySet>");
+        file.close();
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        info.setQueryDirectory(queries.path() + QLatin1Char('/'));
+        QVERIFY2(info.connect(m_withDatabase, m_server.user, m_server.password), qPrintable(boxes.allText()));
+        info.getDbInfo();
+        QVERIFY(!info.fillObjectLists());
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.at(0).kind, DbInfoMessage::Kind::DriverWarning);
+        QVERIFY2(boxes.shown.at(0).text.contains(QStringLiteral("Connection was killed")), qPrintable(boxes.allText()));
+        QCOMPARE(boxes.shown.at(1).kind, DbInfoMessage::Kind::ConnectionError);
+        QVERIFY(boxes.shown.at(1).text.contains(QStringLiteral("was lost while its objects were read")));
+        QVERIFY(info.getAllObjectsList()->isEmpty());
+        QVERIFY(info.getConnectionDSN().isEmpty());
+        QVERIFY(!info.isConnected());
     }
 };
 

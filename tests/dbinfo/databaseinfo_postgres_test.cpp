@@ -1,15 +1,21 @@
 // DatabaseInfo against a real PostgreSQL server (the CTest fixture "postgres")
 // through the PostgreSQL Unicode driver: identification, passwords that need
-// quoting or are not ASCII, wrong passwords and a server that is down.
+// quoting or are not ASCII, wrong passwords, a server that is down, a port
+// where no database answers, and a connection lost while the catalogue is read.
 #include "dbinfo/databaseinfo.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
+#include "silentlistener.h"
 #include "testdatabases.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 using HolliskTest::OdbcIni;
 using HolliskTest::PgServer;
@@ -21,6 +27,7 @@ class DatabaseInfoPostgresTest : public QObject
 private:
     QTemporaryDir m_dir;
     PgServer m_server;
+    HolliskTest::SilentListener m_silent;
 
     QString adminConnection() const
     {
@@ -43,6 +50,14 @@ private Q_SLOTS:
         ini.addPostgres(QStringLiteral("Pg Source"), m_server);
         ini.addPostgresAnsi(QStringLiteral("Pg Source ANSI"), m_server);
         ini.addPostgres(QStringLiteral("Pg Down"), m_server, HolliskTest::unusedTcpPort());
+        QVERIFY(m_silent.port() > 0);
+        for (const char* driver : {"PostgreSQL Unicode", "PostgreSQL ANSI"}) {
+            ini.add(QStringLiteral("Silent %1").arg(QLatin1String(driver)),
+                    {{QStringLiteral("Driver"), QLatin1String(driver)},
+                     {QStringLiteral("Servername"), QStringLiteral("127.0.0.1")},
+                     {QStringLiteral("Port"), QString::number(m_silent.port())},
+                     {QStringLiteral("Database"), m_server.database}});
+        }
         QVERIFY(ini.install());
 
         QString error;
@@ -340,6 +355,144 @@ private Q_SLOTS:
                     .contains(QStringLiteral("order_view")));
         // The remembered connection stays: the user was not asked to stop.
         QCOMPARE(info.getConnectionDSN(), QStringLiteral("Pg Source"));
+    }
+
+    // Something listens on the port but never answers: the driver gives up
+    // after the login timeout with its own message instead of waiting for as
+    // long as the listener keeps the connection open.
+    void silentPortFailsWithTheDriversMessage_data()
+    {
+        QTest::addColumn<QString>("dataSource");
+        QTest::newRow("PostgreSQL Unicode") << QStringLiteral("Silent PostgreSQL Unicode");
+        QTest::newRow("PostgreSQL ANSI") << QStringLiteral("Silent PostgreSQL ANSI");
+    }
+
+    void silentPortFailsWithTheDriversMessage()
+    {
+        QFETCH(QString, dataSource);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        QVERIFY(!info.connect(dataSource, m_server.user, m_server.password));
+        QVERIFY(!info.isConnected());
+        QCOMPARE(boxes.shown.size(), 2);
+        QCOMPARE(boxes.shown.at(0).kind, DbInfoMessage::Kind::DriverWarning);
+        QVERIFY2(boxes.shown.at(0).text.contains(QStringLiteral("timeout expired")), qPrintable(boxes.allText()));
+        QCOMPARE(boxes.shown.at(1).kind, DbInfoMessage::Kind::ConnectionError);
+    }
+
+    // A kind whose query fails for a reason of its own is shown and the
+    // reading goes on; a connection lost on the way ends the reading, the
+    // user is told as at a failed connect, and nothing read before is kept.
+    void failedKindEndsTheReadingOnlyWhenTheConnectionIsLost_data()
+    {
+        QTest::addColumn<bool>("asTheSuperuser");
+        QTest::addColumn<QString>("failingQuery");
+        QTest::addColumn<bool>("endedFromOutside");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("permission denied") << false << QStringLiteral("SELECT NULL, 'x' FROM hollisk_cat.orders")
+                                           << false << QStringLiteral("permission denied") << false;
+        QTest::newRow("backend ends itself")
+            << true << QStringLiteral("SELECT NULL, pg_terminate_backend(pg_backend_pid())::text") << false
+            << QStringLiteral("terminating connection") << true;
+        QTest::newRow("backend ended by an administrator")
+            << true << QStringLiteral("SELECT NULL, 'x' FROM pg_sleep(60) /* hollisk-lost-read */") << true
+            << QStringLiteral("terminating connection") << true;
+    }
+
+    void failedKindEndsTheReadingOnlyWhenTheConnectionIsLost()
+    {
+        QFETCH(bool, asTheSuperuser);
+        QFETCH(QString, failingQuery);
+        QFETCH(bool, endedFromOutside);
+        QFETCH(QString, reason);
+        QFETCH(bool, lost);
+        QTemporaryDir queries;
+        QVERIFY(queries.isValid());
+        QFile file(queries.filePath(QStringLiteral("PostgreSQL.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            "<QuerySet>"
+            "<Queries name=\"YVDB_QUERY_TABLELIST\"><Query><body>SELECT NULL, 's', 't', NULL</body></Query></Queries>"
+            "<Queries name=\"YVDB_QUERY_FUNCTIONLIST\"><Query><body>" +
+            failingQuery.toUtf8() +
+            "</body></Query></Queries>"
+            "<Queries name=\"YVDB_QUERY_TRIGGERLIST\"><Query><body>SELECT NULL, 'only'</body></Query></Queries>"
+            "</QuerySet>");
+        file.close();
+
+        const QString user = asTheSuperuser ? m_server.user : m_server.oddUser;
+        const QString password = asTheSuperuser ? m_server.password : m_server.oddPassword;
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString project = m_dir.filePath(QStringLiteral("lost %1").arg(QTest::currentDataTag()));
+        info.startLog(project);
+        info.setQueryDirectory(queries.path() + QLatin1Char('/'));
+        QVERIFY(info.connect(QStringLiteral("Pg Source"), user, password));
+        info.getDbInfo();
+
+        // An administrator ends the backend while it runs the query.
+        std::atomic<bool> ended{false};
+        std::thread administrator;
+        if (endedFromOutside) {
+            administrator = std::thread([this, &ended] {
+                const QString terminate = QStringLiteral(
+                    "DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_stat_activity WHERE query LIKE "
+                    "'%hollisk-lost-read%' AND pid <> pg_backend_pid()) THEN RAISE EXCEPTION 'not yet'; END IF; "
+                    "PERFORM pg_terminate_backend(pid) FROM pg_stat_activity WHERE query LIKE "
+                    "'%hollisk-lost-read%' AND pid <> pg_backend_pid(); END$$");
+                for (int attempt = 0; attempt < 1200 && !ended; ++attempt) {
+                    if (HolliskTest::runStatements(adminConnection(), {terminate}))
+                        ended = true;
+                    else
+                        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                }
+            });
+        }
+        const bool read = info.fillObjectLists();
+        if (administrator.joinable())
+            administrator.join();
+        QVERIFY(!endedFromOutside || ended);
+
+        QCOMPARE(read, !lost);
+        QCOMPARE(boxes.shown.size(), lost ? 2 : 1);
+        QCOMPARE(boxes.shown.at(0).kind, DbInfoMessage::Kind::DriverWarning);
+        QVERIFY2(boxes.shown.at(0).text.contains(reason), qPrintable(boxes.allText()));
+        const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& all = *info.getAllObjectsList();
+        if (!lost) {
+            QVERIFY(all.value(QStringLiteral("Functions")).first.contains(reason));
+            QCOMPARE(all.value(QStringLiteral("Tables")).second.values(QStringLiteral("s")), QStringList{"t"});
+            QCOMPARE(all.value(QStringLiteral("Triggers")).second.values(QString()), QStringList{"only"});
+            QCOMPARE(info.getConnectionDSN(), QStringLiteral("Pg Source"));
+            return;
+        }
+        const DbInfoMessage& told = boxes.shown.at(1);
+        QCOMPARE(told.kind, DbInfoMessage::Kind::ConnectionError);
+        QVERIFY2(told.text.contains(QStringLiteral("The connection to the data source &quot;Pg Source&quot; was lost "
+                                                   "while its objects were read.")),
+                 qPrintable(told.text));
+        QVERIFY(told.text.contains(reason));
+        QVERIFY(!boxes.allText().contains(password));
+        // Neither the kinds read before the loss nor empty later ones are offered.
+        QVERIFY(all.isEmpty());
+        QVERIFY(!info.isConnected());
+        QVERIFY(info.getConnectionDSN().isEmpty());
+        QFile log(project + QStringLiteral("/dbinfo.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(log.readAll());
+        QVERIFY(text.contains(QStringLiteral("The connection was lost")));
+        QVERIFY(!text.contains(QStringLiteral("Data type: Triggers")));
+
+        // The same values connect again and read the whole catalogue.
+        boxes.shown.clear();
+        info.setQueryDirectory(QStringLiteral(":/queries/"));
+        QVERIFY(info.connect(QStringLiteral("Pg Source"), user, password));
+        info.getDbInfo();
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+        QVERIFY(all.value(QStringLiteral("Tables")).second.values(QStringLiteral("hollisk_cat")).contains("orders"));
     }
 
     void passwordEchoedByTheServerIsBlankedOut()

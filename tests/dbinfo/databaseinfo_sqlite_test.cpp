@@ -1,6 +1,7 @@
 // DatabaseInfo against unixODBC with the SQLite3 driver: data-source lists,
 // connections good and bad, server information, dbinfo.log, the column reader
-// and the diagnostics. Every data source lives in files of this test
+// and the diagnostics, and SQLite files that are missing, damaged or not a
+// database at all. Every data source lives in files of this test
 // (ODBCINI for user and ODBCSYSINI for system data sources).
 #include "dbinfo/databaseinfo.h"
 #include "messagerecorder.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,13 @@ private Q_SLOTS:
                                                     {QStringLiteral("Description"), QStringLiteral("gone")}});
         user.add(QStringLiteral("Missing Library"),
                  {{QStringLiteral("Driver"), QStringLiteral("/nonexistent/libnosuchodbc.so")}});
+        // SQLite data sources the driver would open as empty databases.
+        user.addSqlite(QStringLiteral("Random Bytes"), path(QStringLiteral("random.sqlite")));
+        user.addSqlite(QStringLiteral("Cut Database"), path(QStringLiteral("cut.sqlite")));
+        user.addSqlite(QStringLiteral("Missing File"), path(QStringLiteral("gone.sqlite")));
+        user.addSqlite(QStringLiteral("Empty File"), path(QStringLiteral("empty.sqlite")));
+        user.add(QStringLiteral("No Database File"), {{QStringLiteral("Driver"), QStringLiteral("SQLite3")}});
+        user.addSqlite(QStringLiteral("Odd;Name {x}"), path(QStringLiteral("odd gone.sqlite")));
         QVERIFY(user.install());
 
         // Only now: unixODBC fixes its file locations at its first call.
@@ -84,6 +93,37 @@ private Q_SLOTS:
                       QStringLiteral("INSERT INTO customers VALUES (2, '', 'x')")},
                      &error),
                  qPrintable(error));
+
+        QFile random(path(QStringLiteral("random.sqlite")));
+        QVERIFY(random.open(QIODevice::WriteOnly));
+        QRandomGenerator bytes(4711);
+        for (int i = 0; i < 5000; ++i) {
+            const quint32 word = bytes.generate();
+            random.write(reinterpret_cast<const char*>(&word), sizeof word);
+        }
+        random.close();
+        // A real database whose schema and rows fill many pages, cut to a third.
+        QStringList statements;
+        for (int i = 0; i < 40; ++i) {
+            statements << QStringLiteral("CREATE TABLE part_%1 (id INTEGER PRIMARY KEY, note TEXT)").arg(i)
+                       << QStringLiteral("WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 20) "
+                                         "INSERT INTO part_%1 (note) SELECT hex(randomblob(100)) FROM n")
+                              .arg(i);
+        }
+        const QString cut = path(QStringLiteral("cut.sqlite"));
+        QVERIFY2(HolliskTest::createSqliteDatabase(cut, statements, &error), qPrintable(error));
+        QFile cutFile(cut);
+        QVERIFY(cutFile.size() > 3 * 4096);
+        QVERIFY(cutFile.resize(cutFile.size() / 3));
+        QFile empty(path(QStringLiteral("empty.sqlite")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        QFile missingDsn(path(QStringLiteral("missing.dsn")));
+        QVERIFY(missingDsn.open(QIODevice::WriteOnly));
+        missingDsn.write(QStringLiteral("[ODBC]\nDriver=SQLite3\nDatabase=%1\n")
+                             .arg(path(QStringLiteral("gone too.sqlite")))
+                             .toUtf8());
+        missingDsn.close();
 
         m_fileDsn = path(QStringLiteral("source.dsn"));
         QFile dsn(m_fileDsn);
@@ -224,6 +264,83 @@ private Q_SLOTS:
         QVERIFY(error.text.startsWith(QStringLiteral("<b>Connection error!</b><br>")));
         QVERIFY2(error.text.contains(expected.toHtmlEscaped()), qPrintable(error.text));
         QVERIFY(!recorder.allText().contains(QStringLiteral("secret;pw}")));
+    }
+
+    // The driver opens any file, and makes a missing one, as a database
+    // without tables. Such a source is refused with the reason, and no file
+    // is left behind; a file that is an empty database is one.
+    void sqliteFilesThatAreNoDatabaseAreRefused_data()
+    {
+        QTest::addColumn<QString>("dataSource");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("expected"); // empty: connects
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("random bytes") << QStringLiteral("Random Bytes") << QStringLiteral("random.sqlite")
+                                      << QStringLiteral("file is not a database") << 2;
+        QTest::newRow("database cut to a third") << QStringLiteral("Cut Database") << QStringLiteral("cut.sqlite")
+                                                 << QStringLiteral("database disk image is malformed") << 2;
+        QTest::newRow("missing file") << QStringLiteral("Missing File") << QStringLiteral("gone.sqlite")
+                                      << QStringLiteral("does not exist") << 1;
+        QTest::newRow("file data source naming a missing file")
+            << QStringLiteral("@missing.dsn") << QStringLiteral("gone too.sqlite") << QStringLiteral("does not exist")
+            << 1;
+        QTest::newRow("missing file, name in braces")
+            << QStringLiteral("Odd;Name {x}") << QStringLiteral("odd gone.sqlite") << QStringLiteral("does not exist")
+            << 1;
+        QTest::newRow("no database entry")
+            << QStringLiteral("No Database File") << QString() << QStringLiteral("names no database file") << 1;
+        QTest::newRow("empty file") << QStringLiteral("Empty File") << QStringLiteral("empty.sqlite") << QString() << 0;
+    }
+
+    void sqliteFilesThatAreNoDatabaseAreRefused()
+    {
+        QFETCH(QString, dataSource);
+        QFETCH(QString, file);
+        QFETCH(QString, expected);
+        QFETCH(int, boxes);
+        if (dataSource.startsWith(QLatin1Char('@')))
+            dataSource = path(dataSource.mid(1));
+        const QString database = file.isEmpty() ? QString() : path(file);
+        const bool existed = !database.isEmpty() && QFile::exists(database);
+        const QByteArray before = [&] {
+            QFile f(database);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder recorder;
+        recorder.attach(info);
+        const bool connected = info.connect(dataSource, QString(), QString());
+        QCOMPARE(recorder.shown.size(), boxes);
+        // The file is as it was, and none was made.
+        QCOMPARE(QFile::exists(database), existed);
+        if (existed) {
+            QFile f(database);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), before);
+        }
+        if (expected.isEmpty()) {
+            QVERIFY2(connected, qPrintable(recorder.allText()));
+            info.getDbInfo();
+            QVERIFY(info.fillObjectLists());
+            QVERIFY(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.isEmpty());
+            return;
+        }
+        QVERIFY(!connected);
+        QVERIFY(!info.isConnected());
+        QVERIFY(info.getConnectionDSN().isEmpty());
+        const DbInfoMessage& error = recorder.shown.last();
+        QCOMPARE(error.kind, DbInfoMessage::Kind::ConnectionError);
+        QVERIFY2(error.text.contains(expected), qPrintable(error.text));
+        if (!database.isEmpty())
+            QVERIFY2(error.text.contains(database.toHtmlEscaped()), qPrintable(error.text));
+        if (boxes == 2) {
+            // The driver's own message first, then ours with it below.
+            QCOMPARE(recorder.shown.first().kind, DbInfoMessage::Kind::DriverWarning);
+            QVERIFY(recorder.shown.first().text.contains(expected));
+            QVERIFY(error.text.contains(QStringLiteral("is not a readable SQLite database")));
+            QVERIFY(error.text.indexOf(QStringLiteral("readable")) < error.text.indexOf(expected));
+        }
     }
 
     // Over-long login values never reach the driver (which crashes on them);

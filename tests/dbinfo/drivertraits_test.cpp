@@ -14,6 +14,7 @@ struct DriverCase
     bool bracesHonoured;
     const char* utf8Keyword;
     const char* utf8Statement;
+    bool loginTimeoutNeedsKeyword;
 };
 
 TEST(DriverTraits, FromTheDriversNameOrLibrary)
@@ -21,17 +22,17 @@ TEST(DriverTraits, FromTheDriversNameOrLibrary)
     const char* charset = ";CHARSET=utf8mb4";
     const char* clientEncoding = "SET client_encoding TO 'UTF8'";
     const DriverCase cases[] = {
-        {"SQLite3", "libsqlite3odbc.so", false, "", ""},
-        {"SQLite", "/usr/lib/x86_64-linux-gnu/odbc/libsqliteodbc.so", false, "", ""},
-        {"PostgreSQL Unicode", "psqlodbcw.so", true, "", clientEncoding},
-        {"PostgreSQL ANSI", "psqlodbca.so", true, "", clientEncoding},
+        {"SQLite3", "libsqlite3odbc.so", false, "", "", false},
+        {"SQLite", "/usr/lib/x86_64-linux-gnu/odbc/libsqliteodbc.so", false, "", "", false},
+        {"PostgreSQL Unicode", "psqlodbcw.so", true, "", clientEncoding, false},
+        {"PostgreSQL ANSI", "psqlodbca.so", true, "", clientEncoding, false},
         // A name of the user's own choosing: the library tells.
-        {"Sales server", "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so", true, "", clientEncoding},
-        {"Old sales", "libmaodbc.so", true, charset, ""},
-        {"MariaDB Unicode", "", true, charset, ""},
-        {"MySQL ODBC 8.0 Unicode Driver", "libmyodbc8w.so", true, charset, ""},
-        {"ODBC Driver 18 for SQL Server", "libmsodbcsql-18.so", true, "", ""},
-        {"", "", true, "", ""},
+        {"Sales server", "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so", true, "", clientEncoding, false},
+        {"Old sales", "libmaodbc.so", true, charset, "", true},
+        {"MariaDB Unicode", "", true, charset, "", true},
+        {"MySQL ODBC 8.0 Unicode Driver", "libmyodbc8w.so", true, charset, "", false},
+        {"ODBC Driver 18 for SQL Server", "libmsodbcsql-18.so", true, "", "", false},
+        {"", "", true, "", "", false},
     };
     for (const DriverCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -39,6 +40,8 @@ TEST(DriverTraits, FromTheDriversNameOrLibrary)
         EXPECT_EQ(traits.bracesHonoured, c.bracesHonoured);
         EXPECT_EQ(traits.utf8Keyword.toStdString(), c.utf8Keyword);
         EXPECT_EQ(traits.utf8Statement.toStdString(), c.utf8Statement);
+        EXPECT_EQ(traits.sqlite, !c.bracesHonoured);
+        EXPECT_EQ(traits.loginTimeoutNeedsKeyword, c.loginTimeoutNeedsKeyword);
     }
 }
 

@@ -79,6 +79,10 @@ public:
         done = true;
         qputenv("HOME", QFile::encodeName(dir.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral(".config"))));
+        // An empty file is an empty database; a missing one is refused.
+        QFile database(dir.filePath(QStringLiteral("source.sqlite")));
+        if (database.open(QIODevice::WriteOnly))
+            database.close();
         QFile ini(dir.filePath(QStringLiteral("odbc.ini")));
         if (ini.open(QIODevice::WriteOnly)) {
             ini.write("[demo]\nDriver=SQLite3\nDatabase=" +

@@ -1,6 +1,7 @@
 // The source page in the real window against the fixture's PostgreSQL server:
 // a wrong password, a server that goes away between two Next presses (through
-// a forwarder the test stops), and a project file whose schema list holds SQL.
+// a forwarder the test stops), a server that goes away while the catalogue is
+// read, and a project file whose schema list holds SQL.
 
 #include "app/hollisk.h"
 #include "dbinfo/databaseinfo.h"
@@ -18,7 +19,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using SourceTest::DebugCapture;
 using SourceTest::ProgressWatcher;
@@ -253,6 +257,73 @@ private Q_SLOTS:
         m_wizard->next();
         QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
         QCOMPARE(informer()->getConnectionUsername(), m_server.oddUser);
+    }
+
+    // The server goes away while the catalogue is read: the page stays, the
+    // user is told as at a failed connect, and nothing of that reading is
+    // offered; with the server back, the same values read it whole.
+    void serverGoneDuringTheReadStays()
+    {
+        QTemporaryDir queries;
+        QVERIFY(queries.isValid());
+        QFile file(queries.filePath(QStringLiteral("PostgreSQL.xml")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<QuerySet>"
+                   "<Queries name=\"YVDB_QUERY_TABLELIST\"><Query><body>SELECT NULL, 's', 't', NULL</body></Query>"
+                   "</Queries>"
+                   "<Queries name=\"YVDB_QUERY_FUNCTIONLIST\"><Query><body>SELECT NULL, 'f' FROM pg_sleep(60) "
+                   "/* hollisk-server-gone */</body></Query></Queries>"
+                   "</QuerySet>");
+        file.close();
+        informer()->setQueryDirectory(queries.path() + QLatin1Char('/'));
+        login(QStringLiteral("Pg Proxy"), m_server.user, m_server.password);
+
+        // The forwarder stops once the server runs the slow query; the backend
+        // left behind is ended too.
+        const QString admin = QStringLiteral("DSN=Pg Source;UID=%1;PWD=%2").arg(m_server.user, m_server.password);
+        const QString running =
+            QStringLiteral("DO $$BEGIN IF NOT EXISTS (SELECT 1 FROM pg_stat_activity WHERE query LIKE "
+                           "'%hollisk-server-gone%' AND pid <> pg_backend_pid()) THEN RAISE EXCEPTION 'not yet'; "
+                           "END IF; END$$");
+        const QString endIt = QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE query "
+                                             "LIKE '%hollisk-server-gone%' AND pid <> pg_backend_pid()");
+        std::atomic<bool> gone{false};
+        std::thread server([&] {
+            for (int attempt = 0; attempt < 1200; ++attempt) {
+                if (HolliskTest::runStatements(admin, {running})) {
+                    m_proxy.stop();
+                    gone = true;
+                    HolliskTest::runStatements(admin, {endIt});
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+        });
+        ProgressWatcher progress;
+        m_wizard->next();
+        server.join();
+        QVERIFY(gone);
+
+        QCOMPARE(m_wizard->currentId(), 1);
+        QVERIFY(!page()->getValidationResult());
+        QCOMPARE(m_user->shown.size(), 2);
+        QCOMPARE(m_user->shown.at(0).title, QStringLiteral("Yvoran Hollisk"));
+        QCOMPARE(m_user->shown.at(1).title, QStringLiteral("Connection Error"));
+        QVERIFY2(m_user->shown.at(1).text.contains(QStringLiteral("was lost while its objects were read")),
+                 qPrintable(m_user->allText()));
+        QCOMPARE(progress.values(), (QList<int>{0, 1, 2, 3, 4}));
+        QVERIFY(informer()->getAllObjectsList()->isEmpty());
+        QVERIFY(!informer()->isConnected());
+        QVERIFY(informer()->getConnectionDSN().isEmpty());
+        QVERIFY(!m_user->allText().contains(m_server.password));
+
+        // Back, with the real queries: the same values connect and read again.
+        QVERIFY(m_proxy.start(m_server.port, m_proxyPort));
+        informer()->setQueryDirectory(QStringLiteral(":/queries/"));
+        m_user->shown.clear();
+        m_wizard->next();
+        QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
+        QVERIFY(tablesRead().contains(QStringLiteral("orders")));
     }
 
     void schemaListOfProjectFileNeverRuns()

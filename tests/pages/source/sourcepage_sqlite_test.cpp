@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +127,7 @@ private Q_SLOTS:
         user.add(QStringLiteral("Fb Source"), disguised("Firebird Test Driver"));
         user.addSqlite(QStringLiteral("Bad/Name"), m_database);
         user.addSqlite(QStringLiteral("Missing Dir"), path(QStringLiteral("absent/later.sqlite")));
+        user.addSqlite(QStringLiteral("Not A Database"), path(QStringLiteral("notes.sqlite")));
         QVERIFY(user.install(&error));
         m_userIni = user.path();
         // unixODBC reads where its files are at the first call: the database is
@@ -179,10 +181,10 @@ private Q_SLOTS:
         for (int i = 0; i < combo->count(); ++i)
             names << combo->itemText(i);
         // Case-sensitive order: capitals before lower case.
-        QCOMPARE(names,
-                 (QStringList{QStringLiteral("Bad/Name"), QStringLiteral("Db2 Source"), QStringLiteral("Fb Source"),
-                              QStringLiteral("Missing Dir"), QStringLiteral("Ora Source"), QStringLiteral("Source DB"),
-                              QStringLiteral("beta lower")}));
+        QCOMPARE(names, (QStringList{QStringLiteral("Bad/Name"), QStringLiteral("Db2 Source"),
+                                     QStringLiteral("Fb Source"), QStringLiteral("Missing Dir"),
+                                     QStringLiteral("Not A Database"), QStringLiteral("Ora Source"),
+                                     QStringLiteral("Source DB"), QStringLiteral("beta lower")}));
         QVERIFY(!combo->isEditable());
         QCOMPARE(combo->objectName(), QStringLiteral("src_sys_dsn_dropdown"));
         QCOMPARE(p->userNameEdit->objectName(), QStringLiteral("src_usr_name_field"));
@@ -492,17 +494,45 @@ private Q_SLOTS:
         QVERIFY(tablesRead().contains(QStringLiteral("orders")));
     }
 
+    // A source that is no database stays on the page with the reason, and
+    // is read once a database is there.
+    void failedConnectionStaysAndConnectsAgain_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content"); // empty: no file
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << QStringLiteral("Missing Dir") << QStringLiteral("absent/later.sqlite")
+                                      << QByteArray() << QStringLiteral("does not exist");
+        QTest::newRow("text file") << QStringLiteral("Not A Database") << QStringLiteral("notes.sqlite")
+                                   << QByteArray("Shopping list:\n- milk\n- bread\n").repeated(200)
+                                   << QStringLiteral("file is not a database");
+    }
+
     void failedConnectionStaysAndConnectsAgain()
     {
+        QFETCH(QString, source);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        const QString database = path(file);
+        if (!content.isEmpty())
+            QVERIFY(writeFile(database, content));
         ProgressWatcher progress;
-        selectSource(QStringLiteral("Missing Dir"));
+        selectSource(source);
         m_wizard->next();
         QCOMPARE(m_wizard->currentId(), 1);
         QVERIFY(!page()->getValidationResult());
         QVERIFY(!m_user->shown.isEmpty());
         QCOMPARE(m_user->shown.last().title, QStringLiteral("Connection Error"));
         QCOMPARE(m_user->shown.last().icon, QMessageBox::Critical);
+        QVERIFY2(m_user->shown.last().text.contains(reason), qPrintable(m_user->allText()));
         QVERIFY(!m_user->allText().contains(kPassword));
+        // Nothing was made or changed in the file's place.
+        if (content.isEmpty())
+            QVERIFY(!QFile::exists(database));
+        else
+            QCOMPARE(readAll(database).toUtf8(), content);
         const QList<Step> expected = {
             {0, QStringLiteral("Retrieving connection options...")},
             {1, QStringLiteral("Checking previous connection...")},
@@ -514,12 +544,17 @@ private Q_SLOTS:
         QVERIFY(informer()->getConnectionDSN().isEmpty());
         QVERIFY(!informer()->isConnected());
 
-        // Once the database can be made, the same values connect again.
-        QVERIFY(QDir().mkpath(path(QStringLiteral("absent"))));
+        // Once the database is there, the same values connect again.
+        QVERIFY(QDir().mkpath(QFileInfo(database).path()));
+        QString error;
+        QVERIFY2(
+            HolliskTest::createSqliteDatabase(database, {QStringLiteral("CREATE TABLE later (id INTEGER)")}, &error),
+            qPrintable(error));
         m_user->shown.clear();
         m_wizard->next();
         QVERIFY2(m_wizard->currentId() == 2, qPrintable(m_user->allText()));
         QCOMPARE(progress.dialogsShown, 2);
+        QCOMPARE(tablesRead(), QStringList{QStringLiteral("later")});
     }
 
     void projectFileIsCheckedNeverRun_data()
@@ -618,12 +653,12 @@ private Q_SLOTS:
         QVERIFY(m_user->titles().contains(QStringLiteral("DSN Creation Error Dialog")));
         QCOMPARE(page()->sysDsnComboBox->itemText(0), QStringLiteral("Aaa First"));
         QCOMPARE(page()->sysDsnComboBox->currentText(), QStringLiteral("Aaa First"));
-        QCOMPARE(page()->sysDsnComboBox->count(), 8);
+        QCOMPARE(page()->sysDsnComboBox->count(), 9);
         QCOMPARE(page()->driverEdit->text(), QStringLiteral("SQLite3"));
 
         // Nothing new: the list stays as it is.
         page()->createNewDSN();
-        QCOMPARE(page()->sysDsnComboBox->count(), 8);
+        QCOMPARE(page()->sysDsnComboBox->count(), 9);
     }
 };
 
