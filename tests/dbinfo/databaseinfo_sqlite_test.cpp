@@ -551,7 +551,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("refusal"); // empty: connects
-        const QString other = QStringLiteral("x;Database=") + path(QStringLiteral("other.sqlite"));
+        // A relative path, read from the test's folder (below): the value
+        // stays short at any checkout path, within the user name's limit.
+        const QString other = QStringLiteral("x;Database=other.sqlite");
         QTest::newRow("password") << "Source DB" << QString() << other << "The password holds a semicolon";
         QTest::newRow("user") << "Source DB" << other << QString() << "The user name holds a semicolon";
         QTest::newRow("user, file data source") << m_fileDsn << other << QString() << "The user name holds a semicolon";
@@ -569,7 +571,10 @@ private Q_SLOTS:
         DatabaseInfo info(nullptr);
         MessageRecorder boxes;
         boxes.attach(info);
+        const QString workingDirectory = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
         const bool connected = info.connect(dataSource, user, password);
+        QVERIFY(QDir::setCurrent(workingDirectory));
         QDir dir(m_dir.path());
         QVERIFY2(dir.entryList({QStringLiteral("other*")}).isEmpty(), qPrintable(dir.entryList().join(' ')));
         if (refusal.isEmpty()) {
