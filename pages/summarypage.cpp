@@ -350,14 +350,15 @@ void SummaryPage::browseSaveSummary()
     // half-written file behind and an older file of that name as it was.
     CheckedFileWriter file(chosen);
     if (!file.open()) {
-        ModalDialogs::critical(
-            this, QString(),
-            tr("Could not open the file %1 for writing: %2").arg(chosen.toHtmlEscaped(), file.errorString()));
+        ModalDialogs::critical(this, QString(),
+                               tr("Could not open the file %1 for writing: %2")
+                                   .arg(chosen.toHtmlEscaped(), file.errorString().toHtmlEscaped()));
         return;
     }
     if (!file.write(getSummaryInfo().toUtf8()) || !file.commit()) {
-        ModalDialogs::critical(this, QString(),
-                               tr("Could not write the file %1: %2").arg(chosen.toHtmlEscaped(), file.errorString()));
+        ModalDialogs::critical(
+            this, QString(),
+            tr("Could not write the file %1: %2").arg(chosen.toHtmlEscaped(), file.errorString().toHtmlEscaped()));
     }
 }
 
