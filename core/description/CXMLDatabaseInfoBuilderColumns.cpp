@@ -7,12 +7,14 @@
 #include "objects/IYVDBDataTypeInfo.h"
 #include "objects/IYVDBDatabaseSession.h"
 #include "options/CYVDBOptionWrapper.h"
+#include "options/OptionTextConversions.h"
 #include "registry/YVDBDatabaseType.h"
 
 #include "LogSystem.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <locale>
 #include <regex>
 #include <string>
 
@@ -40,7 +42,13 @@ void AppendIfNotEmpty(Yve::U8CString& head, const char* name, const Yve::U8CStri
 // the value is put in as it is, so "$&" or "$1" in it stay text.
 Yve::U8CString ReplaceCompleteName(const Yve::U8CString& element, const Yve::U8CString& value)
 {
-    static const std::regex kCompleteName("\\bcompleteName=\".*?\"");
+    // \\b by the classic locale: no byte of a multi-byte character is a letter here.
+    static const std::regex kCompleteName = [] {
+        std::regex built;
+        built.imbue(std::locale::classic());
+        built.assign("\\bcompleteName=\".*?\"");
+        return built;
+    }();
     const std::string& text = element.bytes();
     const std::string replacement = "completeName=\"" + value.bytes() + "\"";
     std::string result;
@@ -65,11 +73,17 @@ void CXMLDatabaseInfoBuilder::SettleIdentityStart(const std::shared_ptr<IYVDBCol
     DB_VERSION_INFO target;
     CYVDBOptionWrapper::GetParam<DB_VERSION_INFO>(std::static_pointer_cast<IYVDBDatabaseInfo2>(m_spSession), "TargetDB",
                                                   target);
-    double start = std::strtod(identityStart.c_str(), nullptr);
+    // The values are written with '.' whatever the locale of the process.
+    const auto number = [](const Yve::U8CString& text) {
+        double value = 0;
+        OptionTextConversions::ParseDouble(text.c_str(), value);
+        return value;
+    };
+    double start = number(identityStart);
     if (target.dbType != YVDB_DB_REDSHIFT) {
         if (m_DbVersion.dbType != YVDB_DB_DB2) {
-            const double a = std::strtod(identityStart.c_str(), nullptr);
-            const double b = std::strtod(identityMax.c_str(), nullptr) + 1.0;
+            const double a = number(identityStart);
+            const double b = number(identityMax) + 1.0;
             start = std::isnan(a) ? b : (b > a ? b : a);
         } else {
             const long long max = std::strtoll(identityMax.c_str(), nullptr, 10);

@@ -15,11 +15,10 @@
 #include "registry/YVDBSchemaNames.h"
 
 #include "LogSystem.h"
+#include "YVEAsciiCharacters.h"
 #include "YVETextConversions.h"
 #include "YVEUTF8.h"
 
-#include <cctype>
-#include <clocale>
 #include <cstring>
 
 namespace {
@@ -118,14 +117,12 @@ Yve::U8CString CNormalizeName::ConvertPart(uint64_t kind, const Yve::U8CString& 
     if (kind == YVDB_DBO_SCHEMA)
         return ConvertIdentifierAnew(kind, name, reasons, context, convertPackageToSchema, emptySchema);
 
-    const char* characterLocale = std::setlocale(LC_CTYPE, nullptr);
     ConvertedIdentifierCache::Settings settings;
     settings.notAllowedReplacement = m_NotAllowedCharReplacement.bytes();
     settings.firstCharReplacement = m_FirstCharReplacement.bytes();
     settings.targetSchema = m_TargetSchema.bytes();
     settings.variablePrefix = m_VariablePrefix.bytes();
     settings.databaseLocale = m_DatabaseLocale.bytes();
-    settings.characterLocale = characterLocale ? characterLocale : "";
     ConvertedIdentifierCache::Flags& flags = settings.flags;
     flags.removeNotAllowed = m_RemoveNotAllowedChars;
     flags.removeNotAllowedFirst = m_RemoveNotAllowedFirstChars;
@@ -277,7 +274,8 @@ Yve::U8CString CNormalizeName::ConvertIdentifierAnew(uint64_t kind, Yve::U8CStri
     };
     if (overLimit(working) && m_RemoveNonAlnumIfTooLong) {
         const Yve::U8CString remembered = working;
-        removeWhile([](unsigned char byte) { return std::isalnum(byte) != 0; }, m_StopNonAlnumRemovalAtLimit);
+        removeWhile([](unsigned char byte) { return Yve::Ascii::IsAlnum(static_cast<char>(byte)); },
+                    m_StopNonAlnumRemovalAtLimit);
         if (working.IsEmpty()) {
             CLogWrapper::WriteTraceF("\nConvertIdentifier: incorrect identifier.\n");
             m_ConversionTraced = true;
@@ -490,14 +488,11 @@ Yve::U8CString CNormalizeName::TrimVariablePrefix(Yve::U8CString name)
 
 bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve::U8CString& schema)
 {
-    const char* collation = std::setlocale(LC_COLLATE, nullptr);
     RememberedAnswers::SchemaNameAnswers& answers = m_Remembered.schemaNames;
-    if (!collation || std::memcmp(&answers.version, &version, sizeof(DB_VERSION_INFO)) != 0 ||
-        std::strcmp(answers.collation.c_str(), collation) != 0) {
+    if (std::memcmp(&answers.version, &version, sizeof(DB_VERSION_INFO)) != 0) {
         answers.valid.clear();
         answers.last = nullptr;
         std::memcpy(&answers.version, &version, sizeof(DB_VERSION_INFO));
-        answers.collation = collation ? collation : "";
     }
     // The names of one schema come one after another.
     if (answers.last && answers.last->first == schema.bytes())
@@ -508,9 +503,7 @@ bool CNormalizeName::IsValidSchemaName(const DB_VERSION_INFO& version, const Yve
         return known->second;
     }
     const bool valid = YVDBIsValidSchemaName(version, schema);
-    // Without a collation name nothing tells a later answer apart.
-    if (collation)
-        answers.last = &*answers.valid.emplace(schema.bytes(), valid).first;
+    answers.last = &*answers.valid.emplace(schema.bytes(), valid).first;
     return valid;
 }
 

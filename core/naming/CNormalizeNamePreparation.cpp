@@ -12,8 +12,8 @@
 #include "registry/YVDBObjectKinds.h"
 
 #include "YVEUTF8.h"
+#include "YVEUnicodeChar.h"
 
-#include <cwctype>
 #include <limits>
 
 namespace {
@@ -142,7 +142,7 @@ PreparedNameCache::Entry CNormalizeName::PrepareAnew(const Yve::U8CString& name,
                 const uint32_t codepoint = Yve::utf8_to_codepoint(bytes.c_str() + offset, &length);
                 if (length == 0)
                     length = 1;
-                if (std::iswalpha(static_cast<wint_t>(codepoint)))
+                if (Yve::UChar::iswalpha(codepoint))
                     sawLetter = true;
                 if (offset == 0) {
                     if (firstRule.IsNotAllowed(codepoint))

@@ -10,15 +10,15 @@ bool ConvertedIdentifierCache::Flags::operator==(const Flags& other) const
            columnNameCase == other.columnNameCase;
 }
 
-std::array<std::string_view, 6> ConvertedIdentifierCache::TextsOf(const Settings& settings)
+std::array<std::string_view, 5> ConvertedIdentifierCache::TextsOf(const Settings& settings)
 {
     return {settings.notAllowedReplacement, settings.firstCharReplacement, settings.targetSchema,
-            settings.variablePrefix,        settings.databaseLocale,       settings.characterLocale};
+            settings.variablePrefix, settings.databaseLocale};
 }
 
 void ConvertedIdentifierCache::Validate(const Settings& settings)
 {
-    const std::array<std::string_view, 6> texts = TextsOf(settings);
+    const std::array<std::string_view, 5> texts = TextsOf(settings);
     bool same = m_Valid && m_Flags == settings.flags;
     for (size_t index = 0; same && index < texts.size(); ++index)
         same = m_Texts[index] == texts[index];

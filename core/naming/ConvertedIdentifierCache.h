@@ -46,7 +46,6 @@ public:
         std::string_view targetSchema;
         std::string_view variablePrefix;
         std::string_view databaseLocale;
-        std::string_view characterLocale;
         Flags flags;
     };
 
@@ -70,7 +69,7 @@ public:
 
 private:
     // The texts of a settings view, in the order the view declares them.
-    static std::array<std::string_view, 6> TextsOf(const Settings& settings);
+    static std::array<std::string_view, 5> TextsOf(const Settings& settings);
 
     struct Table
     {
@@ -79,7 +78,7 @@ private:
         TextMemo<Held> entries;
     };
     bool m_Valid = false;
-    std::array<std::string, 6> m_Texts;
+    std::array<std::string, 5> m_Texts;
     Flags m_Flags;
     std::vector<std::unique_ptr<Table>> m_Tables;
 };

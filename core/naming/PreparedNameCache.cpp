@@ -1,22 +1,13 @@
 #include "naming/PreparedNameCache.h"
 
-#include <clocale>
-#include <cstring>
-
 void PreparedNameCache::Validate(const Yve::U8CString& reservedWordTemplate, const Yve::U8CString& locale)
 {
-    // The allowed-character tests classify letters under the process's character locale.
-    const char* characterLocale = std::setlocale(LC_CTYPE, nullptr);
-    if (!characterLocale)
-        characterLocale = "";
-    if (reservedWordTemplate.bytes() == m_ReservedWordTemplate && locale.bytes() == m_Locale &&
-        std::strcmp(m_CharacterLocale.c_str(), characterLocale) == 0)
+    if (reservedWordTemplate.bytes() == m_ReservedWordTemplate && locale.bytes() == m_Locale)
         return;
     m_Tables.clear();
     m_Latest.held = false;
     m_ReservedWordTemplate = reservedWordTemplate.bytes();
     m_Locale = locale.bytes();
-    m_CharacterLocale = characterLocale;
 }
 
 const PreparedNameCache::Held* PreparedNameCache::Find(bool target, uint64_t kind, uint64_t flags,
@@ -69,5 +60,4 @@ void PreparedNameCache::Clear()
     m_Latest.held = false;
     m_ReservedWordTemplate.clear();
     m_Locale.clear();
-    m_CharacterLocale.clear();
 }

@@ -6,7 +6,7 @@
 //
 // The converter clears the cache whenever it binds a description; the
 // settings the cache checks itself are those a caller may change between
-// two names (reserved-word template, database locale, character locale).
+// two names (reserved-word template, database locale).
 
 #include "naming/TextMemo.h"
 
@@ -82,5 +82,4 @@ private:
     std::vector<std::unique_ptr<Table>> m_Tables;
     std::string m_ReservedWordTemplate;
     std::string m_Locale;
-    std::string m_CharacterLocale;
 };

@@ -14,15 +14,14 @@
 //   comparisonRules     and the target's comparison rules: whenever the
 //                       comparison keys are forgotten (their epoch).
 //   preparedNames       names as a description writes them: ForgetIdentity;
-//                       itself on another reserved-word template, database
-//                       or character locale.
+//                       itself on another reserved-word template or
+//                       database locale.
 //   convertedParts      converted name parts: ForgetIdentity; itself when any
 //                       setting the conversion reads differs.
 //   sourceOptions       option texts of the source: SetSource; itself when an
 //                       option is stored.
 //   sessionOptions      the locale option of a session: another session.
-//   schemaNames         schema-name validity: itself on another version or
-//                       collation locale.
+//   schemaNames         schema-name validity: itself on another version.
 //   lastSplitParent     the parts of the latest parent name: ForgetIdentity.
 //   lastParent          the latest parent path's target name: ForgetIdentity;
 //                       itself when the source repository changes.
@@ -82,12 +81,10 @@ public:
     SourceOptionCache sessionOptions;
     std::weak_ptr<IYVDBDatabaseInfo> localeSession;
 
-    // YVDBIsValidSchemaName's answers by schema name, for one version and
-    // the collation locale they were asked under.
+    // YVDBIsValidSchemaName's answers by schema name, for one version.
     struct SchemaNameAnswers
     {
         DB_VERSION_INFO version{};
-        std::string collation;
         std::unordered_map<std::string, bool> valid;
         const std::pair<const std::string, bool>* last = nullptr; // the answer given last
     } schemaNames;

@@ -5,8 +5,9 @@
 #include "registry/YVDBDatabaseType.h"
 #include "registry/YVDBObjectKinds.h"
 
+#include "YVEAsciiCharacters.h"
+
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -943,7 +944,7 @@ bool ContainsLower(const Yve::U8CString& text)
 {
     // Bytes of multi-byte code points have the high bit set and never count.
     for (unsigned char byte : text.bytes())
-        if (byte < 0x80 && std::islower(byte))
+        if (Yve::Ascii::IsLower(static_cast<char>(byte)))
             return true;
     return false;
 }

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <locale>
 #include <mutex>
 #include <regex>
 
@@ -318,7 +319,13 @@ Yve::U8CString YVDBGetConverterLastError(std::shared_ptr<IYVDBSQLConverter> conv
         return result;
     }
 
-    static const std::regex parserError(R"((\d+)\s+'([^']*)'([\s\S]*))", std::regex::ECMAScript);
+    // \d and \s by the classic locale, whatever the process's.
+    static const std::regex parserError = [] {
+        std::regex built;
+        built.imbue(std::locale::classic());
+        built.assign(R"((\d+)\s+'([^']*)'([\s\S]*))", std::regex::ECMAScript);
+        return built;
+    }();
     std::smatch match;
     if (!std::regex_match(text, match, parserError))
         return "Converter: last error in the parser";

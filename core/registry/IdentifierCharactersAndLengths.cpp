@@ -7,7 +7,6 @@
 #include "YVEUnicodeChar.h"
 
 #include <cstring>
-#include <cwctype>
 #include <string>
 
 namespace {
@@ -33,21 +32,21 @@ bool isOneOf(uint32_t c, const char* set)
     return c != 0 && c < 128 && std::strchr(set, static_cast<int>(c)) != nullptr;
 }
 
-// Letter and digit tests of the 8-bit forms: wide-character classification
-// under the current locale with a locale text, plain ASCII without one.
+// Letter and digit tests of the 8-bit forms: the library's Unicode tables
+// with a locale text, plain ASCII without one.
 struct ByteClassifier
 {
     bool wide;
     bool letter(int c) const
     {
         if (wide)
-            return c >= 0 && std::iswalpha(static_cast<wint_t>(c)) != 0;
+            return c >= 0 && Yve::UChar::iswalpha(static_cast<uint32_t>(c));
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
     }
     bool digit(int c) const
     {
         if (wide)
-            return c >= 0 && std::iswdigit(static_cast<wint_t>(c)) != 0;
+            return c >= 0 && Yve::UChar::iswdigit(static_cast<uint32_t>(c));
         return c >= '0' && c <= '9';
     }
     bool letterOrDigit(int c) const { return letter(c) || digit(c); }
@@ -66,12 +65,12 @@ bool prepareByteTest(Yve::U8CString& locale, bool codePageFlag, int character, B
 
 bool letterIsAllowedFirst(uint32_t c)
 {
-    return std::iswalpha(static_cast<wint_t>(c)) != 0;
+    return Yve::UChar::iswalpha(c);
 }
 
 bool digitIsAllowedFirst(uint32_t c)
 {
-    return std::iswdigit(static_cast<wint_t>(c)) != 0;
+    return Yve::UChar::iswdigit(c);
 }
 
 // A pair comparison of (major, minor) against a first version, both unsigned,

@@ -1,9 +1,10 @@
 #include "registry/IdentifierNormalisation.h"
 
+#include "YVEUnicodeChar.h"
+
 #include <utf8.h>
 
 #include <cstring>
-#include <cwctype>
 #include <iterator>
 #include <string>
 
@@ -97,11 +98,8 @@ void Utf8MakeUpper(Yve::U8CString& text)
         codepoints.push_back(utf8::next(it, bytes.end()));
     std::string upper;
     upper.reserve(bytes.size());
-    for (char32_t c : codepoints) {
-        const auto mapped = static_cast<uint32_t>(std::towupper(static_cast<wint_t>(c)));
-        const bool encodable = mapped <= 0x10FFFF && (mapped < 0xD800 || mapped > 0xDFFF);
-        utf8::append(encodable ? mapped : static_cast<uint32_t>(c), std::back_inserter(upper));
-    }
+    for (char32_t c : codepoints)
+        utf8::append(Yve::UnicodeToUpper(static_cast<uint32_t>(c)), std::back_inserter(upper));
     text = Yve::U8CString(upper);
 }
 

@@ -31,9 +31,10 @@ Yve::U8CString NormalizeQuotedIdentifier(const char* name, DB_VERSION_INFO sourc
 Yve::U8CString NormalizeIdentifier(const char* name, DB_VERSION_INFO source, DB_VERSION_INFO target,
                                    long identifierCase, const char* quote, long quotedIdentifierCase);
 
-// Upper-cases UTF-8 text code point by code point with the C library's towupper
-// under the current locale. Ill-formed UTF-8 throws the decoder's exception and
-// leaves the text as it was.
+// Upper-cases UTF-8 text code point by code point with the library's Unicode
+// tables (as U8CString::MakeUpper does), whatever the process locale: "i"
+// becomes "I" under a Turkish locale too. Ill-formed UTF-8 throws the
+// decoder's exception and leaves the text as it was.
 void Utf8MakeUpper(Yve::U8CString& text);
 
 namespace YVDBNormalisation {

@@ -2,8 +2,9 @@
 
 #include "registry/YVDBDatabaseType.h"
 
+#include "YVEAsciiCharacters.h"
+
 #include <cstring>
-#include <locale>
 #include <unordered_map>
 #include <vector>
 
@@ -83,49 +84,14 @@ const char* const* GetReservedWords(DB_VERSION_INFO identity)
 
 namespace {
 
-// The global locale's upper case of every byte, read once per locale and
-// thread: the facet's toupper is a virtual call per byte, and a word is
-// compared with tens of listed words. The table holds the locale, so its
-// facet stays the one the table was read from.
-class UpperCaseTable
+// The listed words are ASCII, so only A-Z and a-z match without regard to
+// case: the locale's rules would leave "index" unmatched under a Turkish one.
+bool equalIgnoringAsciiCase(const char* left, const char* right, size_t length)
 {
-public:
-    bool Equal(const char* left, const char* right, size_t length) const
-    {
-        for (size_t i = 0; i < length; ++i)
-            if (m_Upper[static_cast<unsigned char>(left[i])] != m_Upper[static_cast<unsigned char>(right[i])])
-                return false;
-        return true;
-    }
-    // Reads the table again when the global locale is another (the same
-    // locale is told by one comparison; looking its facet up costs more).
-    void Follow(const std::locale& global)
-    {
-        if (m_Facet && global == m_Locale)
-            return;
-        const auto& ctype = std::use_facet<std::ctype<char>>(global);
-        if (&ctype == m_Facet) {
-            m_Locale = global;
-            return;
-        }
-        for (int byte = 0; byte < 256; ++byte)
-            m_Upper[byte] = static_cast<char>(byte);
-        ctype.toupper(m_Upper, m_Upper + 256);
-        m_Locale = global;
-        m_Facet = &ctype;
-    }
-
-private:
-    std::locale m_Locale;
-    const std::ctype<char>* m_Facet = nullptr;
-    char m_Upper[256];
-};
-
-const UpperCaseTable& UpperCaseOfGlobalLocale()
-{
-    thread_local UpperCaseTable table;
-    table.Follow(std::locale());
-    return table;
+    for (size_t i = 0; i < length; ++i)
+        if (Yve::Ascii::ToUpper(left[i]) != Yve::Ascii::ToUpper(right[i]))
+            return false;
+    return true;
 }
 
 // A list's words by their length: a word is compared only with the words
@@ -204,19 +170,18 @@ bool IsReservedWord(DB_VERSION_INFO identity, const char* word)
     if (words == nullptr || word == nullptr || *word == '\0')
         return false;
     const size_t length = std::strlen(word);
-    const UpperCaseTable& upper = UpperCaseOfGlobalLocale();
     const WordsByLength* byLength = WordsByLengthOf(words);
     if (byLength == nullptr) {
         // A list missing from kAllLists: still answered, word by word.
         for (const char* const* listed = words; *listed != nullptr; ++listed)
-            if (std::strlen(*listed) == length && upper.Equal(word, *listed, length))
+            if (std::strlen(*listed) == length && equalIgnoringAsciiCase(word, *listed, length))
                 return true;
         return false;
     }
     if (length >= byLength->size())
         return false;
     for (const char* listed : (*byLength)[length])
-        if (upper.Equal(word, listed, length))
+        if (equalIgnoringAsciiCase(word, listed, length))
             return true;
     return false;
 }

@@ -46,7 +46,6 @@ extern const char* const g_PARADOXReservedWords[];
 // DBMS has none.
 const char* const* GetReservedWords(DB_VERSION_INFO identity);
 
-// Whole-word comparison without regard to case (the byte-wise upper-case
-// mapping of the global locale); false when the DBMS has no list, and for an
-// empty or null word.
+// Whole-word comparison, A-Z and a-z without regard to case whatever the
+// process locale; false when the DBMS has no list, and for an empty or null word.
 bool IsReservedWord(DB_VERSION_INFO identity, const char* word);

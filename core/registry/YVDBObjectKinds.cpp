@@ -1,7 +1,8 @@
 #include "registry/YVDBObjectKinds.h"
 
+#include "YVEAsciiCharacters.h"
+
 #include <atomic>
-#include <cctype>
 #include <cstring>
 #include <iterator>
 
@@ -152,7 +153,7 @@ Yve::U8CString YVDBGetLogObjectName(int code)
     const char* text = typeName.c_str();
     for (size_t position = 0; text[position]; ++position) {
         const char ch = text[position];
-        if (std::isupper(static_cast<unsigned char>(ch))) {
+        if (Yve::Ascii::IsUpper(ch)) {
             if (position > 0)
                 result += ' ';
             Yve::U8CString lower(ch);

@@ -14,8 +14,8 @@ inline DB_VERSION_INFO identity(int64_t kind, int64_t subtype = -1, int64_t majo
     return YVDBMakeVersionInfo(kind, subtype, major, minor);
 }
 
-// Character classification, case mapping and collation read the process
-// locale: every test runs under en_US.UTF-8 and puts "C" back after.
+// The order of collated names reads the process locale: every test runs
+// under en_US.UTF-8 and puts "C" back after.
 class IdentifierLocaleTest : public ::testing::Test
 {
 protected:

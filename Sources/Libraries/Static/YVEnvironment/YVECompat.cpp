@@ -5,7 +5,6 @@
 #include <sys/types.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -14,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include "YVEAsciiCharacters.h"
 #include "YVEPath.h"
 
 namespace Yve {
@@ -157,13 +157,13 @@ int _strupr_s(char* text, size_t size)
         return EINVAL;
     }
     for (char* p = text; *p; ++p)
-        *p = static_cast<char>(std::toupper(static_cast<unsigned char>(*p)));
+        *p = Ascii::ToUpper(*p);
     return 0;
 }
 
 bool IsCharAlphaNumeric(char c)
 {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0;
+    return Ascii::IsAlnum(c);
 }
 
 char* itoa(int value, char* dst, int radix)

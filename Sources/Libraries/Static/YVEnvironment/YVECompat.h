@@ -41,9 +41,10 @@ int strcat_s(char* dst, size_t size, const char* src);
 int strncpy_s(char* dst, size_t size, const char* src, size_t n);
 // ERANGE (dst zeroed) when n > size; EINVAL (dst zeroed) for a null source.
 int memcpy_s(void* dst, size_t size, const void* src, size_t n);
-// Upper-cases (C toupper) the text up to its NUL; EINVAL, and an empty text,
-// when there is no NUL within size.
+// Upper-cases a-z (the ASCII rules; other bytes stay) up to the NUL; EINVAL,
+// and an empty text, when there is no NUL within size.
 int _strupr_s(char* text, size_t size);
+// A-Z, a-z and 0-9 only.
 bool IsCharAlphaNumeric(char c);
 // The text of value in radix 2 to 36 (lower-case digits); a negative value
 // gets a sign in radix 10 and is taken as unsigned 32 bits in the others.

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <locale>
 #include <regex>
 #include <string>
 
@@ -50,7 +51,10 @@ std::vector<U8CString> Directory::GetFiles(const U8CString& mask)
     const U8CString directory = Path::GetDirectory(mask);
     const U8CString pattern = Path::GetFileName(mask, false);
     try {
-        const std::wregex expression(pattern.toWide(), std::regex::ECMAScript);
+        // Character classes by the classic locale, not the process's.
+        std::wregex expression;
+        expression.imbue(std::locale::classic());
+        expression.assign(pattern.toWide(), std::regex::ECMAScript);
         for (const fs::directory_entry& entry : fs::directory_iterator(ToPath(directory))) {
             if (!entry.is_regular_file())
                 continue;

@@ -1,11 +1,11 @@
 #include "YVEString.h"
 
-#include <cctype>
+#include "YVEAsciiCharacters.h"
+
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <locale>
 #include <stdexcept>
 #include <vector>
 
@@ -63,14 +63,14 @@ YVEstring& YVEstring::Trim(char c)
 YVEstring& YVEstring::ToUpper()
 {
     for (char& ch : *this)
-        ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+        ch = Ascii::ToUpper(ch);
     return *this;
 }
 
 YVEstring& YVEstring::ToLower()
 {
     for (char& ch : *this)
-        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        ch = Ascii::ToLower(ch);
     return *this;
 }
 
@@ -117,12 +117,11 @@ bool YVEstring::Contains(const char* s) const
 
 bool YVEstring::EqualNoCase(const char* s) const
 {
-    const std::ctype<char>& ct = std::use_facet<std::ctype<char>>(std::locale());
     const std::size_t n = std::strlen(s);
     if (n != size())
         return false;
     for (std::size_t i = 0; i < n; ++i) {
-        if (ct.toupper((*this)[i]) != ct.toupper(s[i]))
+        if (Ascii::ToUpper((*this)[i]) != Ascii::ToUpper(s[i]))
             return false;
     }
     return true;

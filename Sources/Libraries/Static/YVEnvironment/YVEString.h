@@ -26,7 +26,8 @@ public:
     YVEstring& TrimLeft(char c);
     YVEstring& TrimRight(char c);
     YVEstring& Trim(char c);
-    // Byte-wise through the C library under the process locale.
+    // Byte-wise by the ASCII rules: a-z and A-Z change, every other byte
+    // (those of multi-byte UTF-8 characters included) stays.
     YVEstring& ToUpper();
     YVEstring& ToLower();
     // Every occurrence; the search resumes after the inserted text, so a
@@ -35,7 +36,7 @@ public:
     YVEstring& ReplaceFirst(const char* oldText, const char* newText);
     YVEstring& ReplaceLast(const char* oldText, const char* newText);
     bool Contains(const char* s) const;
-    // Upper-cases through the global locale's ctype facet (ASCII under the classic locale).
+    // Equal bytes, A-Z and a-z matched without regard to case.
     bool EqualNoCase(const char* s) const;
     // Decimal digits of value, padded on the left with '0' to width characters.
     YVEstring& itoa(std::uint64_t value, unsigned width);

@@ -1,19 +1,26 @@
 #include "YVEStringHelpers.h"
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <locale>
 #include <regex>
 #include <sstream>
 
+#include "YVEAsciiCharacters.h"
 #include "YVEUTF8.h"
 
 const char hexstr[17] = "0123456789ABCDEF";
 
 std::string remove_xml_header(const std::string& text)
 {
-    static const std::regex declaration(
-        "<\\?xml\\s+version=\"\\w.\\w\"(\\s+encoding=\"[\\w-]+\"){0,1}\\s*\\?>[\\r\\n]*", std::regex::ECMAScript);
+    // \\w and \\s by the classic locale: a byte of a single-byte code page is no letter here.
+    static const std::regex declaration = [] {
+        std::regex built;
+        built.imbue(std::locale::classic());
+        built.assign("<\\?xml\\s+version=\"\\w.\\w\"(\\s+encoding=\"[\\w-]+\"){0,1}\\s*\\?>[\\r\\n]*",
+                     std::regex::ECMAScript);
+        return built;
+    }();
     return std::regex_replace(text, declaration, "");
 }
 
@@ -67,8 +74,9 @@ char* str_rtrim(char* str)
         return nullptr;
     std::size_t n = std::strlen(str);
     while (n > 0) {
+        // Bytes of multi-byte characters are kept whole, whatever the locale.
         const unsigned char c = static_cast<unsigned char>(str[n - 1]);
-        if (c != ' ' && std::isprint(c))
+        if (c >= 0x80 || (c != ' ' && Yve::Ascii::IsPrint(static_cast<char>(c))))
             break;
         str[--n] = '\0';
     }
@@ -81,9 +89,9 @@ bool isWordInString(const char* text, const char* word)
         return false;
     std::string t(text), w(word);
     for (char& c : t)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = Yve::Ascii::ToUpper(c);
     for (char& c : w)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        c = Yve::Ascii::ToUpper(c);
     const std::size_t pos = t.find(w);
     if (pos == std::string::npos)
         return false;
@@ -185,7 +193,7 @@ bool isHexStr(const char* bytes, std::size_t length)
     if (bytes == nullptr)
         return false;
     for (std::size_t i = 0; i < length; ++i) {
-        if (!std::isxdigit(static_cast<unsigned char>(bytes[i])))
+        if (!Yve::Ascii::IsXDigit(bytes[i]))
             return false;
     }
     return true;
@@ -246,6 +254,7 @@ void StringToHex(const std::string& hex, std::vector<unsigned char>& out)
     std::size_t pos = 0;
     for (;;) {
         std::istringstream digits(hex.substr(pos, 2)); // throws std::out_of_range past the end
+        digits.imbue(std::locale::classic());
         unsigned int value = 0;
         if (!(digits >> std::hex >> value))
             value = 0;

@@ -30,10 +30,11 @@ template <std::size_t N> char* str_replace(char (&str)[N], const char* find, con
 }
 
 char* str_replace_char(char* str, char from, char to);
-// Removes trailing spaces and bytes that isprint rejects under the process locale.
+// Removes trailing spaces and ASCII control bytes (below 0x20 and 0x7F); bytes
+// from 0x80 up belong to multi-byte characters and are kept.
 char* str_rtrim(char* str);
-// Whether word occurs (case-insensitively, first occurrence only) as a whole
-// item delimited by the text's ends, spaces or commas.
+// Whether word occurs (A-Z and a-z without regard to case, first occurrence
+// only) as a whole item delimited by the text's ends, spaces or commas.
 bool isWordInString(const char* text, const char* word);
 // "0x41" gives 'A'; anything else gives its first character; null gives 0.
 char getchar_from_str(const char* text);

@@ -1,8 +1,8 @@
 #include "YVETextConversions.h"
 
+#include "YVEAsciiCharacters.h"
 #include "YVECompat.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdint>
@@ -162,6 +162,7 @@ int CP1252ToUnicode(int c)
 std::string CP1252ToUnicode(unsigned char c, char fill, int width)
 {
     std::ostringstream s;
+    s.imbue(std::locale::classic()); // no digit grouping
     s << std::hex << std::nouppercase << std::setfill(fill) << std::setw(width) << std::right << CP1252ToUnicode(c);
     return "~u" + s.str();
 }
@@ -169,6 +170,7 @@ std::string CP1252ToUnicode(unsigned char c, char fill, int width)
 std::wstring UTF8ToUnicode(int c, wchar_t fill, int width)
 {
     std::wostringstream s;
+    s.imbue(std::locale::classic()); // no digit grouping
     s << std::hex << std::uppercase << std::setfill(fill) << std::setw(width) << std::right << c;
     return s.str();
 }
@@ -276,10 +278,9 @@ int GetMySQLCharsetMaxSize(const char* name)
         {"UTF8MB4", 4}, {"UTF8", 3}, {"UJIS", 3},  {"EUCJPMS", 3}, {"UCS2", 2},
         {"SJIS", 2},    {"GBK", 2},  {"EUCKR", 2}, {"CP932", 2},   {"BIG5", 2},
     };
-    const std::ctype<char>& ct = std::use_facet<std::ctype<char>>(std::locale());
     std::string upper(name);
     for (char& c : upper)
-        c = ct.toupper(c);
+        c = Yve::Ascii::ToUpper(c);
     for (const auto& row : charsets) {
         if (upper == row.name)
             return row.size;

@@ -1,13 +1,10 @@
 #include "YVEUnicodeChar.h"
 
-#include <cctype>
-#include <clocale>
 #include <cstdlib>
 #include <cstring>
-#include <cwctype>
-#include <locale.h>
 #include <string>
 
+#include "YVEAsciiCharacters.h"
 #include "YVEUnicodeTables.h"
 #include "YVEUtf8Codec.h"
 
@@ -376,7 +373,7 @@ bool UChar::isspace(std::uint32_t c)
 bool UChar::iswspace(std::uint32_t c)
 {
     if (c < 256)
-        return std::isspace(static_cast<int>(c)) != 0;
+        return isspace(c);
     switch (c) {
     case 0x1680:
     case 0x180E:
@@ -392,34 +389,31 @@ bool UChar::iswspace(std::uint32_t c)
 
 bool UChar::isalnum(std::uint32_t c)
 {
-    return c < 256 && std::isalnum(static_cast<int>(c)) != 0;
+    return c < 128 && Ascii::IsAlnum(static_cast<char>(c));
 }
 
 bool UChar::iswalnum(std::uint32_t c)
 {
-    return c <= 0xFFFF && std::iswalnum(static_cast<std::wint_t>(c)) != 0;
+    return c <= 0xFFFF && iswalnum_l(c);
 }
 
 bool UChar::iswalnum_l(std::uint32_t c)
 {
-    locale_t loc = newlocale(LC_CTYPE_MASK, "en_US.UTF8", static_cast<locale_t>(nullptr));
-    if (loc == static_cast<locale_t>(nullptr)) {
-        const int t = UnicodeToType(c);
-        return (t >= UNICODE_LOWERCASE_LETTER && t <= UNICODE_UPPERCASE_LETTER) || t == UNICODE_DECIMAL_NUMBER;
-    }
-    const bool result = ::iswalnum_l(static_cast<wint_t>(c), loc) != 0;
-    freelocale(loc);
-    return result;
+    return iswalpha(c) || UnicodeToType(c) == UNICODE_DECIMAL_NUMBER;
 }
 
 bool UChar::iswalpha(std::uint32_t c)
 {
-    return std::iswalpha(static_cast<std::wint_t>(c)) != 0;
+    // Combining marks count with the letter they follow: many scripts write
+    // their vowels so, and a decomposed accented letter is still a letter.
+    const int t = UnicodeToType(c);
+    return (t >= UNICODE_LOWERCASE_LETTER && t <= UNICODE_UPPERCASE_LETTER) || t == UNICODE_LETTER_NUMBER ||
+           t == UNICODE_NON_SPACING_MARK || t == UNICODE_SPACING_MARK;
 }
 
 bool UChar::iswdigit(std::uint32_t c)
 {
-    return std::iswdigit(static_cast<std::wint_t>(c)) != 0;
+    return c < 128 && Ascii::IsDigit(static_cast<char>(c));
 }
 
 // ---------------------------------------------------------------------------
@@ -565,9 +559,15 @@ int utf8_collate(const char* str1, std::ptrdiff_t len1, const char* str2, std::p
     char* b = ArrayToUtf8(w2, n2);
     delete[] w1;
     delete[] w2;
+    // The order is the locale's (the one function here that reads it); texts
+    // the locale ranks alike but whose normal forms differ are told apart by
+    // their bytes, so equality never depends on the locale.
     int result = 0;
-    if (a && b)
+    if (a && b && std::strcmp(a, b) != 0) {
         result = std::strcoll(a, b);
+        if (result == 0)
+            result = std::strcmp(a, b);
+    }
     std::free(a);
     std::free(b);
     return result;

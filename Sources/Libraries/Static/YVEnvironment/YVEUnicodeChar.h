@@ -52,19 +52,25 @@ enum UnicodeType
     UNICODE_SPACE_SEPARATOR = 29 // Zs
 };
 
-// Code-point classification. The w-forms below 256 and the alphanumeric
-// tests go through the C library under the process locale.
+// Code-point classification by the library's own tables and fixed lists,
+// whatever the process locale.
 class UChar
 {
 public:
+    // 9-13 and 32.
     static bool isspace(std::uint32_t c);
+    // isspace, and the Unicode spaces that break text (not the no-break ones).
     static bool iswspace(std::uint32_t c);
+    // ASCII letters and digits.
     static bool isalnum(std::uint32_t c);
+    // iswalnum_l within the Basic Multilingual Plane; false above it.
     static bool iswalnum(std::uint32_t c);
-    // Under the fixed locale "en_US.UTF8"; when that locale is missing the
-    // library's own tables answer (letters and decimal digits).
+    // Letters (iswalpha) and decimal digits of any script.
     static bool iswalnum_l(std::uint32_t c);
+    // Letters (general categories Ll, Lm, Lo, Lt, Lu), letter numbers (Nl)
+    // and combining marks (Mn, Mc).
     static bool iswalpha(std::uint32_t c);
+    // 0-9 only, as in C.
     static bool iswdigit(std::uint32_t c);
 };
 
@@ -94,9 +100,10 @@ std::uint32_t* utf8_normalize_wc(const char* str, std::ptrdiff_t max_len, Normal
 // sequence (or is null).
 char* utf8_normalize(const char* str, std::ptrdiff_t len, NormalizeMode mode);
 
-// NFKC forms compared with strcoll under the process locale; only the sign
-// matters. 0 when either text is null. Bytes that start no sequence are
-// compared as U+FFFD, so the comparison always has an answer.
+// NFKC forms ordered with strcoll under the process locale; only the sign
+// matters. 0 exactly when the NFKC forms are equal (or either text is null),
+// whatever the locale. Bytes that start no sequence are compared as U+FFFD, so
+// the comparison always has an answer.
 int utf8_collate(const char* str1, std::ptrdiff_t len1, const char* str2, std::ptrdiff_t len2);
 int utf8_collate(const char* str1, const char* str2);
 
