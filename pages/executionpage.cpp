@@ -8,6 +8,7 @@
 #include "execution/executionwatcherqobject.h"
 #include "execution/iyvwizard.h"
 #include "execution/progressbaranimated.h"
+#include "pages/outputlinelimiter.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,10 +22,12 @@
 #include <QVBoxLayout>
 #include <QWizard>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,50 +41,101 @@ namespace {
 // Longer than any "Total:" item the engine prints; older unmatched output is dropped.
 constexpr qsizetype kMaxPendingOutput = 1024;
 
-// True when `path` exists and, links resolved, lies inside `directory`.
-bool liesInside(const QString& path, const QString& directory)
+// The file beside the engine's results that keeps its whole output; the view
+// shortens long lines.
+const char kOutputLogName[] = "engine_output.log";
+
+QString systemReason(int error)
 {
-    const QString resolved = QFileInfo(path).canonicalFilePath();
-    const QString root = QFileInfo(directory).canonicalFilePath();
-    if (resolved.isEmpty() || root.isEmpty())
-        return false;
-    return resolved.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Removes `path`, and for a folder everything in it, never following a link;
-// true when nothing is left. On failure the entry that stayed and the system's reason.
-bool removeTree(const QString& path, QString* failedPath, QString* reason)
+// The output folder of `projectDir`, opened without following a link in its
+// place and made first when `create` is set; -1 with `*error` on failure.
+int openExportFolder(const QString& projectDir, bool create, int* error)
+{
+    const int project = ::open(QFile::encodeName(projectDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (project < 0) {
+        *error = errno;
+        return -1;
+    }
+    if (create && ::mkdirat(project, "Export", 0777) != 0 && errno != EEXIST) {
+        *error = errno;
+        ::close(project);
+        return -1;
+    }
+    const int folder = ::openat(project, "Export", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    *error = errno;
+    ::close(project);
+    return folder;
+}
+
+// The names in the open folder `folder`, sorted; false with `*error` when it
+// cannot be read.
+bool entryNames(int folder, QList<QByteArray>* names, int* error)
+{
+    const int listing = ::dup(folder);
+    DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!entries) {
+        *error = errno;
+        if (listing >= 0)
+            ::close(listing);
+        return false;
+    }
+    errno = 0;
+    while (const dirent* entry = ::readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (name != "." && name != "..")
+            *names << name;
+    }
+    *error = errno;
+    ::closedir(entries);
+    std::sort(names->begin(), names->end());
+    return *error == 0;
+}
+
+// Removes the entry `name` of the open folder `parent`, and for a folder
+// everything in it, never following a link: each step works on the folder
+// opened before it, so an entry swapped for a link meanwhile is removed
+// itself, never what it points to. True when nothing is left; on failure the
+// entry that stayed (`shownPath`, or one inside it) and the system's reason.
+bool removeEntryAt(int parent, const QByteArray& name, const QString& shownPath, QString* failedPath, QString* reason)
 {
     const auto fail = [&](const QString& where, int error) {
         *failedPath = where;
-        *reason = QString::fromLocal8Bit(std::strerror(error));
+        *reason = systemReason(error);
         return false;
     };
-    const QByteArray name = QFile::encodeName(path);
+    const auto unlinkEntry = [&] {
+        return ::unlinkat(parent, name.constData(), 0) == 0 || errno == ENOENT || fail(shownPath, errno);
+    };
     struct stat info
     {
     };
-    // ENOTDIR: a file in place of a folder of the path; nothing is there to remove.
-    if (::lstat(name.constData(), &info) != 0)
-        return errno == ENOENT || errno == ENOTDIR || fail(path, errno);
+    if (::fstatat(parent, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
+        return errno == ENOENT || fail(shownPath, errno);
     if (!S_ISDIR(info.st_mode))
-        return ::unlink(name.constData()) == 0 || errno == ENOENT || fail(path, errno);
+        return unlinkEntry();
 
-    DIR* folder = ::opendir(name.constData());
-    if (!folder)
-        return fail(path, errno);
-    QStringList entries;
-    while (const dirent* entry = ::readdir(folder)) {
-        const QByteArray entryName(entry->d_name);
-        if (entryName != "." && entryName != "..")
-            entries << path + QLatin1Char('/') + QFile::decodeName(entryName);
+    const int folder = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0) {
+        // A link or a file took the folder's place after it was looked at.
+        if (errno == ELOOP || errno == ENOTDIR)
+            return unlinkEntry();
+        return errno == ENOENT || fail(shownPath, errno);
     }
-    ::closedir(folder);
-    for (const QString& entry : std::as_const(entries)) {
-        if (!removeTree(entry, failedPath, reason))
-            return false;
+    QList<QByteArray> entries;
+    int error = 0;
+    bool removed = entryNames(folder, &entries, &error) || fail(shownPath, error);
+    for (const QByteArray& entry : std::as_const(entries)) {
+        if (!removed)
+            break;
+        removed =
+            removeEntryAt(folder, entry, shownPath + QLatin1Char('/') + QFile::decodeName(entry), failedPath, reason);
     }
-    return ::rmdir(name.constData()) == 0 || fail(path, errno);
+    ::close(folder);
+    return removed &&
+           (::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT || fail(shownPath, errno));
 }
 
 } // namespace
@@ -95,11 +149,16 @@ ExecutionPage::ExecutionPage(int id, QWidget* wizard)
     initControls();
 }
 
+ExecutionPage::~ExecutionPage() = default;
+
 void ExecutionPage::initControls()
 {
     logWindow = new QTextEdit(this);
     logWindow->setReadOnly(true);
     logWindow->setObjectName(QStringLiteral("exec_log_wnd"));
+    // Nothing to undo in a read-only view; each change would be kept twice.
+    logWindow->setUndoRedoEnabled(false);
+    m_outputView = std::make_unique<OutputLineLimiter>(logWindow->document());
 
     backButton = new QPushButton(tr("< Back"), this);
     backButton->setEnabled(false);
@@ -156,6 +215,8 @@ void ExecutionPage::onInitializePage()
     m_runReportPath.clear();
     m_reportBefore = QDateTime();
     logWindow->clear();
+    m_outputView->endLine();
+    m_outputLog.close();
     watcher->setText(tr("Assessment process"));
     if (!host())
         return;
@@ -180,6 +241,8 @@ void ExecutionPage::onInitializePage()
         refuseRun(reason);
         return;
     }
+
+    openOutputLog();
 
     appendParagraph(QStringLiteral("<b>%1</b>").arg(tr("Command line:")));
     appendPlainParagraph(host()->getAssessmentCommandLineString());
@@ -220,27 +283,86 @@ QString ExecutionPage::cleanResultDirectory()
     if (projectDir.isEmpty())
         return QString();
     const QString exportPath = projectDir + QStringLiteral("/Export");
-    // Nothing is removed through a link that leads out of the project directory.
-    if (!liesInside(exportPath, projectDir))
-        return QString();
 
     QString failedPath;
     QString reason;
-    QDir exportDir(exportPath);
-    const QFileInfoList files = exportDir.entryInfoList({QStringLiteral("*.*")}, QDir::Files | QDir::System);
-    bool removed = true;
-    for (const QFileInfo& file : files) {
-        if (!(removed = removeTree(file.filePath(), &failedPath, &reason)))
-            break;
+    int error = 0;
+    const int exportFolder = openExportFolder(projectDir, false, &error);
+    if (exportFolder < 0) {
+        // No project or output folder, or a file or a link in the folder's
+        // place: nothing of an earlier run to remove, and nothing followed.
+        if (error == ENOENT || error == ENOTDIR || error == ELOOP)
+            return QString();
+        failedPath = exportPath;
+        reason = systemReason(error);
+    } else {
+        // The files with an extension (not hidden ones, not folders) and the
+        // reports folder, whatever stands in its place.
+        QList<QByteArray> names;
+        bool removed = entryNames(exportFolder, &names, &error);
+        if (!removed) {
+            failedPath = exportPath;
+            reason = systemReason(error);
+        }
+        for (const QByteArray& name : std::as_const(names)) {
+            struct stat info
+            {
+            };
+            if (!removed || name.startsWith('.') || !name.contains('.') ||
+                (::fstatat(exportFolder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)))
+                continue;
+            removed = removeEntryAt(exportFolder, name, exportPath + QLatin1Char('/') + QFile::decodeName(name),
+                                    &failedPath, &reason);
+        }
+        if (removed)
+            removed =
+                removeEntryAt(exportFolder, "reports", exportPath + QStringLiteral("/reports"), &failedPath, &reason);
+        ::close(exportFolder);
+        if (removed)
+            return QString();
     }
-    // A link in place of the reports folder goes itself, never what it points to.
-    if (removed)
-        removed = removeTree(exportDir.filePath(QStringLiteral("reports")), &failedPath, &reason);
-    if (removed)
-        return QString();
     return tr("The output folder of an earlier run could not be emptied: \"%1\" could not be removed (%2).\n"
               "The assessment was not started, so that an earlier report is not taken for this run's.")
         .arg(QDir::toNativeSeparators(failedPath), reason);
+}
+
+void ExecutionPage::openOutputLog()
+{
+    m_outputLog.close();
+    m_outputView->setFullOutputFile(QString());
+    const QString projectDir = field(QStringLiteral("projectDir")).toString();
+    if (projectDir.isEmpty())
+        return;
+    int error = 0;
+    const int exportFolder = openExportFolder(projectDir, true, &error);
+    if (exportFolder < 0)
+        return;
+    const int file =
+        ::openat(exportFolder, kOutputLogName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    ::close(exportFolder);
+    // Unbuffered, so a write that fails is known at once.
+    if (file < 0 || !m_outputLog.open(file, QIODevice::WriteOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle)) {
+        if (file >= 0)
+            ::close(file);
+        return;
+    }
+    m_outputLogPath = QDir::toNativeSeparators(projectDir + QStringLiteral("/Export/") + QLatin1String(kOutputLogName));
+    m_outputView->setFullOutputFile(m_outputLogPath);
+}
+
+void ExecutionPage::logOutput(const QString& text)
+{
+    if (!m_outputLog.isOpen())
+        return;
+    const QByteArray bytes = text.toUtf8();
+    if (m_outputLog.write(bytes) == bytes.size())
+        return;
+    const QString reason = m_outputLog.errorString();
+    m_outputLog.close();
+    m_outputView->setFullOutputFile(QString());
+    appendPlainParagraph(tr("The engine's output could not be written to %1 (%2); from here on long lines are "
+                            "kept only as shown.")
+                             .arg(m_outputLogPath, reason));
 }
 
 QString ExecutionPage::reportFilePath(const QString& projectDir)
@@ -263,6 +385,7 @@ bool ExecutionPage::runWroteReport(const QString& path) const
 void ExecutionPage::appendParagraph(const QString& html)
 {
     logWindow->append(html);
+    m_outputView->endLine();
 }
 
 void ExecutionPage::appendPlainParagraph(const QString& text)
@@ -273,6 +396,7 @@ void ExecutionPage::appendPlainParagraph(const QString& text)
     if (!logWindow->document()->isEmpty())
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     cursor.insertText(text, QTextCharFormat());
+    m_outputView->endLine();
 }
 
 void ExecutionPage::scrollLogToBottom()
@@ -283,11 +407,14 @@ void ExecutionPage::scrollLogToBottom()
 
 void ExecutionPage::onStdoutFeeded(const QString& log)
 {
-    QTextCursor cursor(logWindow->document());
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(log, QTextCharFormat());
-    scrollLogToBottom();
+    logOutput(log);
     collectTotals(log);
+    // What the killed engine had written before its end still arrives; the
+    // view ends with the note of the termination, the file keeps it all.
+    if (m_stateStr == kStateTerminated)
+        return;
+    m_outputView->append(log);
+    scrollLogToBottom();
 }
 
 void ExecutionPage::collectTotals(const QString& text)

@@ -6,8 +6,12 @@
 #include "app/basepage.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QString>
 
+#include <memory>
+
+class OutputLineLimiter;
 class QPushButton;
 class QTextEdit;
 
@@ -22,6 +26,7 @@ class ExecutionPage : public BasePage
 
 public:
     ExecutionPage(int id, QWidget* wizard);
+    ~ExecutionPage() override;
 
     bool isComplete() const override;
     QUrl helpUrl() const override;
@@ -62,6 +67,10 @@ private:
     // Empties the output folder of an earlier run; what could not be
     // removed, and why, when that failed.
     QString cleanResultDirectory();
+    // Starts the file that keeps the run's whole output; without it the
+    // view's notes say that cut text is not kept.
+    void openOutputLog();
+    void logOutput(const QString& text);
     void appendParagraph(const QString& html);
     void appendPlainParagraph(const QString& text);
     void scrollLogToBottom();
@@ -80,4 +89,8 @@ private:
     // when there was none).
     QString m_runReportPath;
     QDateTime m_reportBefore;
+    // The view's writer of the engine's output, and the file of all of it.
+    std::unique_ptr<OutputLineLimiter> m_outputView;
+    QFile m_outputLog;
+    QString m_outputLogPath;
 };

@@ -141,6 +141,10 @@ The assessment was not started, so that an earlier report is not taken for this 
         <translation>Не удалось очистить папку результатов прежнего запуска: &quot;%1&quot; не удалось удалить (%2).
 Оценка не запущена, чтобы прежний отчёт не был принят за отчёт этого запуска.</translation>
     </message>
+    <message>
+        <source>The engine&apos;s output could not be written to %1 (%2); from here on long lines are kept only as shown.</source>
+        <translation>Не удалось записать вывод ядра в %1 (%2); далее длинные строки сохраняются только в показанном виде.</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -303,6 +307,25 @@ It was renamed to &quot;%3&quot;: the wizard starts from its defaults and writes
 or check the option &quot;Collect Data Size&quot;!</source>
         <translation>Укажите значение «Объём данных» больше 0 
 или выберите параметр «Собрать сведения об объёме данных»!</translation>
+    </message>
+</context>
+<context>
+    <name>OutputLineLimiter</name>
+    <message numerus="yes">
+        <source>… (%Ln more character(s) not shown)</source>
+        <translation>
+            <numerusform>… (ещё %Ln символ не показан)</numerusform>
+            <numerusform>… (ещё %Ln символа не показаны)</numerusform>
+            <numerusform>… (ещё %Ln символов не показаны)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… (%Ln more character(s) in %1)</source>
+        <translation>
+            <numerusform>… (ещё %Ln символ в %1)</numerusform>
+            <numerusform>… (ещё %Ln символа в %1)</numerusform>
+            <numerusform>… (ещё %Ln символов в %1)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

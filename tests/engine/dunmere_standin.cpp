@@ -24,6 +24,9 @@
 //   spawn-child  start a child process that waits until killed, print the line
 //                "Dunmere stand-in: process P started child C" and wait until
 //                killed itself
+//   long-line:N  first one line "long line: " and N digits "0123456789..." (in
+//                writes of 64 kB), then the normal run; "long-line:endless"
+//                writes such a line without end until killed
 
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/socketeventsender.h"
@@ -40,6 +43,7 @@
 #include <QStringList>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -430,6 +434,20 @@ int flood(const QString& count, const Switches& switches)
     std::abort();
 }
 
+// The digits of a long line, "0123456789" over and over; with `count` < 0 without end.
+void writeLongLine(qint64 count)
+{
+    // Whole periods of ten, so the digits run on across the writes.
+    constexpr qint64 kPiece = 6553 * 10;
+    QByteArray piece(kPiece, '0');
+    for (qint64 i = 0; i < kPiece; ++i)
+        piece[i] = char('0' + i % 10);
+    writeAll(STDOUT_FILENO, QByteArray("long line: "));
+    for (qint64 left = count; count < 0 || left > 0; left -= kPiece)
+        writeAll(STDOUT_FILENO, count < 0 ? piece : piece.left(std::min(left, kPiece)));
+    writeAll(STDOUT_FILENO, QByteArray("\n"));
+}
+
 } // namespace
 
 #ifdef DUNMERE_STANDIN_SANITIZER_LOG
@@ -520,6 +538,10 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("invalid-utf8")) {
         // A lone continuation byte, a truncated sequence and an overlong form.
         writeAll(STDOUT_FILENO, QByteArray("bad bytes: \x80 \xE2\x82 \xC0\xAF end\n"));
+    }
+    if (mode.startsWith(QLatin1String("long-line:"))) {
+        const QString count = mode.mid(10);
+        writeLongLine(count == QLatin1String("endless") ? -1 : count.toLongLong());
     }
     if (mode == QLatin1String("slow")) {
         bool ok = false;

@@ -6,6 +6,7 @@
 #include "execution/progressbaranimated.h"
 #include "failingfilesystem.h"
 #include "pages/executionpage.h"
+#include "pages/outputlinelimiter.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/execution/standin.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -33,6 +35,14 @@ bool shown(Hollisk& window, QWizard::WizardButton which)
 {
     QAbstractButton* button = window.button(which);
     return button && button->isVisible();
+}
+
+QString digits(qsizetype count)
+{
+    QString text(count, QLatin1Char('0'));
+    for (qsizetype i = 0; i < count; ++i)
+        text[i] = QLatin1Char(char('0' + i % 10));
+    return text;
 }
 
 bool touch(const QString& path)
@@ -71,8 +81,21 @@ private Q_SLOTS:
     void exportFolderUnwritable_data();
     void exportFolderUnwritable();
     void emptyStatusListIsIncomplete();
+    void longLinesAreCutInTheView_data();
+    void longLinesAreCutInTheView();
+    void longLineOfTheEngine();
+    void terminateDuringAnEndlessLine();
+    void cleaningFollowsNoLink_data();
+    void cleaningFollowsNoLink();
 
 private:
+    QString outputLogPath() const { return m_fixture->projectFile(QStringLiteral("Export/engine_output.log")); }
+    // The view's note on a line cut short.
+    QString cutNote(qsizetype hidden) const
+    {
+        return QStringLiteral("… (%1 more character(s) in %2)")
+            .arg(QLocale().toString(qlonglong(hidden)), QDir::toNativeSeparators(outputLogPath()));
+    }
     ExecutionPage* page() const { return m_fixture->window->getExecutionPage(); }
     QString log() const { return page()->logWindow->toPlainText(); }
 
@@ -531,6 +554,142 @@ void ExecutionPageTest::emptyStatusListIsIncomplete()
     page()->backButton->setEnabled(false);
     QVERIFY(!page()->isComplete());
     QVERIFY(!page()->backButton->isEnabled());
+}
+
+// Lines longer than the view shows are cut, with a note of what is left out
+// (in characters, a pair of UTF-16 halves being one); the log file keeps the
+// output whole, and "Total:" items inside or after long lines still count.
+// In the expected view, "#N" stands for the note on N characters.
+void ExecutionPageTest::longLinesAreCutInTheView_data()
+{
+    const qsizetype max = OutputLineLimiter::kMaxShownLength;
+    const QString a = QString(max, QLatin1Char('a'));
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("line of the limit is whole") << QStringList{a + "\nnext\n"} << QStringList{a + "\nnext\n"} << "";
+    QTest::newRow("one more is cut") << QStringList{a + "b\nnext"} << QStringList{a, "#1", "\nnext"} << "";
+    QTest::newRow("cut line goes on over pieces")
+        << QStringList{a.left(3000), a, a + "\nafter"} << QStringList{a, "#7000", "\nafter"} << "";
+    QTest::newRow("still open at the end of the output") << QStringList{a, "bbbbb"} << QStringList{a, "#5"} << "";
+    QTest::newRow("two cut lines in one piece")
+        << QStringList{a + "bb\n" + a + "ccc\nshort"} << QStringList{a, "#2", "\n" + a, "#3", "\nshort"} << "";
+    QTest::newRow("a return ends a line too")
+        << QStringList{a + "bb\r" + a + "\r\n"} << QStringList{a, "#2", "\n" + a + "\n"} << "";
+    QTest::newRow("no character parted at the cut") << QStringList{a.left(max - 1) + QStringLiteral("\U0001F600b\n")}
+                                                    << QStringList{a.left(max - 1), "#2", "\n"} << "";
+    QTest::newRow("totals inside and after a cut line")
+        << QStringList{a + "Total: 3 table(s), and on", "Total: 2 vi", "ew(s),\nTotal: 1 index(s),\n"}
+        << QStringList{a, "#42", "\nTotal: 1 index(s),\n"} << "3 table(s), 2 view(s), 1 index(s)";
+}
+
+void ExecutionPageTest::longLinesAreCutInTheView()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, view);
+    QFETCH(QString, summary);
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    const QString before = log();
+    for (const QString& piece : pieces)
+        page()->onStdoutFeeded(piece);
+
+    QString expected;
+    for (const QString& part : view)
+        expected += part.startsWith(QLatin1Char('#')) ? cutNote(part.mid(1).toLongLong()) : part;
+    const QString shown = log().mid(before.size());
+    QVERIFY2(shown == expected, qPrintable(shown.right(200)));
+    QCOMPARE(page()->getTotalSummary(), summary);
+    // The run's output file holds every piece, uncut.
+    QVERIFY(readAll(outputLogPath()).endsWith(pieces.join(QString())));
+}
+
+// One line of 6 MB from the engine: the view stays short, the file keeps the
+// line, and the summary and progress after it still arrive.
+void ExecutionPageTest::longLineOfTheEngine()
+{
+    constexpr qsizetype kDigits = 6000000;
+    StandinModeGuard mode("long-line:" + QByteArray::number(kDigits));
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+
+    const QString line = QStringLiteral("long line: ") + digits(kDigits);
+    const qsizetype shownLength = OutputLineLimiter::kMaxShownLength;
+    QVERIFY2(log().contains(line.left(shownLength) + cutNote(line.size() - shownLength) + QLatin1Char('\n')),
+             qPrintable(log().left(300)));
+    QVERIFY2(log().size() < 3 * shownLength, qPrintable(QString::number(log().size())));
+    QVERIFY(log().contains(QLatin1String("Assessment finished.")));
+    QVERIFY(readAll(outputLogPath()).contains(line + QLatin1Char('\n')));
+    QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QTRY_COMPARE(bar->value(), bar->maximum());
+}
+
+// Terminate, pressed through the event loop while the engine writes a line
+// without end, stops the run; the line flowed on until then.
+void ExecutionPageTest::terminateDuringAnEndlessLine()
+{
+    StandinModeGuard mode("long-line:endless");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    const QFileInfo output(outputLogPath());
+    constexpr qint64 kFlowed = 16 * 1024 * 1024;
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(outputLogPath()).size() > kFlowed, kRunTimeoutMs);
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateStarted);
+    QVERIFY2(log().size() < 3 * OutputLineLimiter::kMaxShownLength, qPrintable(QString::number(log().size())));
+
+    QTimer::singleShot(0, page()->terminateButton,
+                       [this] { QTest::mouseClick(page()->terminateButton, Qt::LeftButton); });
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
+    QCOMPARE(m_fixture->window->getTaskStatusList().first().state, YvQtTasks::TaskState::Terminated);
+    QVERIFY2(log().endsWith(QLatin1String("Process terminated by user.")), qPrintable(log().right(300)));
+    QVERIFY(page()->isComplete());
+    const qint64 kept = QFileInfo(outputLogPath()).size();
+    QTest::qWait(300);
+    QCOMPARE(QFileInfo(outputLogPath()).size(), kept);
+}
+
+// A link in the way of the clean-up is removed itself at most, never
+// followed: in place of Export, of Export/reports or of a folder inside it,
+// leading out of the project or to another folder inside it.
+void ExecutionPageTest::cleaningFollowsNoLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("targetInProject");
+    QTest::addColumn<bool>("linkStays");
+    for (bool inside : {false, true}) {
+        const char* where = inside ? ", to a folder of the project" : ", out of the project";
+        QTest::addRow("Export%s", where) << "Export" << inside << true;
+        QTest::addRow("reports%s", where) << "Export/reports" << inside << false;
+        QTest::addRow("deeper folder%s", where) << "Export/reports/html/deep" << inside << false;
+    }
+}
+
+void ExecutionPageTest::cleaningFollowsNoLink()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, targetInProject);
+    QFETCH(bool, linkStays);
+    QTemporaryDir outside;
+    const QString target =
+        targetInProject ? m_fixture->projectFile(QStringLiteral("kept")) : outside.filePath(QStringLiteral("kept"));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/reports/inner")));
+    const QStringList precious{QStringLiteral("a.log"), QStringLiteral("reports/b.html"),
+                               QStringLiteral("reports/inner/c.txt")};
+    for (const QString& file : precious)
+        QVERIFY(touch(target + QLatin1Char('/') + file));
+    QVERIFY(QDir().mkpath(QFileInfo(m_fixture->projectFile(link)).path()));
+    QVERIFY(QFile::link(target, m_fixture->projectFile(link)));
+
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    for (const QString& file : precious)
+        QVERIFY2(QFile::exists(target + QLatin1Char('/') + file), qPrintable(file));
+    QCOMPARE(QFileInfo(m_fixture->projectFile(link)).isSymLink(), linkStays);
+    if (!linkStays)
+        QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
 }
 
 QTEST_MAIN(ExecutionPageTest)

@@ -1,0 +1,133 @@
+// The engine's output as the execution page takes it, in pieces of 64 kB (as
+// the pipe delivers them) with a turn of the event loop between: one line of
+// 1 MB and one of 8 MB, and 100,000 short lines. For each, the time to take it
+// all and the longest stall of the event loop. The stall of the long lines
+// must stay within 100 ms; that of short lines grows with the lines in one
+// piece (about 1,700 here) and is shown only.
+
+#include "pages/executionpage.h"
+#include "pagetestsupport.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype kPiece = 64 * 1024;
+constexpr int kTakeTimeoutMs = 600000;
+constexpr double kStallBudgetMs = 100.0;
+
+// The longest gap between two turns of the event loop while it runs, seen
+// through a timer that asks for a turn every millisecond.
+class LoopStallMeter : public QObject
+{
+public:
+    LoopStallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
+        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+    }
+
+    void start()
+    {
+        m_longestNs = 0;
+        m_clock.start();
+        m_lastNs = 0;
+        m_timer.start();
+    }
+
+    // The longest gap in milliseconds.
+    double stop()
+    {
+        tick();
+        m_timer.stop();
+        return double(m_longestNs) / 1e6;
+    }
+
+private:
+    void tick()
+    {
+        const qint64 now = m_clock.nsecsElapsed();
+        m_longestNs = std::max(m_longestNs, now - m_lastNs);
+        m_lastNs = now;
+    }
+
+    QTimer m_timer;
+    QElapsedTimer m_clock;
+    qint64 m_lastNs = 0;
+    qint64 m_longestNs = 0;
+};
+
+QString digits(qsizetype count)
+{
+    QString text(count, QLatin1Char('0'));
+    for (qsizetype i = 0; i < count; ++i)
+        text[i] = QLatin1Char(char('0' + i % 10));
+    return text;
+}
+
+} // namespace
+
+class LongOutputBench : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void takingOutput_data();
+    void takingOutput();
+};
+
+void LongOutputBench::takingOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<bool>("withinBudget");
+    QTest::newRow("1 MB in one line") << QStringLiteral("long line: ") + digits(1000000) + QLatin1Char('\n') << true;
+    QTest::newRow("8 MB in one line") << QStringLiteral("long line: ") + digits(8000000) + QLatin1Char('\n') << true;
+    QString lines;
+    for (int i = 0; i < 100000; ++i)
+        lines += QStringLiteral("Assessing object %1 of 100000: Ok.\n").arg(i + 1);
+    QTest::newRow("100,000 short lines") << lines << false;
+}
+
+void LongOutputBench::takingOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(bool, withinBudget);
+    PageFixture fixture;
+    QTemporaryDir noEngine;
+    fixture.useEngineFrom(noEngine.path());
+    QVERIFY(fixture.walkTo(BasePage::ExecutionPageId));
+    ExecutionPage* page = fixture.window->getExecutionPage();
+
+    qsizetype taken = 0;
+    QTimer pump;
+    pump.setInterval(0);
+    connect(&pump, &QTimer::timeout, this, [&] {
+        page->onStdoutFeeded(output.mid(taken, kPiece));
+        taken += kPiece;
+        if (taken >= output.size())
+            pump.stop();
+    });
+    LoopStallMeter meter;
+    QElapsedTimer clock;
+    meter.start();
+    clock.start();
+    pump.start();
+    const bool done = QTest::qWaitFor([&] { return taken >= output.size(); }, kTakeTimeoutMs);
+    const qint64 took = clock.elapsed();
+    const double stall = meter.stop();
+    QVERIFY2(done, qPrintable(QStringLiteral("%1 of %2 characters taken in %3 s")
+                                  .arg(std::min(taken, output.size()))
+                                  .arg(output.size())
+                                  .arg(took / 1000.0)));
+    qInfo("%s: taken in %lld ms, longest event-loop stall %.1f ms%s", QTest::currentDataTag(), took, stall,
+          withinBudget ? qPrintable(QStringLiteral(" (budget %1 ms)").arg(kStallBudgetMs)) : "");
+    QVERIFY2(!withinBudget || stall <= kStallBudgetMs,
+             qPrintable(QStringLiteral("the window was held for %1 ms").arg(stall, 0, 'f', 1)));
+}
+
+QTEST_MAIN(LongOutputBench)
+#include "longoutput_bench.moc"
