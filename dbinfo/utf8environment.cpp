@@ -13,8 +13,8 @@ namespace {
 // The categories a locale name in LC_ALL stands for besides LC_CTYPE
 // (glibc's own ones included).
 const char* const kOtherCategories[] = {
-    "LC_COLLATE",   "LC_MESSAGES",    "LC_MONETARY",      "LC_NUMERIC", "LC_TIME", "LC_PAPER",
-    "LC_NAME",      "LC_ADDRESS",     "LC_TELEPHONE",     "LC_MEASUREMENT", "LC_IDENTIFICATION",
+    "LC_COLLATE", "LC_MESSAGES", "LC_MONETARY",  "LC_NUMERIC",     "LC_TIME",           "LC_PAPER",
+    "LC_NAME",    "LC_ADDRESS",  "LC_TELEPHONE", "LC_MEASUREMENT", "LC_IDENTIFICATION",
 };
 
 const char* const kUtf8Locales[] = {"C.UTF-8", "en_US.UTF-8"};
