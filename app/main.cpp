@@ -2,11 +2,14 @@
 #include "app/homedirectory.h"
 #include "app/language.h"
 #include "app/terminationwatcher.h"
+#include "dbinfo/utf8environment.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    // Before the application object reads the locale and before any thread.
+    Utf8Environment::settle();
     HomeDirectory::settle();
     QApplication app(argc, argv);
     setLanguage(app, "en");

@@ -4,8 +4,6 @@
 
 #include <QByteArray>
 
-#include <clocale>
-#include <langinfo.h>
 #include <type_traits>
 #include <vector>
 
@@ -79,21 +77,6 @@ private:
 } // namespace
 
 namespace ApiODBC {
-
-bool useUtf8CharacterType()
-{
-    const auto isUtf8 = [] {
-        const QByteArray codeset(nl_langinfo(CODESET));
-        return codeset.compare("UTF-8", Qt::CaseInsensitive) == 0 || codeset.compare("utf8", Qt::CaseInsensitive) == 0;
-    };
-    if (isUtf8())
-        return true;
-    for (const char* name : {"C.UTF-8", "en_US.UTF-8"}) {
-        if (std::setlocale(LC_CTYPE, name) && isUtf8())
-            return true;
-    }
-    return false;
-}
 
 SQLRETURN SQLExecDirectW(SQLHSTMT statement, const QString& text)
 {

@@ -11,8 +11,8 @@
 // The "W" in the names stays for the callers: Qt text in, Qt text out.
 //
 // Drivers that convert text (both PostgreSQL drivers, MariaDB's) take their
-// client character set from the process's LC_CTYPE when nothing else sets
-// it, so useUtf8CharacterType must have run before the first connection.
+// client character set from the locale when nothing else sets it, so
+// Utf8Environment::settle must have run before the first connection.
 
 #include <QString>
 
@@ -24,12 +24,6 @@ namespace ApiODBC {
 
 // Characters of the fixed output buffers (plus one for the terminator).
 constexpr int kOutputBufferChars = 2048;
-
-// Puts the process's LC_CTYPE on a UTF-8 locale (C.UTF-8, which glibc always
-// has) when it is on another; the other categories stay the user's. Qt's
-// application object sets the locale from the environment when it is made,
-// so this runs after it. True when LC_CTYPE is UTF-8 afterwards.
-bool useUtf8CharacterType();
 
 SQLRETURN SQLExecDirectW(SQLHSTMT statement, const QString& text);
 

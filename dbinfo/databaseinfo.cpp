@@ -7,6 +7,7 @@
 #include "dbinfo/checkedfilewriter.h"
 #include "dbinfo/dbinfologging.h"
 #include "dbinfo/objectkindqueries.h"
+#include "dbinfo/utf8environment.h"
 
 #include "BasicSqlCheck.h"
 #include "DatabaseInfoHelper.h"
@@ -52,9 +53,64 @@ constexpr SQLLEN kMinimumPieceBytes = 256;
 // so would garble every message that happens to hold those few characters.
 constexpr int kMinimumHiddenPasswordLength = 4;
 
+// The most names of objects left out that one box lists; dbinfo.log has all.
+constexpr int kMaxNamesInBox = 20;
+
 bool succeeded(SQLRETURN rc)
 {
     return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
+}
+
+// The length of the UTF-8 character at the start of `bytes`; 0 when none
+// starts there (a stray, overlong, surrogate or cut sequence).
+qsizetype utf8CharacterLength(QByteArrayView bytes)
+{
+    const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
+    const unsigned char lead = at(0);
+    if (lead < 0x80)
+        return 1;
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (bytes.size() < length || at(1) < low || at(1) > high)
+        return 0;
+    for (qsizetype i = 2; i < length; ++i) {
+        if ((at(i) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+QString escapedNotUtf8(QByteArrayView bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const qsizetype length = utf8CharacterLength(bytes.sliced(i));
+        if (length == 0) {
+            const auto byte = static_cast<unsigned char>(bytes[i]);
+            text += QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+            ++i;
+            continue;
+        }
+        if (bytes[i] == '\\')
+            text += QLatin1Char('\\');
+        text += QString::fromUtf8(bytes.sliced(i, length));
+        i += length;
+    }
+    return text;
 }
 
 } // namespace
@@ -109,6 +165,8 @@ ColumnText qGetStringData(SQLHSTMT statement, int column)
             // The usual single piece is decoded where it lies.
             result.text = decoder(QByteArrayView(buffer, read));
             result.utf8 = !decoder.hasError();
+            if (!result.utf8)
+                result.escaped = escapedNotUtf8(QByteArrayView(buffer, read));
             result.read = true;
             return result;
         }
@@ -117,6 +175,8 @@ ColumnText qGetStringData(SQLHSTMT statement, int column)
     }
     result.text = decoder(bytes);
     result.utf8 = !decoder.hasError();
+    if (!result.utf8)
+        result.escaped = escapedNotUtf8(bytes);
     result.read = true;
     return result;
 }
@@ -125,9 +185,10 @@ DatabaseInfo::DatabaseInfo(DbInfoMessageHandler handler)
     : supportContact(kDefaultSupportContact)
     , messageHandler(std::move(handler))
 {
-    // Before the first ODBC call; the connections ask for UTF-8 themselves
-    // too, but a driver that is not asked follows the locale.
-    if (!ApiODBC::useUtf8CharacterType())
+    // Before the first ODBC call (main has done it already; tests and tools
+    // start here). The connections ask for UTF-8 themselves too, but a
+    // driver that is not asked follows the locale.
+    if (!Utf8Environment::settle())
         qCWarning(lcDbInfo) << "No UTF-8 locale for LC_CTYPE; drivers may convert text to"
                             << std::setlocale(LC_CTYPE, nullptr);
     getDsnDescription();
@@ -246,6 +307,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     disconnect();
     unicodeChecked = false;
     notUtf8Told = false;
+    notUtf8Objects.clear();
 
     // Refused before any driver is called: over-long values crash some drivers.
     const QString refused = loginValuesProblem(dataSource, user, password);
@@ -331,19 +393,32 @@ void DatabaseInfo::askForUtf8Text(const DriverTraits& driver)
 {
     if (driver.utf8Statement.isEmpty())
         return;
+    QString sql = driver.utf8Statement;
+    if (!driver.serverEncodingQuery.isEmpty()) {
+        OdbcHandle query(SQL_HANDLE_STMT);
+        ColumnText encoding;
+        if (succeeded(query.allocate(hdbc.get())) &&
+            succeeded(ApiODBC::SQLExecDirectW(query.get(), driver.serverEncodingQuery)) &&
+            succeeded(SQLFetch(query.get())))
+            encoding = qGetStringData(query.get(), 0);
+        if (encoding.text == QLatin1String("SQL_ASCII")) {
+            sql = driver.ownBytesStatement;
+            writeLog(QStringLiteral("The database's character set is SQL_ASCII: names are read as they are "
+                                    "stored, and those that are not UTF-8 are left out.\n"));
+        }
+    }
     OdbcHandle statement(SQL_HANDLE_STMT);
-    if (succeeded(statement.allocate(hdbc.get())) &&
-        succeeded(ApiODBC::SQLExecDirectW(statement.get(), driver.utf8Statement)))
+    if (succeeded(statement.allocate(hdbc.get())) && succeeded(ApiODBC::SQLExecDirectW(statement.get(), sql)))
         return;
     // The catalogue is read all the same: text that is not UTF-8 is told
     // when it comes.
     const QString reason = hidePassword(statement ? readDiagnosticText(SQL_HANDLE_STMT, statement.get())
                                                   : readDiagnosticText(SQL_HANDLE_DBC, hdbc.get()));
-    qCWarning(lcDbInfo).noquote() << driver.utf8Statement << "failed:" << reason;
-    writeLog(QStringLiteral("%1 failed: %2\n").arg(driver.utf8Statement, reason));
+    qCWarning(lcDbInfo).noquote() << sql << "failed:" << reason;
+    writeLog(QStringLiteral("%1 failed: %2\n").arg(sql, reason));
 }
 
-void DatabaseInfo::tellNotUtf8Text()
+void DatabaseInfo::tellNotUtf8Text(const QStringList& leftOut)
 {
     if (notUtf8Told)
         return;
@@ -352,11 +427,23 @@ void DatabaseInfo::tellNotUtf8Text()
     box.kind = DbInfoMessage::Kind::NotUtf8Text;
     box.icon = DbInfoMessage::Icon::Warning;
     box.title = kBoxTitle;
-    box.text = QObject::tr("The ODBC driver of the data source \"%1\" handed over names that are not UTF-8 text. "
-                           "Every character that could not be read is kept as \"%2\", so these names may differ "
-                           "from those in the database.\n\n"
-                           "Check the character set settings of the data source and of its driver.")
-                   .arg(connectionDsn, QString(QChar(QChar::ReplacementCharacter)));
+    if (leftOut.isEmpty()) {
+        box.text = QObject::tr("The ODBC driver of the data source \"%1\" handed over names that are not UTF-8 text. "
+                               "Every character that could not be read is kept as \"%2\", so these names may "
+                               "differ from those in the database.\n\n"
+                               "Check the character set settings of the data source and of its driver.")
+                       .arg(connectionDsn, QString(QChar(QChar::ReplacementCharacter)));
+    } else {
+        QString names = leftOut.mid(0, kMaxNamesInBox).join(QLatin1Char('\n'));
+        if (leftOut.size() > kMaxNamesInBox)
+            names +=
+                QLatin1Char('\n') + QObject::tr("(%1 objects in all; dbinfo.log lists every one)").arg(leftOut.size());
+        box.text = QObject::tr("The ODBC driver of the data source \"%1\" handed over names that are not UTF-8 "
+                               "text. They cannot be passed on exactly, so these objects are left out of the lists "
+                               "and of the project (a byte that is not UTF-8 is shown as \\xHH):\n%2\n\n"
+                               "Check the character set settings of the data source and of its driver.")
+                       .arg(connectionDsn, names);
+    }
     box.format = Qt::PlainText;
     box.buttons = QStringList{QObject::tr("OK")};
     qCWarning(lcDbInfo).noquote() << box.text;
@@ -723,6 +810,7 @@ bool DatabaseInfo::fillObjectLists()
     }
     checkUnicode();
 
+    notUtf8Objects.clear();
     for (int kind = 0; kind < YvQtApp::Hollisk::kDbObjectTypeCount; ++kind) {
         ObjectsEntry entry;
         bool found = false;
@@ -731,6 +819,9 @@ bool DatabaseInfo::fillObjectLists()
         if (found)
             allObjects.insert(YvQtApp::Hollisk::dbObjectTypeName(kind), entry);
     }
+    // One box for the whole reading, after every kind has been read.
+    if (!notUtf8Objects.isEmpty())
+        tellNotUtf8Text(notUtf8Objects);
     return true;
 }
 
@@ -861,16 +952,22 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     // A read the driver refuses ends the list with its diagnostic as the
     // kind's error text; the rows read before it stay.
     bool readFailed = false;
-    auto read = [&](int columnNumber) {
+    // A row holding text that is not UTF-8 is left out: its name could only
+    // be passed on as another one. `shown` receives the text to name it by.
+    bool rowExact = true;
+    auto read = [&](int columnNumber, QString* shown = nullptr) {
         if (readFailed)
             return QString();
         const ColumnText column = qGetStringData(statement, columnNumber - 1);
         if (!column.read)
             readFailed = true;
         else if (!column.utf8)
-            tellNotUtf8Text();
+            rowExact = false;
+        if (shown)
+            *shown = column.utf8 ? column.text : column.escaped;
         return column.text;
     };
+    QStringList leftOut;
     // Procedures stored so far per schema and plain name (iSeries overloads).
     QHash<QString, int> storedProcedures;
     SQLRETURN fetched = SQL_SUCCESS;
@@ -880,8 +977,11 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     // Success with information (a truncated value, a driver notice) is a row
     // like any other: the columns are read whole below.
     while (succeeded(fetched = SQLFetch(statement))) {
-        const QString schema = columns.schema >= 0 ? read(columns.schema + 1).trimmed() : QString();
-        QString name = read(columns.name + 1).trimmed();
+        rowExact = true;
+        QString schemaShown;
+        QString nameShown;
+        const QString schema = columns.schema >= 0 ? catalogueName(read(columns.schema + 1, &schemaShown)) : QString();
+        QString name = catalogueName(read(columns.name + 1, &nameShown));
         if (temporalTables)
             name += formTemporalLabel(read(4));
         if (iSeries && (kindIndex == KindTables || kindIndex == KindViews)) {
@@ -903,6 +1003,10 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         }
         if (readFailed)
             break;
+        if (!rowExact) {
+            leftOut.append(schemaShown.isEmpty() ? nameShown : schemaShown + QLatin1Char('.') + nameShown);
+            continue;
+        }
         if (traits.db2SystemSchemas && db2SystemSchemas.contains(schema))
             continue;
         entry.second.insert(schema, name);
@@ -911,10 +1015,25 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         objectLines += schema + QLatin1Char('.') + name + QLatin1Char('\n');
     }
     writeLog(objectLines);
+    logLeftOut(leftOut);
+    for (const QString& object : std::as_const(leftOut))
+        notUtf8Objects.append(kindName + QStringLiteral(": ") + object);
     if (readFailed || fetched != SQL_NO_DATA)
         return listFailed(entry, kindIndex);
     hstmt.reset();
     return true;
+}
+
+QString DatabaseInfo::catalogueName(const QString& text) const
+{
+    return traits.paddedNames ? text.trimmed() : text;
+}
+
+void DatabaseInfo::logLeftOut(const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    writeLog(QStringLiteral("Left out, not UTF-8:\n") + names.join(QLatin1Char('\n')) + QLatin1Char('\n'));
 }
 
 bool DatabaseInfo::listFailed(ObjectsEntry& entry, int kindIndex)
@@ -1009,6 +1128,7 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
 
     SQLRETURN fetched = SQL_SUCCESS;
     QString objectLines;
+    QStringList leftOut;
     bool readFailed = false;
     while (succeeded(fetched = SQLFetchScroll(hstmt.get(), SQL_FETCH_NEXT, 0))) {
         const ColumnText schema = qGetStringData(hstmt.get(), 1);
@@ -1017,12 +1137,20 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
             readFailed = true;
             break;
         }
-        if (!schema.utf8 || !name.utf8)
-            tellNotUtf8Text();
+        if (!schema.utf8 || !name.utf8) {
+            const QString shownName = name.utf8 ? name.text : name.escaped;
+            const QString shownSchema = schema.utf8 ? schema.text : schema.escaped;
+            leftOut.append(shownSchema.isEmpty() ? shownName : shownSchema + QLatin1Char('.') + shownName);
+            continue;
+        }
         objectLines += schema.text + QLatin1Char('.') + name.text + QLatin1Char('\n');
         entry.second.insert(schema.text, name.text);
     }
     writeLog(objectLines);
+    logLeftOut(leftOut);
+    const QString kindName = YvQtApp::Hollisk::dbObjectTypeName(kindIndex);
+    for (const QString& object : std::as_const(leftOut))
+        notUtf8Objects.append(kindName + QStringLiteral(": ") + object);
     if (readFailed || fetched != SQL_NO_DATA)
         return listFailed(entry, kindIndex);
     hstmt.reset();

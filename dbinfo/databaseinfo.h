@@ -34,6 +34,10 @@ struct ColumnText
     // False when the driver's bytes were not UTF-8: `text` holds U+FFFD for
     // each sequence that could not be decoded, the rest as it came.
     bool utf8 = true;
+    // Only when `utf8` is false: the bytes with each one that is not part of
+    // a UTF-8 character written \xHH (and '\' as "\\"), to name the value
+    // to the user.
+    QString escaped;
 };
 
 // Reads the whole text of column `column` (from 0) of the current row as
@@ -217,8 +221,13 @@ private:
     // after the connect.
     void askForUtf8Text(const DriverTraits& driver);
     // Tells the user, once per connection, that the driver handed over text
-    // that is not UTF-8.
-    void tellNotUtf8Text();
+    // that is not UTF-8: the objects of `leftOut` (escaped names) were left
+    // out of the lists; without any, the text was kept with U+FFFD.
+    void tellNotUtf8Text(const QStringList& leftOut = {});
+    // A catalogue name as the list keeps it.
+    QString catalogueName(const QString& text) const;
+    // Notes in dbinfo.log the objects of one kind that were left out.
+    void logLeftOut(const QStringList& names);
     QString hidePassword(QString text) const;
     bool show(const DbInfoMessage& message) const;
     // Tells the user once per log that dbinfo.log could not be written, and why.
@@ -261,6 +270,9 @@ private:
     bool unicodeChecked = false;
     // The current connection's text that is not UTF-8 has been told.
     bool notUtf8Told = false;
+    // The objects the current reading left out, their names not UTF-8
+    // ("Kind: schema.name", escaped).
+    QStringList notUtf8Objects;
     QString dataSourceName;
     QString driverName;
     QString driverVersion;

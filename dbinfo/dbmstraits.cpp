@@ -11,6 +11,9 @@ DbmsTraits DbmsTraits::forVersion(const DbmsVersionInfo& info)
     traits.systemSchemaList = type == DBT_DB2 || type == DBT_ORACLE;
     traits.db2SystemSchemas = type == DBT_DB2;
     traits.iSeriesObjects = type == DBT_DB2 && info.dbmsSubType == DBST_DB2_ISERIES;
+    traits.paddedNames =
+        !(traits.mySqlFamily || type == DBT_AURORA || type == DBT_POSTGRESQL || type == DBT_ENTERPRISEDB ||
+          type == DBT_GREENPLUM || type == DBT_VPOSTGRES || type == DBT_REDSHIFT);
     traits.temporalTables =
         type == DBT_TERADATA && (info.majorVersion > 13 || (info.majorVersion == 13 && info.minorVersion > 9));
     if (type == DBT_DB2)

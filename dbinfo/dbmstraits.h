@@ -28,6 +28,11 @@ struct DbmsTraits
     // Oracle: a catalogue query of program units that fails with ORA-00942
     // asks the user about the missing privileges.
     bool privilegeDialog = false;
+    // The catalogue may hand names in CHAR columns padded with spaces
+    // (Firebird's system tables, for one), so they are trimmed. PostgreSQL
+    // and its kin and the MySQL family return each name as it is: " lead"
+    // and "lead" are two tables there.
+    bool paddedNames = true;
     // The statement whose literal shows how the driver passes text (dbinfo.log).
     QByteArray literalProbe = "select 'test'";
 

@@ -26,8 +26,17 @@ struct DriverTraits
     // CHARSET and the locale.
     QString utf8Keyword;
     // Run right after connecting: the PostgreSQL drivers take their client
-    // encoding from the locale or from the data source's ConnSettings.
+    // encoding from the locale or from the data source's ConnSettings,
+    // MariaDB's and MySQL's their character set from the data source's
+    // INITSTMT after CHARSET (their drivers refuse SET NAMES itself).
     QString utf8Statement;
+    // PostgreSQL: the server's character set, asked before utf8Statement. A
+    // SQL_ASCII database holds bytes of no character set: with a UTF-8
+    // client the server refuses every catalogue query that meets a name not
+    // UTF-8, so such a database is read with its own bytes
+    // (ownBytesStatement instead of utf8Statement).
+    QString serverEncodingQuery;
+    QString ownBytesStatement;
 
     // `library` is the file the driver's entry in odbcinst.ini names (empty
     // when unknown).

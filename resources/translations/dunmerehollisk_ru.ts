@@ -649,6 +649,20 @@ Please correct the &quot;Database&quot; entry of the data source, or put the fil
         <translation>Файл базы данных «%1» источника данных «%2» не существует.
 Исправьте запись «Database» источника данных или верните файл на место.</translation>
     </message>
+    <message>
+        <source>(%1 objects in all; dbinfo.log lists every one)</source>
+        <translation>(всего объектов: %1; все они перечислены в dbinfo.log)</translation>
+    </message>
+    <message>
+        <source>The ODBC driver of the data source &quot;%1&quot; handed over names that are not UTF-8 text. They cannot be passed on exactly, so these objects are left out of the lists and of the project (a byte that is not UTF-8 is shown as \xHH):
+%2
+
+Check the character set settings of the data source and of its driver.</source>
+        <translation>Драйвер ODBC источника данных «%1» передал имена, которые не являются текстом в кодировке UTF-8. Их нельзя передать дальше в точности, поэтому эти объекты исключены из списков и из проекта (байт, не относящийся к UTF-8, показан как \xHH):
+%2
+
+Проверьте настройки набора символов источника данных и его драйвера.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>

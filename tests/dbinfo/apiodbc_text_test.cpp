@@ -1,5 +1,6 @@
 // The SQLWCHAR text conversion of the ODBC wrappers and the locale they need.
 #include "dbinfo/apiodbc.h"
+#include "dbinfo/utf8environment.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ TEST(Utf8CharacterType, SetOnlyForCharactersAndOnlyWhenNeeded)
 {
     ASSERT_TRUE(std::setlocale(LC_ALL, "C"));
     EXPECT_STREQ(nl_langinfo(CODESET), "ANSI_X3.4-1968");
-    EXPECT_TRUE(ApiODBC::useUtf8CharacterType());
+    EXPECT_TRUE(Utf8Environment::settle());
     EXPECT_STREQ(nl_langinfo(CODESET), "UTF-8");
     // Messages, numbers and collation stay the user's.
     EXPECT_STREQ(std::setlocale(LC_MESSAGES, nullptr), "C");
@@ -46,7 +47,7 @@ TEST(Utf8CharacterType, SetOnlyForCharactersAndOnlyWhenNeeded)
 
     // A UTF-8 locale of the user's is kept as it is.
     ASSERT_TRUE(std::setlocale(LC_CTYPE, "en_US.UTF-8"));
-    EXPECT_TRUE(ApiODBC::useUtf8CharacterType());
+    EXPECT_TRUE(Utf8Environment::settle());
     EXPECT_EQ(std::string(std::setlocale(LC_CTYPE, nullptr)), "en_US.UTF-8");
 }
 

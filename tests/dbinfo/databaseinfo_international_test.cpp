@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -33,6 +34,18 @@ const QString kMissingDatabase = QStringLiteral("fehlt_ü_数据");
 // Databases whose own character set is Latin-1, each with one table.
 const QString kLatin1Database = QStringLiteral("hollisk_latin1");
 const QString kLatin1Table = QStringLiteral("Tablé ñ");
+// PostgreSQL databases in character sets that no KOI8-R or Latin-1 client
+// can be converted to.
+const QString kLatin9Database = QStringLiteral("hollisk_latin9");
+const QString kLatin9Table = QStringLiteral("Tablé €");
+const QString kEucJpDatabase = QStringLiteral("hollisk_euc_jp");
+const QString kEucJpTable = QStringLiteral("テーブル 日本");
+// A SQL_ASCII database: bytes of no character set, some of them UTF-8.
+const QString kSqlAsciiDatabase = QStringLiteral("hollisk_sql_ascii");
+// Names that differ only in their spaces, on both servers.
+const QString kSpacesDatabase = QStringLiteral("hollisk_spaces");
+// The locale the test was started in, before any source reader rewrote it.
+const QByteArray kStartLocale = qgetenv("LC_ALL");
 
 struct Driver
 {
@@ -160,6 +173,17 @@ private Q_SLOTS:
         const OdbcIni::Keys latin1Charset{{QStringLiteral("CHARSET"), QStringLiteral("latin1")}};
         ini.addMariaDb(QStringLiteral("Latin-1 (mariadb)"), m_maria, kLatin1Database, latin1Charset);
         ini.addMariaDb(QStringLiteral("Latin-1 client (mariadb)"), m_maria, kDatabase, latin1Charset);
+        for (const QString& database : {kLatin9Database, kEucJpDatabase, kSqlAsciiDatabase, kSpacesDatabase}) {
+            PgServer server = m_pg;
+            server.database = database;
+            ini.addPostgres(database + QStringLiteral(" (pg unicode)"), server);
+            ini.addPostgresAnsi(database + QStringLiteral(" (pg ansi)"), server);
+        }
+        ini.addMariaDb(kSpacesDatabase + QStringLiteral(" (mariadb)"), m_maria, kSpacesDatabase);
+        // Data sources whose own start-up statement undoes CHARSET=utf8mb4.
+        for (const char* charset : {"cp1251", "latin2"})
+            ini.addMariaDb(QStringLiteral("SET NAMES %1 (mariadb)").arg(QLatin1String(charset)), m_maria, kDatabase,
+                           {{QStringLiteral("INITSTMT"), QStringLiteral("SET NAMES %1").arg(QLatin1String(charset))}});
         QVERIFY(ini.install());
         m_latin1MariaDbFile = folder + QStringLiteral("/Latin-1 mariadb.dsn");
         QFile latin1Dsn(m_latin1MariaDbFile);
@@ -218,6 +242,58 @@ private Q_SLOTS:
         QVERIFY2(HolliskTest::runStatements(pgAdmin(kLatin1Database),
                                             {QStringLiteral("CREATE TABLE \"%1\" (x int)").arg(kLatin1Table)}, &error),
                  qPrintable(error));
+
+        // The PostgreSQL drivers would ask for the locale's character set at
+        // connect, which these databases cannot be converted to: the setup
+        // asks for UTF-8 itself, the readers under test must do so alone.
+        const QByteArray clientEncoding = qgetenv("PGCLIENTENCODING");
+        qputenv("PGCLIENTENCODING", "UTF8");
+        const auto createPgDatabase = [this](const QString& name, const QString& encoding,
+                                             const QStringList& statements, QString* error) {
+            return HolliskTest::runStatements(pgAdmin(m_pg.database),
+                                              {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name),
+                                               QStringLiteral("CREATE DATABASE %1 ENCODING '%2' LC_COLLATE 'C' "
+                                                              "LC_CTYPE 'C' TEMPLATE template0")
+                                                   .arg(name, encoding)},
+                                              error) &&
+                   HolliskTest::runStatements(pgAdmin(name), statements, error);
+        };
+        const bool created =
+            createPgDatabase(kLatin9Database, QStringLiteral("LATIN9"),
+                             {QStringLiteral("CREATE TABLE \"%1\" (x int)").arg(kLatin9Table)}, &error) &&
+            createPgDatabase(kEucJpDatabase, QStringLiteral("EUC_JP"),
+                             {QStringLiteral("CREATE TABLE \"%1\" (x int)").arg(kEucJpTable)}, &error) &&
+            // The names in cp1251 and Latin-1 are made from their bytes, so
+            // no client conversion can touch them.
+            createPgDatabase(kSqlAsciiDatabase, QStringLiteral("SQL_ASCII"),
+                             {QStringLiteral("CREATE TABLE ok_ascii (x int)"),
+                              QStringLiteral("CREATE TABLE \"utf8_café\" (x int)"),
+                              QStringLiteral("DO $$BEGIN "
+                                             "EXECUTE format('CREATE TABLE %I (x int)', "
+                                             "convert_from('\\xd2e5f1f2'::bytea, 'SQL_ASCII')); "
+                                             "EXECUTE format('CREATE TABLE %I (x int)', "
+                                             "convert_from('\\x5461626ce9'::bytea, 'SQL_ASCII')); END$$")},
+                             &error) &&
+            createPgDatabase(
+                kSpacesDatabase, QStringLiteral("UTF8"),
+                {QStringLiteral("CREATE TABLE \" lead\" (x int)"), QStringLiteral("CREATE TABLE lead (x int)"),
+                 QStringLiteral("CREATE TABLE \"trail \" (x int)"), QStringLiteral("CREATE SCHEMA \" lead\""),
+                 QStringLiteral("CREATE TABLE \" lead\".\" lead\" (x int)")},
+                &error);
+        if (clientEncoding.isNull())
+            qunsetenv("PGCLIENTENCODING");
+        else
+            qputenv("PGCLIENTENCODING", clientEncoding);
+        QVERIFY2(created, qPrintable(error));
+        // MariaDB allows no name that ends in a space.
+        QVERIFY2(
+            HolliskTest::runStatements(m_maria.connectionString(m_maria.database),
+                                       {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kSpacesDatabase),
+                                        QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(kSpacesDatabase),
+                                        QStringLiteral("CREATE TABLE %1.` lead` (x int)").arg(kSpacesDatabase),
+                                        QStringLiteral("CREATE TABLE %1.`lead` (x int)").arg(kSpacesDatabase)},
+                                       &error),
+            qPrintable(error));
     }
 
     // Listed exactly, connected under that name, identified by it (the
@@ -287,7 +363,7 @@ private Q_SLOTS:
 
     // Whatever character set the database, the data source or the locale
     // would give the connection, the names arrive as they are.
-    void sourcesThatWouldHandOverLatin1_data()
+    void sourcesThatWouldHandOverOtherText_data()
     {
         QTest::addColumn<QString>("dsn");
         QTest::addColumn<QString>("schema");
@@ -306,9 +382,20 @@ private Q_SLOTS:
         // Names Latin-1 cannot hold at all.
         QTest::newRow("mariadb, CHARSET=latin1, names beyond it")
             << "Latin-1 client (mariadb)" << QString() << tablesOf(kDrivers[3]);
+        for (const char* driver : {"pg unicode", "pg ansi"}) {
+            const QString suffix = QStringLiteral(" (%1)").arg(QLatin1String(driver));
+            QTest::addRow("LATIN9 database, %s", driver)
+                << kLatin9Database + suffix << "public" << QStringList{kLatin9Table};
+            QTest::addRow("EUC_JP database, %s", driver)
+                << kEucJpDatabase + suffix << "public" << QStringList{kEucJpTable};
+        }
+        QTest::newRow("mariadb, INITSTMT=SET NAMES cp1251")
+            << "SET NAMES cp1251 (mariadb)" << QString() << tablesOf(kDrivers[3]);
+        QTest::newRow("mariadb, INITSTMT=SET NAMES latin2")
+            << "SET NAMES latin2 (mariadb)" << QString() << tablesOf(kDrivers[3]);
     }
 
-    void sourcesThatWouldHandOverLatin1()
+    void sourcesThatWouldHandOverOtherText()
     {
         QFETCH(QString, dsn);
         QFETCH(QString, schema);
@@ -335,6 +422,104 @@ private Q_SLOTS:
         for (const QString& table : tables)
             QVERIFY2(log.contains(QLatin1Char('\n') + schema + QLatin1Char('.') + table + QLatin1Char('\n')),
                      qPrintable(log));
+    }
+
+    // Its UTF-8 names arrive exact; the others are left out and named, with
+    // their bytes, in the box and in dbinfo.log.
+    void sqlAsciiDatabaseIsReadWithItsOwnBytes_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::newRow("pg unicode") << kSqlAsciiDatabase + QStringLiteral(" (pg unicode)");
+        QTest::newRow("pg ansi") << kSqlAsciiDatabase + QStringLiteral(" (pg ansi)");
+    }
+
+    void sqlAsciiDatabaseIsReadWithItsOwnBytes()
+    {
+        QFETCH(QString, dsn);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString logDir = m_dir.filePath(QStringLiteral("log ") + dsn);
+        info.startLog(logDir);
+        QVERIFY2(info.connect(dsn, m_pg.user, m_pg.password), qPrintable(boxes.allText()));
+        info.getDbInfo();
+        info.SetSystemSchemas(false, QString());
+        QVERIFY(info.fillObjectLists());
+        QCOMPARE(listed(info, QStringLiteral("Tables"), QStringLiteral("public")),
+                 QStringLiteral("ok_ascii|utf8_café"));
+        QCOMPARE(boxes.shown.size(), 1);
+        const DbInfoMessage& box = boxes.shown.first();
+        QCOMPARE(box.kind, DbInfoMessage::Kind::NotUtf8Text);
+        const QStringList leftOut{QStringLiteral("Tables: public.\\xD2\\xE5\\xF1\\xF2"),
+                                  QStringLiteral("Tables: public.Tabl\\xE9")};
+        const QString log = readText(logDir + QStringLiteral("/dbinfo.log"));
+        for (const QString& name : leftOut) {
+            QVERIFY2(box.text.contains(QLatin1Char('\n') + name + QLatin1Char('\n')), qPrintable(box.text));
+            QVERIFY2(log.contains(name.mid(name.indexOf(QLatin1Char(' ')) + 1) + QLatin1Char('\n')), qPrintable(log));
+        }
+        QVERIFY(!log.contains(QChar(QChar::ReplacementCharacter)));
+    }
+
+    // Where the catalogue returns names as they are, spaces are part of them.
+    void namesKeepTheirSpaces_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<QStringList>("tables");
+        const QStringList pgTables{QStringLiteral(" lead"), QStringLiteral("lead"), QStringLiteral("trail ")};
+        QTest::newRow("pg unicode") << kSpacesDatabase + QStringLiteral(" (pg unicode)") << "public" << pgTables;
+        QTest::newRow("pg ansi") << kSpacesDatabase + QStringLiteral(" (pg ansi)") << "public" << pgTables;
+        QTest::newRow("pg unicode, schema \" lead\"")
+            << kSpacesDatabase + QStringLiteral(" (pg unicode)") << " lead" << QStringList{QStringLiteral(" lead")};
+        QTest::newRow("mariadb") << kSpacesDatabase + QStringLiteral(" (mariadb)") << QString()
+                                 << QStringList{QStringLiteral(" lead"), QStringLiteral("lead")};
+    }
+
+    void namesKeepTheirSpaces()
+    {
+        QFETCH(QString, dsn);
+        QFETCH(QString, schema);
+        QFETCH(QStringList, tables);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const bool maria = dsn.contains(QLatin1String("mariadb"));
+        QVERIFY2(info.connect(dsn, maria ? m_maria.user : m_pg.user, maria ? m_maria.password : m_pg.password),
+                 qPrintable(boxes.allText()));
+        info.getDbInfo();
+        info.SetSystemSchemas(false, QString());
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+        QCOMPARE(listed(info, QStringLiteral("Tables"), schema), sorted(tables).join(QLatin1Char('|')));
+    }
+
+    // The first reader settles the environment: programs started later, and
+    // a later setlocale(LC_ALL, ""), get UTF-8 characters and the person's
+    // own messages, numbers and dates.
+    void environmentCarriesUtf8CharacterType()
+    {
+        DatabaseInfo info(nullptr);
+        QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
+        QCOMPARE(qgetenv("PGCLIENTENCODING"), QByteArray("UTF8"));
+        const auto run = [](const QStringList& arguments) {
+            QProcess locale;
+            locale.start(QStringLiteral("locale"), arguments);
+            return locale.waitForFinished(30000) ? QString::fromUtf8(locale.readAllStandardOutput()).trimmed()
+                                                 : QStringLiteral("locale did not run: ") + locale.errorString();
+        };
+        QCOMPARE(run({QStringLiteral("charmap")}), QStringLiteral("UTF-8"));
+        const QString categories = run({});
+        for (const char* category : {"LC_MESSAGES", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY"}) {
+            const QString line = QString::fromLatin1(category) + QLatin1Char('=');
+            const qsizetype at = categories.indexOf(line);
+            QVERIFY2(at >= 0, qPrintable(categories));
+            QString value = categories.mid(at + line.size()).section(QLatin1Char('\n'), 0, 0);
+            value.remove(QLatin1Char('"'));
+            QCOMPARE(value, QString::fromLocal8Bit(kStartLocale));
+        }
+        std::setlocale(LC_ALL, "");
+        QCOMPARE(QByteArray(nl_langinfo(CODESET)), QByteArray("UTF-8"));
+        QCOMPARE(QByteArray(std::setlocale(LC_MESSAGES, nullptr)), kStartLocale);
     }
 
     // The SQLite driver has no wide entry points: the path reaches it whole

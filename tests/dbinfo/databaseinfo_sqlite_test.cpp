@@ -498,8 +498,8 @@ private Q_SLOTS:
         QCOMPARE(read.utf8, utf8);
     }
 
-    // Names are kept as far as they can be read, and the user is told once,
-    // in the window and in dbinfo.log.
+    // Objects whose names cannot be read are left out, and the user is told
+    // once, in the window and in dbinfo.log.
     void namesThatAreNotUtf8AreToldOnce()
     {
         {
@@ -532,15 +532,16 @@ private Q_SLOTS:
             const DbInfoMessage& box = boxes.shown.last();
             QCOMPARE(box.kind, DbInfoMessage::Kind::NotUtf8Text);
             QVERIFY2(box.text.contains(QStringLiteral("\"Latin-1 Names\"")), qPrintable(box.text));
-            QCOMPARE(sorted(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QString())),
-                     (QStringList{QStringLiteral("Tabl\uFFFD \uFFFD"), QStringLiteral("plain"),
-                                  QStringLiteral("\uFFFDber")}));
+            QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QString()),
+                     QStringList{QStringLiteral("plain")});
+            QVERIFY2(box.text.contains(QStringLiteral("\nTables: Tabl\\xE9 \\xF1\n")), qPrintable(box.text));
         }
         QFile log(project + QStringLiteral("/dbinfo.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
         QVERIFY2(text.contains(boxes.shown.first().text), qPrintable(text));
-        QVERIFY(text.contains(QStringLiteral(".Tabl\uFFFD \uFFFD\n")));
+        QVERIFY(text.contains(QStringLiteral("\nTabl\\xE9 \\xF1\n")));
+        QVERIFY(text.contains(QStringLiteral("\n\\xFCber\n")));
     }
 
     // The SQLite driver reads a value up to the next ';' whatever its braces:
@@ -805,6 +806,79 @@ private Q_SLOTS:
         QCOMPARE(box.kind, DbInfoMessage::Kind::DsnCreationError);
         QCOMPARE(box.title, QStringLiteral("DSN Creation Error Dialog"));
         QVERIFY(box.text.startsWith(QStringLiteral("<b>New DSN wasn't created!</b><br>")));
+    }
+
+    // dup_\xff and dup_\xfe would both read as "dup_\uFFFD": neither is
+    // passed on under that name, each is named by its bytes. The box lists a
+    // bounded number, dbinfo.log every one.
+    void namesThatWouldBecomeOneAreLeftOut_data()
+    {
+        QTest::addColumn<int>("moreNames");
+        QTest::newRow("three names") << 0;
+        QTest::newRow("more than a box lists") << 30;
+    }
+
+    void namesThatWouldBecomeOneAreLeftOut()
+    {
+        QFETCH(int, moreNames);
+        const QString file = path(QStringLiteral("duplicates %1.sqlite").arg(moreNames));
+        QString error;
+        QVERIFY2(HolliskTest::createSqliteDatabase(file, {}, &error), qPrintable(error));
+        QStringList leftOut{QStringLiteral("Tables: dup_\\xFF"), QStringLiteral("Tables: dup_\\xFE"),
+                            QStringLiteral("Views: v\\\\\\xFF")};
+        {
+            HolliskTest::OdbcSession raw(QStringLiteral("Driver=SQLite3;Database=") + file);
+            QVERIFY(raw.isConnected());
+            QList<QByteArray> statements{
+                "CREATE TABLE \"dup_\xff\" (x INTEGER)", "CREATE TABLE \"dup_\xfe\" (x INTEGER)",
+                "CREATE TABLE \"dup_\xef\xbf\xbd\" (x INTEGER)", "CREATE VIEW \"v\\\xff\" AS SELECT 1"};
+            for (int i = 0; i < moreNames; ++i) {
+                statements.append("CREATE TABLE \"many_\xe9" + QByteArray::number(i) + "\" (x INTEGER)");
+                leftOut.append(QStringLiteral("Tables: many_\\xE9%1").arg(i));
+            }
+            for (QByteArray& sql : statements) {
+                SQLFreeStmt(raw.statement(), SQL_CLOSE);
+                QVERIFY(SQL_SUCCEEDED(SQLExecDirect(raw.statement(), reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS)));
+            }
+        }
+        const QString dsn = path(QStringLiteral("duplicates %1.dsn").arg(moreNames));
+        QFile dsnFile(dsn);
+        QVERIFY(dsnFile.open(QIODevice::WriteOnly));
+        dsnFile.write(QStringLiteral("[ODBC]\nDriver=SQLite3\nDatabase=%1\n").arg(file).toUtf8());
+        dsnFile.close();
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString project = path(QStringLiteral("duplicate names %1").arg(moreNames));
+        info.startLog(project);
+        QVERIFY(info.connect(dsn, QString(), QString()));
+        info.getDbInfo();
+        QVERIFY(info.fillObjectLists());
+        // The real U+FFFD name is the only one of the three passed on.
+        QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QString()),
+                 QStringList{QStringLiteral("dup_\uFFFD")});
+        QVERIFY(info.getAllObjectsList()->value(QStringLiteral("Views")).second.isEmpty());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().kind, DbInfoMessage::Kind::NotUtf8Text);
+        const QStringList boxLines = boxes.shown.first().text.split(QLatin1Char('\n'));
+        int listed = 0;
+        for (const QString& line : boxLines) {
+            if (line.startsWith(QLatin1String("Tables: ")) || line.startsWith(QLatin1String("Views: "))) {
+                QVERIFY2(leftOut.contains(line), qPrintable(line));
+                ++listed;
+            }
+        }
+        QCOMPARE(listed, std::min(int(leftOut.size()), 20));
+        QCOMPARE(
+            boxLines.contains(QStringLiteral("(%1 objects in all; dbinfo.log lists every one)").arg(leftOut.size())),
+            leftOut.size() > 20);
+
+        QFile log(project + QStringLiteral("/dbinfo.log"));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList logLines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+        for (const QString& name : std::as_const(leftOut))
+            QVERIFY2(logLines.contains(name.section(QLatin1Char(' '), 1)), qPrintable(name));
     }
 };
 

@@ -58,3 +58,20 @@ TEST(DbmsTraits, EachDifferenceBelongsToItsKinds)
     EXPECT_FALSE(plain.mySqlFamily || plain.systemViewPrefix || plain.firebirdDialects || plain.systemSchemaList ||
                  plain.db2SystemSchemas || plain.iSeriesObjects || plain.temporalTables);
 }
+
+// Names are trimmed only where the catalogue may pad them: elsewhere " lead"
+// and "lead" are two objects.
+TEST(DbmsTraits, NamesTrimmedOnlyWhereTheCataloguePadsThem)
+{
+    struct Case
+    {
+        int32_t type;
+        bool padded;
+    };
+    for (const Case& c :
+         {Case{DBT_POSTGRESQL, false}, Case{DBT_ENTERPRISEDB, false}, Case{DBT_GREENPLUM, false},
+          Case{DBT_VPOSTGRES, false}, Case{DBT_REDSHIFT, false}, Case{DBT_MYSQL, false}, Case{DBT_MARIADB, false},
+          Case{DBT_AURORA, false}, Case{DBT_FIREBIRD, true}, Case{DBT_INTERBASE, true}, Case{DBT_INGRES, true},
+          Case{DBT_DB2, true}, Case{DBT_ORACLE, true}})
+        EXPECT_EQ(DbmsTraits::forVersion(version(c.type)).paddedNames, c.padded) << c.type;
+}

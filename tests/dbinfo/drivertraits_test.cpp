@@ -21,6 +21,8 @@ TEST(DriverTraits, FromTheDriversNameOrLibrary)
 {
     const char* charset = ";CHARSET=utf8mb4";
     const char* clientEncoding = "SET client_encoding TO 'UTF8'";
+    const char* names = "SET character_set_client = utf8mb4, character_set_connection = utf8mb4, "
+                        "character_set_results = utf8mb4";
     const DriverCase cases[] = {
         {"SQLite3", "libsqlite3odbc.so", false, "", "", false},
         {"SQLite", "/usr/lib/x86_64-linux-gnu/odbc/libsqliteodbc.so", false, "", "", false},
@@ -28,9 +30,9 @@ TEST(DriverTraits, FromTheDriversNameOrLibrary)
         {"PostgreSQL ANSI", "psqlodbca.so", true, "", clientEncoding, false},
         // A name of the user's own choosing: the library tells.
         {"Sales server", "/usr/lib/x86_64-linux-gnu/odbc/psqlodbcw.so", true, "", clientEncoding, false},
-        {"Old sales", "libmaodbc.so", true, charset, "", true},
-        {"MariaDB Unicode", "", true, charset, "", true},
-        {"MySQL ODBC 8.0 Unicode Driver", "libmyodbc8w.so", true, charset, "", false},
+        {"Old sales", "libmaodbc.so", true, charset, names, true},
+        {"MariaDB Unicode", "", true, charset, names, true},
+        {"MySQL ODBC 8.0 Unicode Driver", "libmyodbc8w.so", true, charset, names, false},
         {"ODBC Driver 18 for SQL Server", "libmsodbcsql-18.so", true, "", "", false},
         {"", "", true, "", "", false},
     };
@@ -42,6 +44,10 @@ TEST(DriverTraits, FromTheDriversNameOrLibrary)
         EXPECT_EQ(traits.utf8Statement.toStdString(), c.utf8Statement);
         EXPECT_EQ(traits.sqlite, !c.bracesHonoured);
         EXPECT_EQ(traits.loginTimeoutNeedsKeyword, c.loginTimeoutNeedsKeyword);
+        // Only PostgreSQL's drivers read a SQL_ASCII database with its own bytes.
+        const bool postgres = c.utf8Statement == std::string(clientEncoding);
+        EXPECT_EQ(traits.serverEncodingQuery.toStdString(), postgres ? "SHOW server_encoding" : "");
+        EXPECT_EQ(traits.ownBytesStatement.toStdString(), postgres ? "SET client_encoding TO 'SQL_ASCII'" : "");
     }
 }
 
