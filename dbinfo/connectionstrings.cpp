@@ -19,12 +19,15 @@ QString DatabaseInfo::quoteConnectionValue(const QString& value)
     return QLatin1Char('{') + quoted + QLatin1Char('}');
 }
 
-QString DatabaseInfo::connectionStringFor(const QString& dataSource, const QString& user, const QString& password)
+QString DatabaseInfo::connectionStringFor(const QString& dataSource, const QString& user, const QString& password,
+                                          bool bracesHonoured)
 {
     const bool fileDataSource = dataSource.endsWith(QStringLiteral(".dsn"));
-    return (fileDataSource ? QStringLiteral("FILEDSN=") : QStringLiteral("DSN=")) + quoteConnectionValue(dataSource) +
-           QStringLiteral(";UID=") + quoteConnectionValue(user) + QStringLiteral(";PWD=") +
-           quoteConnectionValue(password);
+    // The driver looks the name up itself: in braces it would find no entry.
+    const bool bare = !bracesHonoured && DataSourceDriver::readsAlikeBare(dataSource);
+    return (fileDataSource ? QStringLiteral("FILEDSN=") : QStringLiteral("DSN=")) +
+           (bare ? dataSource : quoteConnectionValue(dataSource)) + QStringLiteral(";UID=") +
+           quoteConnectionValue(user) + QStringLiteral(";PWD=") + quoteConnectionValue(password);
 }
 
 QString DatabaseInfo::loginValuesProblem(const QString& dataSource, const QString& user, const QString& password)

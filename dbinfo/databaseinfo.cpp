@@ -113,6 +113,19 @@ QString escapedNotUtf8(QByteArrayView bytes)
     return text;
 }
 
+// The native error of the first diagnostic record; 0 when there is none.
+SQLINTEGER firstNativeError(short handleType, SQLHANDLE handle)
+{
+    SQLCHAR state[6] = {};
+    SQLINTEGER nativeError = 0;
+    SQLSMALLINT length = 0;
+    SQLCHAR message[1] = {};
+    if (handle == SQL_NULL_HANDLE ||
+        !succeeded(SQLGetDiagRec(handleType, handle, 1, state, &nativeError, message, 0, &length)))
+        return 0;
+    return nativeError;
+}
+
 } // namespace
 
 // Narrow reads: the drivers hand UTF-8 through unixODBC unchanged, while
@@ -350,6 +363,8 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
         showConnectionError(sourceProblem);
         return false;
     }
+    if (!driver.traits().bracesHonoured && !fileDataSource)
+        driverConnectionString = connectionStringFor(dataSource, user, password, false);
     driverConnectionString.prepend(driver.leadingKeywords(kLoginTimeoutSeconds));
     driverConnectionString += driver.traits().utf8Keyword;
     if (driverConnectionString.size() > kMaxConnectionStringLength) {
@@ -380,6 +395,10 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     }
 
     clearConnectionOptions();
+    if (driver.isSqlite() && hdbc && showSqliteFailure(driver, dataSource, SQL_HANDLE_DBC)) {
+        disconnect();
+        return false;
+    }
     QString reason = hdbc ? diagnose(SQL_HANDLE_DBC, 0, nullptr, true) : QString();
     if (reason.isEmpty())
         reason = hdbc ? QObject::tr("The ODBC driver gave no reason.")
@@ -457,7 +476,8 @@ bool DatabaseInfo::connectedSourceIsReadable(const DataSourceDriver& driver)
         return true;
     const QString dataSource = connectionDsn;
     // The SQLite driver opens any file and lists no tables in one that is not
-    // a database (or is damaged); reading the schema is what fails.
+    // a database (or is damaged, or held by another program); reading the
+    // schema is what fails.
     hstmt.allocate(hdbc.get());
     const SQLRETURN rc =
         hstmt ? ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT count(*) FROM sqlite_master")) : SQL_ERROR;
@@ -465,14 +485,27 @@ bool DatabaseInfo::connectedSourceIsReadable(const DataSourceDriver& driver)
         hstmt.reset();
         return true;
     }
-    const QString reason = diagnose(hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC, 0, nullptr, true);
-    hstmt.reset();
+    const short handleType = hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC;
     clearConnectionOptions();
-    showConnectionError(QObject::tr("The file \"%1\" of the data source \"%2\" is not a readable SQLite database: "
-                                    "it is damaged, or it is not a database.\n%3")
-                            .arg(driver.databaseFile(), dataSource, reason));
+    if (!showSqliteFailure(driver, dataSource, handleType)) {
+        const QString reason = diagnose(handleType, 0, nullptr, true);
+        showConnectionError(QObject::tr("The file \"%1\" of the data source \"%2\" could not be read.\n%3")
+                                .arg(driver.databaseFile(), dataSource, reason));
+    }
     disconnect();
     return false;
+}
+
+bool DatabaseInfo::showSqliteFailure(const DataSourceDriver& driver, const QString& dataSource, short handleType)
+{
+    // The driver gives SQLite's result code as the native error; the driver
+    // manager's own errors have none.
+    const SQLINTEGER resultCode = firstNativeError(handleType, handleOf(handleType));
+    if (resultCode <= 0)
+        return false;
+    const QString diagnostic = diagnose(handleType, 0, nullptr, false);
+    showConnectionError(driver.sqliteFailure(dataSource, int(resultCode)) + QLatin1Char('\n') + diagnostic);
+    return true;
 }
 
 void DatabaseInfo::showConnectionError(const QString& reason)

@@ -178,7 +178,10 @@ public:
     static DbmsVersionInfo identify(const QString& dbmsName, const QString& dbmsVersion,
                                     const QString& driverDescription, const QString& driverFileName);
     static QString majorVersionText(const QString& version);
-    static QString connectionStringFor(const QString& dataSource, const QString& user, const QString& password);
+    // `bracesHonoured` false: for a driver that takes braces literally, the
+    // data-source name goes bare where the driver manager reads it alike.
+    static QString connectionStringFor(const QString& dataSource, const QString& user, const QString& password,
+                                       bool bracesHonoured = true);
     // Why these login values are refused before any driver sees them; empty
     // when they are within bounds.
     static QString loginValuesProblem(const QString& dataSource, const QString& user, const QString& password);
@@ -252,8 +255,13 @@ private:
     // connects again. Returns false, the reading's result.
     bool readingLost(const QString& diagnostic);
     // Right after the driver connected: refuses a source it cannot read (an
-    // SQLite file that is not a database) with the driver's reason.
+    // SQLite file that is not a database, one another program holds) with
+    // the reason.
     bool connectedSourceIsReadable(const DataSourceDriver& driver);
+    // Tells why the SQLite source `dataSource` could not be read, from the
+    // diagnostic on `handleType`'s handle, in one box; false when that
+    // diagnostic is not SQLite's own (the driver manager's, say).
+    bool showSqliteFailure(const DataSourceDriver& driver, const QString& dataSource, short handleType);
 
     std::function<QString()> projectDirectoryReader;
     OdbcHandle henv{SQL_HANDLE_ENV};

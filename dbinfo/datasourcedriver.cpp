@@ -1,11 +1,18 @@
 #include "dbinfo/datasourcedriver.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QObject>
 
 #include <odbcinst.h>
 
+#include <cerrno>
+#include <cstring>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,7 +47,53 @@ QString keyValue(const QList<QPair<QString, QString>>& keys, const char* wanted,
     return QString();
 }
 
+// SQLite's primary result codes (sqlite3.h); the driver gives one as the
+// native error of its diagnostics, and an extended code keeps it in its low byte.
+enum SqliteResult
+{
+    SqlitePerm = 3,
+    SqliteBusy = 5,
+    SqliteLocked = 6,
+    SqliteReadOnly = 8,
+    SqliteIoError = 10,
+    SqliteCorrupt = 11,
+    SqliteCantOpen = 14,
+    SqliteNotADatabase = 26,
+};
+
+QString systemReason(int errorNumber)
+{
+    return QString::fromLocal8Bit(std::strerror(errorNumber));
+}
+
+// errno of opening `path` for reading; 0 when it opens. Never blocks on a
+// FIFO, never becomes our terminal.
+int openForReadingError(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    ::close(fd);
+    return 0;
+}
+
+// SQLite's file header: bytes 18 and 19 are 2 for a database in WAL mode.
+bool isWalDatabase(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray header = file.read(20);
+    return header.size() == 20 && (header.at(18) == 2 || header.at(19) == 2);
+}
+
 } // namespace
+
+bool DataSourceDriver::readsAlikeBare(const QString& value)
+{
+    return !value.isEmpty() && !value.contains(QLatin1Char(';')) && !value.startsWith(QLatin1Char('{')) &&
+           !value.front().isSpace() && !value.back().isSpace();
+}
 
 QList<QPair<QString, QString>> DataSourceDriver::connectionKeys(const QString& connectionString)
 {
@@ -109,6 +162,7 @@ DataSourceDriver DataSourceDriver::fromConnectionString(const QString& connectio
     if (driver.m_library.isEmpty() && driverName.endsWith(QLatin1String(".so")))
         driver.m_library = driverName;
     driver.m_traits = DriverTraits::forDriver(driverName, driver.m_library);
+    driver.m_entryReadByDriver = !dsn.isEmpty() && (driver.m_traits.bracesHonoured || readsAlikeBare(dsn));
     return driver;
 }
 
@@ -120,19 +174,120 @@ QString DataSourceDriver::problemBeforeConnect(const QString& dataSource) const
         return QObject::tr("The SQLite data source \"%1\" names no database file (its \"Database\" entry is missing "
                            "or empty), so there is no database to read.")
             .arg(dataSource);
-    if (!QFileInfo::exists(m_databaseFile))
-        return QObject::tr("The database file \"%1\" of the data source \"%2\" does not exist.\n"
-                           "Please correct the \"Database\" entry of the data source, or put the file back.")
+    struct stat status = {};
+    if (::stat(QFile::encodeName(m_databaseFile).constData(), &status) != 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            return QObject::tr("The database file \"%1\" of the data source \"%2\" does not exist.\n"
+                               "Please correct the \"Database\" entry of the data source, or put the file back.")
+                .arg(m_databaseFile, dataSource);
+        return QObject::tr("The database file \"%1\" of the data source \"%2\" cannot be reached: %3.")
+            .arg(m_databaseFile, dataSource, systemReason(error));
+    }
+    if (S_ISDIR(status.st_mode))
+        return QObject::tr("The \"Database\" entry of the data source \"%2\" names the folder \"%1\", not a "
+                           "database file.\nPlease enter the path of the database file itself.")
+            .arg(m_databaseFile, dataSource);
+    if (const int error = openForReadingError(m_databaseFile)) {
+        if (error == EACCES || error == EPERM)
+            return QObject::tr("You have no right to read the database file \"%1\" of the data source \"%2\" "
+                               "(%3).\nPlease ask the owner of the file for the right to read it, or use a copy "
+                               "that you may read.")
+                .arg(m_databaseFile, dataSource, systemReason(error));
+        return QObject::tr("The database file \"%1\" of the data source \"%2\" cannot be opened: %3.")
+            .arg(m_databaseFile, dataSource, systemReason(error));
+    }
+    // The path then goes into the connection string, where the driver ends
+    // it at the ';'; only the driver's own reading of the entry keeps it whole.
+    if (m_databaseFile.contains(QLatin1Char(';')) && !m_entryReadByDriver)
+        return QObject::tr("The path of the database file \"%1\" of the data source \"%2\" holds a semicolon (;), "
+                           "where the SQLite ODBC driver ends the path.\nPlease move or rename the file to a path "
+                           "without a semicolon.")
             .arg(m_databaseFile, dataSource);
     return QString();
 }
 
 QString DataSourceDriver::leadingKeywords(int loginTimeoutSeconds) const
 {
-    // SQLite: a missing file is an error, not a new empty database.
-    if (m_traits.sqlite)
-        return QStringLiteral("NoCreat=1;");
+    if (m_traits.sqlite) {
+        // A missing file is an error, not a new empty database; a file
+        // another program holds is told after a short wait, not minutes.
+        QString keywords = QStringLiteral("NoCreat=1;Timeout=%1;").arg(kSqliteBusyTimeoutMs);
+        // The driver takes braces as part of a value: a data-source name or
+        // a .dsn path that needed them would name no file, or an empty
+        // database. The path itself goes bare; absolute, it never starts
+        // with a brace, which the driver manager would read as quoting.
+        if (!m_databaseFile.contains(QLatin1Char(';')))
+            keywords += QStringLiteral("Database=%1;").arg(QFileInfo(m_databaseFile).absoluteFilePath());
+        return keywords;
+    }
     if (m_traits.loginTimeoutNeedsKeyword)
         return QStringLiteral("CONN_TIMEOUT=%1;").arg(loginTimeoutSeconds);
     return QString();
+}
+
+QString DataSourceDriver::sqliteFailure(const QString& dataSource, int resultCode) const
+{
+    switch (resultCode & 0xff) {
+    case SqliteBusy:
+    case SqliteLocked:
+        return QObject::tr("The database file \"%1\" of the data source \"%2\" is in use by another program, "
+                           "which holds it locked while it changes the database. The file itself is not harmed.\n"
+                           "Please try again when that program has finished its work, or close it.")
+            .arg(m_databaseFile, dataSource);
+    case SqliteCorrupt:
+    case SqliteNotADatabase:
+        return QObject::tr("The file \"%1\" of the data source \"%2\" is not a readable SQLite database: "
+                           "it is damaged, or it is not a database.")
+            .arg(m_databaseFile, dataSource);
+    case SqlitePerm:
+    case SqliteReadOnly:
+    case SqliteIoError:
+    case SqliteCantOpen: {
+        const QString place = sqlitePlaceProblem(dataSource);
+        if (!place.isEmpty())
+            return place;
+        break;
+    }
+    default:
+        break;
+    }
+    return QObject::tr("SQLite could not read the database file \"%1\" of the data source \"%2\" (SQLite result "
+                       "code %3).")
+        .arg(m_databaseFile, dataSource)
+        .arg(resultCode);
+}
+
+QString DataSourceDriver::sqlitePlaceProblem(const QString& dataSource) const
+{
+    // SQLite reads the companion files it finds beside the database: the
+    // write-ahead log and its index, or a rollback journal left behind.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const QString companion = m_databaseFile + QLatin1String(suffix);
+        struct stat status = {};
+        if (::stat(QFile::encodeName(companion).constData(), &status) != 0)
+            continue;
+        if (const int error = openForReadingError(companion))
+            return QObject::tr("SQLite must read the file \"%1\", which it keeps beside the database file \"%2\" "
+                               "of the data source \"%3\", and it cannot: %4.\nPlease ask the owner of that file "
+                               "for the right to read it.")
+                .arg(companion, m_databaseFile, dataSource, systemReason(error));
+    }
+    const QString folder = QFileInfo(m_databaseFile).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK) == 0)
+        return QString();
+    const int error = errno;
+    const QString need = isWalDatabase(m_databaseFile)
+                             ? QObject::tr("The database is in WAL mode: to read it, SQLite must create its "
+                                           "companion files (\"-wal\", \"-shm\") beside it.")
+                             : QObject::tr("To open this database, SQLite must write beside it.");
+    if (error == EROFS)
+        return QObject::tr("The database file \"%1\" of the data source \"%2\" lies on a read-only file "
+                           "system. %3\nPlease copy the file to a place where you may write, and name the copy in "
+                           "the data source.")
+            .arg(m_databaseFile, dataSource, need);
+    return QObject::tr("The database file \"%1\" of the data source \"%2\" lies in the folder \"%3\", where you "
+                       "may not create files (%4). %5\nPlease copy the file to a place where you may write, and "
+                       "name the copy in the data source, or ask for the right to write in that folder.")
+        .arg(m_databaseFile, dataSource, folder, systemReason(error), need);
 }

@@ -2,7 +2,8 @@
 // The driver a data source names, found before the driver is called: its
 // library, and for SQLite the database file. Some drivers need keywords or
 // checks of their own before they connect (an SQLite driver creates a missing
-// file, the MariaDB driver ignores the login timeout attribute).
+// file, the MariaDB driver ignores the login timeout attribute), and SQLite's
+// failures are told by SQLite's own result code.
 
 #include "dbinfo/drivertraits.h"
 
@@ -13,6 +14,11 @@
 class DataSourceDriver
 {
 public:
+    // How long the SQLite drivers wait for a file another program holds
+    // locked, in milliseconds (their own default is minutes). They wait on
+    // the caller's thread, once at connect and once at the first read.
+    static constexpr int kSqliteBusyTimeoutMs = 2000;
+
     // `connectionString` is the one handed to the driver manager: "DSN=..."
     // (the data source's entry is read from the ODBC data-source files) or
     // the keys of a file data source with "Driver=...".
@@ -21,6 +27,10 @@ public:
     // The keys of a connection string in order, braces taken off a value
     // that has them ("}}" is one "}").
     static QList<QPair<QString, QString>> connectionKeys(const QString& connectionString);
+    // Whether `value` reads the same without braces to the driver manager and
+    // to a driver that takes braces literally (SQLite's): no ';', no '{'
+    // first, no blanks at either end.
+    static bool readsAlikeBare(const QString& value);
 
     const DriverTraits& traits() const { return m_traits; }
     bool isSqlite() const { return m_traits.sqlite; }
@@ -31,15 +41,27 @@ public:
 
     // Why the driver must not be called for this source; empty when nothing
     // speaks against it. An SQLite source whose database file is missing
-    // would get a new empty file.
+    // would get a new empty file; a folder or a file the user may not read
+    // gets only "connect failed" from the driver.
     QString problemBeforeConnect(const QString& dataSource) const;
     // Keywords that go in front of the connection string, where they win over
     // the same keys later in the string or in the data source's entry.
     QString leadingKeywords(int loginTimeoutSeconds) const;
+    // SQLite: why the database file could not be read, told by SQLite's
+    // result code (the native error of the driver's diagnostic) and by the
+    // state of the file, its companion files and its folder.
+    QString sqliteFailure(const QString& dataSource, int resultCode) const;
 
 private:
+    // Why SQLite could not open or write what it needs beside the database
+    // file; empty when the file and its folder give no reason.
+    QString sqlitePlaceProblem(const QString& dataSource) const;
+
     QString m_library;
     QString m_databaseFile;
     bool m_hasDatabaseKey = false;
+    // The driver itself finds the data source's entry: the name reaches it
+    // as the data-source files spell it.
+    bool m_entryReadByDriver = false;
     DriverTraits m_traits;
 };

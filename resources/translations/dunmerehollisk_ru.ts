@@ -628,12 +628,6 @@ It was left as it is, and the settings were not saved.</source>
         <translation>это FIFO, которое не читает ни одна программа</translation>
     </message>
     <message>
-        <source>The file &quot;%1&quot; of the data source &quot;%2&quot; is not a readable SQLite database: it is damaged, or it is not a database.
-%3</source>
-        <translation>Файл «%1» источника данных «%2» не читается как база данных SQLite: он повреждён или вовсе не является базой данных.
-%3</translation>
-    </message>
-    <message>
         <source>The connection to the data source &quot;%1&quot; was lost while its objects were read. The object lists are incomplete, so none of them is used.
 %2</source>
         <translation>Соединение с источником данных «%1» прервалось во время чтения его объектов. Списки объектов неполны, поэтому ни один из них не используется.
@@ -662,6 +656,78 @@ Check the character set settings of the data source and of its driver.</source>
 %2
 
 Проверьте настройки набора символов источника данных и его драйвера.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; of the data source &quot;%2&quot; could not be read.
+%3</source>
+        <translation>Файл «%1» источника данных «%2» не удалось прочитать.
+%3</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; of the data source &quot;%2&quot; cannot be reached: %3.</source>
+        <translation>Файл базы данных «%1» источника данных «%2» недоступен: %3.</translation>
+    </message>
+    <message>
+        <source>The &quot;Database&quot; entry of the data source &quot;%2&quot; names the folder &quot;%1&quot;, not a database file.
+Please enter the path of the database file itself.</source>
+        <translation>Запись «Database» источника данных «%2» указывает на папку «%1», а не на файл базы данных.
+Укажите путь к самому файлу базы данных.</translation>
+    </message>
+    <message>
+        <source>You have no right to read the database file &quot;%1&quot; of the data source &quot;%2&quot; (%3).
+Please ask the owner of the file for the right to read it, or use a copy that you may read.</source>
+        <translation>У вас нет права читать файл базы данных «%1» источника данных «%2» (%3).
+Попросите владельца файла дать вам право на чтение или используйте копию, которую вам можно читать.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; of the data source &quot;%2&quot; cannot be opened: %3.</source>
+        <translation>Файл базы данных «%1» источника данных «%2» не открывается: %3.</translation>
+    </message>
+    <message>
+        <source>The path of the database file &quot;%1&quot; of the data source &quot;%2&quot; holds a semicolon (;), where the SQLite ODBC driver ends the path.
+Please move or rename the file to a path without a semicolon.</source>
+        <translation>Путь к файлу базы данных «%1» источника данных «%2» содержит точку с запятой (;), на которой драйвер ODBC для SQLite обрывает путь.
+Переместите или переименуйте файл так, чтобы в пути не было точки с запятой.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; of the data source &quot;%2&quot; is in use by another program, which holds it locked while it changes the database. The file itself is not harmed.
+Please try again when that program has finished its work, or close it.</source>
+        <translation>Файл базы данных «%1» источника данных «%2» занят другой программой: она заблокировала его, пока изменяет базу данных. Сам файл не повреждён.
+Повторите попытку, когда эта программа закончит работу, или закройте её.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; of the data source &quot;%2&quot; is not a readable SQLite database: it is damaged, or it is not a database.</source>
+        <translation>Файл «%1» источника данных «%2» не читается как база данных SQLite: он повреждён или вовсе не является базой данных.</translation>
+    </message>
+    <message>
+        <source>SQLite could not read the database file &quot;%1&quot; of the data source &quot;%2&quot; (SQLite result code %3).</source>
+        <translation>SQLite не удалось прочитать файл базы данных «%1» источника данных «%2» (код результата SQLite %3).</translation>
+    </message>
+    <message>
+        <source>SQLite must read the file &quot;%1&quot;, which it keeps beside the database file &quot;%2&quot; of the data source &quot;%3&quot;, and it cannot: %4.
+Please ask the owner of that file for the right to read it.</source>
+        <translation>SQLite должна прочитать файл «%1», который она хранит рядом с файлом базы данных «%2» источника данных «%3», но не может: %4.
+Попросите владельца этого файла дать вам право на чтение.</translation>
+    </message>
+    <message>
+        <source>The database is in WAL mode: to read it, SQLite must create its companion files (&quot;-wal&quot;, &quot;-shm&quot;) beside it.</source>
+        <translation>База данных работает в режиме WAL: чтобы прочитать её, SQLite должна создать рядом с ней свои служебные файлы («-wal», «-shm»).</translation>
+    </message>
+    <message>
+        <source>To open this database, SQLite must write beside it.</source>
+        <translation>Чтобы открыть эту базу данных, SQLite должна записывать рядом с ней.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; of the data source &quot;%2&quot; lies on a read-only file system. %3
+Please copy the file to a place where you may write, and name the copy in the data source.</source>
+        <translation>Файл базы данных «%1» источника данных «%2» находится в файловой системе, доступной только для чтения. %3
+Скопируйте файл туда, где вам можно записывать, и укажите копию в источнике данных.</translation>
+    </message>
+    <message>
+        <source>The database file &quot;%1&quot; of the data source &quot;%2&quot; lies in the folder &quot;%3&quot;, where you may not create files (%4). %5
+Please copy the file to a place where you may write, and name the copy in the data source, or ask for the right to write in that folder.</source>
+        <translation>Файл базы данных «%1» источника данных «%2» находится в папке «%3», где вам нельзя создавать файлы (%4). %5
+Скопируйте файл туда, где вам можно записывать, и укажите копию в источнике данных, или попросите право на запись в эту папку.</translation>
     </message>
 </context>
 <context>

@@ -4,12 +4,15 @@
 // database answers, and a connection killed while the catalogue is read.
 #include "dbinfo/databaseinfo.h"
 #include "messagerecorder.h"
+#include "returnswithin.h"
 #include "silentlistener.h"
 #include "testdatabases.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <chrono>
 
 using HolliskTest::MariaDbServer;
 using HolliskTest::OdbcIni;
@@ -154,7 +157,15 @@ private Q_SLOTS:
         DatabaseInfo info(nullptr);
         MessageRecorder boxes;
         boxes.attach(info);
-        QVERIFY(!info.connect(QStringLiteral("Maria Silent"), m_server.user, m_server.password));
+        bool connected = true;
+        // A correctness bound, loose for a busy machine.
+        const std::chrono::seconds limit(DatabaseInfo::kLoginTimeoutSeconds * 2 + 15);
+        HolliskTest::returnWithinOrEnd(
+            limit, [&] { connected = info.connect(QStringLiteral("Maria Silent"), m_server.user, m_server.password); },
+            QStringLiteral("the login has not given up after %1 s; its timeout is %2 s")
+                .arg(limit.count())
+                .arg(DatabaseInfo::kLoginTimeoutSeconds));
+        QVERIFY(!connected);
         QVERIFY(!info.isConnected());
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown.at(0).kind, DbInfoMessage::Kind::DriverWarning);

@@ -5,6 +5,7 @@
 #include "dbinfo/databaseinfo.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
+#include "returnswithin.h"
 #include "silentlistener.h"
 #include "testdatabases.h"
 
@@ -50,6 +51,10 @@ private Q_SLOTS:
         ini.addPostgres(QStringLiteral("Pg Source"), m_server);
         ini.addPostgresAnsi(QStringLiteral("Pg Source ANSI"), m_server);
         ini.addPostgres(QStringLiteral("Pg Down"), m_server, HolliskTest::unusedTcpPort());
+        // Rows come from a cursor, two at a time: a fetch can meet the server.
+        ini.addPostgres(
+            QStringLiteral("Pg Cursor"), m_server, 0,
+            {{QStringLiteral("UseDeclareFetch"), QStringLiteral("1")}, {QStringLiteral("Fetch"), QStringLiteral("2")}});
         QVERIFY(m_silent.port() > 0);
         for (const char* driver : {"PostgreSQL Unicode", "PostgreSQL ANSI"}) {
             ini.add(QStringLiteral("Silent %1").arg(QLatin1String(driver)),
@@ -373,7 +378,15 @@ private Q_SLOTS:
         DatabaseInfo info(nullptr);
         MessageRecorder boxes;
         boxes.attach(info);
-        QVERIFY(!info.connect(dataSource, m_server.user, m_server.password));
+        bool connected = true;
+        // A correctness bound, loose for a busy machine.
+        const std::chrono::seconds limit(DatabaseInfo::kLoginTimeoutSeconds * 2 + 15);
+        HolliskTest::returnWithinOrEnd(
+            limit, [&] { connected = info.connect(dataSource, m_server.user, m_server.password); },
+            QStringLiteral("the login has not given up after %1 s; its timeout is %2 s")
+                .arg(limit.count())
+                .arg(DatabaseInfo::kLoginTimeoutSeconds));
+        QVERIFY(!connected);
         QVERIFY(!info.isConnected());
         QCOMPARE(boxes.shown.size(), 2);
         QCOMPARE(boxes.shown.at(0).kind, DbInfoMessage::Kind::DriverWarning);
@@ -384,26 +397,43 @@ private Q_SLOTS:
     // A kind whose query fails for a reason of its own is shown and the
     // reading goes on; a connection lost on the way ends the reading, the
     // user is told as at a failed connect, and nothing read before is kept.
+    // The loss may come with the query or with a later fetch of its rows, up
+    // to the last kind of all.
     void failedKindEndsTheReadingOnlyWhenTheConnectionIsLost_data()
     {
+        QTest::addColumn<QString>("dataSource");
         QTest::addColumn<bool>("asTheSuperuser");
+        QTest::addColumn<QByteArray>("failingList");
         QTest::addColumn<QString>("failingQuery");
         QTest::addColumn<bool>("endedFromOutside");
         QTest::addColumn<QString>("reason");
         QTest::addColumn<bool>("lost");
-        QTest::newRow("permission denied") << false << QStringLiteral("SELECT NULL, 'x' FROM hollisk_cat.orders")
-                                           << false << QStringLiteral("permission denied") << false;
+        const QByteArray functions("YVDB_QUERY_FUNCTIONLIST");
+        QTest::newRow("permission denied")
+            << "Pg Source" << false << functions << QStringLiteral("SELECT NULL, 'x' FROM hollisk_cat.orders") << false
+            << QStringLiteral("permission denied") << false;
         QTest::newRow("backend ends itself")
-            << true << QStringLiteral("SELECT NULL, pg_terminate_backend(pg_backend_pid())::text") << false
+            << "Pg Source" << true << functions
+            << QStringLiteral("SELECT NULL, pg_terminate_backend(pg_backend_pid())::text") << false
             << QStringLiteral("terminating connection") << true;
         QTest::newRow("backend ended by an administrator")
-            << true << QStringLiteral("SELECT NULL, 'x' FROM pg_sleep(60) /* hollisk-lost-read */") << true
+            << "Pg Source" << true << functions
+            << QStringLiteral("SELECT NULL, 'x' FROM pg_sleep(60) /* hollisk-lost-read */") << true
             << QStringLiteral("terminating connection") << true;
+        // Java is the last kind read; its first rows arrive with the query,
+        // the third is computed at a later fetch and ends the backend.
+        QTest::newRow("backend ends itself while the last kind is fetched")
+            << "Pg Cursor" << true << QByteArray("YVDB_QUERY_JAVALIST")
+            << QStringLiteral("SELECT 'j', CASE WHEN n &lt; 3 THEN 'java' || n ELSE "
+                              "pg_terminate_backend(pg_backend_pid())::text END FROM generate_series(1, 5) AS n")
+            << false << QStringLiteral("terminating connection") << true;
     }
 
     void failedKindEndsTheReadingOnlyWhenTheConnectionIsLost()
     {
+        QFETCH(QString, dataSource);
         QFETCH(bool, asTheSuperuser);
+        QFETCH(QByteArray, failingList);
         QFETCH(QString, failingQuery);
         QFETCH(bool, endedFromOutside);
         QFETCH(QString, reason);
@@ -415,8 +445,8 @@ private Q_SLOTS:
         file.write(
             "<QuerySet>"
             "<Queries name=\"YVDB_QUERY_TABLELIST\"><Query><body>SELECT NULL, 's', 't', NULL</body></Query></Queries>"
-            "<Queries name=\"YVDB_QUERY_FUNCTIONLIST\"><Query><body>" +
-            failingQuery.toUtf8() +
+            "<Queries name=\"" +
+            failingList + "\"><Query><body>" + failingQuery.toUtf8() +
             "</body></Query></Queries>"
             "<Queries name=\"YVDB_QUERY_TRIGGERLIST\"><Query><body>SELECT NULL, 'only'</body></Query></Queries>"
             "</QuerySet>");
@@ -430,7 +460,7 @@ private Q_SLOTS:
         const QString project = m_dir.filePath(QStringLiteral("lost %1").arg(QTest::currentDataTag()));
         info.startLog(project);
         info.setQueryDirectory(queries.path() + QLatin1Char('/'));
-        QVERIFY(info.connect(QStringLiteral("Pg Source"), user, password));
+        QVERIFY(info.connect(dataSource, user, password));
         info.getDbInfo();
 
         // An administrator ends the backend while it runs the query.
@@ -470,8 +500,9 @@ private Q_SLOTS:
         }
         const DbInfoMessage& told = boxes.shown.at(1);
         QCOMPARE(told.kind, DbInfoMessage::Kind::ConnectionError);
-        QVERIFY2(told.text.contains(QStringLiteral("The connection to the data source &quot;Pg Source&quot; was lost "
-                                                   "while its objects were read.")),
+        QVERIFY2(told.text.contains(QStringLiteral("The connection to the data source &quot;%1&quot; was lost "
+                                                   "while its objects were read.")
+                                        .arg(dataSource)),
                  qPrintable(told.text));
         QVERIFY(told.text.contains(reason));
         QVERIFY(!boxes.allText().contains(password));
@@ -482,13 +513,22 @@ private Q_SLOTS:
         QFile log(project + QStringLiteral("/dbinfo.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(log.readAll());
-        QVERIFY(text.contains(QStringLiteral("The connection was lost")));
-        QVERIFY(!text.contains(QStringLiteral("Data type: Triggers")));
+        // The reading ended at the failing kind.
+        const qsizetype failedAt = text.lastIndexOf(QStringLiteral("Data type: "));
+        QVERIFY(failedAt >= 0);
+        QVERIFY2(text.indexOf(failingList == "YVDB_QUERY_JAVALIST"
+                                  ? QStringLiteral("Data type: Java\n")
+                                  : QStringLiteral("Data type: Functions\n")) == failedAt,
+                 qPrintable(text));
+        QVERIFY(text.indexOf(QStringLiteral("The connection was lost")) > failedAt);
+        // Rows came before the loss: it met a fetch, not the query.
+        if (failingList == "YVDB_QUERY_JAVALIST")
+            QVERIFY2(text.contains(QStringLiteral("\nj.java1\nj.java2\n")), qPrintable(text));
 
         // The same values connect again and read the whole catalogue.
         boxes.shown.clear();
         info.setQueryDirectory(QStringLiteral(":/queries/"));
-        QVERIFY(info.connect(QStringLiteral("Pg Source"), user, password));
+        QVERIFY(info.connect(dataSource, user, password));
         info.getDbInfo();
         QVERIFY(info.fillObjectLists());
         QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));

@@ -1,9 +1,11 @@
 // DatabaseInfo against unixODBC with the SQLite3 driver: data-source lists,
 // connections good and bad, server information, dbinfo.log, the column reader
-// and the diagnostics, and SQLite files that are missing, damaged or not a
-// database at all. Every data source lives in files of this test
-// (ODBCINI for user and ODBCSYSINI for system data sources).
+// and the diagnostics, and SQLite files that are missing, damaged, not a
+// database at all, held by another program or out of the user's reach.
+// Every data source lives in files of this test (ODBCINI for user and
+// ODBCSYSINI for system data sources).
 #include "dbinfo/databaseinfo.h"
+#include "failingfilesystem.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
 #include "testdatabases.h"
@@ -11,12 +13,18 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <sql.h>
 #include <sqlext.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 using HolliskTest::OdbcIni;
 
@@ -24,6 +32,50 @@ namespace {
 
 const QString kDriversIni =
     QStringLiteral("[SQLite3]\nDescription=SQLite3 ODBC Driver\nDriver=libsqlite3odbc.so\nSetup=libsqlite3odbc.so\n\n");
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(content) == content.size();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The sqlite3 command-line shell (installed by scripts/setup): another
+// program working on the same files.
+QString sqliteShell()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+}
+
+// Runs the shell's commands on `database`; empty when they ran, else why not.
+QString runSqliteShell(const QString& database, const QStringList& commands)
+{
+    QProcess shell;
+    shell.setProcessChannelMode(QProcess::MergedChannels);
+    shell.start(sqliteShell(), QStringList{QStringLiteral("-bail"), database} + commands);
+    if (!shell.waitForFinished(30000))
+        return QStringLiteral("sqlite3 did not finish: %1").arg(shell.errorString());
+    if (shell.exitStatus() != QProcess::NormalExit || shell.exitCode() != 0)
+        return QStringLiteral("sqlite3 failed: %1").arg(QString::fromLocal8Bit(shell.readAll()));
+    return QString();
+}
+
+// A database in WAL mode with one table, its companion files kept on disk
+// as another program that has it open would keep them.
+QString makeWalDatabase(const QString& database, bool keepCompanions)
+{
+    QStringList commands{QStringLiteral("PRAGMA journal_mode=WAL;")};
+    if (keepCompanions)
+        commands << QStringLiteral(".filectrl persist_wal 1");
+    commands << QStringLiteral("CREATE TABLE logged (id INTEGER PRIMARY KEY);")
+             << QStringLiteral("INSERT INTO logged VALUES (1);");
+    return runSqliteShell(database, commands);
+}
 
 } // namespace
 
@@ -81,6 +133,14 @@ private Q_SLOTS:
         user.addSqlite(QStringLiteral("Empty File"), path(QStringLiteral("empty.sqlite")));
         user.add(QStringLiteral("No Database File"), {{QStringLiteral("Driver"), QStringLiteral("SQLite3")}});
         user.addSqlite(QStringLiteral("Odd;Name {x}"), path(QStringLiteral("odd gone.sqlite")));
+        // Names and paths the driver reads otherwise than the driver manager,
+        // a folder, and a file another program holds.
+        user.addSqlite(QStringLiteral("Review {braces}"), m_database);
+        user.addSqlite(QStringLiteral("Semicolon Path"), path(QStringLiteral("semi;colon.sqlite")));
+        user.addSqlite(QStringLiteral("Folder Database"), path(QStringLiteral("folder.sqlite")));
+        // As a user makes one: no Timeout entry, so the driver's own wait applies.
+        user.add(QStringLiteral("Held Database"), {{QStringLiteral("Driver"), QStringLiteral("SQLite3")},
+                                                   {QStringLiteral("Database"), path(QStringLiteral("held.sqlite"))}});
         QVERIFY(user.install());
 
         // Only now: unixODBC fixes its file locations at its first call.
@@ -93,6 +153,9 @@ private Q_SLOTS:
                       QStringLiteral("INSERT INTO customers VALUES (2, '', 'x')")},
                      &error),
                  qPrintable(error));
+
+        QVERIFY(QFile::copy(m_database, path(QStringLiteral("semi;colon.sqlite"))));
+        QVERIFY(QDir().mkpath(path(QStringLiteral("folder.sqlite"))));
 
         QFile random(path(QStringLiteral("random.sqlite")));
         QVERIFY(random.open(QIODevice::WriteOnly));
@@ -267,8 +330,8 @@ private Q_SLOTS:
     }
 
     // The driver opens any file, and makes a missing one, as a database
-    // without tables. Such a source is refused with the reason, and no file
-    // is left behind; a file that is an empty database is one.
+    // without tables. Such a source is refused with the reason in one box,
+    // and no file is left behind; a file that is an empty database is one.
     void sqliteFilesThatAreNoDatabaseAreRefused_data()
     {
         QTest::addColumn<QString>("dataSource");
@@ -276,9 +339,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected"); // empty: connects
         QTest::addColumn<int>("boxes");
         QTest::newRow("random bytes") << QStringLiteral("Random Bytes") << QStringLiteral("random.sqlite")
-                                      << QStringLiteral("file is not a database") << 2;
+                                      << QStringLiteral("file is not a database") << 1;
         QTest::newRow("database cut to a third") << QStringLiteral("Cut Database") << QStringLiteral("cut.sqlite")
-                                                 << QStringLiteral("database disk image is malformed") << 2;
+                                                 << QStringLiteral("database disk image is malformed") << 1;
         QTest::newRow("missing file") << QStringLiteral("Missing File") << QStringLiteral("gone.sqlite")
                                       << QStringLiteral("does not exist") << 1;
         QTest::newRow("file data source naming a missing file")
@@ -334,13 +397,212 @@ private Q_SLOTS:
         QVERIFY2(error.text.contains(expected), qPrintable(error.text));
         if (!database.isEmpty())
             QVERIFY2(error.text.contains(database.toHtmlEscaped()), qPrintable(error.text));
-        if (boxes == 2) {
-            // The driver's own message first, then ours with it below.
-            QCOMPARE(recorder.shown.first().kind, DbInfoMessage::Kind::DriverWarning);
-            QVERIFY(recorder.shown.first().text.contains(expected));
+        if (expected.startsWith(QLatin1String("file is")) || expected.startsWith(QLatin1String("database disk"))) {
+            // Our words first, the driver's own message below them.
             QVERIFY(error.text.contains(QStringLiteral("is not a readable SQLite database")));
             QVERIFY(error.text.indexOf(QStringLiteral("readable")) < error.text.indexOf(expected));
         }
+    }
+
+    // The driver says little more than "connect failed" or "unable to open
+    // database file" when a file is out of reach, and takes braces in a
+    // value literally: each case is told by its own reason, names and paths
+    // with braces reach the right file, and the files are left as they were.
+    void sqliteFilesOutOfReachTellWhy_data()
+    {
+        QTest::addColumn<QString>("setup"); // what the row makes of its database file
+        QTest::addColumn<QString>("dataSource"); // "@": the .dsn the row writes
+        QTest::addColumn<QString>("file"); // in the test's folder
+        QTest::addColumn<QString>("reason"); // empty: connects and reads the table
+        QTest::addColumn<QString>("driverSays"); // the driver's words below ours
+        QTest::newRow("a folder as database") << ""
+                                              << "Folder Database"
+                                              << "folder.sqlite"
+                                              << "names the folder" << QString();
+        QTest::newRow("file without read rights") << "no read rights"
+                                                  << "@unreadable.dsn"
+                                                  << "unreadable/source.sqlite"
+                                                  << "You have no right to read the database file" << QString();
+        QTest::newRow("WAL database with an unreadable -wal") << "unreadable wal"
+                                                              << "@wal.dsn"
+                                                              << "wal unreadable/logged.sqlite"
+                                                              << "SQLite must read the file"
+                                                              << "unable to open database file";
+        QTest::newRow("WAL database in a folder without write rights") << "read-only folder"
+                                                                       << "@wal.dsn"
+                                                                       << "wal read-only/logged.sqlite"
+                                                                       << "where you may not create files"
+                                                                       << "attempt to write a readonly database";
+        QTest::newRow("WAL database on a read-only mount")
+            << "read-only mount"
+            << "@wal.dsn" << QString() << "lies on a read-only file system"
+            << "unable to open database file";
+        QTest::newRow("data source named with braces") << ""
+                                                       << "Review {braces}"
+                                                       << "source.sqlite" << QString() << QString();
+        QTest::newRow(".dsn whose path holds braces") << "copy"
+                                                      << "@braces.dsn"
+                                                      << "b{r}ace}s/x {y}.sqlite" << QString() << QString();
+        QTest::newRow("data source whose path holds a semicolon") << ""
+                                                                  << "Semicolon Path"
+                                                                  << "semi;colon.sqlite" << QString() << QString();
+        QTest::newRow(".dsn whose path holds a semicolon") << ""
+                                                           << "@semicolon.dsn"
+                                                           << "semi;colon.sqlite"
+                                                           << "holds a semicolon (;)" << QString();
+    }
+
+    void sqliteFilesOutOfReachTellWhy()
+    {
+        QFETCH(QString, setup);
+        QFETCH(QString, dataSource);
+        QFETCH(QString, file);
+        QFETCH(QString, reason);
+        QFETCH(QString, driverSays);
+        // File modes bind only a user without root's privileges.
+        const bool byModes = setup == QLatin1String("no read rights") || setup.endsWith(QLatin1String("wal")) ||
+                             setup == QLatin1String("read-only folder");
+        if (byModes && HolliskTest::needsUnprivilegedRerun()) {
+            const HolliskTest::ChildRun run = HolliskTest::rerunUnprivileged(
+                QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()));
+            if (!run.whyNot.isEmpty())
+                QSKIP(qPrintable(run.whyNot));
+            QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+            return;
+        }
+        QVERIFY2(!sqliteShell().isEmpty(), "the sqlite3 shell is missing (scripts/setup installs it)");
+
+        std::unique_ptr<HolliskTest::FullTmpfs> mount;
+        QString database = path(file);
+        if (setup == QLatin1String("read-only mount")) {
+            if (::geteuid() != 0)
+                QSKIP("mounting a file system needs root");
+            mount = std::make_unique<HolliskTest::FullTmpfs>();
+            if (!mount->isMounted())
+                QSKIP(qPrintable(mount->whyNot()));
+            database = mount->path() + QStringLiteral("/logged.sqlite");
+            QCOMPARE(makeWalDatabase(database, false), QString());
+            if (::mount("tmpfs", QFile::encodeName(mount->path()).constData(), "tmpfs",
+                        MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0)
+                QSKIP(qPrintable(QStringLiteral("remounting read-only is not permitted here: %1")
+                                     .arg(HolliskTest::systemReason(errno))));
+        } else if (!setup.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(database).path()));
+        }
+        const QString folder = QFileInfo(database).path();
+        const QString wal = database + QStringLiteral("-wal");
+        if (setup == QLatin1String("copy") || setup == QLatin1String("no read rights"))
+            QVERIFY(QFile::copy(m_database, database));
+        if (setup == QLatin1String("unreadable wal")) {
+            QCOMPARE(makeWalDatabase(database, true), QString());
+            QVERIFY(QFile::exists(wal));
+        }
+        if (setup == QLatin1String("read-only folder")) {
+            QCOMPARE(makeWalDatabase(database, false), QString());
+            QVERIFY(!QFile::exists(wal));
+        }
+        if (dataSource.startsWith(QLatin1Char('@'))) {
+            dataSource = path(dataSource.mid(1));
+            QVERIFY(writeFile(dataSource, "[ODBC]\nDriver=SQLite3\nDatabase=" + database.toUtf8() + "\n"));
+        }
+        const QByteArray before = readAll(database);
+        const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (setup == QLatin1String("no read rights"))
+            QVERIFY(QFile::setPermissions(database, QFile::WriteOwner));
+        if (setup == QLatin1String("unreadable wal"))
+            QVERIFY(QFile::setPermissions(wal, QFileDevice::Permissions()));
+        if (setup == QLatin1String("read-only folder"))
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder recorder;
+        recorder.attach(info);
+        const bool connected = info.connect(dataSource, QString(), QString());
+        // Rights back, so that the folder can be read and cleaned up.
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        if (QFile::exists(wal))
+            QFile::setPermissions(wal, QFile::ReadOwner | QFile::WriteOwner);
+        QCOMPARE(readAll(database), before);
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+
+        if (reason.isEmpty()) {
+            QVERIFY2(connected, qPrintable(recorder.allText()));
+            QVERIFY2(recorder.shown.isEmpty(), qPrintable(recorder.allText()));
+            info.getDbInfo();
+            QCOMPARE(info.getDbInfoHeader().DatabaseName, database);
+            QVERIFY(info.fillObjectLists());
+            QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QString()),
+                     QStringList{QStringLiteral("customers")});
+            return;
+        }
+        QVERIFY(!connected);
+        QVERIFY(!info.isConnected());
+        QVERIFY(info.getConnectionDSN().isEmpty());
+        QCOMPARE(recorder.shown.size(), 1);
+        const DbInfoMessage& error = recorder.shown.first();
+        QCOMPARE(error.kind, DbInfoMessage::Kind::ConnectionError);
+        QVERIFY2(error.text.contains(reason.toHtmlEscaped()), qPrintable(error.text));
+        QVERIFY2(error.text.contains(database.toHtmlEscaped()), qPrintable(error.text));
+        QVERIFY2(!error.text.contains(QStringLiteral("damaged")), qPrintable(error.text));
+        if (!driverSays.isEmpty()) {
+            QVERIFY2(error.text.contains(driverSays), qPrintable(error.text));
+            QVERIFY(error.text.indexOf(reason.toHtmlEscaped()) < error.text.indexOf(driverSays));
+        }
+    }
+
+    // Another program holds the file locked: after a short wait the source
+    // is refused as in use, never as damaged, and once the program lets go
+    // the same source connects.
+    void fileHeldByAnotherProgramIsToldAsInUse()
+    {
+        QVERIFY2(!sqliteShell().isEmpty(), "the sqlite3 shell is missing (scripts/setup installs it)");
+        const QString database = path(QStringLiteral("held.sqlite"));
+        QFile::remove(database);
+        QVERIFY(QFile::copy(m_database, database));
+        QProcess holder;
+        holder.setProcessChannelMode(QProcess::MergedChannels);
+        holder.start(sqliteShell(), {database});
+        QVERIFY2(holder.waitForStarted(), qPrintable(holder.errorString()));
+        holder.write("BEGIN EXCLUSIVE;\nSELECT 'held';\n");
+        QByteArray said;
+        QElapsedTimer waited;
+        waited.start();
+        while (!said.contains("held") && waited.elapsed() < 30000 && holder.state() == QProcess::Running) {
+            holder.waitForReadyRead(1000);
+            said += holder.readAll();
+        }
+        QVERIFY2(said.contains("held"), said.constData());
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder recorder;
+        recorder.attach(info);
+        QElapsedTimer clock;
+        clock.start();
+        const bool connected = info.connect(QStringLiteral("Held Database"), QString(), QString());
+        const qint64 elapsed = clock.elapsed();
+        holder.write("COMMIT;\n.quit\n");
+        holder.closeWriteChannel();
+        QVERIFY(holder.waitForFinished(30000));
+
+        QVERIFY(!connected);
+        // The driver waits once at connect and once at the first read; its
+        // own default wait is minutes.
+        QVERIFY2(elapsed < 6 * DataSourceDriver::kSqliteBusyTimeoutMs,
+                 qPrintable(QStringLiteral("waited %1 ms for the held file").arg(elapsed)));
+        QCOMPARE(recorder.shown.size(), 1);
+        const QString text = recorder.shown.first().text;
+        QCOMPARE(recorder.shown.first().kind, DbInfoMessage::Kind::ConnectionError);
+        QVERIFY2(text.contains(QStringLiteral("is in use by another program")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("database is locked")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("damaged")), qPrintable(text));
+
+        recorder.shown.clear();
+        QVERIFY2(info.connect(QStringLiteral("Held Database"), QString(), QString()), qPrintable(recorder.allText()));
+        info.getDbInfo();
+        QVERIFY(info.fillObjectLists());
+        QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QString()),
+                 QStringList{QStringLiteral("customers")});
     }
 
     // Over-long login values never reach the driver (which crashes on them);
