@@ -130,6 +130,20 @@ private:
     QString m_whyNot;
 };
 
+// Why this program cannot run as each of `accounts` (who must be able to
+// reach the build folder); empty when it can.
+QString whyNotRunnableAs(const QStringList& accounts)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("two accounts need root to start their programs");
+    for (const QString& account : accounts) {
+        HoldingProcess probe(QStringLiteral("/nonexistent"), account);
+        if (!probe.whyNot().isEmpty())
+            return QStringLiteral("%1 (as the user \"%2\")").arg(probe.whyNot(), account);
+    }
+    return QString();
+}
+
 // The message another wizard gets while process `pid` holds `directory`.
 QString heldBy(qint64 pid)
 {
@@ -672,8 +686,9 @@ void WelcomePageTest::folderSharedByTwoAccounts()
     QFETCH(QString, first);
     QFETCH(int, firstMask);
     QFETCH(QString, second);
-    if (::geteuid() != 0)
-        QSKIP("two accounts need root to start their programs");
+    const QString whyNot = whyNotRunnableAs({first, second});
+    if (!whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
     QTemporaryDir root;
     const QString shared = makeSharedFolder(root);
     QVERIFY(!shared.isEmpty());
@@ -700,8 +715,9 @@ void WelcomePageTest::folderSharedByTwoAccounts()
 // aside for its own while nobody holds it, told as a hold while a process does.
 void WelcomePageTest::unreadableLockFileOfAnotherAccount()
 {
-    if (::geteuid() != 0)
-        QSKIP("two accounts need root to start their programs");
+    const QString whyNot = whyNotRunnableAs({QStringLiteral("daemon")});
+    if (!whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
     const passwd* nobody = ::getpwnam("nobody");
     QVERIFY(nobody);
     QTemporaryDir root;
