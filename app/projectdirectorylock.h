@@ -3,7 +3,8 @@
 // until the wizard ends: two wizards on one folder would each rewrite the
 // project and engine files that the other's run reads. The hold is a lock
 // (flock) on a file in the folder, which the system lets go when the process
-// ends, however it ends: a file left behind by a crash holds nothing.
+// ends, however it ends: a file left behind by a crash holds nothing, also
+// when another account left it there in a folder two accounts share.
 
 #include <QCoreApplication>
 #include <QString>
@@ -23,7 +24,9 @@ public:
 
     // Holds the existing directory `directory`, letting go of the one held
     // before. False, with the hold before kept and errorString() saying why,
-    // when another wizard holds it or no lock file can be made there.
+    // when another wizard holds it or no lock file can be made there. The
+    // directory held already is held again when its lock file is no longer
+    // the one there (the folder deleted and made again).
     bool hold(const QString& directory);
     // Lets go and removes the lock file.
     void release();
@@ -33,6 +36,14 @@ public:
     QString errorString() const { return m_error; }
 
 private:
+    // Whether the file held is still the one at the lock file's path.
+    bool stillInPlace() const;
+    // Lets go without removing what is now at the path, which is not ours.
+    void forget();
+    // The message when another holds the directory; `fd` is the lock file
+    // it holds, or -1 when that file cannot be read.
+    void refuseHeld(int fd, const QString& nativeDirectory);
+
     int m_fd = -1;
     QString m_lockPath;
     QString m_directory;

@@ -10,7 +10,12 @@ ProjectFileReader::Result ProjectFileReader::read(const QString& path)
 {
     Result result;
     QFile file;
-    result.problem = RegularFile::open(path, file);
+    QString openError;
+    result.problem = RegularFile::open(path, file, &openError);
+    // One that is there but may not be read is no more to be written over
+    // unseen than a broken one.
+    if (result.problem.isEmpty() && !openError.isEmpty())
+        result.problem = QObject::tr("it cannot be read (%1)").arg(openError);
     if (!file.isOpen())
         return result;
     if (file.size() > kMaxBytes) {

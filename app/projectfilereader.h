@@ -19,8 +19,8 @@ public:
         bool found = false;
         QString text;
         // Why an existing file is no usable project file (no regular file,
-        // malformed, too large, too deep, another root element); empty when
-        // it is usable or when there is no file.
+        // not readable, malformed, too large, too deep, another root
+        // element); empty when it is usable or when there is no file.
         QString problem;
     };
 

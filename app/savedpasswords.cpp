@@ -34,6 +34,8 @@ void SavedPasswords::restore(const QString& page, const QString& key, const QStr
     entry.fromFile = fromFile;
     entry.shown = fromFile;
     entry.heldPassword = !fromFile.isEmpty();
+    entry.edited = false;
+    connect(edit, &QLineEdit::textEdited, this, [this, key] { m_restored[key].edited = true; });
     SecretStore::current().read(key, this,
                                 [this, key, edit = QPointer<QLineEdit>(edit)](const SecretStore::Answer& answer) {
                                     noteRead(key, edit, answer);
@@ -54,8 +56,12 @@ void SavedPasswords::noteRead(const QString& key, QLineEdit* edit, const SecretS
         dropFromFile(key);
         return;
     }
-    if (answer.result != SecretStore::Result::NotFound)
+    if (answer.result != SecretStore::Result::NotFound) {
+        // A store that refused, or is there and did not answer, may hold one.
+        if (!answer.noStore)
+            entry.storeMayHold = true;
         return;
+    }
     // A save that changed the entry has stored what the person chose, which
     // this older password must not overtake.
     if (entry.fromFile.isEmpty() || entry.changedBySave)
@@ -94,9 +100,11 @@ QString SavedPasswords::save(const QString& key, const QString& password)
     // A key start-up did not read (no settings file yet, or the source's
     // password was not to be kept) showed an empty field.
     Restored& entry = m_restored[key];
+    const bool emptiedByPerson = password.isEmpty() && entry.edited;
+    entry.edited = false;
     // Unchanged: the store keeps whatever it holds, which it may not have
     // told yet (a keyring asking for its password, or one that failed).
-    if (password == entry.shown)
+    if (password == entry.shown && !emptiedByPerson)
         return entry.fromFile;
     // Whatever the person changed, the older version's password goes.
     entry.fromFile.clear();
@@ -142,12 +150,16 @@ void SavedPasswords::startRemoval(const QString& key)
 void SavedPasswords::noteRemoval(const QString& key, const SecretStore::Answer& answer, SecretStore::Presence presence)
 {
     --m_removalsUnanswered;
-    // An entry found is always told. A removal that could not be confirmed
-    // is told only where this run has seen a password: on a desktop without a
-    // store, a box left unchecked would otherwise warn at every save of a
-    // password nobody ever kept.
+    // A removal that could not be confirmed is told wherever the store may
+    // hold the entry: one that refused or did not answer may. Only a desktop
+    // without any store, where this run saw no password and no sign of one,
+    // says nothing: a box left unchecked would otherwise warn at every save
+    // of a password nobody ever kept.
+    const Restored& entry = m_restored[key];
     const bool found = presence == SecretStore::Presence::Present || presence == SecretStore::Presence::Locked;
-    const QString notice = found || m_restored[key].heldPassword ? removalNotice(answer, presence) : QString();
+    const bool noStore = answer.result == SecretStore::Result::Unavailable && answer.noStore;
+    const bool mayHold = found || entry.heldPassword || entry.storeMayHold || !noStore;
+    const QString notice = mayHold ? removalNotice(answer, presence) : QString();
     if (!notice.isEmpty() && !m_removalNotices.contains(notice))
         m_removalNotices << notice;
     noteSaveAnswer(answer, false);

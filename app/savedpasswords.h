@@ -42,7 +42,9 @@ public:
 
     // Saving the field's `password` under `key`. A password the person typed
     // is stored; a field they emptied removes the entry, whether or not the
-    // store has said what it holds; an unchanged field changes nothing.
+    // store has said what it holds (also one they typed in and emptied again,
+    // which a locked keyring may have shown empty); an unchanged field
+    // changes nothing.
     // Returns what the settings file keeps under `key`: the password an older
     // version left there while the store has not taken it, else empty.
     QString save(const QString& key, const QString& password);
@@ -50,7 +52,8 @@ public:
     // unchecked). A removal the store answers is checked with a look: a
     // locked keyring answers "done" and keeps the entry. An entry still found,
     // and a removal refused or not reaching the store that no look shows
-    // gone, are told.
+    // gone, are told, unless the desktop has no store at all and this run
+    // never saw a password nor a sign of one there.
     void remove(const QString& key);
     // Waits until the store has answered every save and remove: quietly for
     // kQuietWaitMs, then with a box that closes by itself when the store
@@ -80,9 +83,14 @@ private:
         // and the field alone.
         bool changedBySave = false;
         // The field has shown a password in this run (the file's, the
-        // store's or one a save stored): only then can a removal the store
-        // did not confirm have left one behind.
+        // store's or one a save stored).
         bool heldPassword = false;
+        // The store may hold an entry the field never showed: it refused
+        // the start-up read, or is there and could not answer it.
+        bool storeMayHold = false;
+        // The person has typed in the field since start-up or the last save:
+        // an empty field then asks for no password, also one the store hid.
+        bool edited = false;
     };
 
     void noteRead(const QString& key, QLineEdit* edit, const SecretStore::Answer& answer);

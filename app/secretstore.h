@@ -30,6 +30,10 @@ public:
         // For a failure: why, in the user's language, with the service's own
         // text below it where it gave one.
         QString message;
+        // Unavailable only: this desktop has no store at all (no session bus,
+        // no secret service, no keychain library backend), which then holds
+        // nothing; else a store is there that did not answer, and may hold entries.
+        bool noStore = false;
     };
     using Callback = std::function<void(const Answer&)>;
 

@@ -85,6 +85,7 @@ SecretStore::Answer SecretStoreFailure::describe(Operation operation, QKeychain:
         reason = QObject::tr("The keyring was not created or unlocked, for example because its request was cancelled.");
     } else if (needsBusState(error) && bus != BusState::ServiceAnswers) {
         answer.result = Result::Unavailable;
+        answer.noStore = bus == BusState::NoBus || bus == BusState::NoService;
         reason = unreachableReason(bus);
         // The library's text may come from the secret service it tried
         // instead of the wallet, and would then contradict the reason.
@@ -93,6 +94,8 @@ SecretStore::Answer SecretStoreFailure::describe(Operation operation, QKeychain:
     } else {
         const bool noStore = error == QKeychain::NoBackendAvailable || error == QKeychain::NotImplemented;
         answer.result = noStore ? Result::Unavailable : Result::Failed;
+        // A store that does not support a call is still there.
+        answer.noStore = error == QKeychain::NoBackendAvailable;
         reason = serviceReason(operation, error);
     }
     answer.message = detail.isEmpty() ? reason : reason + QLatin1Char('\n') + detail;

@@ -296,16 +296,20 @@ void KeychainSecretStoreTest::unreachableStore_data()
     QTest::addColumn<QString>("reason");
     // Whether the library's own text follows the reason.
     QTest::addColumn<bool>("detail");
+    // No store on this desktop at all, rather than one that did not answer
+    // and may hold entries.
+    QTest::addColumn<bool>("noStore");
     QTest::newRow("no session bus") << "no bus"
-                                    << "No desktop session bus is running." << true;
+                                    << "No desktop session bus is running." << true << true;
     QTest::newRow("bus address leads nowhere") << "nowhere"
-                                               << "The desktop session bus cannot be reached." << true;
-    QTest::newRow("bus without secret service") << "empty bus"
-                                                << "No secret service is running on the desktop session bus." << true;
+                                               << "The desktop session bus cannot be reached." << true << false;
+    QTest::newRow("bus without secret service")
+        << "empty bus"
+        << "No secret service is running on the desktop session bus." << true << true;
     // The library tried the secret service, which is not there: its text
     // would say so below a reason that speaks of the wallet.
     QTest::newRow("KDE wallet that never answers") << "silent wallet"
-                                                   << "The KDE wallet did not answer." << false;
+                                                   << "The KDE wallet did not answer." << false << false;
 }
 
 // Every operation fails as unavailable, with our reason first and the
@@ -315,6 +319,7 @@ void KeychainSecretStoreTest::unreachableStore()
     QFETCH(QString, desktop);
     QFETCH(QString, reason);
     QFETCH(bool, detail);
+    QFETCH(bool, noStore);
     if (!HolliskTest::isChildRun()) {
         PrivateSessionBus bus;
         QVERIFY2(!bus.address().isEmpty(), qPrintable(bus.problem()));
@@ -343,6 +348,7 @@ void KeychainSecretStoreTest::unreachableStore()
         QVERIFY(!answer.has_value());
         QTRY_VERIFY_WITH_TIMEOUT(answer.has_value(), 20000);
         QCOMPARE(answer->result, Result::Unavailable);
+        QCOMPARE(answer->noStore, noStore);
         const QStringList lines = answer->message.split(QLatin1Char('\n'));
         QCOMPARE(lines.first(), reason);
         if (detail)
@@ -518,7 +524,8 @@ void KeychainSecretStoreTest::gnomeKeyringLookUpSeesLockedEntries()
 
 // A GNOME Keyring with no keyring yet and no prompter to ask for one: the
 // keyring is not made, as when the person cancels the prompt that asks for
-// its password. The write says so in our words, the service's text below.
+// its password. The write says so in our words, the service's text below,
+// from a store that is there.
 void KeychainSecretStoreTest::keyringNotMadeIsNamed()
 {
     if (!HolliskTest::isChildRun()) {
@@ -536,6 +543,7 @@ void KeychainSecretStoreTest::keyringNotMadeIsNamed()
     QCOMPARE(lines.first(),
              QStringLiteral("The keyring was not created or unlocked, for example because its request was cancelled."));
     QVERIFY2(lines.size() == 2 && !lines.last().isEmpty(), qPrintable(written->message));
+    QVERIFY(!written->noStore);
 }
 
 void KeychainSecretStoreTest::lookUpThatCannotTell_data()

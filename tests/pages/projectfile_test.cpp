@@ -6,6 +6,7 @@
 #include "app/optionmanager.h"
 #include "app/projectfilereader.h"
 #include "dbinfo/databaseinfo.h"
+#include "failingfilesystem.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
 #include "pages/sortablecombobox.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <memory>
 
 #include <sys/stat.h>
@@ -93,6 +95,7 @@ private Q_SLOTS:
     void brokenFileIsKeptAside();
     void nonRegularFileIsKeptAside_data();
     void nonRegularFileIsKeptAside();
+    void unreadableFileIsKeptAside();
     void defaultListLayout_data();
     void defaultListLayout();
     void defaultListPerSource_data();
@@ -397,6 +400,39 @@ void ProjectFileTest::nonRegularFileIsKeptAside()
     QVERIFY(QFileInfo(projectFile()).isFile() && !QFileInfo(projectFile()).isSymLink());
     QVERIFY(m_wizard->readSystemSchemasFromProjectFile(projectFile()).first);
     QCOMPARE(m_answers.messages.size(), 1);
+}
+
+// A project file the wizard may not read is set aside and told, with the
+// system's reason, as the settings file is, never taken for none and written
+// over. Root reads it all the same: the check runs as a user the modes bind.
+void ProjectFileTest::unreadableFileIsKeptAside()
+{
+    if (HolliskTest::needsUnprivilegedRerun()) {
+        const HolliskTest::ChildRun run =
+            HolliskTest::rerunUnprivileged(QString::fromLatin1(QTest::currentTestFunction()), QString());
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    const QByteArray content("<DatabaseInfo><SystemSchemas>MINE</SystemSchemas></DatabaseInfo>");
+    writeFile(projectFile(), content);
+    QVERIFY(QFile::setPermissions(projectFile(), QFileDevice::WriteOwner));
+
+    selectSample();
+    QVERIFY(m_wizard->writeProjectFile());
+    QCOMPARE(m_answers.messages.size(), 1);
+    const QString aside = projectFile() + QStringLiteral(".broken");
+    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Warning);
+    QCOMPARE(m_answers.messages.first().text,
+             QStringLiteral("The project file \"%1\" cannot be used: it cannot be read (%2).\n"
+                            "It was renamed to \"%3\" and a new project file will be written.")
+                 .arg(projectFile(), HolliskTest::systemReason(EACCES), aside));
+    QVERIFY(QFile::setPermissions(aside, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(readAll(aside), content);
+    const QPair<bool, QString> rewritten = m_wizard->readSystemSchemasFromProjectFile(projectFile());
+    QVERIFY(rewritten.first);
+    QVERIFY2(!rewritten.second.contains(QStringLiteral("MINE")), qPrintable(rewritten.second));
 }
 
 void ProjectFileTest::defaultListLayout_data()

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void movedPasswordFollowsTheField();
     void removalNotDoneIsTold_data();
     void removalNotDoneIsTold();
+    void removalWhereTheStoreMayHoldIsTold_data();
+    void removalWhereTheStoreMayHoldIsTold();
     void laterSaveFollowsTheLatestChoice();
     void nothingToSaveSaysNothing_data();
     void nothingToSaveSaysNothing();
@@ -1096,6 +1098,87 @@ void SettingsTest::removalNotDoneIsTold()
         QCOMPARE(m_store.entries().contains(kTargetPassword), entryLeft);
     else if (!holdsNone)
         QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("stored-pw"));
+}
+
+void SettingsTest::removalWhereTheStoreMayHoldIsTold_data()
+{
+    // The store: "refuses" every call (a closed wallet), "locked" (a keyring
+    // whose prompts are dismissed), "none" (no store on the desktop) or
+    // "empty" (a store that holds nothing). The entry is kept there before
+    // the start unless the store is none or empty; the field never shows it.
+    QTest::addColumn<QString>("store");
+    // "untick": the source's box to save its password; "type and empty":
+    // the target's field, typed in and emptied again before the save.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("notice"); // empty: none
+    const QString mayBeLeft = QStringLiteral("A password saved earlier may still be in the secret store: the store "
+                                             "did not confirm its removal.\n\nThe secret store failed.");
+    const QString locked = QStringLiteral("A password saved earlier could not be removed: it is still in the secret "
+                                          "store, whose keyring was locked.");
+    QTest::newRow("a store refusing every call, box unticked") << "refuses"
+                                                               << "untick" << mayBeLeft;
+    QTest::newRow("a store refusing every call, typed and emptied") << "refuses"
+                                                                    << "type and empty" << mayBeLeft;
+    QTest::newRow("a locked keyring, typed and emptied") << "locked"
+                                                         << "type and empty" << locked;
+    QTest::newRow("a locked keyring, box unticked") << "locked"
+                                                    << "untick" << locked;
+    QTest::newRow("no store at all, box unticked") << "none"
+                                                   << "untick" << QString();
+    QTest::newRow("no store at all, typed and emptied") << "none"
+                                                        << "type and empty" << QString();
+    QTest::newRow("a store holding nothing, typed and emptied") << "empty"
+                                                                << "type and empty" << QString();
+}
+
+// A removal that may not have happened is told wherever the store may hold
+// the entry, though this run never showed the password: the store refused
+// the start-up read, or a look finds the entry a locked keyring hid. Where
+// the desktop has no store, or the store holds none, nothing is said.
+void SettingsTest::removalWhereTheStoreMayHoldIsTold()
+{
+    QFETCH(QString, store);
+    QFETCH(QString, action);
+    QFETCH(QString, notice);
+    writeFile(settingsPath(), "[pages]\nsource\\SOURCEDATABASE_USERNAME=scott\n");
+    if (store == QLatin1String("refuses") || store == QLatin1String("locked")) {
+        m_store.setEntry(kSourcePassword, QStringLiteral("stored-pw"));
+        m_store.setEntry(kTargetPassword, QStringLiteral("stored-pw"));
+    }
+    m_store.setFailing(store == QLatin1String("refuses"));
+    m_store.setLocked(store == QLatin1String("locked"));
+    m_store.setAvailable(store != QLatin1String("none"));
+    auto wizard = makeWizard();
+    wizard->show();
+    QLineEdit* source = wizard->getSourcePage()->passwordEdit;
+    QLineEdit* target = wizard->getTargetPage()->passwordEdit;
+    QVERIFY(source->text().isEmpty() && target->text().isEmpty());
+
+    if (action == QLatin1String("untick")) {
+        Hollisk::SourceSettings settings = wizard->collectSourceSettings();
+        settings.savePassword = false;
+        wizard->applySourceSettings(settings);
+    } else {
+        QTest::keyClicks(target, QStringLiteral("typed"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(target, Qt::Key_Backspace);
+        QVERIFY(target->text().isEmpty());
+    }
+    QVERIFY(wizard->writeSettings());
+    QCOMPARE(m_answers.dialogs, 0);
+    if (notice.isEmpty()) {
+        QVERIFY2(m_answers.messages.isEmpty(), qPrintable(m_answers.messages.value(0).text));
+    } else {
+        QCOMPARE(m_answers.messages.size(), 1);
+        QCOMPARE(m_answers.messages.first().text, notice);
+    }
+    // What the store still holds is what it was told of, and nothing else went.
+    if (store == QLatin1String("refuses") || store == QLatin1String("locked")) {
+        QCOMPARE(m_store.entries().value(kSourcePassword), QStringLiteral("stored-pw"));
+        QCOMPARE(m_store.entries().value(kTargetPassword), QStringLiteral("stored-pw"));
+    } else {
+        QVERIFY(m_store.entries().isEmpty());
+    }
 }
 
 // Two saves in one run while the store has not answered its start-up read

@@ -1,7 +1,8 @@
 // The welcome page: the project directory's default, the directory taken as
 // the user meant it, the write check on awkward directories, the message on
 // refusal, the directory chooser, and the hold on the project directory that
-// keeps a second wizard out of it.
+// keeps a second wizard out of it, also one of another account in a folder
+// two accounts share, and also after the folder was deleted and made again.
 
 #include "app/accessories.h"
 #include "app/projectdirectorylock.h"
@@ -21,6 +22,7 @@
 #include <QScopeGuard>
 #include <QSvgRenderer>
 #include <QSvgWidget>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,7 +31,12 @@
 #include <cstring>
 #include <memory>
 
+#include <grp.h>
 #include <locale.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +61,108 @@ bool holds(const QString& directory)
 {
     ProjectDirectoryLock other;
     return !other.hold(directory);
+}
+
+// A copy of this program holding a project directory as a second wizard
+// would, as the account `account` with the umask `mask`, until stopped.
+class HoldingProcess
+{
+public:
+    // The group that accounts sharing a folder have in common.
+    static gid_t sharedGroup() { return gid_t(65534); }
+
+    HoldingProcess(const QString& directory, const QString& account = QString(), mode_t mask = 022)
+    {
+        uid_t uid = ::geteuid();
+        gid_t gid = ::getegid();
+        if (!account.isEmpty()) {
+            const passwd* entry = ::getpwnam(qPrintable(account));
+            if (!entry) {
+                m_whyNot = QStringLiteral("there is no user \"%1\"").arg(account);
+                return;
+            }
+            uid = entry->pw_uid;
+            gid = entry->pw_gid;
+        }
+        const bool drop = uid != ::geteuid();
+        m_process.setChildProcessModifier([uid, gid, mask, drop] {
+            const gid_t groups[] = {sharedGroup()};
+            if (drop && (::setgroups(1, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
+                ::_exit(125);
+            ::umask(mask);
+        });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kHoldVariable), directory);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QCoreApplication::applicationFilePath(), QStringList());
+        if (!m_process.waitForStarted())
+            m_whyNot = m_process.errorString();
+    }
+    ~HoldingProcess() { stop(); }
+
+    QString whyNot() const { return m_whyNot; }
+    qint64 processId() const { return m_process.processId(); }
+
+    // "held", or what the program was told instead.
+    QString outcome()
+    {
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running)
+            m_process.waitForReadyRead(30000);
+        if (m_process.canReadLine())
+            return QString::fromUtf8(m_process.readLine()).trimmed();
+        m_process.waitForFinished();
+        if (m_process.exitCode() == 125)
+            return QStringLiteral("could not become the account");
+        return QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
+    }
+
+    // Ended as SIGKILL ends it: nothing of the program runs.
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+    QString m_whyNot;
+};
+
+// Why this program cannot run as each of `accounts` (who must be able to
+// reach the build folder); empty when it can.
+QString whyNotRunnableAs(const QStringList& accounts)
+{
+    if (::geteuid() != 0)
+        return QStringLiteral("two accounts need root to start their programs");
+    for (const QString& account : accounts) {
+        HoldingProcess probe(QStringLiteral("/nonexistent"), account);
+        if (!probe.whyNot().isEmpty())
+            return QStringLiteral("%1 (as the user \"%2\")").arg(probe.whyNot(), account);
+    }
+    return QString();
+}
+
+// The message another wizard gets while process `pid` holds `directory`.
+QString heldBy(qint64 pid)
+{
+    return QStringLiteral("Another Hollisk window (process %1 on %2) uses the project directory")
+        .arg(pid)
+        .arg(QSysInfo::machineHostName());
+}
+
+// A folder as two accounts share it: group-writable, setgid, of their common
+// group, below a folder that every account can pass.
+QString makeSharedFolder(const QTemporaryDir& root)
+{
+    const QString shared = root.filePath(QStringLiteral("shared project"));
+    const QByteArray name = QFile::encodeName(shared);
+    if (::chmod(QFile::encodeName(root.path()).constData(), 0755) != 0 || ::mkdir(name.constData(), 0700) != 0 ||
+        ::chown(name.constData(), ::geteuid(), HoldingProcess::sharedGroup()) != 0 ||
+        ::chmod(name.constData(), 02770) != 0)
+        return QString();
+    return shared;
 }
 
 QStringList entriesOf(const QString& path)
@@ -98,6 +207,11 @@ private Q_SLOTS:
     void projectDirectoryHeldUntilTheEnd();
     void folderOfAnotherWizardIsRefused();
     void leftoverLockFileHoldsNothing();
+    void folderSharedByTwoAccounts_data();
+    void folderSharedByTwoAccounts();
+    void unreadableLockFileOfAnotherAccount();
+    void folderMadeAgainIsHeldAgain_data();
+    void folderMadeAgainIsHeldAgain();
 
 private:
     QTemporaryDir m_root;
@@ -551,6 +665,148 @@ void WelcomePageTest::leftoverLockFileHoldsNothing()
     QVERIFY(page->validatePage());
     QVERIFY(m_answers.messages.isEmpty());
     QVERIFY(holds(project.path()));
+}
+
+void WelcomePageTest::folderSharedByTwoAccounts_data()
+{
+    QTest::addColumn<QString>("first"); // empty: this program's own account (root in CI)
+    QTest::addColumn<int>("firstMask");
+    QTest::addColumn<QString>("second");
+    QTest::newRow("root's wizard, then nobody's") << QString() << 022 << "nobody";
+    QTest::newRow("nobody's wizard, then daemon's") << "nobody" << 022 << "daemon";
+    QTest::newRow("nobody's wizard with an owner-only umask, then daemon's") << "nobody" << 077 << "daemon";
+}
+
+// Two accounts sharing a project folder: while one's wizard holds it the
+// other is told of that wizard, not of a lock file it may not write; once
+// the first is killed its lock file keeps nobody out, and the first account
+// then learns of the second's wizard.
+void WelcomePageTest::folderSharedByTwoAccounts()
+{
+    QFETCH(QString, first);
+    QFETCH(int, firstMask);
+    QFETCH(QString, second);
+    const QString whyNot = whyNotRunnableAs({first, second});
+    if (!whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
+    QTemporaryDir root;
+    const QString shared = makeSharedFolder(root);
+    QVERIFY(!shared.isEmpty());
+
+    HoldingProcess firstWizard(shared, first, mode_t(firstMask));
+    QVERIFY2(firstWizard.whyNot().isEmpty(), qPrintable(firstWizard.whyNot()));
+    QCOMPARE(firstWizard.outcome(), QStringLiteral("held"));
+    {
+        HoldingProcess refused(shared, second);
+        const QString told = refused.outcome();
+        QVERIFY2(told.startsWith(heldBy(firstWizard.processId())), qPrintable(told));
+    }
+
+    firstWizard.stop();
+    QVERIFY(QFileInfo::exists(shared + QLatin1Char('/') + ProjectDirectoryLock::kFileName));
+    HoldingProcess secondWizard(shared, second);
+    QCOMPARE(secondWizard.outcome(), QStringLiteral("held"));
+    HoldingProcess firstAgain(shared, first);
+    const QString told = firstAgain.outcome();
+    QVERIFY2(told.startsWith(heldBy(secondWizard.processId())), qPrintable(told));
+}
+
+// A lock file of another account that this one may not even read: put
+// aside for its own while nobody holds it, told as a hold while a process does.
+void WelcomePageTest::unreadableLockFileOfAnotherAccount()
+{
+    const QString whyNot = whyNotRunnableAs({QStringLiteral("daemon")});
+    if (!whyNot.isEmpty())
+        QSKIP(qPrintable(whyNot));
+    const passwd* nobody = ::getpwnam("nobody");
+    QVERIFY(nobody);
+    QTemporaryDir root;
+    const QString shared = makeSharedFolder(root);
+    QVERIFY(!shared.isEmpty());
+    const QString lockPath = shared + QLatin1Char('/') + ProjectDirectoryLock::kFileName;
+    const auto leaveUnreadable = [&] {
+        QFile::remove(lockPath);
+        const QByteArray name = QFile::encodeName(lockPath);
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0 || ::fchown(fd, nobody->pw_uid, nobody->pw_gid) != 0 || ::fchmod(fd, 0600) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    };
+
+    // Left behind, held by nobody.
+    ::close(leaveUnreadable());
+    {
+        HoldingProcess wizard(shared, QStringLiteral("daemon"));
+        QCOMPARE(wizard.outcome(), QStringLiteral("held"));
+        QVERIFY(holds(shared));
+    }
+
+    // Held by a process of that account (as an older wizard would).
+    const int held = leaveUnreadable();
+    QVERIFY(held >= 0);
+    QCOMPARE(::flock(held, LOCK_EX | LOCK_NB), 0);
+    {
+        HoldingProcess wizard(shared, QStringLiteral("daemon"));
+        QCOMPARE(wizard.outcome(), QStringLiteral("Another Hollisk window uses the project directory \"%1\".\n"
+                                                  "Please choose another project directory.")
+                                       .arg(shared));
+    }
+    ::close(held);
+    HoldingProcess wizard(shared, QStringLiteral("daemon"));
+    QCOMPARE(wizard.outcome(), QStringLiteral("held"));
+}
+
+void WelcomePageTest::folderMadeAgainIsHeldAgain_data()
+{
+    QTest::addColumn<bool>("wholeFolder"); // else only the lock file goes
+    QTest::addColumn<bool>("otherWizardFirst"); // another wizard takes the folder before Next
+    QTest::newRow("folder deleted, Next makes it again") << true << false;
+    QTest::newRow("lock file deleted") << false << false;
+    QTest::newRow("folder made again and taken by another wizard") << true << true;
+}
+
+// The folder deleted while the wizard is on a later page: Next on the
+// welcome page makes it again and holds it again, or is refused when another
+// wizard took the new folder first, whose lock file then stays.
+void WelcomePageTest::folderMadeAgainIsHeldAgain()
+{
+    QFETCH(bool, wholeFolder);
+    QFETCH(bool, otherWizardFirst);
+    QTemporaryDir root;
+    const QString project = root.filePath(QStringLiteral("project"));
+    const QString lockPath = project + QLatin1Char('/') + ProjectDirectoryLock::kFileName;
+    WelcomePage* page = m_wizard->getWelcomePage();
+    page->projectDirEdit()->setText(project);
+    QVERIFY(page->validatePage());
+    QVERIFY(holds(project));
+
+    if (wholeFolder)
+        QVERIFY(QDir(project).removeRecursively());
+    else
+        QVERIFY(QFile::remove(lockPath));
+    std::unique_ptr<HoldingProcess> other;
+    if (otherWizardFirst) {
+        QVERIFY(QDir().mkpath(project));
+        other = std::make_unique<HoldingProcess>(project);
+        QCOMPARE(other->outcome(), QStringLiteral("held"));
+    }
+
+    const bool accepted = page->validatePage();
+    QCOMPARE(accepted, !otherWizardFirst);
+    QVERIFY(holds(project));
+    QVERIFY(QFileInfo::exists(lockPath));
+    if (otherWizardFirst) {
+        QCOMPARE(m_answers.messages.size(), 1);
+        QVERIFY2(m_answers.messages.first().text.startsWith(heldBy(other->processId())),
+                 qPrintable(m_answers.messages.first().text));
+    } else {
+        QVERIFY(m_answers.messages.isEmpty());
+    }
+    closeWizard();
+    QCOMPARE(QFileInfo::exists(lockPath), otherWizardFirst);
+    QCOMPARE(holds(project), otherWizardFirst);
 }
 
 int main(int argc, char* argv[])

@@ -9,6 +9,7 @@ bool MemorySecretStore::failure(Calls call, Answer& answer) const
     if (!m_available) {
         answer.result = Result::Unavailable;
         answer.message = QStringLiteral("No secret service is available.");
+        answer.noStore = true;
         return true;
     }
     if (m_failingCalls & call) {
