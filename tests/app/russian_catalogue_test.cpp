@@ -38,6 +38,8 @@ struct Entry
     QString source;
     QString translation;
     QString type; // "unfinished", "obsolete", "vanished" or empty
+    // The plural forms of a message with a count (%Ln); `translation` is then empty.
+    QStringList forms;
 };
 
 QList<Entry> readCatalogue(const QString& path, QString* error)
@@ -56,13 +58,23 @@ QList<Entry> readCatalogue(const QString& path, QString* error)
         if (xml.name() == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (xml.name() == QLatin1String("message")) {
-            Entry entry{context, QString(), QString(), QString()};
+            const bool plural = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            Entry entry{context, QString(), QString(), QString(), QStringList()};
             while (xml.readNextStartElement()) {
                 if (xml.name() == QLatin1String("source")) {
                     entry.source = xml.readElementText();
                 } else if (xml.name() == QLatin1String("translation")) {
                     entry.type = xml.attributes().value(QLatin1String("type")).toString();
-                    entry.translation = xml.readElementText();
+                    if (!plural) {
+                        entry.translation = xml.readElementText();
+                        continue;
+                    }
+                    while (xml.readNextStartElement()) {
+                        if (xml.name() == QLatin1String("numerusform"))
+                            entry.forms << xml.readElementText();
+                        else
+                            xml.skipCurrentElement();
+                    }
                 } else {
                     xml.skipCurrentElement();
                 }
@@ -79,7 +91,7 @@ QList<Entry> readCatalogue(const QString& path, QString* error)
 // tags, entities and keyboard accelerators.
 QStringList fixedParts(const QString& text)
 {
-    static const QRegularExpression parts(QStringLiteral(R"(%\d+|<[^<>]+>|&\w+;|&&|&(?=\S))"));
+    static const QRegularExpression parts(QStringLiteral(R"(%\d+|%L?n|<[^<>]+>|&\w+;|&&|&(?=\S))"));
     QStringList found;
     for (auto it = parts.globalMatch(text); it.hasNext();)
         found << it.next().captured();
@@ -164,6 +176,11 @@ void RussianCatalogueTest::entriesAreFinishedAndKeepTheirMarkup()
         const QString where = entry.context + QStringLiteral(" \"") + entry.source + QStringLiteral("\": ");
         if (!entry.type.isEmpty())
             faults << where + entry.type;
+        else if (!entry.forms.isEmpty())
+            for (const QString& form : entry.forms) {
+                if (form.isEmpty() || fixedParts(form) != fixedParts(entry.source))
+                    faults << where + QStringLiteral("plural form \"") + form + QLatin1Char('"');
+            }
         else if (entry.translation.isEmpty())
             faults << where + QStringLiteral("no translation");
         else if (fixedParts(entry.translation) != fixedParts(entry.source))
@@ -177,6 +194,16 @@ void RussianCatalogueTest::compiledCatalogueAnswers()
 {
     QStringList faults;
     for (const Entry& entry : m_entries) {
+        if (!entry.forms.isEmpty()) {
+            // Russian's three forms: 21, 3 and 5 each take another.
+            for (const int count : {21, 3, 5}) {
+                QString answer = QCoreApplication::translate(entry.context.toUtf8().constData(),
+                                                             entry.source.toUtf8().constData(), nullptr, count);
+                if (!entry.forms.contains(answer.replace(QString::number(count), QStringLiteral("%Ln"))))
+                    faults << entry.context + QStringLiteral(" \"") + entry.source + QStringLiteral("\": ") + answer;
+            }
+            continue;
+        }
         const QString answer =
             QCoreApplication::translate(entry.context.toUtf8().constData(), entry.source.toUtf8().constData());
         if (answer != entry.translation)
