@@ -697,6 +697,26 @@ The run wrote no report there.</source>
         <translation>&quot;%1&quot; — это папка, а не файл отчёта.
 Запуск не записал туда отчёт.</translation>
     </message>
+    <message>
+        <source>The assessment process ended without writing its report: %1 does not exist.</source>
+        <translation>Процесс оценки завершился, не записав отчёт: %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended without writing its report: %1 is an earlier run&apos;s, which this run left unchanged.</source>
+        <translation>Процесс оценки завершился, не записав отчёт: %1 остался от прежнего запуска, этот запуск его не изменил.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended, but its report %1 is empty.</source>
+        <translation>Процесс оценки завершился, но его отчёт %1 пуст.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended, but its report %1 is incomplete: it stops before the closing &lt;/html&gt; tag.</source>
+        <translation>Процесс оценки завершился, но его отчёт %1 неполон: он обрывается до закрывающего тега &lt;/html&gt;.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended, but its report %1 could not be read: %2</source>
+        <translation>Процесс оценки завершился, но его отчёт %1 не удалось прочитать: %2</translation>
+    </message>
 </context>
 <context>
     <name>SavedPasswords</name>
