@@ -1010,6 +1010,10 @@ Please remove &quot;%1&quot; character from ODBC name</source>
         <source>Could not open the file %1 for writing: %2</source>
         <translation>Не удалось открыть файл %1 для записи: %2</translation>
     </message>
+    <message>
+        <source>&lt;b&gt;Review the Selections&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;The files the assessment needs could not be written.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Please correct the cause shown below, then press Execute to write them again.</source>
+        <translation>&lt;b&gt;Проверка выбора&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Не удалось записать файлы, нужные для оценки.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Устраните причину, указанную ниже, и нажмите «Выполнить», чтобы записать их снова.</translation>
+    </message>
 </context>
 <context>
     <name>TargetDbPage</name>
