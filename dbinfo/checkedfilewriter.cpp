@@ -1,6 +1,7 @@
 #include "dbinfo/checkedfilewriter.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QObject>
 #include <QSaveFile>
 
@@ -30,12 +31,21 @@ bool CheckedFileWriter::open(QFileDevice::Permissions permissions)
     m_error.clear();
     m_committed = false;
     if (m_mode == Mode::Replace) {
+        // QSaveFile words this and the errors below in English of its own:
+        // the system's reason is told instead, in the person's language.
+        if (QFileInfo(m_path).isDir())
+            return fail(systemError(EISDIR));
         auto file = std::make_unique<QSaveFile>(m_path);
         // Never the old file itself: a failure half way would destroy it.
         file->setDirectWriteFallback(false);
         m_file = std::move(file);
-        if (!m_file->open(QIODevice::WriteOnly))
-            return fail(m_file->errorString());
+        errno = 0;
+        if (!m_file->open(QIODevice::WriteOnly)) {
+            // Set by the call that failed: the temporary file's creation, or
+            // the check that an existing file may be written.
+            const int error = errno;
+            return fail(error != 0 ? systemError(error) : m_file->errorString());
+        }
     } else {
         // Opened without waiting: a FIFO in the log's place would hold the
         // window until some program read it. One that is read takes the log.

@@ -370,16 +370,66 @@ QString ExecutionPage::reportFilePath(const QString& projectDir)
     return projectDir + QStringLiteral("/Export/reports/MigrationAssessment_Report.html");
 }
 
-bool ExecutionPage::runWroteReport(const QString& path) const
+namespace {
+
+// A report cut short by a full disk or a crash still opens in a browser, as
+// a page that ends half way: whole is a file whose HTML reaches its closing
+// tag. Only its end is read, the report can be large.
+ExecutionPage::RunReport reportCompleteness(const QString& path, QString* reason)
+{
+    static const QByteArray closingTag("</html>");
+    constexpr off_t kTailBytes = 4096;
+    const auto unreadable = [reason](int error) {
+        if (reason)
+            *reason = QString::fromLocal8Bit(std::strerror(error));
+        return ExecutionPage::RunReport::Unreadable;
+    };
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return unreadable(errno);
+    struct stat info
+    {
+    };
+    QByteArray tail;
+    int error = 0;
+    if (::fstat(fd, &info) != 0) {
+        error = errno;
+    } else {
+        const off_t from = std::max<off_t>(0, info.st_size - kTailBytes);
+        tail.resize(qsizetype(info.st_size - from));
+        const ssize_t got = ::pread(fd, tail.data(), size_t(tail.size()), from);
+        if (got < 0)
+            error = errno;
+        else
+            tail.truncate(qsizetype(got));
+    }
+    ::close(fd);
+    if (error != 0)
+        return unreadable(error);
+    const QByteArray end = tail.trimmed();
+    // Blanks alone are no report; past the tail read they are the end of one cut short.
+    if (end.isEmpty())
+        return info.st_size <= kTailBytes ? ExecutionPage::RunReport::Empty : ExecutionPage::RunReport::Cut;
+    return end.right(closingTag.size()).toLower() == closingTag ? ExecutionPage::RunReport::Whole
+                                                                : ExecutionPage::RunReport::Cut;
+}
+
+} // namespace
+
+ExecutionPage::RunReport ExecutionPage::runReport(const QString& path, QString* reason) const
 {
     if (m_stateStr != kStateFinished || m_runReportPath.isEmpty() || !host() ||
         QDir::cleanPath(QDir::fromNativeSeparators(path)) != QDir::cleanPath(m_runReportPath))
-        return false;
+        return RunReport::NotThisRun;
     const auto statuses = host()->getTaskStatusList();
     if (statuses.isEmpty() || !statuses.first().succeeded())
-        return false;
+        return RunReport::NotThisRun;
     const QFileInfo report(m_runReportPath);
-    return report.isFile() && (!m_reportBefore.isValid() || report.lastModified() != m_reportBefore);
+    if (!report.isFile())
+        return RunReport::Missing;
+    if (m_reportBefore.isValid() && report.lastModified() == m_reportBefore)
+        return RunReport::Unchanged;
+    return reportCompleteness(m_runReportPath, reason);
 }
 
 void ExecutionPage::appendParagraph(const QString& html)

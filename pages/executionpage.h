@@ -42,9 +42,25 @@ public:
 
     // The report file a run in `projectDir` leaves.
     static QString reportFilePath(const QString& projectDir);
-    // Whether the last run ended well and `path` is the report it wrote: the
-    // run's report file, absent before the run or changed since.
-    bool runWroteReport(const QString& path) const;
+    // What the last run left at `path`, the report file it was to write.
+    enum class RunReport
+    {
+        // The run did not end well, or `path` is not its report file.
+        NotThisRun,
+        Missing,
+        // As it was before the run: an earlier run's.
+        Unchanged,
+        Empty,
+        // Its HTML stops before the closing </html> tag.
+        Cut,
+        Unreadable,
+        Whole,
+    };
+    // `reason` gets the system's reason for Unreadable.
+    RunReport runReport(const QString& path, QString* reason = nullptr) const;
+    // Whether the last run ended well and `path` is the report it wrote,
+    // whole: the run's report file, absent before the run or changed since.
+    bool runWroteReport(const QString& path) const { return runReport(path) == RunReport::Whole; }
 
     static const QString kStateStarted;
     static const QString kStateFinished;

@@ -173,29 +173,22 @@ QString ReportPage::reportLinkText() const
 
 void ReportPage::onInitializePage()
 {
-    // A report left by an earlier run would pass for this one's: only the
-    // report this run wrote is offered.
-    if (reportOfThisRun()) {
+    // A report left by an earlier run would pass for this one's, and one cut
+    // short opens as a page that ends half way: only the whole report this
+    // run wrote is offered.
+    const QString whyNot = whyReportNotOffered();
+    if (whyNot.isEmpty()) {
         introLabel->setTextFormat(Qt::AutoText);
         introLabel->setText(tr("Here is the migration assessment summary information. Please follow the link"));
         headerReportLink->setText(reportLinkText());
         linkTailLabel->setText(tr(" to see the contents of report files. "));
         tableReportLink->setText(reportLinkText());
     } else {
-        // No dead link to a file that is not there: say so instead.
-        const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
-        const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
-        // Plain text across the page, wrapped at blanks and after slashes, and
+        // No dead link to a file that is not there: say why instead. Plain
+        // text across the page, wrapped at blanks and after slashes, and
         // inside a folder name too long for a line.
         introLabel->setTextFormat(Qt::PlainText);
-        const QString nativePath = QDir::toNativeSeparators(reportPath());
-        introLabel->setText(
-            breakableText((terminated ? tr("The assessment process was terminated by the user.")
-                                      : tr("The assessment process did not complete.")) +
-                          QLatin1Char('\n') +
-                          (QFileInfo::exists(nativePath)
-                               ? tr("%1 is not shown: it is not the report of a run that completed.").arg(nativePath)
-                               : tr("No report file was written (%1 does not exist).").arg(nativePath))));
+        introLabel->setText(breakableText(whyNot));
         headerReportLink->clear();
         linkTailLabel->clear();
         tableReportLink->setText(tr("Not generated"));
@@ -219,6 +212,42 @@ void ReportPage::onInitializePage()
     summaryTable->setItem(1, 1, fixedItem(dsn));
     summaryTable->setItem(2, 1, fixedItem(target));
     summaryTable->setItem(3, 1, fixedItem(totals));
+}
+
+QString ReportPage::whyReportNotOffered() const
+{
+    const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
+    const QString nativePath = QDir::toNativeSeparators(reportPath());
+    QString reason;
+    const ExecutionPage::RunReport report =
+        execution ? execution->runReport(reportPath(), &reason) : ExecutionPage::RunReport::NotThisRun;
+    switch (report) {
+    case ExecutionPage::RunReport::Whole:
+        return QString();
+    case ExecutionPage::RunReport::NotThisRun:
+        break;
+    case ExecutionPage::RunReport::Missing:
+        return tr("The assessment process ended without writing its report: %1 does not exist.").arg(nativePath);
+    case ExecutionPage::RunReport::Unchanged:
+        return tr("The assessment process ended without writing its report: %1 is an earlier run's, which this run "
+                  "left unchanged.")
+            .arg(nativePath);
+    case ExecutionPage::RunReport::Empty:
+        return tr("The assessment process ended, but its report %1 is empty.").arg(nativePath);
+    case ExecutionPage::RunReport::Cut:
+        return tr("The assessment process ended, but its report %1 is incomplete: it stops before the closing "
+                  "</html> tag.")
+            .arg(nativePath);
+    case ExecutionPage::RunReport::Unreadable:
+        return tr("The assessment process ended, but its report %1 could not be read: %2").arg(nativePath, reason);
+    }
+    const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
+    return (terminated ? tr("The assessment process was terminated by the user.")
+                       : tr("The assessment process did not complete.")) +
+           QLatin1Char('\n') +
+           (QFileInfo::exists(nativePath)
+                ? tr("%1 is not shown: it is not the report of a run that completed.").arg(nativePath)
+                : tr("No report file was written (%1 does not exist).").arg(nativePath));
 }
 
 QString ReportPage::notGeneratedText(const QString& executionState)
@@ -248,9 +277,19 @@ void ReportPage::openWithDesktop(const QString& path, bool folder)
         return;
     }
     if (folder ? !target.isDir() : !reportOfThisRun()) {
-        // Nothing to open, or an earlier run's report: the desktop would
-        // fail without a word, or show a report that is not this run's.
+        // Nothing to open, or a report that is not this run's or not whole:
+        // the desktop would fail without a word, or show the wrong report.
         const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
+        const ExecutionPage::RunReport report =
+            execution ? execution->runReport(reportPath()) : ExecutionPage::RunReport::NotThisRun;
+        if (!folder && report != ExecutionPage::RunReport::NotThisRun) {
+            // The run ended well: what is wrong with its report is known.
+            ModalDialogs::information(
+                this, tr("Warning"),
+                QStringLiteral("<p>%1</p>")
+                    .arg(whyReportNotOffered().toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
+            return;
+        }
         ModalDialogs::information(this, tr("Warning"),
                                   notGeneratedText(execution ? execution->getStateStr() : QString()));
         return;

@@ -40,6 +40,8 @@ public:
 private:
     void initControls();
     QString reportLinkText() const;
+    // Why the report of the last run is not offered; empty when it is.
+    QString whyReportNotOffered() const;
     // Opens the report (or with `folder` its folder) with the desktop.
     void openWithDesktop(const QString& path, bool folder);
 };

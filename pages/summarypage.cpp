@@ -74,17 +74,39 @@ void equaliseSizes(const QList<QLineEdit*>& group)
 SummaryPage::SummaryPage(int id, QWidget* wizard)
     : BasePage(id, wizard)
 {
-    setHeaderLabelText(tr(
-        "<b>Review the Selections</b><br>&nbsp;&nbsp;&nbsp;&nbsp;You've successfully specified options required to "
-        "start assessment.<br>&nbsp;&nbsp;&nbsp;&nbsp;Please review your selections and correct them if it's needed."));
     initControls();
+    setHeaderText();
     setTexts();
     registerFields();
+}
+
+void SummaryPage::setHeaderText()
+{
+    if (m_prepared) {
+        setHeaderLabelText(tr("<b>Review the Selections</b><br>&nbsp;&nbsp;&nbsp;&nbsp;You've successfully specified "
+                              "options required to start assessment.<br>&nbsp;&nbsp;&nbsp;&nbsp;Please review your "
+                              "selections and correct them if it's needed."));
+    } else {
+        setHeaderLabelText(tr("<b>Review the Selections</b><br>&nbsp;&nbsp;&nbsp;&nbsp;The files the assessment needs "
+                              "could not be written.<br>&nbsp;&nbsp;&nbsp;&nbsp;Please correct the cause shown below, "
+                              "then press Execute to write them again."));
+    }
+}
+
+void SummaryPage::retranslateUiImp()
+{
+    setHeaderText();
 }
 
 void SummaryPage::initControls()
 {
     headerCaption = new QLabel(this);
+    preparationErrorLabel = new QLabel(this);
+    preparationErrorLabel->setObjectName(QStringLiteral("summary_preparation_error"));
+    // A reason holds paths, which are plain text and can be longer than a line.
+    preparationErrorLabel->setTextFormat(Qt::PlainText);
+    preparationErrorLabel->setWordWrap(true);
+    preparationErrorLabel->hide();
     sourceCaption = new QLabel(this);
     sourceField = new QLineEdit(this);
     userCaption = new QLabel(this);
@@ -141,6 +163,7 @@ void SummaryPage::initControls()
 
     auto* body = new QVBoxLayout;
     body->addWidget(headerCaption);
+    body->addWidget(preparationErrorLabel);
     body->addSpacing(20);
 
     const Qt::Alignment captionAlignment = Qt::AlignRight | Qt::AlignTop;
@@ -292,27 +315,38 @@ void SummaryPage::onInitializePage()
 
     setButtonText(QWizard::NextButton, tr("Execute"));
 
-    if (!host())
-        return;
+    if (host())
+        prepareRun();
+}
+
+bool SummaryPage::prepareRun()
+{
     const bool prepared = host()->initAssessmentExecution();
     commandLineBox->setPlainText(host()->getAssessmentCommandLineString());
-    if (prepared != m_prepared) {
-        m_prepared = prepared;
-        Q_EMIT completeChanged();
-    }
+    m_preparationError.clear();
     if (!prepared) {
-        QString reason = host()->getAssessmentRunner()->errorString();
+        m_preparationError = host()->getAssessmentRunner()->errorString();
         // The runner knows only that the INI file failed; the manager knows why.
         const QString iniCause = host()->getOptionManager() ? host()->getOptionManager()->errorString() : QString();
         if (!iniCause.isEmpty())
-            reason += QLatin1Char('\n') + iniCause;
-        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), reason);
+            m_preparationError += QLatin1Char('\n') + iniCause;
     }
+    m_prepared = prepared;
+    setHeaderText();
+    preparationErrorLabel->setText(breakableText(m_preparationError));
+    preparationErrorLabel->setVisible(!prepared);
+    if (!prepared)
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), m_preparationError);
+    return prepared;
 }
 
-bool SummaryPage::isComplete() const
+bool SummaryPage::validatePage()
 {
-    return m_prepared;
+    // Execute stays enabled after a failed preparation: with the cause
+    // gone, it writes the files again, without a way back and forth.
+    if (!m_prepared && (!host() || !prepareRun()))
+        return false;
+    return BasePage::validatePage();
 }
 
 void SummaryPage::fitCommandLineBox()

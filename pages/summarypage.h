@@ -1,6 +1,7 @@
 #pragma once
 // Page 5: the review of every choice and the exact engine command line.
-// Entering it prepares the engine run (project and INI files written).
+// Entering it prepares the engine run (project and INI files written);
+// Execute prepares it again while the files could not be written.
 
 #include "app/basepage.h"
 
@@ -27,8 +28,10 @@ public:
 
     QUrl helpUrl() const override;
     void onInitializePage() override;
-    // False only after a preparation that could not write its files.
-    bool isComplete() const override;
+    void retranslateUiImp() override;
+    // After a preparation that could not write its files, tries again; the
+    // run starts only once they are written.
+    bool validatePage() override;
 
     // The text a save writes.
     QString getSummaryInfo() const;
@@ -36,6 +39,8 @@ public:
     static QString proposedFileName();
 
     QLabel* headerCaption = nullptr;
+    // Why the run could not be prepared; hidden while it is.
+    QLabel* preparationErrorLabel = nullptr;
     QLabel* sourceCaption = nullptr;
     QLineEdit* sourceField = nullptr;
     QLabel* userCaption = nullptr;
@@ -66,6 +71,10 @@ public Q_SLOTS:
 private:
     void initControls();
     void setTexts();
+    void setHeaderText();
+    // Writes the project and INI files and builds the command line; on
+    // failure the page and a box say why.
+    bool prepareRun();
     void registerFields();
     void fitCommandLineBox();
     QString fieldText(const char* name) const;
@@ -74,4 +83,5 @@ private:
 
     QStringList m_argsList;
     bool m_prepared = true;
+    QString m_preparationError;
 };

@@ -800,6 +800,26 @@ The run wrote no report there.</source>
         <translation>&quot;%1&quot; — это папка, а не файл отчёта.
 Запуск не записал туда отчёт.</translation>
     </message>
+    <message>
+        <source>The assessment process ended without writing its report: %1 does not exist.</source>
+        <translation>Процесс оценки завершился, не записав отчёт: %1 не существует.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended without writing its report: %1 is an earlier run&apos;s, which this run left unchanged.</source>
+        <translation>Процесс оценки завершился, не записав отчёт: %1 остался от прежнего запуска, этот запуск его не изменил.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended, but its report %1 is empty.</source>
+        <translation>Процесс оценки завершился, но его отчёт %1 пуст.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended, but its report %1 is incomplete: it stops before the closing &lt;/html&gt; tag.</source>
+        <translation>Процесс оценки завершился, но его отчёт %1 неполон: он обрывается до закрывающего тега &lt;/html&gt;.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended, but its report %1 could not be read: %2</source>
+        <translation>Процесс оценки завершился, но его отчёт %1 не удалось прочитать: %2</translation>
+    </message>
 </context>
 <context>
     <name>SavedPasswords</name>
@@ -1092,6 +1112,10 @@ Please remove &quot;%1&quot; character from ODBC name</source>
     <message>
         <source>Could not open the file %1 for writing: %2</source>
         <translation>Не удалось открыть файл %1 для записи: %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Review the Selections&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;The files the assessment needs could not be written.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Please correct the cause shown below, then press Execute to write them again.</source>
+        <translation>&lt;b&gt;Проверка выбора&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Не удалось записать файлы, нужные для оценки.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;Устраните причину, указанную ниже, и нажмите «Выполнить», чтобы записать их снова.</translation>
     </message>
 </context>
 <context>

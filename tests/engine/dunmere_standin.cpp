@@ -27,6 +27,14 @@
 //   long-line:N  first one line "long line: " and N digits "0123456789..." (in
 //                writes of 64 kB), then the normal run; "long-line:endless"
 //                writes such a line without end until killed
+//   fail-after-report:N  the normal run, its report written whole, then exit
+//                with code N
+//   no-report    the normal run, ending well without writing its report
+//   unchecked-report  the normal run, its report written without checking the
+//                writes (a full disk leaves it empty or cut), ending well
+//   cut-report:N the normal run, its report written unchecked up to its
+//                first N bytes (for a negative N all but the last -N), ending
+//                well
 
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/socketeventsender.h"
@@ -52,6 +60,7 @@
 #include <thread>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -60,6 +69,21 @@ namespace {
 int g_lineDelayMs = 0;
 bool g_crashMidway = false;
 bool g_splitTotals = false;
+
+// How the report is written: the report modes.
+enum class ReportWriting
+{
+    Checked,
+    FailAfter,
+    None,
+    Unchecked,
+};
+ReportWriting g_reportWriting = ReportWriting::Checked;
+int g_failAfterReportCode = 0;
+// With cut-report, the bytes of the report written unchecked (negative:
+// all but that many at its end).
+bool g_cutReport = false;
+qsizetype g_reportBytes = 0;
 
 [[noreturn]] void crash();
 
@@ -297,6 +321,16 @@ QString reportHtml(const Project& project, const QString& target)
     return html;
 }
 
+// As an engine that does not look at what its writes return.
+void writeUnchecked(const QString& path, const QByteArray& bytes)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return;
+    writeAll(fd, bytes);
+    ::close(fd);
+}
+
 int runAssessment(const Switches& switches)
 {
     out(QStringLiteral("Dunmere stand-in: assessment run"));
@@ -361,12 +395,32 @@ int runAssessment(const Switches& switches)
     const QString reportDir = QDir(resultDir).filePath(reportFolder);
     const QString reportPath = QDir(reportDir).filePath(QStringLiteral("MigrationAssessment_Report.html"));
     const QByteArray html = reportHtml(project, switches.value(QStringLiteral("TARGET"))).toUtf8();
+    // The report modes.
+    if (g_reportWriting == ReportWriting::None) {
+        out(QStringLiteral("Assessment finished."));
+        return 0;
+    }
+    if (g_reportWriting == ReportWriting::Unchecked) {
+        QDir().mkpath(reportDir);
+        const qsizetype bytes = !g_cutReport        ? html.size()
+                                : g_reportBytes < 0 ? std::max<qsizetype>(0, html.size() + g_reportBytes)
+                                                    : g_reportBytes;
+        writeUnchecked(reportPath, html.left(bytes));
+        out(QStringLiteral("Report: %1").arg(reportPath));
+        out(QStringLiteral("Assessment finished."));
+        return 0;
+    }
+
     QSaveFile report(reportPath);
     if (!QDir().mkpath(reportDir) || !report.open(QIODevice::WriteOnly) || report.write(html) < 0 || !report.commit()) {
         err(QStringLiteral("ERROR: cannot write the report %1").arg(reportPath));
         return 5;
     }
     out(QStringLiteral("Report: %1").arg(reportPath));
+    if (g_reportWriting == ReportWriting::FailAfter) {
+        err(QStringLiteral("ERROR: failing after the report, with code %1").arg(g_failAfterReportCode));
+        return g_failAfterReportCode;
+    }
     if (showProgress)
         out(QStringLiteral("[Conversion progress: 1.0]"));
     events.progress(1.0);
@@ -542,6 +596,20 @@ int main(int argc, char* argv[])
     if (mode.startsWith(QLatin1String("long-line:"))) {
         const QString count = mode.mid(10);
         writeLongLine(count == QLatin1String("endless") ? -1 : count.toLongLong());
+    }
+    // The report modes.
+    if (mode.startsWith(QLatin1String("fail-after-report:"))) {
+        g_reportWriting = ReportWriting::FailAfter;
+        g_failAfterReportCode = mode.mid(18).toInt();
+    }
+    if (mode == QLatin1String("no-report"))
+        g_reportWriting = ReportWriting::None;
+    if (mode == QLatin1String("unchecked-report"))
+        g_reportWriting = ReportWriting::Unchecked;
+    if (mode.startsWith(QLatin1String("cut-report:"))) {
+        g_reportWriting = ReportWriting::Unchecked;
+        g_cutReport = true;
+        g_reportBytes = qsizetype(mode.mid(11).toLongLong());
     }
     if (mode == QLatin1String("slow")) {
         bool ok = false;

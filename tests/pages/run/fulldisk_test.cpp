@@ -8,13 +8,17 @@
 // dbinfo.log once however many lines fail.
 
 #include "app/projectdirectorylock.h"
+#include "execution/qclickablelabel.h"
 #include "failingfilesystem.h"
+#include "pages/executionpage.h"
+#include "pages/reportpage.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QMap>
 #include <QMessageBox>
 #include <QPushButton>
@@ -80,6 +84,7 @@ private Q_SLOTS:
     void cleanup();
     void earlierFilesStayAndFailuresAreTold_data();
     void earlierFilesStayAndFailuresAreTold();
+    void reportOfARunThatFilledTheDisk();
 };
 
 void FullDiskTest::cleanup()
@@ -159,7 +164,7 @@ void FullDiskTest::earlierFilesStayAndFailuresAreTold()
     // The summary page prepares a run: both files fail, one box says why.
     SummaryPage* summaryPage = window.getSummaryPage();
     summaryPage->onInitializePage();
-    QVERIFY(!summaryPage->isComplete());
+    QVERIFY(!summaryPage->preparationErrorLabel->isHidden());
     QCOMPARE(messages.size(), 2);
     QCOMPARE(messages.last().icon, QMessageBox::Critical);
     QVERIFY2(messages.last().text.contains(QLatin1String("project file")), qPrintable(messages.last().text));
@@ -206,11 +211,50 @@ void FullDiskTest::earlierFilesStayAndFailuresAreTold()
         tmpfs->makeRoom();
         messages.clear();
         QVERIFY(window.writeProjectFile());
-        summaryPage->onInitializePage();
-        QVERIFY(summaryPage->isComplete());
+        // Execute writes the run's files again, without leaving the page.
+        QVERIFY(summaryPage->validatePage());
+        QVERIFY(summaryPage->preparationErrorLabel->isHidden());
         QVERIFY(messages.isEmpty());
         QVERIFY(filesIn(dir).value(QStringLiteral("dunmere.xml")).contains("<SelectedObjects>"));
     }
+    window.hide();
+}
+
+// An engine that does not check its writes ends well on a disk that filled
+// during the run, its report empty: the last page offers no report and says why.
+void FullDiskTest::reportOfARunThatFilledTheDisk()
+{
+    HolliskTest::FullTmpfs tmpfs;
+    if (!tmpfs.isMounted())
+        QSKIP(qPrintable(tmpfs.whyNot()));
+    PageFixture fixture;
+    TestHollisk& window = *fixture.window;
+    window.getWelcomePage()->projectDirEdit()->setText(tmpfs.path());
+    QVERIFY(fixture.walkTo(BasePage::SummaryPageId));
+    QVERIFY(fixture.answers.messages.isEmpty());
+
+    // The run's files are written; the disk fills before the engine's report.
+    QVERIFY(tmpfs.fill());
+    StandinModeGuard standin("unchecked-report");
+    window.next();
+    QCOMPARE(window.currentId(), int(BasePage::ExecutionPageId));
+    ExecutionPage* execution = window.getExecutionPage();
+    QTRY_VERIFY_WITH_TIMEOUT(execution->getStateStr() != ExecutionPage::kStateStarted, 30000);
+    QCOMPARE(execution->getStateStr(), ExecutionPage::kStateFinished);
+    QVERIFY(window.getTaskStatusList().value(0).succeeded());
+    window.next();
+    QCOMPARE(window.currentId(), int(BasePage::ReportPageId));
+
+    const QString report = tmpfs.path() + QStringLiteral("/Export/reports/MigrationAssessment_Report.html");
+    QVERIFY(QFileInfo(report).isFile());
+    QCOMPARE(QFileInfo(report).size(), 0);
+    ReportPage* page = window.getReportPage();
+    QCOMPARE(page->introLabel->text(),
+             QStringLiteral("The assessment process ended, but its report %1 is empty.").arg(report));
+    QVERIFY(!page->headerReportLink->text().contains(QLatin1String("<a ")));
+    QCOMPARE(page->tableReportLink->text(), QStringLiteral("Not generated"));
+    QVERIFY(fixture.answers.messages.isEmpty());
+    tmpfs.makeRoom();
     window.hide();
 }
 

@@ -358,21 +358,58 @@ void ReportPageTest::reportOnlyFromThisRun_data()
 {
     // Export a link out of the project: the run does not empty it, and an
     // earlier report there outlives the run unless the engine writes anew.
+    // `why` is the page's text when the report is not offered, with %1 for
+    // its path; empty when it is linked.
     QTest::addColumn<QByteArray>("mode");
     QTest::addColumn<bool>("exportLinkedOut");
-    QTest::addColumn<bool>("linked");
-    QTest::newRow("ended well") << QByteArray() << false << true;
-    QTest::newRow("ended well, writing over an earlier report") << QByteArray() << true << true;
-    QTest::newRow("failed, an earlier report beside it") << QByteArray("exit:3") << true << false;
-    QTest::newRow("failed, no report at all") << QByteArray("exit:3") << false << false;
-    QTest::newRow("crashed half way, an earlier report beside it") << QByteArray("crash-midway") << true << false;
+    QTest::addColumn<QString>("why");
+    const QString failed = QStringLiteral("The assessment process did not complete.\n");
+    const QString notThisRun =
+        failed + QStringLiteral("%1 is not shown: it is not the report of a run that completed.");
+    const QString ended = QStringLiteral("The assessment process ended");
+    QTest::newRow("ended well") << QByteArray() << false << QString();
+    QTest::newRow("ended well, writing over an earlier report") << QByteArray() << true << QString();
+    QTest::newRow("failed, an earlier report beside it") << QByteArray("exit:3") << true << notThisRun;
+    QTest::newRow("failed, no report at all")
+        << QByteArray("exit:3") << false << failed + QStringLiteral("No report file was written (%1 does not exist).");
+    QTest::newRow("crashed half way, an earlier report beside it") << QByteArray("crash-midway") << true << notThisRun;
+    // Only "the run ended well" tells these from a good run.
+    QTest::newRow("failed after writing its report") << QByteArray("fail-after-report:3") << false << notThisRun;
+    QTest::newRow("failed after writing over an earlier report")
+        << QByteArray("fail-after-report:3") << true << notThisRun;
+    // Only "the report is new or changed" tells this one.
+    QTest::newRow("ended well without writing, an earlier report beside it")
+        << QByteArray("no-report") << true
+        << ended +
+               QStringLiteral(" without writing its report: %1 is an earlier run's, which this run left unchanged.");
+    QTest::newRow("ended well without writing any report")
+        << QByteArray("no-report") << false
+        << ended + QStringLiteral(" without writing its report: %1 does not exist.");
+    // Only "the report is whole" tells these.
+    QTest::newRow("ended well, its report empty")
+        << QByteArray("cut-report:0") << false << ended + QStringLiteral(", but its report %1 is empty.");
+    QTest::newRow("ended well, its report empty over an earlier one")
+        << QByteArray("cut-report:0") << true << ended + QStringLiteral(", but its report %1 is empty.");
+    const QString cut = ended + QStringLiteral(", but its report %1 is incomplete: it stops before the closing "
+                                               "</html> tag.");
+    QTest::newRow("ended well, its report cut half way") << QByteArray("cut-report:300") << false << cut;
+    QTest::newRow("ended well, its report one byte short of its closing tag")
+        << QByteArray("cut-report:-2") << false << cut;
+    QTest::newRow("ended well, its report without the blank after its closing tag")
+        << QByteArray("cut-report:-1") << false << QString();
+    QTest::newRow("ended well, its report written unchecked") << QByteArray("unchecked-report") << false << QString();
+    // Reports far larger than the end that is read of them.
+    QTest::newRow("ended well, a large report") << QByteArray("many-objects") << false << QString();
+    QTest::newRow("ended well, a large report one byte short of its closing tag")
+        << QByteArray("many-objects cut-report:-2") << false << cut;
 }
 
 void ReportPageTest::reportOnlyFromThisRun()
 {
     QFETCH(QByteArray, mode);
     QFETCH(bool, exportLinkedOut);
-    QFETCH(bool, linked);
+    QFETCH(QString, why);
+    const bool linked = why.isEmpty();
     UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
     QTemporaryDir outside;
@@ -381,25 +418,41 @@ void ReportPageTest::reportOnlyFromThisRun()
         QVERIFY(QFile::link(outside.path(), m_fixture->projectFile(QStringLiteral("Export"))));
         placeEarlierReport(report);
     }
+    // "many-objects": a selection that makes a large report, then the mode.
+    const bool manyObjects = mode.startsWith("many-objects");
+    if (manyObjects) {
+        mode = mode.mid(13);
+        auto& tables = m_fixture->window->objects[QStringLiteral("Tables")].second;
+        for (int i = 0; i < 400; ++i)
+            tables.insert(QStringLiteral("main"), QStringLiteral("table_%1").arg(i));
+        *m_fixture->window->getDbInformer()->getAllObjectsList() = m_fixture->window->objects;
+        m_fixture->window->buildTrees();
+        m_fixture->window->getObjectsPage()->objectsWidget()->addAllObjects();
+    }
     StandinModeGuard standin(mode);
     runToReportPage();
+    if (manyObjects)
+        QVERIFY(QFileInfo(report).size() > 16 * 1024);
 
     const QString href = QUrl::fromLocalFile(report).toString(QUrl::FullyEncoded);
     QCOMPARE(page()->headerReportLink->text().contains(href), linked);
     QCOMPARE(page()->tableReportLink->text().contains(href), linked);
-    const QString intro = page()->introLabel->text();
     if (!linked) {
-        const QString second = exportLinkedOut
-                                   ? QStringLiteral("%1 is not shown: it is not the report of a run that completed.")
-                                   : QStringLiteral("No report file was written (%1 does not exist).");
-        QCOMPARE(intro, QStringLiteral("The assessment process did not complete.\n") + second.arg(report));
+        QCOMPARE(page()->introLabel->text(), why.arg(report));
+        QCOMPARE(page()->tableReportLink->text(), QStringLiteral("Not generated"));
     }
     QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
     QCOMPARE(catcher.opened, linked ? QList<QUrl>{QUrl::fromLocalFile(report)} : QList<QUrl>());
     QCOMPARE(m_fixture->answers.messages.size(), linked ? 0 : 1);
-    if (!linked)
-        QVERIFY(m_fixture->answers.messages.first().text.startsWith(
-            QLatin1String("A report was not generated due to some reasons.")));
+    if (linked)
+        return;
+    // A run that ended well has its report's fault told again; another run
+    // gets the general advice.
+    const QString told = m_fixture->answers.messages.first().text;
+    if (why.startsWith(QLatin1String("The assessment process ended")))
+        QCOMPARE(told, QStringLiteral("<p>%1</p>").arg(why.arg(report).toHtmlEscaped()));
+    else
+        QVERIFY2(told.startsWith(QLatin1String("A report was not generated due to some reasons.")), qPrintable(told));
 }
 
 // An earlier report in a reports folder the person cannot write: the run

@@ -2,7 +2,9 @@
 // prepared command line, copying and saving the summary, and a preparation
 // whose files cannot be written.
 
+#include "app/language.h"
 #include "failingfilesystem.h"
+#include "pages/executionpage.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
@@ -13,11 +15,14 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
 
 #include <cerrno>
+#include <clocale>
+#include <cstring>
 
 class SummaryPageTest : public QObject
 {
@@ -40,7 +45,10 @@ private Q_SLOTS:
     void savedSummaryMasksPasswords();
     void savedSummaryTrustedConnection();
     void saveCancelledOrRefused();
-    void preparationFailureStopsExecute();
+    void saveFailureGivesTheSystemsReason_data();
+    void saveFailureGivesTheSystemsReason();
+    void preparationFailureIsToldAndRetried_data();
+    void preparationFailureIsToldAndRetried();
     void brokenProjectFileIsSetAsideBeforeARun_data();
     void brokenProjectFileIsSetAsideBeforeARun();
 
@@ -351,34 +359,173 @@ void SummaryPageTest::saveCancelledOrRefused()
     QCOMPARE(QDir(m_fixture->project.path()).entryList(QDir::Files), before);
 }
 
-void SummaryPageTest::preparationFailureStopsExecute()
+void SummaryPageTest::saveFailureGivesTheSystemsReason_data()
 {
-    QVERIFY(m_fixture->walkTo(BasePage::OptionsPageId));
-    // The project directory becomes a plain file: nothing can be written in it.
-    const QString path = m_fixture->project.path();
-    QVERIFY(QDir(path).removeRecursively());
-    QFile blocker(path);
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    // Each case again with the window and the C library in Russian
+    // (LANGUAGE, which glibc honours beside LC_ALL=en_US.UTF-8): the reason
+    // is the system's text for the error, never Qt's English one.
+    QTest::addColumn<QString>("inTheWay");
+    QTest::addColumn<int>("errorNumber");
+    QTest::addColumn<QString>("language");
+    for (const QString& language : {QString(), QStringLiteral("ru")}) {
+        const QString in = language.isEmpty() ? QString() : QStringLiteral(", in ") + language;
+        QTest::addRow("a folder that does not exist%s", qPrintable(in)) << "missing folder" << ENOENT << language;
+        QTest::addRow("a folder the user cannot write%s", qPrintable(in)) << "closed folder" << EACCES << language;
+        QTest::addRow("a file the user cannot write%s", qPrintable(in)) << "closed file" << EACCES << language;
+        QTest::addRow("a folder of the chosen name%s", qPrintable(in)) << "folder" << EISDIR << language;
+    }
+}
 
-    m_fixture->window->next();
-    QCOMPARE(m_fixture->window->currentId(), int(BasePage::SummaryPageId));
+void SummaryPageTest::saveFailureGivesTheSystemsReason()
+{
+    QFETCH(QString, inTheWay);
+    QFETCH(int, errorNumber);
+    QFETCH(QString, language);
+    // The C library takes its language from the environment it starts with,
+    // and root ignores file modes: such a row runs again in a child process.
+    const bool otherLanguage = !language.isEmpty() && !HolliskTest::isChildRun();
+    const bool modesIgnored = inTheWay.startsWith(QLatin1String("closed")) && HolliskTest::needsUnprivilegedRerun();
+    if (otherLanguage || modesIgnored) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!language.isEmpty())
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        const QString function = QString::fromLatin1(QTest::currentTestFunction());
+        const QString dataTag = QString::fromLatin1(QTest::currentDataTag());
+        const HolliskTest::ChildRun run = modesIgnored ? HolliskTest::rerunUnprivileged(function, dataTag, environment)
+                                                       : HolliskTest::rerunInChild(function, dataTag, environment);
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    const QString reason = HolliskTest::systemReason(errorNumber);
+    if (!language.isEmpty()) {
+        // Else the row could not tell the system's text from Qt's English one.
+        const locale_t c = ::newlocale(LC_ALL_MASK, "C", locale_t(0));
+        const QString english = QString::fromLatin1(::strerror_l(errorNumber, c));
+        ::freelocale(c);
+        QVERIFY2(reason != english,
+                 qPrintable(QStringLiteral("the C library has no messages in %1 here (libc-l10n)").arg(language)));
+        setLanguage(*qApp, language.toStdString());
+    }
+
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    const QString dir = m_fixture->project.path();
+    QString chosen = m_fixture->projectFile(QStringLiteral("summary.txt"));
+    if (inTheWay == QLatin1String("missing folder")) {
+        chosen = m_fixture->projectFile(QStringLiteral("missing/summary.txt"));
+    } else if (inTheWay == QLatin1String("closed folder")) {
+        QVERIFY(QDir().mkdir(m_fixture->projectFile(QStringLiteral("closed"))));
+        chosen = m_fixture->projectFile(QStringLiteral("closed/summary.txt"));
+        QVERIFY(
+            QFile::setPermissions(QFileInfo(chosen).absolutePath(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    } else if (inTheWay == QLatin1String("closed file")) {
+        QFile earlier(chosen);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("an earlier summary\n");
+        earlier.close();
+        QVERIFY(QFile::setPermissions(chosen, QFileDevice::ReadOwner));
+    } else {
+        QVERIFY(QDir().mkdir(chosen));
+    }
+    const auto reopen = qScopeGuard([&] {
+        QFile::setPermissions(m_fixture->projectFile(QStringLiteral("closed")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    });
+    const QStringList before = QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    m_fixture->answers.chosenPath = chosen;
+    page()->browseSaveSummary();
     QCOMPARE(m_fixture->answers.messages.size(), 1);
     QCOMPARE(m_fixture->answers.messages.first().icon, QMessageBox::Critical);
-    QVERIFY2(m_fixture->answers.messages.first().text.contains(QLatin1String("project file")),
-             qPrintable(m_fixture->answers.messages.first().text));
-    QVERIFY(!page()->isComplete());
-    QVERIFY(!m_fixture->window->button(QWizard::NextButton)->isEnabled());
+    QCOMPARE(
+        m_fixture->answers.messages.first().text,
+        QCoreApplication::translate("SummaryPage", "Could not open the file %1 for writing: %2").arg(chosen, reason));
+    if (!language.isEmpty())
+        QVERIFY2(!m_fixture->answers.messages.first().text.contains(QLatin1String("Could not")),
+                 qPrintable(m_fixture->answers.messages.first().text));
+    // Nothing written, nothing left beside it, an earlier file as it was.
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+    if (inTheWay == QLatin1String("closed file"))
+        QCOMPARE(readAll(chosen), QStringLiteral("an earlier summary\n"));
+}
 
-    // Once the directory is usable again, entering the page prepares the run.
-    QVERIFY(QFile::remove(path));
-    QVERIFY(QDir().mkpath(path));
-    m_fixture->window->back();
-    m_fixture->window->next();
-    QVERIFY(page()->isComplete());
-    QVERIFY(m_fixture->window->button(QWizard::NextButton)->isEnabled());
-    QCOMPARE(m_fixture->answers.messages.size(), 1);
-    QDir(path).removeRecursively();
+void SummaryPageTest::preparationFailureIsToldAndRetried_data()
+{
+    QTest::addColumn<bool>("directoryIsAFile"); // else a folder in the INI file's place
+    QTest::newRow("the project directory a plain file") << true;
+    QTest::newRow("a folder in the INI file's place") << false;
+}
+
+// A run whose files cannot be written is not offered as ready: the header
+// says so instead of the success text, the page and a box say why, and
+// Execute writes the files again, so that once the cause is gone the run
+// starts without going Back and Next.
+void SummaryPageTest::preparationFailureIsToldAndRetried()
+{
+    QFETCH(bool, directoryIsAFile);
+    QVERIFY(m_fixture->walkTo(BasePage::OptionsPageId));
+    const QString path = m_fixture->project.path();
+    const QString ini = m_fixture->projectFile(QStringLiteral("dunmere_wzd.ini"));
+    if (directoryIsAFile) {
+        QVERIFY(QDir(path).removeRecursively());
+        QFile blocker(path);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+    } else {
+        QVERIFY(!QFile::exists(ini) || QFile::remove(ini));
+        QVERIFY(QDir().mkpath(ini + QStringLiteral("/kept")));
+    }
+    const auto fixCause = [&] {
+        if (directoryIsAFile)
+            return QFile::remove(path) && QDir().mkpath(path);
+        return QDir(ini).removeRecursively();
+    };
+
+    TestHollisk& window = *m_fixture->window;
+    QList<MessageBoxRequest>& messages = m_fixture->answers.messages;
+    window.next();
+    QCOMPARE(window.currentId(), int(BasePage::SummaryPageId));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().icon, QMessageBox::Critical);
+    const QString told = messages.first().text;
+    QVERIFY2(told.contains(directoryIsAFile ? QLatin1String("project file") : QLatin1String("INI file")),
+             qPrintable(told));
+    QVERIFY2(told.contains(HolliskTest::systemReason(directoryIsAFile ? ENOTDIR : EISDIR)), qPrintable(told));
+    // The page says what the box said, instead of the success text.
+    const QString header = page()->headerLabel()->text();
+    QVERIFY2(!header.contains(QLatin1String("successfully")), qPrintable(header));
+    QVERIFY2(header.contains(QLatin1String("could not be written")), qPrintable(header));
+    QVERIFY(page()->preparationErrorLabel->isVisible());
+    QCOMPARE(page()->preparationErrorLabel->text().remove(QChar(0x200B)), told);
+    QAbstractButton* execute = window.button(QWizard::NextButton);
+    QCOMPARE(execute->text(), QStringLiteral("Execute"));
+    QVERIFY(execute->isEnabled());
+
+    // Execute with the cause still there: told again, and no run.
+    QTest::mouseClick(execute, Qt::LeftButton);
+    QCOMPARE(window.currentId(), int(BasePage::SummaryPageId));
+    QCOMPARE(messages.size(), 2);
+    QCOMPARE(messages.last().text, told);
+    QVERIFY(window.getTaskStatusList().isEmpty());
+
+    // Execute with the cause gone: the files are written and the run starts.
+    QVERIFY(fixCause());
+    QTest::mouseClick(execute, Qt::LeftButton);
+    QCOMPARE(window.currentId(), int(BasePage::ExecutionPageId));
+    QCOMPARE(messages.size(), 2);
+    QVERIFY(QFileInfo(ini).isFile());
+    QVERIFY(QFileInfo(m_fixture->projectFile(QStringLiteral("dunmere.xml"))).isFile());
+    QTRY_VERIFY_WITH_TIMEOUT(window.getExecutionPage()->getStateStr() != ExecutionPage::kStateStarted, 30000);
+    QCOMPARE(window.getExecutionPage()->getStateStr(), ExecutionPage::kStateFinished);
+
+    // Back on the summary, the page tells of a run that is ready.
+    window.back();
+    QCOMPARE(window.currentId(), int(BasePage::SummaryPageId));
+    QVERIFY2(page()->headerLabel()->text().contains(QLatin1String("successfully")),
+             qPrintable(page()->headerLabel()->text()));
+    QVERIFY(!page()->preparationErrorLabel->isVisible());
+    QCOMPARE(messages.size(), 2);
 }
 
 void SummaryPageTest::brokenProjectFileIsSetAsideBeforeARun_data()
