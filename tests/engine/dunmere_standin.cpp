@@ -13,8 +13,9 @@
 //   split-utf8  write one multi-byte UTF-8 character in two writes
 //   stdio-order write to stdout, stderr and stdout again, pausing in between
 //   flood:N     send N progress events to /EVENTPORT as fast as it can (the
-//               values 1/N, 2/N, ... up to exactly 1.0), report the time taken
-//               and exit; for the event throughput benchmark
+//               values 1/N, 2/N, ... up to exactly 1.0), all made before the
+//               first is sent; report the time taken and exit; for the event
+//               throughput benchmark
 //   crash-midway the normal run up to its first object group, then die by a signal
 //   invalid-utf8 the normal run, preceded by a line of bytes that are no UTF-8
 //   split-total  the normal run, each "Total:" line written in two pieces
@@ -52,16 +53,23 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include <arpa/inet.h>
 #include <dirent.h>
 #include <fcntl.h>
+#include <netinet/in.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -429,7 +437,56 @@ int runAssessment(const Switches& switches)
     return 0;
 }
 
-// Sends `count` progress events back to back, the last one being exactly 1.0.
+// The datagrams that the engine's own sender makes for `total` progress
+// events (1/total, 2/total, ... up to exactly 1.0), caught on a socket of our
+// own: made before the flood, so that making them costs the flood nothing.
+bool makeDatagrams(int total, std::vector<std::string>& datagrams)
+{
+    const int capture = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    // Each datagram is read as soon as it is sent, so the buffer never fills;
+    // the time limit only ends a read that something went wrong with.
+    const timeval limit{5, 0};
+    if (capture < 0 || ::bind(capture, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(capture, reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
+        ::setsockopt(capture, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit) != 0) {
+        err(QStringLiteral("ERROR: no socket to make the datagrams on: %1")
+                .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        if (capture >= 0)
+            ::close(capture);
+        return false;
+    }
+    SocketEventSender sender(ntohs(address.sin_port));
+    const auto pid = std::uint32_t(::getpid());
+    std::vector<char> buffer(65536);
+    datagrams.reserve(size_t(total));
+    bool ok = true;
+    for (int i = 1; i <= total && ok; ++i) {
+        try {
+            sender.send(std::make_shared<ProgressEvent>(double(i) / double(total), pid));
+            const ssize_t size = ::recv(capture, buffer.data(), buffer.size(), 0);
+            ok = size > 0;
+            if (ok)
+                datagrams.emplace_back(buffer.data(), size_t(size));
+            else
+                err(QStringLiteral("ERROR: event %1 was not caught: %2")
+                        .arg(i)
+                        .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        } catch (const std::exception& e) {
+            err(QStringLiteral("ERROR: event %1 was not made: %2").arg(i).arg(QString::fromLocal8Bit(e.what())));
+            ok = false;
+        }
+    }
+    ::close(capture);
+    return ok;
+}
+
+// Sends `count` progress events to /EVENTPORT, the last one being exactly
+// 1.0: all made beforehand, then sent back to back, a batch to a system call;
+// reports the time taken and the rate reached.
 int flood(const QString& count, const Switches& switches)
 {
     bool countOk = false;
@@ -440,25 +497,53 @@ int flood(const QString& count, const Switches& switches)
         err(QStringLiteral("ERROR: flood needs a positive event count and /EVENTPORT."));
         return 2;
     }
-    SocketEventSender sender(static_cast<unsigned short>(port));
-    const auto pid = std::uint32_t(::getpid());
-    int failed = 0;
+    std::vector<std::string> datagrams;
+    if (!makeDatagrams(total, datagrams))
+        return 6;
+
+    const int socket = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) {
+        err(QStringLiteral("ERROR: no socket to send from: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return 6;
+    }
+    sockaddr_in wizard{};
+    wizard.sin_family = AF_INET;
+    wizard.sin_port = htons(static_cast<unsigned short>(port));
+    wizard.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    constexpr size_t kBatch = 64;
+    std::vector<iovec> pieces(kBatch);
+    std::vector<mmsghdr> messages(kBatch);
+    size_t sent = 0;
+    int failures = 0;
     const auto begin = std::chrono::steady_clock::now();
-    for (int i = 1; i <= total; ++i) {
-        try {
-            sender.send(std::make_shared<ProgressEvent>(double(i) / double(total), pid));
-        } catch (const std::exception&) {
-            ++failed;
+    while (sent < datagrams.size()) {
+        const size_t batch = std::min(kBatch, datagrams.size() - sent);
+        for (size_t i = 0; i < batch; ++i) {
+            std::string& datagram = datagrams[sent + i];
+            pieces[i] = {datagram.data(), datagram.size()};
+            messages[i] = {};
+            messages[i].msg_hdr.msg_name = &wizard;
+            messages[i].msg_hdr.msg_namelen = sizeof wizard;
+            messages[i].msg_hdr.msg_iov = &pieces[i];
+            messages[i].msg_hdr.msg_iovlen = 1;
+        }
+        const int done = ::sendmmsg(socket, messages.data(), unsigned(batch), 0);
+        if (done > 0) {
+            sent += size_t(done);
+        } else if (errno != EINTR && ++failures > 100) {
+            err(QStringLiteral("ERROR: sending failed: %1").arg(QString::fromLocal8Bit(std::strerror(errno))));
+            break;
         }
     }
     const auto took = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begin);
+    ::close(socket);
     const double seconds = double(took.count()) / 1e6;
     out(QStringLiteral("Flood: sent %1 of %2 progress events in %3 ms (%4 events/s)")
-            .arg(total - failed)
+            .arg(sent)
             .arg(total)
             .arg(double(took.count()) / 1000.0, 0, 'f', 1)
-            .arg(seconds > 0 ? double(total - failed) / seconds : 0.0, 0, 'f', 0));
-    return failed == 0 ? 0 : 6;
+            .arg(seconds > 0 ? double(sent) / seconds : 0.0, 0, 'f', 0));
+    return sent == datagrams.size() ? 0 : 6;
 }
 
 // Like an engine that runs a helper program; both wait until they are killed.

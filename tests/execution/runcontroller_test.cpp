@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -27,7 +29,9 @@ namespace Progress = YvQtTasks::Progress;
 namespace {
 constexpr int kRunTimeoutMs = 30000;
 
-// A UDP port held on the loopback address, where the event receiver binds.
+// A UDP port held on the loopback address, bound as the event receiver binds
+// it (no address reuse), so a port that cannot be held here cannot be bound
+// there either.
 class HeldPort
 {
 public:
@@ -38,7 +42,10 @@ public:
         address.sin_family = AF_INET;
         address.sin_port = htons(port);
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (fd < 0) {
+            error = errno;
+        } else if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            error = errno;
             ::close(fd);
             fd = -1;
         }
@@ -51,10 +58,36 @@ public:
     HeldPort(const HeldPort&) = delete;
     HeldPort& operator=(const HeldPort&) = delete;
     bool held() const { return fd >= 0; }
+    // The errno of the failed socket or bind; 0 when held.
+    int bindError() const { return error; }
 
 private:
     int fd;
+    int error = 0;
 };
+
+// Every port of the event range out of the receiver's reach: held here, or
+// held by another program (the bind fails with EADDRINUSE, which the
+// receiver meets all the same). Returns how many another program holds, -1
+// on any other failure (told in `error`).
+int takeEventPorts(std::vector<std::unique_ptr<HeldPort>>& blockers, QString& error)
+{
+    int elsewhere = 0;
+    for (int port = DunmereExecution::kFirstEventPort; port <= DunmereExecution::kLastEventPort; ++port) {
+        auto held = std::make_unique<HeldPort>(quint16(port));
+        if (!held->held()) {
+            if (held->bindError() != EADDRINUSE) {
+                error = QStringLiteral("port %1: %2")
+                            .arg(port)
+                            .arg(QString::fromLocal8Bit(std::strerror(held->bindError())));
+                return -1;
+            }
+            ++elsewhere;
+        }
+        blockers.push_back(std::move(held));
+    }
+    return elsewhere;
+}
 } // namespace
 
 class RunControllerTest : public QObject
@@ -453,21 +486,26 @@ void RunControllerTest::invalidUtf8Output()
 
 void RunControllerTest::noFreePortFallsBack()
 {
-    // Every port of the range taken on the loopback address the receiver binds.
+    // A port that another program frees between the look and the run lets
+    // the run bind it: that attempt starts again, with a fresh runner.
     std::vector<std::unique_ptr<HeldPort>> blockers;
-    for (int port = DunmereExecution::kFirstEventPort; port <= DunmereExecution::kLastEventPort; ++port) {
-        auto held = std::make_unique<HeldPort>(quint16(port));
-        if (held->held())
-            blockers.push_back(std::move(held));
+    QString output;
+    for (int attempt = 1;; ++attempt) {
+        blockers.clear();
+        QString error;
+        const int elsewhere = takeEventPorts(blockers, error);
+        QVERIFY2(elsewhere >= 0, qPrintable(error));
+        QVERIFY(m_runner->initExecution());
+        m_runner->run(&m_watcher);
+        QTRY_COMPARE_WITH_TIMEOUT(m_watcher.finished, 1, kRunTimeoutMs);
+        output = m_watcher.allOutput();
+        if (elsewhere == 0 || attempt == 5 || !output.contains(QLatin1String("Switch /EVENTPORT")))
+            break;
+        qInfo("attempt %d: a port another program held was freed meanwhile", attempt);
+        cleanup();
+        init();
     }
-    if (blockers.size() != size_t(DunmereExecution::kLastEventPort - DunmereExecution::kFirstEventPort + 1))
-        QSKIP("some port of the event range is in use elsewhere");
-
-    QVERIFY(m_runner->initExecution());
-    m_runner->run(&m_watcher);
     QCOMPARE(m_runner->getProgressImplementation(), Progress::Default);
-    QTRY_COMPARE_WITH_TIMEOUT(m_watcher.finished, 1, kRunTimeoutMs);
-    QString output = m_watcher.allOutput();
     QVERIFY(output.contains(QLatin1String("Switch /SHOWPROGRESS")));
     QVERIFY(!output.contains(QLatin1String("Switch /EVENTPORT")));
     QVERIFY(m_watcher.progress.isEmpty());

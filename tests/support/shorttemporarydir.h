@@ -28,9 +28,12 @@ public:
     ShortTemporaryDir()
     {
         const std::string root = rootPath();
-        // Made private, or taken only when it is ours and private already:
-        // another user's folder there must not receive our sockets.
-        if (::mkdir(root.c_str(), 0700) != 0 && errno != EEXIST) {
+        // Made as the fixture "short_tmpdir" makes it, open to pass through
+        // only (the fixture servers' users reach their folders in it), or
+        // taken only when it is ours and no other user may look or write in
+        // it: another user's folder there must not receive our sockets. The
+        // folder made in it is private.
+        if (::mkdir(root.c_str(), 0711) != 0 && errno != EEXIST) {
             m_error = root + ": " + std::strerror(errno);
             return;
         }
@@ -38,8 +41,8 @@ public:
         {
         };
         if (::lstat(root.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-            (status.st_mode & 077) != 0) {
-            m_error = root + " is not a private folder of this user";
+            (status.st_mode & 066) != 0) {
+            m_error = root + " is not a folder of this user closed to others";
             return;
         }
         std::string pattern = root + "/XXXXXX";

@@ -1,14 +1,18 @@
 // Engine events under flood, end to end: the engine stand-in (a real child
-// process) sends 100,000 progress events as fast as it can to the port that
-// the progress-provider builder bound; they travel over UDP on 127.0.0.1,
-// through the adapter's worker thread and queued signals into this GUI thread,
-// where the provider hands them through the task manager (wired by the
-// event-system task connector) to the execution watcher's progress bar, as in
-// the wizard. Measured: events handled per second, events lost, and the
-// longest stall of the GUI event loop (the largest gap between the ticks of a
-// 1 ms timer). Budgets: the final progress value 1.0 always arrives, as the
-// last value; every stall is under 50 ms; at least 50,000 events are handled
-// per second; peak memory stays within 64 MiB.
+// process) sends 100,000 progress events to the port that the progress-provider
+// builder bound; they travel over UDP on 127.0.0.1, through the adapter's
+// worker thread and queued signals into this GUI thread, where the provider
+// hands them through the task manager (wired by the event-system task
+// connector) to the execution watcher's progress bar, as in the wizard. The
+// stand-in makes every datagram (with the engine's own sender) before it sends
+// the first, then sends them as fast as it can, many to a system call: so the
+// rate is the wizard's handling, not the sender's making of JSON and zlib
+// streams, as long as the sender is the faster, which is checked (a sender
+// slower than the budget would measure itself). Measured: events handled per
+// second, events lost, and the longest stall of the GUI event loop (the
+// largest gap between the ticks of a 1 ms timer). Budgets: the final progress
+// value 1.0 always arrives, as the last value; every stall is under 50 ms; at
+// least 50,000 events are handled per second; peak memory stays within 64 MiB.
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -16,6 +20,7 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -209,6 +214,9 @@ private Q_SLOTS:
         const double handledPerSecond = spanSeconds > 0 ? double(received) / spanSeconds : 0.0;
         const double endToEndSeconds = lastEventNs >= 0 ? double(lastEventNs - engineStartNs) / 1e9 : 0.0;
         const double stallMs = double(longestGapNs) / 1e6;
+        const QRegularExpressionMatch sending =
+            QRegularExpression(QStringLiteral("\\((\\d+) events/s\\)")).match(QString::fromUtf8(engineOutput));
+        const double sentPerSecond = sending.hasMatch() ? sending.captured(1).toDouble() : 0.0;
 
         qInfo("engine (port %u): %s", unsigned(port), engineOutput.constData());
         qInfo("events handled: %d of %d, lost: %d, out of order: %d", received, kEvents, kEvents - received,
@@ -231,6 +239,11 @@ private Q_SLOTS:
 
         QCOMPARE(engine.exitStatus(), QProcess::NormalExit);
         QCOMPARE(engine.exitCode(), 0);
+        QVERIFY2(sentPerSecond > kMinEventsPerSecond,
+                 qPrintable(QStringLiteral("the stand-in sent only %1 events/s, not more than the budget of %2: the "
+                                           "handling rate would be the sender's")
+                                .arg(sentPerSecond, 0, 'f', 0)
+                                .arg(kMinEventsPerSecond, 0, 'f', 0)));
         QVERIFY2(finalEventNs >= 0, "the final progress value 1.0 did not arrive");
         QCOMPARE(lastValue, 1.0);
         QCOMPARE(outOfOrder, 0);
