@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace YvQtTasks {
 namespace Progress {
 
@@ -197,13 +199,30 @@ EventSystemParseStdoutProgressProvider::EventSystemParseStdoutProgressProvider(Q
 
 EventSystemParseStdoutProgressProvider::~EventSystemParseStdoutProgressProvider() = default;
 
+void EventSystemParseStdoutProgressProvider::init()
+{
+    DefaultQProgressProvider::init();
+    unfinishedLine.clear();
+}
+
 void EventSystemParseStdoutProgressProvider::onCurrentTaskStdoutFlashed(const QString& text)
 {
+    // A marker never spans lines; one split between pieces is whole in the
+    // unfinished line joined with the new piece.
+    const QString joined = unfinishedLine + text;
     bool matched = false;
-    for (auto it = progressMarkerExpression().globalMatch(text); it.hasNext();) {
+    qsizetype matchedUpTo = 0;
+    for (auto it = progressMarkerExpression().globalMatch(joined); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
         matched = true;
-        Q_EMIT progressChangedTo(it.next().captured(1).toDouble());
+        matchedUpTo = match.capturedEnd(0);
+        Q_EMIT progressChangedTo(match.captured(1).toDouble());
     }
+    const qsizetype lineStart = joined.lastIndexOf(QLatin1Char('\n')) + 1;
+    unfinishedLine = joined.mid(std::max({matchedUpTo, lineStart, joined.size() - kMaxUnfinishedLine}));
+
+    // A split marker was passed on in its first piece already; only the
+    // markers whole in this piece leave the output.
     if (!matched) {
         Q_EMIT flashStdout(text);
         return;

@@ -118,14 +118,24 @@ class EventSystemParseStdoutProgressProvider : public DefaultQProgressProvider
 {
     Q_OBJECT
 public:
+    // The end of an unfinished line kept for a marker split between pieces;
+    // far longer than any marker.
+    static constexpr qsizetype kMaxUnfinishedLine = 4096;
+
     explicit EventSystemParseStdoutProgressProvider(QObject* parent = nullptr);
     ~EventSystemParseStdoutProgressProvider() override;
+
+    void init() override;
 
 Q_SIGNALS:
     void flashStdout(const QString& string);
 
 public Q_SLOTS:
     void onCurrentTaskStdoutFlashed(const QString& string);
+
+private:
+    // The output after the last line end and the last marker matched.
+    QString unfinishedLine;
 };
 
 using ProgressProviderVariant = std::variant<DefaultQProgressProvider, ParseStdoutProgressProvider, EventSystemProvider,

@@ -11,6 +11,7 @@
 #include "pages/outputlinelimiter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWizard>
 
@@ -40,6 +42,15 @@ namespace {
 
 // Longer than any "Total:" item the engine prints; older unmatched output is dropped.
 constexpr qsizetype kMaxPendingOutput = 1024;
+
+// The view takes output in slices that lay out within a few milliseconds,
+// as many in one turn of the event loop as fit in its time, so that the
+// window answers at once and each turn's cost of painting is paid rarely.
+constexpr int kSliceLines = 200;
+constexpr qsizetype kSliceCharacters = 16 * 1024;
+constexpr qint64 kTurnMs = 15;
+// Shown output dropped from the queue's front at once, not at every slice.
+constexpr qsizetype kShownKeptAtMost = 256 * 1024;
 
 // The file beside the engine's results that keeps its whole output; the view
 // shortens long lines.
@@ -159,6 +170,9 @@ void ExecutionPage::initControls()
     // Nothing to undo in a read-only view; each change would be kept twice.
     logWindow->setUndoRedoEnabled(false);
     m_outputView = std::make_unique<OutputLineLimiter>(logWindow->document());
+    m_showTimer = new QTimer(this);
+    m_showTimer->setInterval(0);
+    connect(m_showTimer, &QTimer::timeout, this, &ExecutionPage::showSlices);
 
     backButton = new QPushButton(tr("< Back"), this);
     backButton->setEnabled(false);
@@ -214,6 +228,9 @@ void ExecutionPage::onInitializePage()
     m_runRefused = false;
     m_runReportPath.clear();
     m_reportBefore = QDateTime();
+    m_toShow.clear();
+    m_shownOfFirst = 0;
+    m_showTimer->stop();
     logWindow->clear();
     m_outputView->endLine();
     m_outputLog.close();
@@ -434,25 +451,78 @@ ExecutionPage::RunReport ExecutionPage::runReport(const QString& path, QString* 
 
 void ExecutionPage::appendParagraph(const QString& html)
 {
-    logWindow->append(html);
-    m_outputView->endLine();
+    queueForView(ShowKind::Html, html);
 }
 
 void ExecutionPage::appendPlainParagraph(const QString& text)
 {
-    // Outside text never passes for markup, and takes none of the bold before it.
-    QTextCursor cursor(logWindow->document());
-    cursor.movePosition(QTextCursor::End);
-    if (!logWindow->document()->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    cursor.insertText(text, QTextCharFormat());
-    m_outputView->endLine();
+    queueForView(ShowKind::Plain, text);
 }
 
 void ExecutionPage::scrollLogToBottom()
 {
     QScrollBar* bar = logWindow->verticalScrollBar();
     bar->setValue(bar->maximum());
+}
+
+void ExecutionPage::queueForView(ShowKind kind, const QString& text)
+{
+    if (kind == ShowKind::Output && text.isEmpty())
+        return;
+    if (kind == ShowKind::Output && !m_toShow.empty() && m_toShow.back().kind == ShowKind::Output)
+        m_toShow.back().text += text;
+    else
+        m_toShow.push_back({kind, text});
+    if (!m_showTimer->isActive())
+        showSlices();
+}
+
+void ExecutionPage::showSlices()
+{
+    // The paragraphs at the front, which cost little.
+    const auto showParagraphs = [this] {
+        while (!m_toShow.empty() && m_toShow.front().kind != ShowKind::Output) {
+            const ToShow paragraph = m_toShow.front();
+            m_toShow.pop_front();
+            if (paragraph.kind == ShowKind::Html) {
+                logWindow->append(paragraph.text);
+            } else {
+                // Outside text never passes for markup, and takes none of the bold before it.
+                QTextCursor cursor(logWindow->document());
+                cursor.movePosition(QTextCursor::End);
+                if (!logWindow->document()->isEmpty())
+                    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+                cursor.insertText(paragraph.text, QTextCharFormat());
+            }
+            m_outputView->endLine();
+        }
+    };
+    QElapsedTimer turn;
+    turn.start();
+    do {
+        showParagraphs();
+        if (m_toShow.empty())
+            break;
+        QString& output = m_toShow.front().text;
+        const QStringView rest = QStringView(output).mid(m_shownOfFirst);
+        const qsizetype slice = m_outputView->fitting(rest, kSliceLines, kSliceCharacters);
+        m_outputView->append(rest.left(slice).toString());
+        m_shownOfFirst += slice;
+        if (m_shownOfFirst == output.size()) {
+            m_toShow.pop_front();
+            m_shownOfFirst = 0;
+            showParagraphs();
+        }
+    } while (!m_toShow.empty() && turn.elapsed() < kTurnMs);
+    if (m_shownOfFirst > kShownKeptAtMost) {
+        m_toShow.front().text.remove(0, m_shownOfFirst);
+        m_shownOfFirst = 0;
+    }
+    scrollLogToBottom();
+    if (m_toShow.empty())
+        m_showTimer->stop();
+    else if (!m_showTimer->isActive())
+        m_showTimer->start();
 }
 
 void ExecutionPage::onStdoutFeeded(const QString& log)
@@ -463,8 +533,7 @@ void ExecutionPage::onStdoutFeeded(const QString& log)
     // view ends with the note of the termination, the file keeps it all.
     if (m_stateStr == kStateTerminated)
         return;
-    m_outputView->append(log);
-    scrollLogToBottom();
+    queueForView(ShowKind::Output, log);
 }
 
 void ExecutionPage::collectTotals(const QString& text)
@@ -515,7 +584,6 @@ void ExecutionPage::terminateAssesmentTool()
     m_stateStr = kStateTerminated;
     host()->getAssessmentRunner()->terminate();
     appendParagraph(tr("<br><b>Process terminated by user.</b>"));
-    scrollLogToBottom();
     host()->setWizardButtonLayout(WizardHost::DefaultLayout);
     host()->setWizardCustomButtonHiddenStatus(true, false, false);
 }

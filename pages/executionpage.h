@@ -9,11 +9,13 @@
 #include <QFile>
 #include <QString>
 
+#include <deque>
 #include <memory>
 
 class OutputLineLimiter;
 class QPushButton;
 class QTextEdit;
+class QTimer;
 
 namespace YvQtWidgets {
 class ExecutionWatcherQObject;
@@ -62,6 +64,10 @@ public:
     // whole: the run's report file, absent before the run or changed since.
     bool runWroteReport(const QString& path) const { return runReport(path) == RunReport::Whole; }
 
+    // Whether output or notes received are still to be shown: the view takes
+    // them in slices, a few per turn of the event loop.
+    bool viewIsBehind() const { return !m_toShow.empty(); }
+
     static const QString kStateStarted;
     static const QString kStateFinished;
     static const QString kStateTerminated;
@@ -79,6 +85,13 @@ public Q_SLOTS:
     void terminateAssesmentTool();
 
 private:
+    enum class ShowKind
+    {
+        Output,
+        Html,
+        Plain
+    };
+
     void initControls();
     // Empties the output folder of an earlier run; what could not be
     // removed, and why, when that failed.
@@ -90,6 +103,11 @@ private:
     void appendParagraph(const QString& html);
     void appendPlainParagraph(const QString& text);
     void scrollLogToBottom();
+    // Queues what the view is to show after all queued before it, and shows
+    // some at once when nothing was waiting.
+    void queueForView(ShowKind kind, const QString& text);
+    // Shows what is queued, as much as one turn of the event loop allows.
+    void showSlices();
     void collectTotals(const QString& text);
     void refuseRun(const QString& reason);
 
@@ -107,6 +125,19 @@ private:
     QDateTime m_reportBefore;
     // The view's writer of the engine's output, and the file of all of it.
     std::unique_ptr<OutputLineLimiter> m_outputView;
+    // What the view is still to show, in order: the engine's output (pieces
+    // in a row joined) and the page's own paragraphs. Laying out thousands of
+    // lines at once would hold the window, so the timer takes what fits in
+    // a short time each turn.
+    struct ToShow
+    {
+        ShowKind kind;
+        QString text;
+    };
+    std::deque<ToShow> m_toShow;
+    // Characters of the first output already shown.
+    qsizetype m_shownOfFirst = 0;
+    QTimer* m_showTimer = nullptr;
     QFile m_outputLog;
     QString m_outputLogPath;
 };

@@ -99,3 +99,29 @@ void OutputLineLimiter::append(const QString& text)
     }
     cursor.endEditBlock();
 }
+
+qsizetype OutputLineLimiter::fitting(QStringView text, int lines, qsizetype characters) const
+{
+    qsizetype column = shownInLine;
+    qsizetype end = 0;
+    while (end < text.size()) {
+        const QChar c = text.at(end);
+        if (startsNewBlock(c)) {
+            if (lines <= 0 && end > 0)
+                break;
+            --lines;
+            column = 0;
+            if (c == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n')
+                ++end;
+        } else if (column < kMaxShownLength) {
+            if (characters <= 0 && end > 0)
+                break;
+            --characters;
+            ++column;
+        }
+        ++end;
+    }
+    if (end < text.size() && text.at(end - 1).isHighSurrogate() && text.at(end).isLowSurrogate())
+        ++end;
+    return end;
+}

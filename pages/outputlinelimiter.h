@@ -25,6 +25,11 @@ public:
     void setFullOutputFile(const QString& name) { fullOutputFile = name; }
     // Appends `text` at the end of the document.
     void append(const QString& text);
+    // How much of `text`, appended next, ends at most `lines` lines and shows
+    // at most `characters` characters; text past the cut is not shown and
+    // costs nothing. At least one character of a text that has any, and never
+    // the half of a character or of a "\r\n".
+    qsizetype fitting(QStringView text, int lines, qsizetype characters) const;
     // What is appended next starts a line of its own: the document got a
     // paragraph of another kind, or was cleared.
     void endLine();

@@ -3,6 +3,7 @@
 
 #include "coreapp.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,80 @@ TEST(EventSystemParseStdoutProgressProvider, MarkersBecomeProgressAndLeaveTheOut
         ASSERT_EQ(output.count(), 1) << c.input;
         EXPECT_EQ(output.at(0).at(0).toString(), QString::fromUtf8(c.passedOn)) << c.input;
     }
+}
+
+// The output passed on, whatever markers are left in it taken out: what the
+// provider must never lose or change.
+QString withoutMarkers(const QSignalSpy& output)
+{
+    QString all;
+    for (const auto& arguments : output)
+        all += arguments.at(0).toString();
+    return all.remove(QRegularExpression(QStringLiteral("\\[Conversion progress:.+?\\]")));
+}
+
+TEST(EventSystemParseStdoutProgressProvider, MarkerSplitAtAnyPointIsRecognisedOnce)
+{
+    ensureCoreApplication();
+    const QString output = QStringLiteral("Assessing tables\nbefore[Conversion progress: 0.75] after\nnext line\n");
+    const qsizetype markerAt = output.indexOf(QLatin1Char('['));
+    const qsizetype markerEnd = output.indexOf(QLatin1Char(']')) + 1;
+    for (qsizetype split = 0; split <= output.size(); ++split) {
+        EventSystemParseStdoutProgressProvider provider;
+        provider.init();
+        QSignalSpy progress(&provider, &DefaultQProgressProvider::progressChangedTo);
+        QSignalSpy passedOn(&provider, &EventSystemParseStdoutProgressProvider::flashStdout);
+        provider.onCurrentTaskStdoutFlashed(output.left(split));
+        provider.onCurrentTaskStdoutFlashed(output.mid(split));
+        EXPECT_EQ(values(progress), QList<double>{0.75}) << "split at " << split;
+        EXPECT_EQ(withoutMarkers(passedOn), QStringLiteral("Assessing tables\nbefore after\nnext line\n"))
+            << "split at " << split;
+        // A marker whole in one piece leaves the output.
+        if (split <= markerAt || split >= markerEnd) {
+            ASSERT_EQ(passedOn.count(), 2);
+            const QString passed = passedOn.at(0).at(0).toString() + passedOn.at(1).at(0).toString();
+            EXPECT_FALSE(passed.contains(QLatin1Char('['))) << "split at " << split;
+        }
+    }
+}
+
+TEST(EventSystemParseStdoutProgressProvider, UnfinishedLineAcrossPieces)
+{
+    ensureCoreApplication();
+    const QString longLine(3 * EventSystemParseStdoutProgressProvider::kMaxUnfinishedLine, QLatin1Char('x'));
+    struct Case
+    {
+        const char* name;
+        QStringList pieces;
+        QList<double> progress;
+    };
+    const Case cases[] = {
+        {"a matched marker is not counted again",
+         {"a[Conversion progress: 0.5]", " b", "[Conversion progress: 0.6]"},
+         {0.5, 0.6}},
+        {"split over three pieces", {"[Conversion progress: 0.", "2", "5]\n"}, {0.25}},
+        {"split after a long line without markers", {longLine, longLine + "[Conversion pro", "gress: 0.3]"}, {0.3}},
+        {"a line end ends the marker", {"[Conversion progress: 0.4", "\n]"}, {}},
+        {"markers on both sides of a line end",
+         {"[Conversion progress: 0.1]\n[Conversion", " progress: 0.2]"},
+         {0.1, 0.2}},
+    };
+    for (const Case& c : cases) {
+        EventSystemParseStdoutProgressProvider provider;
+        provider.init();
+        QSignalSpy progress(&provider, &DefaultQProgressProvider::progressChangedTo);
+        for (const QString& piece : c.pieces)
+            provider.onCurrentTaskStdoutFlashed(piece);
+        EXPECT_EQ(values(progress), c.progress) << c.name;
+    }
+
+    // A new run forgets the unfinished line of the one before.
+    EventSystemParseStdoutProgressProvider provider;
+    provider.onCurrentTaskStdoutFlashed("[Conversion progress: 0.");
+    provider.onTaskExecutionStarted();
+    QSignalSpy progress(&provider, &DefaultQProgressProvider::progressChangedTo);
+    provider.onCurrentTaskStdoutFlashed("5]");
+    EXPECT_TRUE(progress.isEmpty());
 }
 
 TEST(ProgressProviderBuilder, BuildsByPriorityAndFallsBack)

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void longLinesAreCutInTheView();
     void longLineOfTheEngine();
     void terminateDuringAnEndlessLine();
+    void manyLinesShownWholeAndInOrder_data();
+    void manyLinesShownWholeAndInOrder();
     void cleaningFollowsNoLink_data();
     void cleaningFollowsNoLink();
 
@@ -647,6 +649,64 @@ void ExecutionPageTest::terminateDuringAnEndlessLine()
     const qint64 kept = QFileInfo(outputLogPath()).size();
     QTest::qWait(300);
     QCOMPARE(QFileInfo(outputLogPath()).size(), kept);
+}
+
+// Far more lines than the view lays out in one turn of the event loop, given
+// as one piece: the window answers meanwhile, and the view ends up holding
+// all the output as it came (the run's file keeps it), the engine's later
+// output after it, and the note of the end last. Output after Terminate is
+// kept in the file only.
+void ExecutionPageTest::manyLinesShownWholeAndInOrder_data()
+{
+    QTest::addColumn<bool>("terminate");
+    QTest::newRow("the run ends") << false;
+    QTest::newRow("Terminate") << true;
+}
+
+void ExecutionPageTest::manyLinesShownWholeAndInOrder()
+{
+    QFETCH(bool, terminate);
+    StandinModeGuard mode(terminate ? "hang" : "");
+    QString lines;
+    for (int i = 1; i <= 30000; ++i)
+        lines += QStringLiteral("Assessing object %1 of 30000: Ok.\n").arg(i);
+    const QString afterTheEnd = QStringLiteral("written before the engine was killed\n");
+
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    if (terminate)
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(outputLogPath()).contains(QLatin1String("waiting until killed")),
+                                 kRunTimeoutMs);
+    page()->onStdoutFeeded(lines);
+    bool behindAtTheClick = false;
+    if (terminate) {
+        QTimer::singleShot(0, page()->terminateButton, [&] {
+            behindAtTheClick = page()->viewIsBehind();
+            QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+            page()->onStdoutFeeded(afterTheEnd);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
+        QVERIFY2(behindAtTheClick, "the click came after the view had caught up");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(page()->getStateStr() != ExecutionPage::kStateStarted, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+
+    QString output = readAll(outputLogPath());
+    QVERIFY(output.contains(lines));
+    if (terminate) {
+        QVERIFY(output.endsWith(afterTheEnd));
+        output.chop(afterTheEnd.size());
+    } else {
+        // The engine's own output came while the lines were still being shown.
+        QVERIFY2(output.indexOf(lines) < output.indexOf(QLatin1String("Assessment finished.")),
+                 qPrintable(output.left(300)));
+    }
+    const qsizetype outputAt = log().indexOf(output);
+    QVERIFY2(outputAt > log().indexOf(QLatin1String("Process started.")), qPrintable(log().right(300)));
+    const QString note =
+        terminate ? QStringLiteral("Process terminated by user.") : QStringLiteral("Process finished.");
+    QCOMPARE(log().mid(outputAt + output.size()).trimmed(), note);
+    QScrollBar* bar = page()->logWindow->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 // A link in the way of the clean-up is removed itself at most, never

@@ -1,11 +1,11 @@
 // The engine's output as the execution page takes it, in pieces of 64 kB (as
 // the pipe delivers them) with a turn of the event loop between: one line of
-// 1 MB and one of 8 MB, and 100,000 short lines. For each, the time to take it
-// all and the longest stall of the event loop. The stall of the long lines
-// must stay within 100 ms; that of short lines grows with the lines in one
-// piece (about 1,700 here) and is shown only.
+// 1 MB and one of 8 MB, 100,000 short lines, and 2,000 lines just short of
+// the cut. For each, the time until the view shows it all and the longest
+// stall of the event loop, which must stay within 100 ms.
 
 #include "pages/executionpage.h"
+#include "pages/outputlinelimiter.h"
 #include "pagetestsupport.h"
 
 #include <QElapsedTimer>
@@ -83,19 +83,19 @@ private Q_SLOTS:
 void LongOutputBench::takingOutput_data()
 {
     QTest::addColumn<QString>("output");
-    QTest::addColumn<bool>("withinBudget");
-    QTest::newRow("1 MB in one line") << QStringLiteral("long line: ") + digits(1000000) + QLatin1Char('\n') << true;
-    QTest::newRow("8 MB in one line") << QStringLiteral("long line: ") + digits(8000000) + QLatin1Char('\n') << true;
+    QTest::newRow("1 MB in one line") << QStringLiteral("long line: ") + digits(1000000) + QLatin1Char('\n');
+    QTest::newRow("8 MB in one line") << QStringLiteral("long line: ") + digits(8000000) + QLatin1Char('\n');
     QString lines;
     for (int i = 0; i < 100000; ++i)
         lines += QStringLiteral("Assessing object %1 of 100000: Ok.\n").arg(i + 1);
-    QTest::newRow("100,000 short lines") << lines << false;
+    QTest::newRow("100,000 short lines") << lines;
+    const QString longest = digits(OutputLineLimiter::kMaxShownLength - 1) + QLatin1Char('\n');
+    QTest::newRow("2,000 lines just short of the cut") << longest.repeated(2000);
 }
 
 void LongOutputBench::takingOutput()
 {
     QFETCH(QString, output);
-    QFETCH(bool, withinBudget);
     PageFixture fixture;
     QTemporaryDir noEngine;
     fixture.useEngineFrom(noEngine.path());
@@ -116,16 +116,16 @@ void LongOutputBench::takingOutput()
     meter.start();
     clock.start();
     pump.start();
-    const bool done = QTest::qWaitFor([&] { return taken >= output.size(); }, kTakeTimeoutMs);
+    const bool done = QTest::qWaitFor([&] { return taken >= output.size() && !page->viewIsBehind(); }, kTakeTimeoutMs);
     const qint64 took = clock.elapsed();
     const double stall = meter.stop();
-    QVERIFY2(done, qPrintable(QStringLiteral("%1 of %2 characters taken in %3 s")
+    QVERIFY2(done, qPrintable(QStringLiteral("%1 of %2 characters taken, not all shown, in %3 s")
                                   .arg(std::min(taken, output.size()))
                                   .arg(output.size())
                                   .arg(took / 1000.0)));
-    qInfo("%s: taken in %lld ms, longest event-loop stall %.1f ms%s", QTest::currentDataTag(), took, stall,
-          withinBudget ? qPrintable(QStringLiteral(" (budget %1 ms)").arg(kStallBudgetMs)) : "");
-    QVERIFY2(!withinBudget || stall <= kStallBudgetMs,
+    qInfo("%s: shown in %lld ms, longest event-loop stall %.1f ms (budget %.0f ms)", QTest::currentDataTag(), took,
+          stall, kStallBudgetMs);
+    QVERIFY2(stall <= kStallBudgetMs,
              qPrintable(QStringLiteral("the window was held for %1 ms").arg(stall, 0, 'f', 1)));
 }
 
