@@ -7,6 +7,7 @@
 #include "pages/executionpage.h"
 #include "pages/outputlinelimiter.h"
 #include "pagetestsupport.h"
+#include "tests/support/loopstallmeter.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -18,48 +19,6 @@ namespace {
 constexpr qsizetype kPiece = 64 * 1024;
 constexpr int kTakeTimeoutMs = 600000;
 constexpr double kStallBudgetMs = 100.0;
-
-// The longest gap between two turns of the event loop while it runs, seen
-// through a timer that asks for a turn every millisecond.
-class LoopStallMeter : public QObject
-{
-public:
-    LoopStallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
-    }
-
-    void start()
-    {
-        m_longestNs = 0;
-        m_clock.start();
-        m_lastNs = 0;
-        m_timer.start();
-    }
-
-    // The longest gap in milliseconds.
-    double stop()
-    {
-        tick();
-        m_timer.stop();
-        return double(m_longestNs) / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longestNs = std::max(m_longestNs, now - m_lastNs);
-        m_lastNs = now;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_lastNs = 0;
-    qint64 m_longestNs = 0;
-};
 
 QString digits(qsizetype count)
 {
@@ -111,7 +70,7 @@ void LongOutputBench::takingOutput()
         if (taken >= output.size())
             pump.stop();
     });
-    LoopStallMeter meter;
+    HolliskTest::LoopStallMeter meter;
     QElapsedTimer clock;
     meter.start();
     clock.start();

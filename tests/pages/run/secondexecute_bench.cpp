@@ -10,6 +10,7 @@
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
+#include "tests/support/loopstallmeter.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -21,48 +22,6 @@ namespace {
 constexpr int kRunTimeoutMs = 30000;
 constexpr int kLaterExecutes = 12;
 constexpr double kStallBudgetMs = 50.0;
-
-// The longest gap between two turns of the event loop while it runs, seen
-// through a timer that asks for a turn every millisecond.
-class LoopStallMeter : public QObject
-{
-public:
-    LoopStallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(1);
-        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
-    }
-
-    void start()
-    {
-        m_longestNs = 0;
-        m_clock.start();
-        m_lastNs = 0;
-        m_timer.start();
-    }
-
-    // The longest gap in milliseconds.
-    double stop()
-    {
-        tick();
-        m_timer.stop();
-        return double(m_longestNs) / 1e6;
-    }
-
-private:
-    void tick()
-    {
-        const qint64 now = m_clock.nsecsElapsed();
-        m_longestNs = std::max(m_longestNs, now - m_lastNs);
-        m_lastNs = now;
-    }
-
-    QTimer m_timer;
-    QElapsedTimer m_clock;
-    qint64 m_lastNs = 0;
-    qint64 m_longestNs = 0;
-};
 
 } // namespace
 
@@ -86,7 +45,7 @@ private:
         return ended ? stall : -1.0;
     }
 
-    LoopStallMeter m_meter;
+    HolliskTest::LoopStallMeter m_meter;
 };
 
 void SecondExecuteBench::laterExecutesDoNotStallTheWindow()
