@@ -483,7 +483,7 @@ private Q_SLOTS:
         if (setup == QLatin1String("read-only mount")) {
             if (::geteuid() != 0)
                 QSKIP("mounting a file system needs root");
-            mount = std::make_unique<HolliskTest::FullTmpfs>();
+            mount = std::make_unique<HolliskTest::FullTmpfs>(m_dir.path());
             if (!mount->isMounted())
                 QSKIP(qPrintable(mount->whyNot()));
             database = mount->path() + QStringLiteral("/logged.sqlite");

@@ -40,8 +40,13 @@ QString systemReason(int errorNumber)
 }
 
 FullTmpfs::FullTmpfs()
+    : FullTmpfs(QDir::tempPath())
 {
-    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/hollisk-fulldisk-XXXXXX"));
+}
+
+FullTmpfs::FullTmpfs(const QString& parent)
+{
+    QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/hollisk-fulldisk-XXXXXX"));
     if (!::mkdtemp(pattern.data())) {
         m_whyNot = systemReason(errno);
         return;

@@ -19,9 +19,11 @@ class FullTmpfs
 public:
     static constexpr qint64 kSize = 256 * 1024;
 
-    // Mounts a tmpfs of kSize bytes over a fresh directory. Mounting needs
-    // the right to (root, as in CI); see isMounted() and whyNot().
+    // Mounts a tmpfs of kSize bytes over a fresh directory in the temporary
+    // folder, or in `parent`. Mounting needs the right to (root, as in CI);
+    // see isMounted() and whyNot().
     FullTmpfs();
+    explicit FullTmpfs(const QString& parent);
     ~FullTmpfs();
     FullTmpfs(const FullTmpfs&) = delete;
     FullTmpfs& operator=(const FullTmpfs&) = delete;
