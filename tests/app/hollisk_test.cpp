@@ -18,12 +18,14 @@
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 #include "tests/support/scriptedanswers.h"
+#include "tests/support/shorttemporarydir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -124,7 +126,7 @@ const ButtonList kDefaultRow = {QWizard::CustomButton1, QWizard::BackButton, QWi
 
 } // namespace
 
-class HolliskTest : public QObject
+class HolliskWindowTest : public QObject
 {
     Q_OBJECT
 
@@ -155,10 +157,13 @@ private:
     QTemporaryDir m_projectDir{QDir::tempPath() + QStringLiteral("/hollisk-test-XXXXXX")};
     QTemporaryDir m_home{QDir::tempPath() + QStringLiteral("/hollisk-home-XXXXXX")};
     QTemporaryDir m_noEngineDir;
-    QTemporaryDir m_sourceDir;
+    // SQLite opens no file whose path is longer than 504 bytes: the source is
+    // in the short root, not below the checkout's folder.
+    HolliskTest::ShortTemporaryDir m_shortDir;
+    const QDir m_sourceDir{QString::fromStdString(m_shortDir.path())};
 };
 
-void HolliskTest::initTestCase()
+void HolliskWindowTest::initTestCase()
 {
     // The window reads its settings from the home directory: start from none.
     QVERIFY(m_home.isValid());
@@ -167,7 +172,7 @@ void HolliskTest::initTestCase()
 
     // Walks pass the source page by reading a real SQLite source: an empty
     // file is an empty database (a missing one is refused).
-    QVERIFY(m_sourceDir.isValid());
+    QVERIFY2(m_shortDir.isValid(), m_shortDir.errorString().c_str());
     QFile database(m_sourceDir.filePath(QStringLiteral("source.sqlite")));
     QVERIFY(database.open(QIODevice::WriteOnly));
     database.close();
@@ -179,7 +184,7 @@ void HolliskTest::initTestCase()
     qputenv("ODBCINI", QFile::encodeName(ini.fileName()));
 }
 
-void HolliskTest::init()
+void HolliskWindowTest::init()
 {
     m_answers.messages.clear();
     ModalDialogs::setHandler(&m_answers);
@@ -208,14 +213,14 @@ void HolliskTest::init()
     m_wizard->getObjectsPage()->objectsWidget()->addAllObjects();
 }
 
-void HolliskTest::cleanup()
+void HolliskWindowTest::cleanup()
 {
     m_wizard.reset();
     ModalDialogs::setHandler(nullptr);
     QVERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
-void HolliskTest::constructionAndLifetime()
+void HolliskWindowTest::constructionAndLifetime()
 {
     Hollisk& w = *m_wizard;
     QCOMPARE(Hollisk::m_self, &w);
@@ -246,7 +251,7 @@ void HolliskTest::constructionAndLifetime()
     QCOMPARE(Hollisk::m_self, nullptr);
 }
 
-void HolliskTest::objectNamesAndTexts()
+void HolliskWindowTest::objectNamesAndTexts()
 {
     Hollisk& w = *m_wizard;
     const QList<std::pair<const char*, QWizard::WizardButton>> named = {{"main_next", QWizard::NextButton},
@@ -277,7 +282,7 @@ void HolliskTest::objectNamesAndTexts()
     QVERIFY(!w.testOption(QWizard::HaveCustomButton3));
 }
 
-void HolliskTest::informationText()
+void HolliskWindowTest::informationText()
 {
     Hollisk& w = *m_wizard;
     const QString text = w.formInfoStr();
@@ -290,7 +295,7 @@ void HolliskTest::informationText()
     QCOMPARE(w.infoButton()->text(), text);
 }
 
-void HolliskTest::buttonRowPerPage()
+void HolliskWindowTest::buttonRowPerPage()
 {
     Hollisk& w = *m_wizard;
     w.show();
@@ -314,7 +319,7 @@ void HolliskTest::buttonRowPerPage()
     QCOMPARE(visibleButtons(w), kDefaultRow);
 }
 
-void HolliskTest::buttonLayouts_data()
+void HolliskWindowTest::buttonLayouts_data()
 {
     QTest::addColumn<int>("layout");
     QTest::addColumn<ButtonList>("expected");
@@ -328,7 +333,7 @@ void HolliskTest::buttonLayouts_data()
     QTest::newRow("unknown value gives default") << 5 << kDefaultRow;
 }
 
-void HolliskTest::buttonLayouts()
+void HolliskWindowTest::buttonLayouts()
 {
     QFETCH(int, layout);
     QFETCH(ButtonList, expected);
@@ -344,7 +349,7 @@ void HolliskTest::buttonLayouts()
     }
 }
 
-void HolliskTest::customButtons()
+void HolliskWindowTest::customButtons()
 {
     Hollisk& w = *m_wizard;
     QAbstractButton* first = w.button(QWizard::CustomButton1);
@@ -365,7 +370,7 @@ void HolliskTest::customButtons()
     QVERIFY(w.testOption(QWizard::HaveCustomButton3));
 }
 
-void HolliskTest::nextIdWalk()
+void HolliskWindowTest::nextIdWalk()
 {
     Hollisk& w = *m_wizard;
     w.show();
@@ -380,7 +385,7 @@ void HolliskTest::nextIdWalk()
     QVERIFY(m_answers.messages.isEmpty());
 }
 
-void HolliskTest::stepPanelFollowsCompleteness()
+void HolliskWindowTest::stepPanelFollowsCompleteness()
 {
     Hollisk& w = *m_wizard;
     w.removePage(BasePage::TargetPageId);
@@ -441,7 +446,7 @@ void HolliskTest::stepPanelFollowsCompleteness()
     QCOMPARE(source->stepList()->item(0)->flags(), Qt::ItemIsSelectable | Qt::ItemIsEnabled);
 }
 
-void HolliskTest::stepPanelJumps()
+void HolliskWindowTest::stepPanelJumps()
 {
     Hollisk& w = *m_wizard;
     w.show();
@@ -481,7 +486,7 @@ void HolliskTest::stepPanelJumps()
     QCOMPARE(w.currentId(), 7);
 }
 
-void HolliskTest::forwardJumpStopsAtRefusal()
+void HolliskWindowTest::forwardJumpStopsAtRefusal()
 {
     Hollisk& w = *m_wizard;
     w.show();
@@ -505,7 +510,7 @@ void HolliskTest::forwardJumpStopsAtRefusal()
     QCOMPARE(m_answers.messages.first().title, QStringLiteral("Data Assessment"));
 }
 
-void HolliskTest::backAndForthKeepsInput()
+void HolliskWindowTest::backAndForthKeepsInput()
 {
     Hollisk& w = *m_wizard;
     w.show();
@@ -525,7 +530,7 @@ void HolliskTest::backAndForthKeepsInput()
     QVERIFY(w.isTraceModeSelected());
 }
 
-void HolliskTest::helpButton()
+void HolliskWindowTest::helpButton()
 {
     Hollisk& w = *m_wizard;
     w.removePage(BasePage::TargetPageId);
@@ -550,7 +555,7 @@ void HolliskTest::helpButton()
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
-void HolliskTest::retranslate()
+void HolliskWindowTest::retranslate()
 {
     Hollisk& w = *m_wizard;
     auto* translator = new QTranslator(qApp);
@@ -576,7 +581,7 @@ void HolliskTest::retranslate()
     QCOMPARE(w.getWelcomePage()->stepList()->item(0)->text(), QStringLiteral("Welcome Page"));
 }
 
-void HolliskTest::choicesFromFields()
+void HolliskWindowTest::choicesFromFields()
 {
     Hollisk& w = *m_wizard;
     w.getWelcomePage()->projectDirEdit()->setText(QStringLiteral("/home/u/p"));
@@ -591,5 +596,5 @@ void HolliskTest::choicesFromFields()
     QVERIFY(w.isTraceModeSelected());
 }
 
-QTEST_MAIN(HolliskTest)
+QTEST_MAIN(HolliskWindowTest)
 #include "hollisk_test.moc"

@@ -7,6 +7,7 @@
 #include "dbinfo/xmlqueryreader.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
+#include "shorttemporarydir.h"
 #include "testdatabases.h"
 
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <memory>
 
 using HolliskTest::MariaDbServer;
 using HolliskTest::OdbcIni;
@@ -366,6 +368,10 @@ class CatalogueEndToEndTest : public QObject
 private:
     Backend m_backend;
     QTemporaryDir m_dir;
+    // The SQLite files: in the short root, since SQLite opens no file whose
+    // path is longer than 504 bytes and below the checkout's folder the path
+    // grows with it.
+    std::unique_ptr<HolliskTest::ShortTemporaryDir> m_sqliteDir;
     PgServer m_server;
     // Data-source names of the databases made by initTestCase.
     const QString m_fixtureDsn = QStringLiteral("Catalogue Fixture");
@@ -568,10 +574,13 @@ private:
 
     void setUpSqlite()
     {
-        const QString fixture = m_dir.filePath(QStringLiteral("fixture.sqlite"));
-        const QString empty = m_dir.filePath(QStringLiteral("empty.sqlite"));
-        const QString plain = m_dir.filePath(QStringLiteral("plain.sqlite"));
-        m_oddDatabaseName = m_dir.filePath(QStringLiteral("it's %3.sqlite"));
+        m_sqliteDir = std::make_unique<HolliskTest::ShortTemporaryDir>();
+        QVERIFY2(m_sqliteDir->isValid(), m_sqliteDir->errorString().c_str());
+        const QDir folder(QString::fromStdString(m_sqliteDir->path()));
+        const QString fixture = folder.filePath(QStringLiteral("fixture.sqlite"));
+        const QString empty = folder.filePath(QStringLiteral("empty.sqlite"));
+        const QString plain = folder.filePath(QStringLiteral("plain.sqlite"));
+        m_oddDatabaseName = folder.filePath(QStringLiteral("it's %3.sqlite"));
         OdbcIni ini(m_dir.path());
         ini.addSqlite(m_fixtureDsn, fixture);
         ini.addSqlite(m_emptyDsn, empty);

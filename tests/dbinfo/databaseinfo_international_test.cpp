@@ -6,6 +6,7 @@
 // (HOLLISK_TEST_CODESET names the character set it must start in).
 #include "dbinfo/databaseinfo.h"
 #include "messagerecorder.h"
+#include "shorttemporarydir.h"
 #include "testdatabases.h"
 
 #include <QDir>
@@ -85,6 +86,9 @@ class DatabaseInfoInternationalTest : public QObject
 
 private:
     QTemporaryDir m_dir;
+    // SQLite opens no file whose path is longer than 504 bytes: its folder is
+    // in the short root, not below the checkout's folder.
+    HolliskTest::ShortTemporaryDir m_sqliteDir;
     PgServer m_pg;
     MariaDbServer m_maria;
     QString m_sqliteFile;
@@ -134,7 +138,8 @@ private Q_SLOTS:
 
         // The SQLite database and its file data source sit in a folder with
         // accents, whatever the path of the build folder.
-        const QString folder = m_dir.filePath(QStringLiteral("dé jà 数据"));
+        QVERIFY2(m_sqliteDir.isValid(), m_sqliteDir.errorString().c_str());
+        const QString folder = QString::fromStdString(m_sqliteDir.path()) + QStringLiteral("/dé jà 数据");
         QVERIFY(QDir().mkpath(folder));
         m_sqliteFile = folder + QStringLiteral("/démo ü.sqlite");
         m_fileDsn = folder + QStringLiteral("/Quelle ü.dsn");

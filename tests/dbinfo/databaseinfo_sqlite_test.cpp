@@ -8,6 +8,7 @@
 #include "failingfilesystem.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
+#include "shorttemporarydir.h"
 #include "testdatabases.h"
 
 #include <QDir>
@@ -84,7 +85,11 @@ class DatabaseInfoSqliteTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    // SQLite opens no file whose path is longer than 504 bytes, so the files
+    // lie in the short root, not below the checkout's folder; a folder name
+    // with spaces, accents and Cyrillic keeps the paths a user's would be.
+    HolliskTest::ShortTemporaryDir m_shortDir;
+    const QDir m_dir{QString::fromStdString(m_shortDir.path()) + QStringLiteral("/dé jà Тест")};
     QString m_database;
     QString m_fileDsn;
 
@@ -99,7 +104,8 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY2(m_shortDir.isValid(), m_shortDir.errorString().c_str());
+        QVERIFY(QDir().mkpath(m_dir.path()));
         m_database = path(QStringLiteral("source.sqlite"));
         // System data sources: a directory of our own with its own driver list.
         const QString systemDir = path(QStringLiteral("system"));
@@ -477,7 +483,7 @@ private Q_SLOTS:
         if (setup == QLatin1String("read-only mount")) {
             if (::geteuid() != 0)
                 QSKIP("mounting a file system needs root");
-            mount = std::make_unique<HolliskTest::FullTmpfs>();
+            mount = std::make_unique<HolliskTest::FullTmpfs>(m_dir.path());
             if (!mount->isMounted())
                 QSKIP(qPrintable(mount->whyNot()));
             database = mount->path() + QStringLiteral("/logged.sqlite");

@@ -182,6 +182,9 @@ private:
     QString m_openedLog;
     // Qt starts xdg-open through a command line it splits at spaces.
     HolliskTest::ShortTemporaryDir m_fakeBin;
+    // The SQLite databases, the demo's too: SQLite opens no file whose path is
+    // longer than 504 bytes, and below the checkout's folder it grows with it.
+    HolliskTest::ShortTemporaryDir m_databases;
     RecordingAnswers m_answers;
     MemorySecretStore m_secrets;
     SecretStore* m_previousStore = nullptr;
@@ -223,8 +226,10 @@ void AssessmentE2eTest::initTestCase()
 
     // The sources, each with a small schema of its own. unixODBC reads its
     // files once, so every data source is listed before the first call.
+    QVERIFY2(m_databases.isValid(), m_databases.errorString().c_str());
+    const QString databases = QString::fromStdString(m_databases.path());
     HolliskTest::OdbcIni ini(m_dir.path());
-    const QString sqliteFile = m_dir.filePath(QStringLiteral("e2e.sqlite"));
+    const QString sqliteFile = databases + QStringLiteral("/e2e.sqlite");
     ini.addSqlite(QStringLiteral("E2E SQLite"), sqliteFile);
     m_server = HolliskTest::PgServer::fromFixture();
     if (m_server.available) {
@@ -245,6 +250,7 @@ void AssessmentE2eTest::initTestCase()
     QProcess demo;
     QProcessEnvironment demoEnv = QProcessEnvironment::systemEnvironment();
     demoEnv.insert(QStringLiteral("HOME"), home);
+    demoEnv.insert(QStringLiteral("XDG_DATA_HOME"), databases + QStringLiteral("/share"));
     demoEnv.insert(QStringLiteral("ODBCINI"), ini.path());
     demo.setProcessEnvironment(demoEnv);
     demo.start(QStringLiteral(HOLLISK_SOURCE_DIR "/scripts/demo-datasource"), {});
@@ -393,6 +399,7 @@ void AssessmentE2eTest::checkDunmereXml(const Variant& variant, const QString& p
         const QRegularExpression value(QStringLiteral("(\\b%1=\")[^\"]*(\")").arg(QLatin1String(attribute)));
         written.replace(value, QStringLiteral("\\1@VARIES@\\2"));
     }
+    written.replace(QString::fromStdString(m_databases.path()), QStringLiteral("@DATABASEDIR@"));
     written.replace(m_dir.path(), QStringLiteral("@TESTDIR@"));
     const QString golden = variant.golden.isEmpty() ? variant.name : variant.golden;
     const QString goldenPath = QStringLiteral(HOLLISK_E2E_DATA_DIR "/%1_dunmere.xml").arg(golden);

@@ -11,6 +11,7 @@
 #include "pages/dbobjectswidget.h"
 #include "pages/treemodel.h"
 #include "pages/welcomepage.h"
+#include "shorttemporarydir.h"
 #include "testdatabases.h"
 #include "tests/support/memorysecretstore.h"
 #include "tests/support/scriptedanswers.h"
@@ -36,6 +37,9 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir m_dir;
+    // SQLite opens no file whose path is longer than 504 bytes: the database
+    // is in the short root, not below the checkout's folder.
+    HolliskTest::ShortTemporaryDir m_databaseDir;
     MemorySecretStore m_store;
     ScriptedAnswers m_answers;
 };
@@ -48,7 +52,8 @@ void SqliteSourceTest::initTestCase()
     SecretStore::setCurrent(&m_store);
     ModalDialogs::setHandler(&m_answers);
 
-    const QString database = m_dir.filePath(QStringLiteral("shop.sqlite"));
+    QVERIFY2(m_databaseDir.isValid(), m_databaseDir.errorString().c_str());
+    const QString database = QString::fromStdString(m_databaseDir.path()) + QStringLiteral("/shop.sqlite");
     HolliskTest::OdbcIni sources(m_dir.path());
     sources.addSqlite(QStringLiteral("Shop"), database);
     QVERIFY(sources.install());

@@ -1,5 +1,7 @@
 #include "failingfilesystem.h"
 
+#include "shorttemporarydir.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -38,8 +40,13 @@ QString systemReason(int errorNumber)
 }
 
 FullTmpfs::FullTmpfs()
+    : FullTmpfs(QDir::tempPath())
 {
-    QByteArray pattern = QFile::encodeName(QDir::tempPath() + QStringLiteral("/hollisk-fulldisk-XXXXXX"));
+}
+
+FullTmpfs::FullTmpfs(const QString& parent)
+{
+    QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/hollisk-fulldisk-XXXXXX"));
     if (!::mkdtemp(pattern.data())) {
         m_whyNot = systemReason(errno);
         return;
@@ -209,10 +216,21 @@ ChildRun rerunUnprivileged(const QString& function, const QString& dataTag, cons
         run.whyNot = QStringLiteral("cannot make a home for the user \"nobody\"");
         return run;
     }
+    // The short root is root's and takes no folders of another user: the
+    // child gets a private folder in it as its own short root.
+    const ShortTemporaryDir shortRoot;
+    if (!shortRoot.isValid() || ::chown(shortRoot.path().c_str(), uid, gid) != 0) {
+        ChildRun run;
+        run.whyNot =
+            QStringLiteral("cannot make a short temporary root for the user \"nobody\": %1")
+                .arg(shortRoot.isValid() ? systemReason(errno) : QString::fromStdString(shortRoot.errorString()));
+        return run;
+    }
     QProcessEnvironment environment = given;
     environment.insert(QStringLiteral("HOME"), home.path());
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     environment.insert(QStringLiteral("TMPDIR"), tmp);
+    environment.insert(QStringLiteral("HOLLISK_TEST_SHORT_TMPDIR"), QString::fromStdString(shortRoot.path()));
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.remove(QString::fromLatin1(name));
 

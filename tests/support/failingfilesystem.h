@@ -19,9 +19,11 @@ class FullTmpfs
 public:
     static constexpr qint64 kSize = 256 * 1024;
 
-    // Mounts a tmpfs of kSize bytes over a fresh directory. Mounting needs
-    // the right to (root, as in CI); see isMounted() and whyNot().
+    // Mounts a tmpfs of kSize bytes over a fresh directory in the temporary
+    // folder, or in `parent`. Mounting needs the right to (root, as in CI);
+    // see isMounted() and whyNot().
     FullTmpfs();
+    explicit FullTmpfs(const QString& parent);
     ~FullTmpfs();
     FullTmpfs(const FullTmpfs&) = delete;
     FullTmpfs& operator=(const FullTmpfs&) = delete;
@@ -68,7 +70,9 @@ bool isChildRun();
 
 // Root ignores file modes, so as root rerunInChild's child runs as the user
 // "nobody" instead, with a home of its own and its runtime and temporary
-// folders in it; run the row directly when needsUnprivilegedRerun() is false.
+// folders in it, and a short temporary root of its own (shorttemporarydir.h)
+// in root's, so tests that call it need the fixture "short_tmpdir"; run the
+// row directly when needsUnprivilegedRerun() is false.
 bool needsUnprivilegedRerun();
 ChildRun rerunUnprivileged(const QString& function, const QString& dataTag);
 // The same with the child's environment given (its home and folders still replace those in it).

@@ -16,6 +16,7 @@
 #include "pages/targetdbpage.h"
 #include "pages/welcomepage.h"
 #include "tests/support/scriptedanswers.h"
+#include "tests/support/shorttemporarydir.h"
 
 #include <QApplication>
 #include <QFile>
@@ -73,20 +74,25 @@ public:
     static void prepareEnvironment()
     {
         static QTemporaryDir dir;
+        // SQLite opens no file whose path is longer than 504 bytes: the
+        // database is in the short root, not below the checkout's folder.
+        static const HolliskTest::ShortTemporaryDir databaseDir;
         static bool done = false;
         if (done)
             return;
         done = true;
         qputenv("HOME", QFile::encodeName(dir.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.filePath(QStringLiteral(".config"))));
+        if (!databaseDir.isValid())
+            qFatal("%s", databaseDir.errorString().c_str());
         // An empty file is an empty database; a missing one is refused.
-        QFile database(dir.filePath(QStringLiteral("source.sqlite")));
+        const QString databasePath = QString::fromStdString(databaseDir.path()) + QStringLiteral("/source.sqlite");
+        QFile database(databasePath);
         if (database.open(QIODevice::WriteOnly))
             database.close();
         QFile ini(dir.filePath(QStringLiteral("odbc.ini")));
         if (ini.open(QIODevice::WriteOnly)) {
-            ini.write("[demo]\nDriver=SQLite3\nDatabase=" +
-                      QFile::encodeName(dir.filePath(QStringLiteral("source.sqlite"))) + "\n");
+            ini.write("[demo]\nDriver=SQLite3\nDatabase=" + QFile::encodeName(databasePath) + "\n");
             ini.close();
         }
         qputenv("ODBCINI", QFile::encodeName(ini.fileName()));

@@ -9,6 +9,7 @@
 #include "dbinfo/databaseinfo.h"
 #include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"
+#include "shorttemporarydir.h"
 #include "sourcetestsupport.h"
 #include "testdatabases.h"
 
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -60,7 +60,10 @@ class SourcePageSqliteTest : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
+    // SQLite opens no file whose path is longer than 504 bytes, so the files
+    // lie in the short root, not below the checkout's folder.
+    HolliskTest::ShortTemporaryDir m_shortDir;
+    const QDir m_dir{QString::fromStdString(m_shortDir.path())};
     QString m_database;
     QString m_userIni;
     std::unique_ptr<ScriptedUser> m_user;
@@ -96,7 +99,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_dir.isValid());
+        QVERIFY2(m_shortDir.isValid(), m_shortDir.errorString().c_str());
         qputenv("HOME", QFile::encodeName(path(QStringLiteral("home"))));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(QStringLiteral("home/.config"))));
         m_database = path(QStringLiteral("source.sqlite"));
