@@ -11,6 +11,7 @@
 
 #include "BasicSqlCheck.h"
 #include "DatabaseInfoHelper.h"
+#include "YVEUtf8Codec.h"
 
 #include <QDebug>
 #include <QDir>
@@ -61,54 +62,23 @@ bool succeeded(SQLRETURN rc)
     return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO;
 }
 
-// The length of the UTF-8 character at the start of `bytes`; 0 when none
-// starts there (a stray, overlong, surrogate or cut sequence).
-qsizetype utf8CharacterLength(QByteArrayView bytes)
-{
-    const auto at = [&bytes](qsizetype i) { return static_cast<unsigned char>(bytes[i]); };
-    const unsigned char lead = at(0);
-    if (lead < 0x80)
-        return 1;
-    qsizetype length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        low = lead == 0xE0 ? 0xA0 : 0x80;
-        high = lead == 0xED ? 0x9F : 0xBF;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        low = lead == 0xF0 ? 0x90 : 0x80;
-        high = lead == 0xF4 ? 0x8F : 0xBF;
-    } else {
-        return 0;
-    }
-    if (bytes.size() < length || at(1) < low || at(1) > high)
-        return 0;
-    for (qsizetype i = 2; i < length; ++i) {
-        if ((at(i) & 0xC0) != 0x80)
-            return 0;
-    }
-    return length;
-}
-
 QString escapedNotUtf8(QByteArrayView bytes)
 {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* end = p + bytes.size();
     QString text;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const qsizetype length = utf8CharacterLength(bytes.sliced(i));
-        if (length == 0) {
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            text += QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-            ++i;
-            continue;
+    while (p < end) {
+        const Yve::Utf8Codec::Decoded decoded = Yve::Utf8Codec::DecodeNext(p, end);
+        if (decoded.status != Yve::Utf8Codec::DecodeStatus::Ok) {
+            // Each byte of a sequence that is not UTF-8 is shown by its value.
+            for (std::size_t i = 0; i < decoded.length; ++i)
+                text += QStringLiteral("\\x") + QString::number(p[i], 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        } else if (*p == '\\') {
+            text += QStringLiteral("\\\\");
+        } else {
+            text += QString::fromUtf8(reinterpret_cast<const char*>(p), qsizetype(decoded.length));
         }
-        if (bytes[i] == '\\')
-            text += QLatin1Char('\\');
-        text += QString::fromUtf8(bytes.sliced(i, length));
-        i += length;
+        p += decoded.length;
     }
     return text;
 }
