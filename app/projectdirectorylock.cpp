@@ -1,4 +1,5 @@
 #include "app/projectdirectorylock.h"
+#include "dbinfo/systemreason.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,11 +25,6 @@ namespace {
 // Readable by every account that shares the folder, whatever the umask, so
 // that each can lock it and read who holds it.
 constexpr mode_t kLockFileMode = 0644;
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 QByteArray holderText()
 {
@@ -185,13 +181,13 @@ bool ProjectDirectoryLock::hold(const QString& directory)
     const auto cannotMake = [&](int error) {
         m_error = tr("The lock file \"%1\" could not be made in the project directory: %2.\n"
                      "Please choose another project directory.")
-                      .arg(nativeLockPath, systemError(error));
+                      .arg(nativeLockPath, systemReason(error));
         return false;
     };
     const auto cannotLock = [&](int error) {
         m_error = tr("The lock file \"%1\" could not be locked: %2.\n"
                      "Please choose another project directory.")
-                      .arg(nativeLockPath, systemError(error));
+                      .arg(nativeLockPath, systemReason(error));
         return false;
     };
     const auto take = [&](int fd) {

@@ -1,4 +1,5 @@
 #include "app/regularfile.h"
+#include "dbinfo/systemreason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,7 +32,7 @@ QString RegularFile::open(const QString& path, QFile& file, QString* openError)
             return notRegular();
         // ENOTDIR: a file where a folder of the path should be; nothing is there either.
         if (openError && errno != ENOENT && errno != ENOTDIR)
-            *openError = QString::fromLocal8Bit(std::strerror(errno));
+            *openError = systemReason(errno);
         return QString();
     }
     struct stat info

@@ -1,4 +1,5 @@
 #include "dbinfo/checkedfilewriter.h"
+#include "dbinfo/systemreason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ bool CheckedFileWriter::open(QFileDevice::Permissions permissions)
         // QSaveFile words this and the errors below in English of its own:
         // the system's reason is told instead, in the person's language.
         if (QFileInfo(m_path).isDir())
-            return fail(systemError(EISDIR));
+            return fail(systemReason(EISDIR));
         auto file = std::make_unique<QSaveFile>(m_path);
         // Never the old file itself: a failure half way would destroy it.
         file->setDirectWriteFallback(false);
@@ -44,7 +45,7 @@ bool CheckedFileWriter::open(QFileDevice::Permissions permissions)
             // Set by the call that failed: the temporary file's creation, or
             // the check that an existing file may be written.
             const int error = errno;
-            return fail(error != 0 ? systemError(error) : m_file->errorString());
+            return fail(error != 0 ? systemReason(error) : m_file->errorString());
         }
     } else {
         // Opened without waiting: a FIFO in the log's place would hold the
@@ -52,7 +53,7 @@ bool CheckedFileWriter::open(QFileDevice::Permissions permissions)
         const QByteArray name = QFile::encodeName(m_path);
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd < 0)
-            return fail(errno == ENXIO ? QObject::tr("it is a FIFO that no program reads") : systemError(errno));
+            return fail(errno == ENXIO ? QObject::tr("it is a FIFO that no program reads") : systemReason(errno));
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
         m_file = std::make_unique<QFile>();
         if (!static_cast<QFile*>(m_file.get())->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
@@ -82,7 +83,7 @@ bool CheckedFileWriter::write(const QByteArray& bytes)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(systemError(errno));
+            return fail(systemReason(errno));
         }
         data += written;
         left -= written;
@@ -100,7 +101,7 @@ bool CheckedFileWriter::commit()
     // A file system that reserves space late reports a full disk only here;
     // QSaveFile ignores what its own sync says.
     if (!failed() && ::fsync(m_file->handle()) != 0 && errno != EINVAL && errno != EROFS)
-        fail(systemError(errno));
+        fail(systemReason(errno));
 
     if (m_mode == Mode::Log) {
         m_file->close();
@@ -157,11 +158,6 @@ mode_t CheckedFileWriter::modeBits(QFileDevice::Permissions permissions)
         if (permissions.testFlag(permission))
             mode |= bit;
     return mode;
-}
-
-QString CheckedFileWriter::systemError(int errorNumber)
-{
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
 }
 
 bool CheckedFileWriter::fail(const QString& reason)

@@ -56,7 +56,6 @@ public:
 private:
     static bool holdsAlready(const QString& path, const QByteArray& content, QFileDevice::Permissions permissions);
     static mode_t modeBits(QFileDevice::Permissions permissions);
-    static QString systemError(int errorNumber);
     bool fail(const QString& reason);
     void dropReplacement();
 

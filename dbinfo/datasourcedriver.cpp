@@ -1,4 +1,5 @@
 #include "dbinfo/datasourcedriver.h"
+#include "dbinfo/systemreason.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -60,11 +61,6 @@ enum SqliteResult
     SqliteCantOpen = 14,
     SqliteNotADatabase = 26,
 };
-
-QString systemReason(int errorNumber)
-{
-    return QString::fromLocal8Bit(std::strerror(errorNumber));
-}
 
 // errno of opening `path` for reading; 0 when it opens. Never blocks on a
 // FIFO, never becomes our terminal.

@@ -1,4 +1,5 @@
 #include "pages/executionpage.h"
+#include "dbinfo/systemreason.h"
 
 #include "app/helpurls.h"
 #include "app/modaldialogs.h"
@@ -55,11 +56,6 @@ constexpr qsizetype kShownKeptAtMost = 256 * 1024;
 // The file beside the engine's results that keeps its whole output; the view
 // shortens long lines.
 const char kOutputLogName[] = "engine_output.log";
-
-QString systemReason(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // The output folder of `projectDir`, opened without following a link in its
 // place and made first when `create` is set; -1 with `*error` on failure.
@@ -398,7 +394,7 @@ ExecutionPage::RunReport reportCompleteness(const QString& path, QString* reason
     constexpr off_t kTailBytes = 4096;
     const auto unreadable = [reason](int error) {
         if (reason)
-            *reason = QString::fromLocal8Bit(std::strerror(error));
+            *reason = systemReason(error);
         return ExecutionPage::RunReport::Unreadable;
     };
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
