@@ -113,12 +113,14 @@ private:
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR [WORK_DIR]\n", argv[0]);
+    // WORK_DIR is emptied first: tests/e2e/page-screenshots hands over a
+    // private folder of its own.
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR WORK_DIR\n", argv[0]);
         return 2;
     }
     const QString outputDir = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
-    const QString workDir = QString::fromLocal8Bit(argc > 2 ? argv[2] : "/tmp/hollisk-page-screenshots");
+    const QString workDir = QString::fromLocal8Bit(argv[2]);
     QDir(workDir).removeRecursively();
     const QString home = workDir + QStringLiteral("/home");
     if (!QDir().mkpath(home) || !QDir().mkpath(outputDir))
