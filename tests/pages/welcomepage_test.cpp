@@ -400,8 +400,16 @@ void WelcomePageTest::readOnlyDirectory()
     QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QVERIFY(!makeWritableDirectory(root.path()));
     QVERIFY(!makeWritableDirectory(root.filePath(QStringLiteral("child"))));
+    // No lock file can be made there: the hold gives the system's reason.
+    ProjectDirectoryLock lock;
+    const bool held = lock.hold(root.path());
     QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!held);
+    QVERIFY2(lock.errorString().contains(QStringLiteral(": %1.\n").arg(HolliskTest::systemReason(EACCES))),
+             qPrintable(lock.errorString()));
+    QVERIFY(lock.directory().isEmpty());
 }
+
 
 void WelcomePageTest::emptyPathIsWorkingDirectory()
 {
