@@ -2,7 +2,8 @@
 // the user meant it, the write check on awkward directories, the message on
 // refusal, the directory chooser, and the hold on the project directory that
 // keeps a second wizard out of it, also one of another account in a folder
-// two accounts share, and also after the folder was deleted and made again.
+// two accounts share, and also after the folder was deleted and made again;
+// the holder the refusal names, and an end that leaves another's hold alone.
 
 #include "app/accessories.h"
 #include "app/projectdirectorylock.h"
