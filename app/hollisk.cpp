@@ -33,6 +33,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLineEdit>
@@ -417,7 +418,9 @@ bool Hollisk::writeIniFile()
 bool Hollisk::writeFieldsToIniFile()
 {
     m_optionManager->putFieldValues();
-    return m_optionManager->writeIniFile();
+    const bool written = m_optionManager->writeIniFile();
+    m_iniFileWritten = m_iniFileWritten || written;
+    return written;
 }
 
 bool Hollisk::makeDirectoryAndWriteIniFile(const QString& dir)
@@ -428,8 +431,11 @@ bool Hollisk::makeDirectoryAndWriteIniFile(const QString& dir)
     QString reason;
     const bool made = makeWritableDirectory(dir, &reason);
     // Another wizard's run would read the INI file written into its folder.
-    if (made && !m_welcomePage->holdProjectDirectory(dir))
+    QString refusal;
+    if (made && !keepProjectDirectory(&refusal)) {
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), refusal);
         return false;
+    }
     if (made && writeFieldsToIniFile())
         return true;
     if (reason.isEmpty())
@@ -443,7 +449,42 @@ bool Hollisk::makeDirectoryAndWriteIniFile(const QString& dir)
 bool Hollisk::initAssessmentExecution()
 {
     m_runner->deleteTasks();
-    return m_runner->initExecution();
+    const bool prepared = m_runner->initExecution();
+    m_projectFileWritten = m_projectFileWritten || prepared;
+    return prepared;
+}
+
+bool Hollisk::keepProjectDirectory(QString* refusal)
+{
+    ProjectDirectoryLock& lock = m_welcomePage->projectDirectoryLock();
+    const QString dir = getProjectDirPath();
+    if (dir.isEmpty() || lock.isHeld(dir))
+        return true;
+    // Made, but not tried with a file of ours: another wizard may hold it.
+    if (!QDir().mkpath(dir) || !QFileInfo(dir).isDir())
+        return true;
+    // The folder at the path this window held: its files went with the
+    // folder that was there.
+    const bool heldAgain = !lock.directory().isEmpty() && lock.directory() == QFileInfo(dir).canonicalFilePath();
+    if (!lock.hold(dir)) {
+        *refusal = lock.errorString();
+        return false;
+    }
+    if (!heldAgain)
+        return true;
+    // The new folder has none of the files the run reads: all are written
+    // again, not only the one about to be.
+    QString failure;
+    if (m_projectFileWritten && !replaceProjectFile(&failure)) {
+        *refusal = failure;
+        return false;
+    }
+    if (m_iniFileWritten && !writeIniFile()) {
+        *refusal = tr("The engine options file \"%1\" could not be written:\n%2")
+                       .arg(QDir::toNativeSeparators(m_optionManager->iniFilePath()), m_optionManager->errorReason());
+        return false;
+    }
+    return true;
 }
 
 QList<YvQtInterlayers::ToolExecution::ExecutionStatusInfo> Hollisk::getTaskStatusList() const
@@ -617,6 +658,16 @@ bool Hollisk::systemSchemasForRewrite(const QString& path, QString& systemSchema
 
 bool Hollisk::writeProjectFile()
 {
+    QString failure;
+    if (replaceProjectFile(&failure))
+        return true;
+    if (!failure.isEmpty())
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), failure);
+    return false;
+}
+
+bool Hollisk::replaceProjectFile(QString* failure)
+{
     const QString path = getProjectFilePath();
     // Read before the file is replaced, so a list the user edited there is kept.
     QString systemSchemas;
@@ -624,12 +675,14 @@ bool Hollisk::writeProjectFile()
         return false;
     YvQtInterlayers::ToolExecution::AssessmentContextConfiguration context;
     QString fileError;
-    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas, &fileError))
+    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas,
+                                 &fileError)) {
+        m_projectFileWritten = true;
         return true;
-    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
-                           tr("The project file \"%1\" could not be written: %2.\n"
-                              "Please check that the project directory exists and can be written to.")
-                               .arg(QDir::toNativeSeparators(path), fileError));
+    }
+    *failure = tr("The project file \"%1\" could not be written: %2.\n"
+                  "Please check that the project directory exists and can be written to.")
+                   .arg(QDir::toNativeSeparators(path), fileError);
     return false;
 }
 

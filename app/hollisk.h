@@ -123,6 +123,7 @@ public:
     // errorString(), when the project or INI file could not be written), the
     // execution page starts it on the runner and reads the task states.
     bool initAssessmentExecution() override;
+    bool keepProjectDirectory(QString* refusal) override;
     QList<YvQtInterlayers::ToolExecution::ExecutionStatusInfo> getTaskStatusList() const override;
     QString getAssessmentCommandLineString() const override;
     YvQtInterlayers::ToolExecution::DunmereAssessmentMode* getAssessmentRunner() const override { return m_runner; }
@@ -186,9 +187,16 @@ private:
     void setSettingsFileAside(const QString& problem);
     // Writes the fields into the INI file at the path the option catalogue has.
     bool writeFieldsToIniFile();
+    // writeProjectFile() without the box: false with `failure` saying why,
+    // or with it empty where the person was told already.
+    bool replaceProjectFile(QString* failure);
 
     QList<BasePage*> m_pages;
     QSet<QString> m_fieldNames;
+    // The files written into the project directory, which a folder held
+    // again gets again.
+    bool m_projectFileWritten = false;
+    bool m_iniFileWritten = false;
     WelcomePage* m_welcomePage = nullptr;
     SourceDbPage* m_sourcePage = nullptr;
     TargetDbPage* m_targetPage = nullptr;

@@ -144,6 +144,17 @@ bool ProjectDirectoryLock::stillInPlace() const
     return m_fd >= 0 && sameFile(m_fd, QFile::encodeName(m_lockPath));
 }
 
+bool ProjectDirectoryLock::isHeld(const QString& directory) const
+{
+    if (m_fd < 0 || QFileInfo(directory).canonicalFilePath() != m_directory)
+        return false;
+    struct stat folder
+    {
+    };
+    return ::stat(QFile::encodeName(m_directory).constData(), &folder) == 0 && folder.st_dev == m_directoryDevice &&
+           folder.st_ino == m_directoryInode && stillInPlace();
+}
+
 void ProjectDirectoryLock::refuseHeld(int fd, const QString& nativeDirectory)
 {
     const QString holder = holderOf(fd);
@@ -167,7 +178,7 @@ bool ProjectDirectoryLock::hold(const QString& directory)
     // its lock file is the one others find there.
     const QString canonical = QFileInfo(directory).canonicalFilePath();
     if (m_fd >= 0 && !canonical.isEmpty() && canonical == m_directory) {
-        if (stillInPlace())
+        if (isHeld(canonical))
             return true;
         forget();
     }
@@ -190,8 +201,19 @@ bool ProjectDirectoryLock::hold(const QString& directory)
                       .arg(nativeLockPath, systemReason(error));
         return false;
     };
+    // The folder as it is before its lock file is taken, for isHeld(): a
+    // folder put in its place later is another.
+    struct stat folder
+    {
+    };
+    if (::stat(QFile::encodeName(canonical).constData(), &folder) != 0) {
+        m_error = tr("The project directory \"%1\" does not exist.").arg(nativeDirectory);
+        return false;
+    }
     const auto take = [&](int fd) {
         release();
+        m_directoryDevice = folder.st_dev;
+        m_directoryInode = folder.st_ino;
         m_fd = fd;
         m_lockPath = lockPath;
         m_directory = canonical;
@@ -210,6 +232,7 @@ bool ProjectDirectoryLock::hold(const QString& directory)
         // needs none.
         bool writable = true;
         int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, kLockFileMode);
+        const int createError = fd < 0 ? errno : 0;
         if (fd >= 0) {
             ::fchmod(fd, kLockFileMode);
         } else if (errno == EEXIST) {
@@ -228,8 +251,13 @@ bool ProjectDirectoryLock::hold(const QString& directory)
             struct stat named
             {
             };
-            if (::lstat(name.constData(), &named) != 0)
+            if (::lstat(name.constData(), &named) != 0) {
+                // No file there, and none may be made: a folder this account
+                // may read but not write.
+                if (createError == EACCES)
+                    return cannotMake(createError);
                 continue;
+            }
             if (guard < 0)
                 return cannotLock(EACCES);
             switch (lockStateOf(named.st_ino)) {
@@ -299,6 +327,8 @@ void ProjectDirectoryLock::forget()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    m_directoryDevice = 0;
+    m_directoryInode = 0;
     m_lockPath.clear();
     m_directory.clear();
 }

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <sys/types.h>
+
 class ProjectDirectoryLock
 {
     Q_DECLARE_TR_FUNCTIONS(ProjectDirectoryLock)
@@ -30,6 +32,10 @@ public:
     bool hold(const QString& directory);
     // Lets go and removes the lock file.
     void release();
+    // Whether `directory` is the folder held, as it was when taken: the same
+    // folder at its path (not removed and made again, nor mounted over), with
+    // the lock file held still the one there.
+    bool isHeld(const QString& directory) const;
 
     // The held directory, links resolved; empty when none is held.
     QString directory() const { return m_directory; }
@@ -45,6 +51,9 @@ private:
     void refuseHeld(int fd, const QString& nativeDirectory);
 
     int m_fd = -1;
+    // The held folder's identity, device and inode.
+    dev_t m_directoryDevice = 0;
+    ino_t m_directoryInode = 0;
     QString m_lockPath;
     QString m_directory;
     QString m_error;

@@ -53,6 +53,17 @@ public:
 
     virtual ExecutionPage* getExecutionPage() const = 0;
 
+    // Asked before every write into the project directory (the project and
+    // INI files, dbinfo.log, the output folder's clean-up, the run). True
+    // while this wizard holds the folder at that path as it took it. Another
+    // folder there (removed and made again, mounted over) that nobody holds is
+    // held again, and every file this wizard had written there is written
+    // again. False, with `refusal` saying why, where another wizard holds it
+    // or it cannot be held: nothing may be written there then. A path where
+    // no folder can be made passes: nothing can be written there either, and
+    // each write tells its own reason.
+    virtual bool keepProjectDirectory(QString* refusal) = 0;
+
     // The button row.
     virtual void setWizardButtonLayout(ButtonLayout layout) = 0;
     virtual void setWizardCustomButtons(QAbstractButton* b1, QAbstractButton* b2, QAbstractButton* b3) = 0;

@@ -1,6 +1,7 @@
 #include "pages/dbobjectspage.h"
 
 #include "app/helpurls.h"
+#include "app/modaldialogs.h"
 #include "app/wizardhost.h"
 #include "pages/dbobjectswidget.h"
 #include "pages/treemodel.h"
@@ -49,7 +50,14 @@ bool DbObjectsPage::isComplete() const
 bool DbObjectsPage::validatePage()
 {
     // The next pages and the engine read the project file: without it the step has not worked.
-    const bool written = !host() || host()->writeProjectFile();
+    bool written = true;
+    if (host()) {
+        QString refusal;
+        written = host()->keepProjectDirectory(&refusal);
+        if (!written)
+            ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), refusal);
+        written = written && host()->writeProjectFile();
+    }
     setValidationResult(written);
     return written;
 }

@@ -234,6 +234,13 @@ void ExecutionPage::onInitializePage()
     if (!host())
         return;
 
+    // The clean-up, the INI file and the run go into the project directory:
+    // never into one another wizard holds.
+    QString refusal;
+    if (!host()->keepProjectDirectory(&refusal)) {
+        refuseRun(refusal);
+        return;
+    }
     // A run that cannot clear an earlier report cannot show its own.
     const QString notCleaned = cleanResultDirectory();
     if (!notCleaned.isEmpty()) {

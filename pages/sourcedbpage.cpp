@@ -452,6 +452,13 @@ bool SourceDbPage::validatePage()
         return true;
     }
 
+    // A reading writes dbinfo.log into the project directory.
+    QString refusal;
+    if (host() && !host()->keepProjectDirectory(&refusal)) {
+        ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), refusal);
+        setValidationResult(false);
+        return false;
+    }
     const bool result = readSource(dsn, user, password, projectDir);
     setValidationResult(result);
     return result;

@@ -321,16 +321,25 @@ void SummaryPage::onInitializePage()
 
 bool SummaryPage::prepareRun()
 {
+    QString refusal;
+    if (!host()->keepProjectDirectory(&refusal))
+        return showPreparation(false, refusal);
     const bool prepared = host()->initAssessmentExecution();
     commandLineBox->setPlainText(host()->getAssessmentCommandLineString());
-    m_preparationError.clear();
+    QString error;
     if (!prepared) {
-        m_preparationError = host()->getAssessmentRunner()->errorString();
+        error = host()->getAssessmentRunner()->errorString();
         // The runner knows only that the INI file failed; the manager knows why.
         const QString iniCause = host()->getOptionManager() ? host()->getOptionManager()->errorString() : QString();
         if (!iniCause.isEmpty())
-            m_preparationError += QLatin1Char('\n') + iniCause;
+            error += QLatin1Char('\n') + iniCause;
     }
+    return showPreparation(prepared, error);
+}
+
+bool SummaryPage::showPreparation(bool prepared, const QString& error)
+{
+    m_preparationError = error;
     m_prepared = prepared;
     setHeaderText();
     preparationErrorLabel->setText(breakableText(m_preparationError));
@@ -343,9 +352,16 @@ bool SummaryPage::prepareRun()
 bool SummaryPage::validatePage()
 {
     // Execute stays enabled after a failed preparation: with the cause
-    // gone, it writes the files again, without a way back and forth.
-    if (!m_prepared && (!host() || !prepareRun()))
-        return false;
+    // gone, it writes the files again, without a way back and forth. A
+    // prepared run is checked again: its folder may have gone meanwhile, or
+    // be another wizard's now.
+    if (host()) {
+        QString refusal;
+        const bool ready =
+            m_prepared ? host()->keepProjectDirectory(&refusal) || showPreparation(false, refusal) : prepareRun();
+        if (!ready)
+            return false;
+    }
     return BasePage::validatePage();
 }
 

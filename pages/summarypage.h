@@ -75,6 +75,8 @@ private:
     // Writes the project and INI files and builds the command line; on
     // failure the page and a box say why.
     bool prepareRun();
+    // Shows the outcome of a preparation on the page, and in a box when it failed.
+    bool showPreparation(bool prepared, const QString& error);
     void registerFields();
     void fitCommandLineBox();
     QString fieldText(const char* name) const;

@@ -31,6 +31,7 @@ public:
     // the result is false.
     bool holdProjectDirectory(const QString& directory);
     const ProjectDirectoryLock& projectDirectoryLock() const { return m_lock; }
+    ProjectDirectoryLock& projectDirectoryLock() { return m_lock; }
 
     // Controls, for tests.
     QLineEdit* projectDirEdit() const { return m_projectDirEdit; }

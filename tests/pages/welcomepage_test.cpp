@@ -2,7 +2,8 @@
 // the user meant it, the write check on awkward directories, the message on
 // refusal, the directory chooser, and the hold on the project directory that
 // keeps a second wizard out of it, also one of another account in a folder
-// two accounts share, and also after the folder was deleted and made again.
+// two accounts share, and also after the folder was deleted and made again;
+// the holder the refusal names, and an end that leaves another's hold alone.
 
 #include "app/accessories.h"
 #include "app/projectdirectorylock.h"
@@ -212,6 +213,9 @@ private Q_SLOTS:
     void unreadableLockFileOfAnotherAccount();
     void folderMadeAgainIsHeldAgain_data();
     void folderMadeAgainIsHeldAgain();
+    void releaseKeepsAnotherWizardsLockFile();
+    void holderNamedOnlyWhileItMayRun_data();
+    void holderNamedOnlyWhileItMayRun();
 
 private:
     QTemporaryDir m_root;
@@ -400,7 +404,14 @@ void WelcomePageTest::readOnlyDirectory()
     QVERIFY(QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     QVERIFY(!makeWritableDirectory(root.path()));
     QVERIFY(!makeWritableDirectory(root.filePath(QStringLiteral("child"))));
+    // No lock file can be made there: the hold gives the system's reason.
+    ProjectDirectoryLock lock;
+    const bool held = lock.hold(root.path());
     QFile::setPermissions(root.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QVERIFY(!held);
+    QVERIFY2(lock.errorString().contains(QStringLiteral(": %1.\n").arg(HolliskTest::systemReason(EACCES))),
+             qPrintable(lock.errorString()));
+    QVERIFY(lock.directory().isEmpty());
 }
 
 void WelcomePageTest::emptyPathIsWorkingDirectory()
@@ -718,8 +729,11 @@ void WelcomePageTest::unreadableLockFileOfAnotherAccount()
     const QString whyNot = whyNotRunnableAs({QStringLiteral("daemon")});
     if (!whyNot.isEmpty())
         QSKIP(qPrintable(whyNot));
-    const passwd* nobody = ::getpwnam("nobody");
-    QVERIFY(nobody);
+    // Copied: each later lookup (the holding processes' own) overwrites the record.
+    const passwd* entry = ::getpwnam("nobody");
+    QVERIFY(entry);
+    const uid_t nobodyUid = entry->pw_uid;
+    const gid_t nobodyGid = entry->pw_gid;
     QTemporaryDir root;
     const QString shared = makeSharedFolder(root);
     QVERIFY(!shared.isEmpty());
@@ -728,7 +742,7 @@ void WelcomePageTest::unreadableLockFileOfAnotherAccount()
         QFile::remove(lockPath);
         const QByteArray name = QFile::encodeName(lockPath);
         const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0 || ::fchown(fd, nobody->pw_uid, nobody->pw_gid) != 0 || ::fchmod(fd, 0600) != 0) {
+        if (fd < 0 || ::fchown(fd, nobodyUid, nobodyGid) != 0 || ::fchmod(fd, 0600) != 0) {
             ::close(fd);
             return -1;
         }
@@ -807,6 +821,87 @@ void WelcomePageTest::folderMadeAgainIsHeldAgain()
     closeWizard();
     QCOMPARE(QFileInfo::exists(lockPath), otherWizardFirst);
     QCOMPARE(holds(project), otherWizardFirst);
+}
+
+// The folder made again while this wizard held it, and taken by another:
+// this wizard's end leaves the other's lock file, and so its hold, as they are.
+void WelcomePageTest::releaseKeepsAnotherWizardsLockFile()
+{
+    QTemporaryDir root;
+    const QString project = root.filePath(QStringLiteral("project"));
+    const QString lockPath = project + QLatin1Char('/') + ProjectDirectoryLock::kFileName;
+    WelcomePage* page = m_wizard->getWelcomePage();
+    page->projectDirEdit()->setText(project);
+    QVERIFY(page->validatePage());
+    QVERIFY(QDir(project).removeRecursively());
+    QVERIFY(QDir().mkpath(project));
+    HoldingProcess other(project);
+    QCOMPARE(other.outcome(), QStringLiteral("held"));
+    QFile othersFile(lockPath);
+    QVERIFY(othersFile.open(QIODevice::ReadOnly));
+    const QByteArray named = othersFile.readAll();
+    othersFile.close();
+    QVERIFY(named.startsWith(QByteArray::number(other.processId()) + '\n'));
+
+    closeWizard();
+    QVERIFY(othersFile.open(QIODevice::ReadOnly));
+    QCOMPARE(othersFile.readAll(), named);
+    // Held still: a third wizard is refused and told of the other.
+    ProjectDirectoryLock third;
+    QVERIFY(!third.hold(project));
+    QVERIFY2(third.errorString().startsWith(heldBy(other.processId())), qPrintable(third.errorString()));
+}
+
+void WelcomePageTest::holderNamedOnlyWhileItMayRun_data()
+{
+    // A process that has ended, for its number.
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    QVERIFY(ended.waitForStarted());
+    const qint64 endedPid = ended.processId();
+    QVERIFY(ended.waitForFinished());
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+
+    QTest::addColumn<QByteArray>("written"); // what the holder's lock file says
+    QTest::addColumn<QString>("named"); // "<pid> <host>" the message names; empty: none
+    QTest::newRow("a running process of this machine")
+        << QByteArray::number(qint64(::getpid())) + '\n' + host + '\n'
+        << QStringLiteral("%1 %2").arg(::getpid()).arg(QString::fromUtf8(host));
+    QTest::newRow("a process of this machine that has ended") << QByteArray::number(endedPid) + '\n' + host + '\n'
+                                                              << QString();
+    QTest::newRow("a process of another machine, which cannot be asked")
+        << QByteArray::number(endedPid) + "\nother.example\n"
+        << QStringLiteral("%1 other.example").arg(endedPid);
+    QTest::newRow("nothing written") << QByteArray() << QString();
+    QTest::newRow("no host") << QByteArray::number(qint64(::getpid())) + '\n' << QString();
+    QTest::newRow("not a number") << QByteArray("12x\n") + host + '\n' << QString();
+}
+
+// Held (the file locked) by a wizard whose lock file names a process: the
+// message names it only where it may still be running, never one that ended.
+void WelcomePageTest::holderNamedOnlyWhileItMayRun()
+{
+    QFETCH(QByteArray, written);
+    QFETCH(QString, named);
+    QTemporaryDir project;
+    QFile file(project.filePath(ProjectDirectoryLock::kFileName));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(written), written.size());
+    QVERIFY(file.flush());
+    QCOMPARE(::flock(file.handle(), LOCK_EX | LOCK_NB), 0);
+
+    ProjectDirectoryLock lock;
+    QVERIFY(!lock.hold(project.path()));
+    const QString expected =
+        named.isEmpty()
+            ? QStringLiteral("Another Hollisk window uses the project directory \"%1\".").arg(project.path())
+            : QStringLiteral("Another Hollisk window (process %1 on %2) uses the project directory \"%3\".")
+                  .arg(named.section(QLatin1Char(' '), 0, 0), named.section(QLatin1Char(' '), 1), project.path());
+    QCOMPARE(lock.errorString(), expected + QStringLiteral("\nPlease choose another project directory."));
+    // The holder's file as it wrote it.
+    QFile again(file.fileName());
+    QVERIFY(again.open(QIODevice::ReadOnly));
+    QCOMPARE(again.readAll(), written);
 }
 
 int main(int argc, char* argv[])

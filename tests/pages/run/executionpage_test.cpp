@@ -76,7 +76,7 @@ private Q_SLOTS:
     void engineInheritsNoDescriptors();
     void enteringAgainCleansOutputFolder();
     void cleaningNeverFollowsLinksOut();
-    void projectDirectoryDeletedBeforeRun();
+    void engineOptionsFileUnwritableBeforeRun();
     void refusalNamesProjectDirectoryOnce();
     void exportFolderUnwritable_data();
     void exportFolderUnwritable();
@@ -453,11 +453,14 @@ void ExecutionPageTest::cleaningNeverFollowsLinksOut()
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious.txt"))));
 }
 
-void ExecutionPageTest::projectDirectoryDeletedBeforeRun()
+// An INI file that cannot be written: no engine is started, nothing else
+// is written, and the person can go back.
+void ExecutionPageTest::engineOptionsFileUnwritableBeforeRun()
 {
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
     QVERIFY(m_fixture->answers.messages.isEmpty());
-    QVERIFY(QDir(m_fixture->project.path()).removeRecursively());
+    const QString ini = m_fixture->projectFile(QStringLiteral("dunmere_wzd.ini"));
+    QVERIFY(QFile::remove(ini) && QDir().mkpath(ini));
 
     m_fixture->window->next();
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
@@ -467,10 +470,8 @@ void ExecutionPageTest::projectDirectoryDeletedBeforeRun()
     QVERIFY(m_fixture->answers.messages.first().text.contains(QLatin1String("INI file")));
     QVERIFY(log().contains(QLatin1String("INI file")));
     QVERIFY(!log().contains(QLatin1String("Process started.")));
-    // No engine was started, and nothing was created in the vanished directory.
     QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
-    QVERIFY(!QFile::exists(m_fixture->project.path()));
-    // The user can go back.
+    QVERIFY(QFileInfo(ini).isDir());
     QVERIFY(page()->isComplete());
     QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
 }
@@ -481,14 +482,15 @@ void ExecutionPageTest::refusalNamesProjectDirectoryOnce()
 {
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
     const QString projectDir = QDir::toNativeSeparators(m_fixture->project.path());
-    QVERIFY(QDir(projectDir).removeRecursively());
+    const QString ini = m_fixture->projectFile(QStringLiteral("dunmere_wzd.ini"));
+    QVERIFY(QFile::remove(ini) && QDir().mkpath(ini));
 
     m_fixture->window->next();
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
     QCOMPARE(m_fixture->answers.messages.size(), 1);
     const QString text = m_fixture->answers.messages.first().text;
     QVERIFY2(text.count(projectDir) == 1, qPrintable(text));
-    QVERIFY2(text.endsWith(QLatin1Char('\n') + HolliskTest::systemReason(ENOENT)), qPrintable(text));
+    QVERIFY2(text.endsWith(QLatin1Char('\n') + HolliskTest::systemReason(EISDIR)), qPrintable(text));
     // The log shows the same text.
     QVERIFY2(log().count(projectDir) == 1, qPrintable(log()));
 }

@@ -1,0 +1,254 @@
+// The hold on the project directory on the pages after the welcome page: a
+// folder removed and made again, or a file system mounted over it, while the
+// wizard is on a later page. Where a second wizard (another process) took
+// the folder at that path, the next write is refused with that wizard named,
+// the page stays and nothing is written there; where nobody did, the folder
+// is held again and every file of the run written into it.
+
+#include "app/projectdirectorylock.h"
+#include "pages/executionpage.h"
+#include "pages/summarypage.h"
+#include "pagetestsupport.h"
+#include "tests/execution/runtestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QScopeGuard>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kRunTimeoutMs = 30000;
+
+// Set for the copy of this program that holds a project directory as a
+// second wizard would, until its standard input closes.
+constexpr char kHoldVariable[] = "HOLLISK_TEST_HOLD_PROJECT_DIRECTORY";
+// Set for the copy of this program that runs one row in a mount namespace of its own.
+constexpr char kPrivateMountsVariable[] = "HOLLISK_TEST_PRIVATE_MOUNTS";
+
+int holdUntilInputCloses(const QString& directory)
+{
+    ProjectDirectoryLock lock;
+    if (!lock.hold(directory)) {
+        std::fprintf(stderr, "%s\n", qPrintable(lock.errorString()));
+        return 1;
+    }
+    std::printf("held\n");
+    std::fflush(stdout);
+    while (std::getchar() != EOF) { }
+    return 0;
+}
+
+// A second wizard: a copy of this program holding `directory` until stopped.
+class SecondWizard
+{
+public:
+    explicit SecondWizard(const QString& directory)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kHoldVariable), directory);
+        m_process.setProcessEnvironment(environment);
+        m_process.start(QCoreApplication::applicationFilePath(), QStringList());
+        m_process.waitForStarted();
+    }
+    ~SecondWizard() { stop(); }
+
+    // "held", or what the program was told instead.
+    QString outcome()
+    {
+        while (!m_process.canReadLine() && m_process.state() == QProcess::Running)
+            m_process.waitForReadyRead(30000);
+        if (m_process.canReadLine())
+            return QString::fromUtf8(m_process.readLine()).trimmed();
+        m_process.waitForFinished();
+        return QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
+    }
+    qint64 processId() const { return m_process.processId(); }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.kill();
+        m_process.waitForFinished();
+    }
+
+private:
+    QProcess m_process;
+};
+
+bool holds(const QString& directory)
+{
+    ProjectDirectoryLock other;
+    return !other.hold(directory);
+}
+
+QStringList entriesOf(const QString& path)
+{
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class ProjectHoldTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup();
+
+    void folderSwappedOnALaterPage_data();
+    void folderSwappedOnALaterPage();
+};
+
+void ProjectHoldTest::cleanup()
+{
+    qunsetenv("DUNMERE_STANDIN_MODE");
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+void ProjectHoldTest::folderSwappedOnALaterPage_data()
+{
+    QTest::addColumn<int>("pageId");
+    QTest::addColumn<bool>("mountOver"); // else removed and made again
+    QTest::addColumn<bool>("secondWizard");
+    QTest::newRow("removed on Summary, taken by a second wizard") << int(BasePage::SummaryPageId) << false << true;
+    QTest::newRow("removed on Summary, taken by nobody") << int(BasePage::SummaryPageId) << false << false;
+    QTest::newRow("mounted over on Objects, taken by a second wizard") << int(BasePage::ObjectsPageId) << true << true;
+    QTest::newRow("mounted over on Objects, taken by nobody") << int(BasePage::ObjectsPageId) << true << false;
+    QTest::newRow("mounted over on Summary, taken by a second wizard") << int(BasePage::SummaryPageId) << true << true;
+}
+
+// Next on `pageId` (Execute on the summary) after the folder was swapped.
+void ProjectHoldTest::folderSwappedOnALaterPage()
+{
+    QFETCH(int, pageId);
+    QFETCH(bool, mountOver);
+    QFETCH(bool, secondWizard);
+    // A mount made here would be everyone's: the row runs again in a copy of
+    // this program with a mount namespace of its own (as root, or as root of
+    // a user namespace of its own).
+    if (mountOver && !qEnvironmentVariableIsSet(kPrivateMountsVariable)) {
+        QStringList arguments = {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
+        if (::geteuid() != 0)
+            arguments.prepend(QStringLiteral("--map-root-user"));
+        if (::geteuid() != 0)
+            arguments.prepend(QStringLiteral("--user"));
+        arguments << QCoreApplication::applicationFilePath()
+                  << QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
+                                                 QString::fromUtf8(QTest::currentDataTag()))
+                  << QStringLiteral("-platform") << QGuiApplication::platformName();
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kPrivateMountsVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QStringLiteral("unshare"), arguments);
+        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
+        QVERIFY(child.waitForFinished(120000));
+        const QString output = QString::fromLocal8Bit(child.readAll());
+        if (output.contains(QLatin1String("unshare failed")))
+            QSKIP(qPrintable(QStringLiteral("no mount namespace of its own: ") + output.trimmed()));
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+        return;
+    }
+
+    PageFixture fixture;
+    QVERIFY(fixture.walkTo(pageId));
+    TestHollisk& window = *fixture.window;
+    QList<MessageBoxRequest>& messages = fixture.answers.messages;
+    QVERIFY(messages.isEmpty());
+    const QString project = fixture.project.path();
+    const QString projectFile = project + QStringLiteral("/dunmere.xml");
+    const QString iniFile = project + QStringLiteral("/dunmere_wzd.ini");
+    const QString lockFile = project + QLatin1Char('/') + ProjectDirectoryLock::kFileName;
+    const bool onSummary = pageId == BasePage::SummaryPageId;
+
+    bool mounted = false;
+    const auto unmount = qScopeGuard([&] {
+        if (mounted)
+            ::umount2(QFile::encodeName(project).constData(), MNT_DETACH);
+    });
+    if (mountOver) {
+        mounted = ::mount("tmpfs", QFile::encodeName(project).constData(), "tmpfs", 0, "size=4m,mode=0700") == 0;
+        QVERIFY2(mounted, std::strerror(errno));
+    } else {
+        QVERIFY(QDir(project).removeRecursively());
+    }
+    std::optional<SecondWizard> other;
+    if (secondWizard) {
+        QVERIFY(QDir().mkpath(project));
+        other.emplace(project);
+        QCOMPARE(other->outcome(), QStringLiteral("held"));
+    }
+
+    window.next();
+    if (secondWizard) {
+        // Told who holds it; the page stays and the other's folder has only its lock file.
+        QCOMPARE(window.currentId(), pageId);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages.first().icon, QMessageBox::Critical);
+        const QString heldBy = QStringLiteral("Another Hollisk window (process %1 on %2) uses the project directory")
+                                   .arg(other->processId())
+                                   .arg(QSysInfo::machineHostName());
+        QVERIFY2(messages.first().text.startsWith(heldBy), qPrintable(messages.first().text));
+        QCOMPARE(entriesOf(project), QStringList{ProjectDirectoryLock::kFileName});
+        QVERIFY(window.getTaskStatusList().isEmpty());
+        QVERIFY(holds(project));
+        if (onSummary) {
+            // Execute again while the other holds it: told again, still nothing written.
+            window.next();
+            QCOMPARE(window.currentId(), pageId);
+            QCOMPARE(messages.size(), 2);
+            QCOMPARE(entriesOf(project), QStringList{ProjectDirectoryLock::kFileName});
+        }
+        // Once the other has ended, the folder is this wizard's.
+        other->stop();
+        messages.clear();
+        window.next();
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.isEmpty() ? QString() : messages.first().text));
+        QVERIFY(window.currentId() > pageId);
+    } else {
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.isEmpty() ? QString() : messages.first().text));
+        QVERIFY(window.currentId() > pageId);
+    }
+
+    // Held again, with every file of the run in the folder now at that path.
+    QVERIFY(holds(project));
+    QVERIFY(QFileInfo(lockFile).isFile());
+    QVERIFY(QFileInfo(projectFile).isFile());
+    QFile written(projectFile);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().contains("orders"));
+    if (onSummary) {
+        QVERIFY(QFileInfo(iniFile).isFile());
+        QTRY_VERIFY_WITH_TIMEOUT(window.getExecutionPage()->getStateStr() != ExecutionPage::kStateStarted,
+                                 kRunTimeoutMs);
+        QCOMPARE(window.getExecutionPage()->getStateStr(), ExecutionPage::kStateFinished);
+    }
+    window.hide();
+}
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet(kHoldVariable)) {
+        QCoreApplication app(argc, argv);
+        return holdUntilInputCloses(qEnvironmentVariable(kHoldVariable));
+    }
+    QApplication app(argc, argv);
+    ProjectHoldTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "projecthold_test.moc"
