@@ -68,11 +68,11 @@ Run psql(const QProcessEnvironment& environment, const PgServer& server, const Q
     QProcessEnvironment withPassword = environment;
     withPassword.insert(QStringLiteral("PGPASSWORD"), server.password);
     process.setProcessEnvironment(withPassword);
-    process.start(psqlProgram(), {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"),
-                                  QStringLiteral("-t"), QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"),
-                                  QStringLiteral("-h"), server.host, QStringLiteral("-p"),
-                                  QString::number(server.port), QStringLiteral("-U"), server.user,
-                                  QStringLiteral("-d"), database, QStringLiteral("-c"), sql});
+    process.start(psqlProgram(),
+                  {QStringLiteral("-X"), QStringLiteral("-q"), QStringLiteral("-A"), QStringLiteral("-t"),
+                   QStringLiteral("-v"), QStringLiteral("ON_ERROR_STOP=1"), QStringLiteral("-h"), server.host,
+                   QStringLiteral("-p"), QString::number(server.port), QStringLiteral("-U"), server.user,
+                   QStringLiteral("-d"), database, QStringLiteral("-c"), sql});
     Run run;
     if (!process.waitForFinished(60000)) {
         run.err = process.errorString().toUtf8();
@@ -95,7 +95,8 @@ QProcessEnvironment recordedEnvironment(const QString& path)
     for (const QByteArray& entry : file.readAll().split('\0')) {
         const qsizetype equals = entry.indexOf('=');
         if (equals > 0)
-            environment.insert(QString::fromLocal8Bit(entry.left(equals)), QString::fromLocal8Bit(entry.mid(equals + 1)));
+            environment.insert(QString::fromLocal8Bit(entry.left(equals)),
+                               QString::fromLocal8Bit(entry.mid(equals + 1)));
     }
     return environment;
 }
