@@ -548,6 +548,11 @@ YvQtApp::Hollisk::DbInfoHeader Hollisk::getDbInfoHeader()
     return m_dbInformer->getDbInfoHeader();
 }
 
+QString Hollisk::getSourceClientEncoding() const
+{
+    return m_dbInformer->clientEncoding();
+}
+
 QString Hollisk::getSystemSchemas() const
 {
     return getSystemSchemas(getProjectFilePath());

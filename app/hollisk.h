@@ -163,6 +163,7 @@ public:
     const YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap& getDbObjectTypeNameToObjectsMap() const override;
     YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() override;
     QString getSystemSchemas() const override;
+    QString getSourceClientEncoding() const override;
     bool systemSchemasForRewrite(QString& systemSchemas) override;
     QString getTargetName() const override;
 

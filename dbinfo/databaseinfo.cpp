@@ -199,6 +199,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     disconnect();
     unicodeChecked = false;
     notUtf8Told = false;
+    ownBytesEncoding.clear();
     notUtf8Objects.clear();
 
     // Refused before any driver is called: over-long values crash some drivers.
@@ -245,7 +246,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     if (!driver.traits().bracesHonoured && !fileDataSource)
         driverConnectionString = connectionStringFor(dataSource, user, password, false);
     driverConnectionString.prepend(driver.leadingKeywords(kLoginTimeoutSeconds));
-    driverConnectionString += driver.traits().utf8Keyword;
+    driverConnectionString += driver.traits().utf8Keyword + driver.traits().loginKeyword;
     if (driverConnectionString.size() > kMaxConnectionStringLength) {
         clearConnectionOptions();
         showConnectionError(QObject::tr("The connection string of the data source has %1 characters; at most %2 "
@@ -263,14 +264,26 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     if (hdbc)
         SQLSetConnectAttr(hdbc.get(), SQL_ATTR_LOGIN_TIMEOUT, reinterpret_cast<SQLPOINTER>(kLoginTimeoutSeconds), 0);
     SQLRETURN rc = SQL_ERROR;
-    if (hdbc) {
-        QString completed;
+    QString completed;
+    if (hdbc)
         rc = ApiODBC::SQLDriverConnectW(hdbc.get(), nullptr, driverConnectionString, completed, SQL_DRIVER_NOPROMPT);
+    QString refusal;
+    if (!succeeded(rc) && hdbc && refusedForNoConversion(driver.traits())) {
+        // Its own bytes, then: the encoding asked of the server tells
+        // whether that was the cause.
+        refusal = hidePassword(readDiagnosticText(SQL_HANDLE_DBC, hdbc.get()));
+        rc = ApiODBC::SQLDriverConnectW(hdbc.get(), nullptr, driverConnectionString + driver.traits().ownBytesKeywords,
+                                        completed, SQL_DRIVER_NOPROMPT);
     }
     if (succeeded(rc)) {
         hdbc.setConnected(true);
         askForUtf8Text(driver.traits());
-        return connectedSourceIsReadable(driver);
+        if (refusal.isEmpty() || !ownBytesEncoding.isEmpty())
+            return connectedSourceIsReadable(driver);
+        clearConnectionOptions();
+        showConnectionError(refusal);
+        disconnect();
+        return false;
     }
 
     clearConnectionOptions();
@@ -287,6 +300,23 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     return false;
 }
 
+bool DatabaseInfo::refusedForNoConversion(const DriverTraits& driver) const
+{
+    if (driver.noConversionState.isEmpty())
+        return false;
+    SQLCHAR state[6] = {};
+    SQLINTEGER nativeError = 0;
+    SQLSMALLINT length = 0;
+    SQLCHAR message[1] = {};
+    for (SQLSMALLINT record = 1;
+         succeeded(SQLGetDiagRec(SQL_HANDLE_DBC, hdbc.get(), record, state, &nativeError, message, 0, &length));
+         ++record) {
+        if (QLatin1String(reinterpret_cast<const char*>(state), 5) == driver.noConversionState)
+            return true;
+    }
+    return false;
+}
+
 void DatabaseInfo::askForUtf8Text(const DriverTraits& driver)
 {
     if (driver.utf8Statement.isEmpty())
@@ -299,10 +329,13 @@ void DatabaseInfo::askForUtf8Text(const DriverTraits& driver)
             succeeded(ApiODBC::SQLExecDirectW(query.get(), driver.serverEncodingQuery)) &&
             succeeded(SQLFetch(query.get())))
             encoding = qGetStringData(query.get(), 0);
-        if (encoding.text == QLatin1String("SQL_ASCII")) {
+        // Bytes of no character set, or of one with no conversion to UTF-8.
+        if (encoding.text == QLatin1String("SQL_ASCII") || encoding.text == QLatin1String("MULE_INTERNAL")) {
             sql = driver.ownBytesStatement;
-            writeLog(QStringLiteral("The database's character set is SQL_ASCII: names are read as they are "
-                                    "stored, and those that are not UTF-8 are left out.\n"));
+            ownBytesEncoding = encoding.text;
+            writeLog(QStringLiteral("The database's character set is %1: names are read as they are "
+                                    "stored, and those that are not UTF-8 are left out.\n")
+                         .arg(encoding.text));
         }
     }
     OdbcHandle statement(SQL_HANDLE_STMT);

@@ -72,6 +72,10 @@ public:
     bool connect(const QString& dataSource, const QString& user, const QString& password);
     void disconnect();
     bool isConnected() const { return hdbc.isConnected(); }
+    // The PostgreSQL client encoding that reads the source of the latest
+    // connect as this reader did: the database's own character set where its
+    // names are read in their own bytes, otherwise UTF8.
+    QString clientEncoding() const { return ownBytesEncoding.isEmpty() ? QStringLiteral("UTF8") : ownBytesEncoding; }
 
     void getDbInfo();
     void makeDbmsVersion();
@@ -202,6 +206,9 @@ private:
     // Asks the new connection for UTF-8 text where its driver needs asking
     // after the connect.
     void askForUtf8Text(const DriverTraits& driver);
+    // After a failed connect: whether the server refused the client encoding
+    // the driver set, having no conversion to it (DriverTraits::loginKeyword).
+    bool refusedForNoConversion(const DriverTraits& driver) const;
     // Tells the user, once per connection, that the driver handed over text
     // that is not UTF-8: the objects of `leftOut` (escaped names) were left
     // out of the lists; without any, the text was kept with U+FFFD.
@@ -257,6 +264,9 @@ private:
     bool unicodeChecked = false;
     // The current connection's text that is not UTF-8 has been told.
     bool notUtf8Told = false;
+    // The server's character set when the connection reads the names in
+    // their own bytes (SQL_ASCII, MULE_INTERNAL); empty when they come as UTF-8.
+    QString ownBytesEncoding;
     // The objects the current reading left out, their names not UTF-8
     // ("Kind: schema.name", escaped).
     QStringList notUtf8Objects;

@@ -34,9 +34,19 @@ struct DriverTraits
     // SQL_ASCII database holds bytes of no character set: with a UTF-8
     // client the server refuses every catalogue query that meets a name not
     // UTF-8, so such a database is read with its own bytes
-    // (ownBytesStatement instead of utf8Statement).
+    // (ownBytesStatement instead of utf8Statement). So is a MULE_INTERNAL
+    // one, which has no conversion to UTF-8 at all.
     QString serverEncodingQuery;
     QString ownBytesStatement;
+    // PostgreSQL: appended to the connection string. The login asks for no
+    // conversion, which every database grants, so a database with none to
+    // the driver's own client encoding refuses only the driver's setting of
+    // it, with the server's SQLSTATE noConversionState, not the login with
+    // the driver's generic 08001. Such a database is connected to again with
+    // ownBytesKeywords, which also keep the driver from setting its own.
+    QString loginKeyword;
+    QString ownBytesKeywords;
+    QString noConversionState;
 
     // `library` is the file the driver's entry in odbcinst.ini names (empty
     // when unknown).

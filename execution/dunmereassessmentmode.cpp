@@ -134,6 +134,12 @@ void DunmereAssessmentMode::createTaskImpl()
         commandBuilder->buildImpl();
         command = commandBuilder->command;
     }
+    // The names are read as the source reader read them: the UTF-8 of the
+    // wizard's own environment fails a SQL_ASCII database at its first name
+    // that is not UTF-8, and a MULE_INTERNAL one at the login.
+    const QString clientEncoding = wizard->getSourceClientEncoding();
+    if (!clientEncoding.isEmpty())
+        command.environment.insert(QStringLiteral("PGCLIENTENCODING"), clientEncoding);
     // A run without a prepared command still gets its task, which reports
     // that no command was provided.
     tasks.append(std::make_shared<YvQtTasks::Task>(command, nullptr));

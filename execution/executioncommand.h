@@ -1,6 +1,7 @@
 #pragma once
-// Program path and argument list of one engine run.
+// Program path, argument list and environment of one engine run.
 
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,8 @@ struct ExecutionCommand
     // Handed to the operating system as they stand, without a shell: quotes
     // inside an element are part of it and reach the engine.
     QStringList arguments;
+    // Variables set for the engine over the environment it inherits.
+    QMap<QString, QString> environment = {};
 };
 
 } // namespace ToolExecution

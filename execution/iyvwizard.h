@@ -50,6 +50,9 @@ public:
     // when such a file could not be moved; it must not be replaced then.
     virtual bool systemSchemasForRewrite(QString& systemSchemas) = 0;
     virtual QString getTargetName() const = 0;
+    // The PostgreSQL client encoding in which the source reader read the
+    // source's names (DatabaseInfo::clientEncoding), so the engine reads the same.
+    virtual QString getSourceClientEncoding() const = 0;
 };
 
 } // namespace YvQtApp

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QProcessEnvironment>
 
 #include <algorithm>
 
@@ -115,6 +116,10 @@ void Task::execute()
     process.setWorkingDirectory(appDir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setChildProcessModifier(prepareEngineProcess);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (auto it = command.environment.cbegin(); it != command.environment.cend(); ++it)
+        environment.insert(it.key(), it.value());
+    process.setProcessEnvironment(environment);
     process.start(resolvedProgram(command.program), command.arguments, QIODevice::ReadWrite);
 
     log() << "Started new process: " << command.program << " "

@@ -43,6 +43,9 @@ const QString kEucJpDatabase = QStringLiteral("hollisk_euc_jp");
 const QString kEucJpTable = QStringLiteral("テーブル 日本");
 // A SQL_ASCII database: bytes of no character set, some of them UTF-8.
 const QString kSqlAsciiDatabase = QStringLiteral("hollisk_sql_ascii");
+// A MULE_INTERNAL database, whose character set has no conversion to UTF-8;
+// names in UTF-8, in cp1251 and in its own multi-byte form.
+const QString kMuleDatabase = QStringLiteral("hollisk_mule");
 // Names that differ only in their spaces, on both servers.
 const QString kSpacesDatabase = QStringLiteral("hollisk_spaces");
 // The locale the test was started in, before any source reader rewrote it.
@@ -178,7 +181,8 @@ private Q_SLOTS:
         const OdbcIni::Keys latin1Charset{{QStringLiteral("CHARSET"), QStringLiteral("latin1")}};
         ini.addMariaDb(QStringLiteral("Latin-1 (mariadb)"), m_maria, kLatin1Database, latin1Charset);
         ini.addMariaDb(QStringLiteral("Latin-1 client (mariadb)"), m_maria, kDatabase, latin1Charset);
-        for (const QString& database : {kLatin9Database, kEucJpDatabase, kSqlAsciiDatabase, kSpacesDatabase}) {
+        for (const QString& database :
+             {kLatin9Database, kEucJpDatabase, kSqlAsciiDatabase, kMuleDatabase, kSpacesDatabase}) {
             PgServer server = m_pg;
             server.database = database;
             ini.addPostgres(database + QStringLiteral(" (pg unicode)"), server);
@@ -290,6 +294,29 @@ private Q_SLOTS:
         else
             qputenv("PGCLIENTENCODING", clientEncoding);
         QVERIFY2(created, qPrintable(error));
+        // No UTF-8 client is let in: its statements go in its own bytes.
+        const QString muleAdmin =
+            QStringLiteral("Driver=PostgreSQL Unicode;Servername=%1;Port=%2;Database=%3;UID=%4;PWD=%5;"
+                           "pqopt={client_encoding=MULE_INTERNAL};ConnSettings={SET client_encoding TO "
+                           "'MULE_INTERNAL'}")
+                .arg(m_pg.host, QString::number(m_pg.port), kMuleDatabase, m_pg.user, m_pg.password);
+        QVERIFY2(HolliskTest::runStatements(pgAdmin(m_pg.database),
+                                            {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kMuleDatabase),
+                                             QStringLiteral("CREATE DATABASE %1 ENCODING 'MULE_INTERNAL' "
+                                                            "LC_COLLATE 'C' LC_CTYPE 'C' TEMPLATE template0")
+                                                 .arg(kMuleDatabase)},
+                                            &error) &&
+                     HolliskTest::runStatements(
+                         muleAdmin,
+                         {QStringLiteral("CREATE TABLE ok_ascii (x int)"),
+                          QStringLiteral("CREATE TABLE \"utf8_café\" (x int)"),
+                          QStringLiteral("DO $$BEGIN "
+                                         "EXECUTE format('CREATE TABLE %I (x int)', "
+                                         "convert_from('\\xd2e5f1f2'::bytea, 'MULE_INTERNAL')); "
+                                         "EXECUTE format('CREATE TABLE %I (x int)', "
+                                         "convert_from('\\x5461626c81e9'::bytea, 'MULE_INTERNAL')); END$$")},
+                         &error),
+                 qPrintable(error));
         // MariaDB allows no name that ends in a space.
         QVERIFY2(
             HolliskTest::runStatements(m_maria.connectionString(m_maria.database),
@@ -418,6 +445,7 @@ private Q_SLOTS:
         const bool maria = dsn.contains(QLatin1String("mariadb"));
         QVERIFY2(info.connect(dsn, maria ? m_maria.user : m_pg.user, maria ? m_maria.password : m_pg.password),
                  qPrintable(boxes.allText()));
+        QCOMPARE(info.clientEncoding(), QStringLiteral("UTF8"));
         info.getDbInfo();
         info.SetSystemSchemas(false, QString());
         QVERIFY(info.fillObjectLists());
@@ -429,24 +457,39 @@ private Q_SLOTS:
                      qPrintable(log));
     }
 
-    // Its UTF-8 names arrive exact; the others are left out and named, with
-    // their bytes, in the box and in dbinfo.log.
-    void sqlAsciiDatabaseIsReadWithItsOwnBytes_data()
+    // A database of bytes of no character set (SQL_ASCII), or of one with no
+    // conversion to UTF-8 (MULE_INTERNAL): its UTF-8 names arrive exact; the
+    // others are left out and named, with their bytes, in the box and in
+    // dbinfo.log.
+    void databaseIsReadWithItsOwnBytes_data()
     {
         QTest::addColumn<QString>("dsn");
-        QTest::newRow("pg unicode") << kSqlAsciiDatabase + QStringLiteral(" (pg unicode)");
-        QTest::newRow("pg ansi") << kSqlAsciiDatabase + QStringLiteral(" (pg ansi)");
+        QTest::addColumn<QString>("encoding");
+        QTest::addColumn<QStringList>("leftOut");
+        const QString cp1251 = QStringLiteral("Tables: public.\\xD2\\xE5\\xF1\\xF2");
+        for (const char* driver : {"pg unicode", "pg ansi"}) {
+            const QString suffix = QStringLiteral(" (%1)").arg(QLatin1String(driver));
+            QTest::addRow("SQL_ASCII, %s", driver) << kSqlAsciiDatabase + suffix << "SQL_ASCII"
+                                                   << QStringList{cp1251, QStringLiteral("Tables: public.Tabl\\xE9")};
+            QTest::addRow("MULE_INTERNAL, %s", driver)
+                << kMuleDatabase + suffix << "MULE_INTERNAL"
+                << QStringList{cp1251, QStringLiteral("Tables: public.Tabl\\x81\\xE9")};
+        }
     }
 
-    void sqlAsciiDatabaseIsReadWithItsOwnBytes()
+    void databaseIsReadWithItsOwnBytes()
     {
         QFETCH(QString, dsn);
+        QFETCH(QString, encoding);
+        QFETCH(QStringList, leftOut);
         DatabaseInfo info(nullptr);
         MessageRecorder boxes;
         boxes.attach(info);
         const QString logDir = m_dir.filePath(QStringLiteral("log ") + dsn);
         info.startLog(logDir);
         QVERIFY2(info.connect(dsn, m_pg.user, m_pg.password), qPrintable(boxes.allText()));
+        // What the engine is given to read the same bytes.
+        QCOMPARE(info.clientEncoding(), encoding);
         info.getDbInfo();
         info.SetSystemSchemas(false, QString());
         QVERIFY(info.fillObjectLists());
@@ -455,8 +498,6 @@ private Q_SLOTS:
         QCOMPARE(boxes.shown.size(), 1);
         const DbInfoMessage& box = boxes.shown.first();
         QCOMPARE(box.kind, DbInfoMessage::Kind::NotUtf8Text);
-        const QStringList leftOut{QStringLiteral("Tables: public.\\xD2\\xE5\\xF1\\xF2"),
-                                  QStringLiteral("Tables: public.Tabl\\xE9")};
         const QString log = readText(logDir + QStringLiteral("/dbinfo.log"));
         for (const QString& name : leftOut) {
             QVERIFY2(box.text.contains(QLatin1Char('\n') + name + QLatin1Char('\n')), qPrintable(box.text));

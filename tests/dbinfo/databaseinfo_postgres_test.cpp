@@ -51,6 +51,11 @@ private Q_SLOTS:
         ini.addPostgres(QStringLiteral("Pg Source"), m_server);
         ini.addPostgresAnsi(QStringLiteral("Pg Source ANSI"), m_server);
         ini.addPostgres(QStringLiteral("Pg Down"), m_server, HolliskTest::unusedTcpPort());
+        // Asks for a client encoding the server has no conversion to.
+        const OdbcIni::Keys muleClient{
+            {QStringLiteral("ConnSettings"), QStringLiteral("SET client_encoding TO 'MULE_INTERNAL'")}};
+        ini.addPostgres(QStringLiteral("Pg MULE client"), m_server, 0, muleClient);
+        ini.addPostgresAnsi(QStringLiteral("Pg MULE client ANSI"), m_server, muleClient);
         // Rows come from a cursor, two at a time: a fetch can meet the server.
         ini.addPostgres(
             QStringLiteral("Pg Cursor"), m_server, 0,
@@ -209,6 +214,32 @@ private Q_SLOTS:
 
         // The same values again really try again, and the right ones succeed.
         QVERIFY(info.connect(QStringLiteral("Pg Source"), m_server.user, m_server.password));
+    }
+
+    // The server refuses the client encoding the data source asks for, not
+    // for the database's own character set: the connect fails with the
+    // server's words, in one box.
+    void refusedClientEncodingIsToldOnce_data()
+    {
+        QTest::addColumn<QString>("dataSource");
+        QTest::newRow("pg unicode") << QStringLiteral("Pg MULE client");
+        QTest::newRow("pg ansi") << QStringLiteral("Pg MULE client ANSI");
+    }
+
+    void refusedClientEncodingIsToldOnce()
+    {
+        QFETCH(QString, dataSource);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        QVERIFY(!info.connect(dataSource, m_server.user, m_server.password));
+        QVERIFY(!info.isConnected());
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.at(0).kind, DbInfoMessage::Kind::ConnectionError);
+        const QString& text = boxes.shown.at(0).text;
+        QVERIFY2(text.count(QStringLiteral("Conversion between MULE_INTERNAL and UTF8 is not supported")) == 1,
+                 qPrintable(text));
+        QVERIFY(info.getConnectionDSN().isEmpty());
     }
 
     // Over-long login values never reach the driver (which crashes on them);

@@ -36,6 +36,9 @@
 //   cut-report:N the normal run, its report written unchecked up to its
 //                first N bytes (for a negative N all but the last -N), ending
 //                well
+// Whatever the mode, when DUNMERE_STANDIN_ENVIRONMENT_FILE names a file, the
+// stand-in first writes its whole environment there, each NAME=value ended by
+// a NUL byte.
 
 #include "execution/SocketEventSystem/progressevent.h"
 #include "execution/SocketEventSystem/socketeventsender.h"
@@ -628,8 +631,22 @@ void listOpenDescriptors()
         out(line);
 }
 
+void recordEnvironment()
+{
+    const QString path = qEnvironmentVariable("DUNMERE_STANDIN_ENVIRONMENT_FILE");
+    if (path.isEmpty())
+        return;
+    QByteArray entries;
+    for (char** entry = environ; *entry; ++entry)
+        entries.append(*entry, qsizetype(std::strlen(*entry) + 1));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(entries) != entries.size() || !file.commit())
+        err(QStringLiteral("Dunmere stand-in: the environment could not be written to %1").arg(path));
+}
+
 int main(int argc, char* argv[])
 {
+    recordEnvironment();
     if (qEnvironmentVariable("DUNMERE_STANDIN_MODE") == QLatin1String("list-fds"))
         listOpenDescriptors();
     QStringList arguments;

@@ -18,6 +18,7 @@ public:
     QString targetProduct;
     QString targetName = QStringLiteral("PostgreSQL");
     QString systemSchemas;
+    QString clientEncoding;
     YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap objects;
     YvQtApp::Hollisk::DbInfoHeader header;
     int iniWrites = 0;
@@ -68,4 +69,5 @@ public:
         return projectFileUsable;
     }
     QString getTargetName() const override { return targetName; }
+    QString getSourceClientEncoding() const override { return clientEncoding; }
 };
