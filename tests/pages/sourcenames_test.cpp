@@ -225,11 +225,11 @@ void SourceNamesTest::setUpPostgres(bool ansi)
             .arg(server.host, QString::number(server.port), name, server.user, server.password);
     };
     QString error;
-    QVERIFY2(HolliskTest::runStatements(connection(server.database),
-                                        {QStringLiteral("DROP DATABASE IF EXISTS ") + database,
-                                         QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'")
-                                             .arg(database)},
-                                        &error),
+    QVERIFY2(HolliskTest::runStatements(
+                 connection(server.database),
+                 {QStringLiteral("DROP DATABASE IF EXISTS ") + database,
+                  QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(database)},
+                 &error),
              qPrintable(error));
 
     const QChar q = QLatin1Char('"');
@@ -269,11 +269,10 @@ void SourceNamesTest::setUpMariaDb()
     QVERIFY2(server.available, qPrintable(server.error));
     const QString database = QStringLiteral("hollisk_names");
     QString error;
-    QVERIFY2(HolliskTest::runStatements(
-                 server.connectionString(server.database),
-                 {QStringLiteral("DROP DATABASE IF EXISTS ") + database,
-                  QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(database)},
-                 &error),
+    QVERIFY2(HolliskTest::runStatements(server.connectionString(server.database),
+                                        {QStringLiteral("DROP DATABASE IF EXISTS ") + database,
+                                         QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(database)},
+                                        &error),
              qPrintable(error));
     const QChar q = QLatin1Char('`');
     QStringList statements;
@@ -383,8 +382,8 @@ void SourceNamesTest::namesReachTreesSummaryAndProjectFileWhole()
     for (int row = 0; row < source->rowCount(database); ++row) {
         const QModelIndex type = source->index(row, 0, database);
         if (kinds.contains(type.data().toString()))
-            objects->sourceView()->selectionModel()->select(type, QItemSelectionModel::Select |
-                                                                      QItemSelectionModel::Rows);
+            objects->sourceView()->selectionModel()->select(type,
+                                                            QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     objects->addSelectedObjects();
     for (const QString& kind : std::as_const(kinds))
@@ -439,9 +438,9 @@ void SourceNamesTest::readerPartsAsTheyAlwaysWere_data()
                                       "UNION ALL SELECT 'LIB', 'LF1', '1'</body></Query></Queries>"
                                       "<Queries name=\"YVDB_QUERY_STOREDPROCEDURELIST\"><Query><body>SELECT 'LIB', "
                                       "'P', 'S1' UNION ALL SELECT 'LIB', 'P', 'S2'</body></Query></Queries>")
-                               << QStringList{"Stored Procedures LIB/P | ",     "Stored Procedures LIB/P(2) | ",
+                               << QStringList{"Stored Procedures LIB/P | ",        "Stored Procedures LIB/P(2) | ",
                                               "Tables LIB/PF1 (Physical File) | ", "Tables LIB/T1 (Table) | ",
-                                              "Views LIB/LF1 (Logical File) | ", "Views LIB/V1 (View) | "}
+                                              "Views LIB/LF1 (Logical File) | ",   "Views LIB/V1 (View) | "}
                                << QStringList{"StoredProcedure schema=LIB name=P specific_name=S1",
                                               "StoredProcedure schema=LIB name=P specific_name=S2",
                                               "Table NeedDepend=1 schema=LIB name=PF1 object_type=2",
@@ -491,7 +490,8 @@ void SourceNamesTest::readerPartsAsTheyAlwaysWere()
 
     const auto allShown = [](const TreeModel& model) {
         QStringList out;
-        for (const QString& kind : {QStringLiteral("Stored Procedures"), QStringLiteral("Tables"), QStringLiteral("Views")})
+        for (const QString& kind :
+             {QStringLiteral("Stored Procedures"), QStringLiteral("Tables"), QStringLiteral("Views")})
             for (const QString& line : shownObjects(model, kind))
                 out << kind + QLatin1Char(' ') + line;
         return out;
