@@ -87,8 +87,14 @@ public:
     QString getSubType() const;
     void fillDbInfoHeader();
 
-    YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() const { return dbInfoHeader; }
+    YvQtApp::Hollisk::DbInfoHeader getDbInfoHeader() const
+    {
+        YvQtApp::Hollisk::DbInfoHeader header = dbInfoHeader;
+        header.namesCarryReaderParts = traits.namesCarryReaderParts();
+        return header;
+    }
     DbmsVersionInfo getVersionInfo() const { return versionInfo; }
+    const DbmsTraits& dbmsTraits() const { return traits; }
     // The core library's default system-schema list for the connected DBMS.
     QStringList defaultSystemSchemas() const;
     // Replaces the identification read from the server (for a source whose

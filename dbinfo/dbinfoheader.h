@@ -1,6 +1,6 @@
 #pragma once
 // Header of the examined source database, filled by the source reader and
-// written verbatim into the project file.
+// written verbatim into the project file, with how its object names are made.
 
 #include <QString>
 
@@ -19,6 +19,10 @@ struct DbInfoHeader
     QString DataDriverVersion;
     QString ODBCVersion;
     QString active;
+    // Not written: whether the object names carry parts the reader appended
+    // after a backslash (DbmsTraits::namesCarryReaderParts), which the
+    // writer turns into attributes. Otherwise each name is written whole.
+    bool namesCarryReaderParts = false;
 };
 
 } // namespace Hollisk

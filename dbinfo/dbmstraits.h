@@ -25,6 +25,10 @@ struct DbmsTraits
     bool iSeriesObjects = false;
     // Teradata from 13.10 on: tables carry their temporal kind.
     bool temporalTables = false;
+    // The reader appends parts after a backslash to object names (file and
+    // temporal kinds, specific names); the project file and the trees take
+    // them off again. For every other DBMS a backslash belongs to the name.
+    bool namesCarryReaderParts() const { return iSeriesObjects || temporalTables; }
     // Oracle: a catalogue query of program units that fails with ORA-00942
     // asks the user about the missing privileges.
     bool privilegeDialog = false;

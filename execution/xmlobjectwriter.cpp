@@ -85,6 +85,12 @@ void XmlObjectWriter::writeObjectType(QString kind)
 
 void XmlObjectWriter::writeNameAttributes(const QString& kind, const QString& objectName)
 {
+    // Only parts the reader appended are taken off; any other backslash is
+    // the object's own.
+    if (!header.namesCarryReaderParts) {
+        stream.writeAttribute(QStringLiteral("name"), objectName);
+        return;
+    }
     for (const ObjectTypeSuffix& suffix : ObjectTypes) {
         const QString text = QString::fromLatin1(suffix.suffix);
         if (objectName.endsWith(text)) {

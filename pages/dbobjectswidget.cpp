@@ -100,6 +100,9 @@ void DbObjectsWidget::setupModel(DatabaseInfo* reader)
 {
     m_reader = reader;
     const DbObjectTypeNameToObjectsMap all = reader ? *reader->getAllObjectsList() : DbObjectTypeNameToObjectsMap();
+    const bool readerParts = reader && reader->dbmsTraits().namesCarryReaderParts();
+    m_sourceModel->setNamesCarryReaderParts(readerParts);
+    m_targetModel->setNamesCarryReaderParts(readerParts);
     showModel(m_sourceModel.get(), m_sourceView, all);
     showModel(m_targetModel.get(), m_targetView, emptyKinds(all));
     m_filters.clear();

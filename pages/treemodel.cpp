@@ -427,12 +427,12 @@ void TreeModel::buildTree()
                 continue;
             }
             qCDebug(lcTrees) << "schema:" << schema;
-            auto* schemaNode =
-                new TreeItem(splitValues(schema, countText(names.size())), TreeLevel::Schema, typeIcon, type);
+            auto* schemaNode = new TreeItem(splitValues(schema, countText(names.size()), m_namesCarryReaderParts),
+                                            TreeLevel::Schema, typeIcon, type);
             type->appendChild(schemaNode);
             for (const QString& name : std::as_const(names))
-                schemaNode->appendChild(
-                    new TreeItem(splitValues(name, QString()), TreeLevel::Object, objectIcon, schemaNode));
+                schemaNode->appendChild(new TreeItem(splitValues(name, QString(), m_namesCarryReaderParts),
+                                                     TreeLevel::Object, objectIcon, schemaNode));
         }
     }
     database->setData(1, countText(total));

@@ -54,6 +54,10 @@ public:
     void setDragAction(Qt::DropActions actions) { m_dragActions = actions; }
     void setDropAction(Qt::DropActions actions) { m_dropActions = actions; }
     bool isSource() const { return m_source; }
+    // Whether names carry parts the reader appended after a backslash
+    // (DbmsTraits::namesCarryReaderParts): nodes built afterwards show those
+    // parts in columns. Otherwise, the default, a name is shown whole.
+    void setNamesCarryReaderParts(bool parts) { m_namesCarryReaderParts = parts; }
     TreeItem* itemForIndex(const QModelIndex& index) const;
     ObjectsMap& getObjectsMap() { return m_objects; }
     const ObjectsMap& getObjectsMap() const { return m_objects; }
@@ -80,7 +84,7 @@ public:
     void setItemEnabled(TreeItem* node, bool enabled);
 
     // An object's name as the objects map holds it: its values but the last,
-    // joined by backslashes.
+    // joined by backslashes (a name shown whole is its first value).
     static QString fullName(const TreeItem* node);
     // The records of a payload of kMimeType, in stream order (ObjectRecordCodec::decode).
     static QList<MimeFormat> decodeRecords(const QByteArray& payload);
@@ -120,6 +124,7 @@ private:
     Qt::DropActions m_dropActions;
     ObjectsMap m_objects;
     bool m_source;
+    bool m_namesCarryReaderParts = false;
 
     // Detached nodes stay readable until control returns to the event loop,
     // so a caller can still inspect what one of its removals took away.

@@ -166,7 +166,7 @@ TreeItem* TreeModel::findOrCreateItem(TreeItem* parent, TreeLevel level, const Q
 
     // An object directly below its type node is kept whole, as the build does.
     const bool keepWhole = level == TreeLevel::Object && parent->getLevel() == TreeLevel::Type;
-    QList<QVariant> values = keepWhole ? QList<QVariant>{name, summary} : splitValues(name, summary);
+    QList<QVariant> values = splitValues(name, summary, m_namesCarryReaderParts && !keepWhole);
     const int icon = level == TreeLevel::Database ? kDatabaseIcon : chooseIcon(level, kind);
     auto* node = new TreeItem(values, level, icon, parent);
 

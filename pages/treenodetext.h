@@ -13,7 +13,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcTrees)
 
 namespace TreeNodeText {
 
-// Values of a node's name are joined by this in the catalogue's names.
+// Joins the parts the reader appends to a name (DbmsTraits::namesCarryReaderParts).
 inline const QChar kNameSeparator = QLatin1Char('\\');
 inline const QString kDatabase = QStringLiteral("Database");
 // The database node's cell in the icon strip.
@@ -38,8 +38,12 @@ inline const TreeItem* typeNodeOfObject(const TreeItem* object)
     return parent;
 }
 
-inline QList<QVariant> splitValues(const QString& text, const QString& last)
+// The values of a node named `text`: split at every separator where the
+// names carry parts the reader appended, else the name whole; then `last`.
+inline QList<QVariant> splitValues(const QString& text, const QString& last, bool readerParts)
 {
+    if (!readerParts)
+        return {text, last};
     QList<QVariant> values;
     const QStringList parts = text.split(kNameSeparator, Qt::KeepEmptyParts);
     values.reserve(parts.size() + 1);

@@ -75,3 +75,25 @@ TEST(DbmsTraits, NamesTrimmedOnlyWhereTheCataloguePadsThem)
           Case{DBT_DB2, true}, Case{DBT_ORACLE, true}})
         EXPECT_EQ(DbmsTraits::forVersion(version(c.type)).paddedNames, c.padded) << c.type;
 }
+
+// Only where the reader appends parts to names are they taken off again;
+// DB2 for other platforms, Teradata before 13.10 and the rest keep every
+// backslash as part of the name.
+TEST(DbmsTraits, NamesCarryReaderPartsOnlyWhereTheReaderAddsThem)
+{
+    struct Case
+    {
+        DbmsVersionInfo info;
+        bool parts;
+    };
+    const Case cases[] = {
+        {version(DBT_DB2, DBST_DB2_ISERIES, 7, 4), true},   {version(DBT_DB2, DBST_DB2_LUW, 11, 5), false},
+        {version(DBT_DB2, DBST_DB2_ZOS, 12, 1), false},     {version(DBT_TERADATA, -1, 13, 10), true},
+        {version(DBT_TERADATA, -1, 13, 0), false},          {version(DBT_POSTGRESQL, -1, 16, 0), false},
+        {version(DBT_MARIADB, -1, 10, 11), false},          {version(DBT_MYSQL, -1, 8, 0), false},
+        {version(DBT_ORACLE, DBST_DB2_ISERIES, 19), false}, {version(DBT_UNKNOWN, -1), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DbmsTraits::forVersion(c.info).namesCarryReaderParts(), c.parts)
+            << c.info.dbmsType << "/" << c.info.dbmsSubType << " " << c.info.majorVersion << "." << c.info.minorVersion;
+}

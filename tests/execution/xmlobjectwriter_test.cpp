@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,9 @@ QByteArray written(const DbObjectTypeNameToObjectsMap& objects, const DbInfoHead
 
 TEST(XmlObjectWriter, WholeDocumentLayout)
 {
+    // Names in the form the reader gives where it appends parts to them.
+    DbInfoHeader header = sampleHeader();
+    header.namesCarryReaderParts = true;
     DbObjectTypeNameToObjectsMap objects;
     add(objects, "Tables", "public", "EMP\\Table");
     add(objects, "Tables", "", "log");
@@ -83,7 +87,7 @@ TEST(XmlObjectWriter, WholeDocumentLayout)
         "        </Java>\n"
         "    </SelectedObjects>\n"
         "</DatabaseInfo>\n";
-    EXPECT_EQ(written(objects, sampleHeader(), "pg_catalog information_schema"), expected);
+    EXPECT_EQ(written(objects, header, "pg_catalog information_schema"), expected);
 }
 
 TEST(XmlObjectWriter, EmptySelectionAndNoSystemSchemas)
@@ -103,34 +107,123 @@ TEST(XmlObjectWriter, NameRules)
 {
     struct Case
     {
+        bool readerParts;
         const char* kind;
         const char* name;
         const char* expectedAttributes;
     };
     const Case cases[] = {
-        {"Tables", "EMP\\Table", "NeedDepend=\"1\" name=\"EMP\" object_type=\"7\""},
-        {"Tables", "T\\v-temporal", "NeedDepend=\"1\" name=\"T\" object_type=\"4\""},
-        {"Tables", "T\\bitemporal", "NeedDepend=\"1\" name=\"T\" object_type=\"6\""},
-        {"Views", "LF\\Logical File", "name=\"LF\" object_type=\"1\""},
+        // Where the reader appended parts (DB2 for i, temporal Teradata).
+        {true, "Tables", "EMP\\Table", "NeedDepend=\"1\" name=\"EMP\" object_type=\"7\""},
+        {true, "Tables", "T\\v-temporal", "NeedDepend=\"1\" name=\"T\" object_type=\"4\""},
+        {true, "Tables", "T\\bitemporal", "NeedDepend=\"1\" name=\"T\" object_type=\"6\""},
+        {true, "Views", "LF\\Logical File", "name=\"LF\" object_type=\"1\""},
         // Only a suffix at the very end counts, and the name stops at its first occurrence.
-        {"Views", "A\\TableX", "name=\"A\\TableX\""},
-        {"Views", "A\\Table\\Table", "name=\"A\" object_type=\"7\""},
-        {"Stored Procedures", "P\\S", "name=\"P\" specific_name=\"S\""},
-        {"Stored Procedures", "P\\S\\T", "name=\"P\" specific_name=\"S\""},
-        {"Stored Procedures", "P\\", "name=\"P\" specific_name=\"\""},
-        {"Stored Procedures", "P", "name=\"P\""},
-        {"Stored Procedures", "P\\View", "name=\"P\" object_type=\"8\""},
-        {"Functions", "F\\S", "name=\"F\\S\""},
-        {"Views", "x\ny", "name=\"x&#10;y\""},
+        {true, "Views", "A\\TableX", "name=\"A\\TableX\""},
+        {true, "Views", "A\\Table\\Table", "name=\"A\" object_type=\"7\""},
+        {true, "Stored Procedures", "P\\S", "name=\"P\" specific_name=\"S\""},
+        {true, "Stored Procedures", "P\\S\\T", "name=\"P\" specific_name=\"S\""},
+        {true, "Stored Procedures", "P\\", "name=\"P\" specific_name=\"\""},
+        {true, "Stored Procedures", "P", "name=\"P\""},
+        {true, "Stored Procedures", "P\\View", "name=\"P\" object_type=\"8\""},
+        {true, "Functions", "F\\S", "name=\"F\\S\""},
+        {true, "Views", "x\ny", "name=\"x&#10;y\""},
+        // Every other source: the backslash belongs to the name.
+        {false, "Tables", "orders\\Table", "NeedDepend=\"1\" name=\"orders\\Table\""},
+        {false, "Tables", "stock\\View", "NeedDepend=\"1\" name=\"stock\\View\""},
+        {false, "Views", "v1\\View", "name=\"v1\\View\""},
+        {false, "Tables", "T\\bitemporal", "NeedDepend=\"1\" name=\"T\\bitemporal\""},
+        {false, "Views", "LF\\Logical File", "name=\"LF\\Logical File\""},
+        {false, "Stored Procedures", "pr\\x", "name=\"pr\\x\""},
+        {false, "Stored Procedures", "P\\S\\(2)", "name=\"P\\S\\(2)\""},
+        {false, "Tables", "bs_a\\b", "NeedDepend=\"1\" name=\"bs_a\\b\""},
+        {false, "Tables", "a\\b\\c", "NeedDepend=\"1\" name=\"a\\b\\c\""},
+        {false, "Stored Procedures", "x\\", "name=\"x\\\""},
+        {false, "Tables", "\\\\", "NeedDepend=\"1\" name=\"\\\\\""},
     };
     for (const Case& c : cases) {
         DbObjectTypeNameToObjectsMap objects;
         add(objects, c.kind, "", QString::fromUtf8(c.name));
-        const QByteArray document = written(objects, DbInfoHeader(), QString());
+        DbInfoHeader header;
+        header.namesCarryReaderParts = c.readerParts;
+        const QByteArray document = written(objects, header, QString());
         EXPECT_TRUE(document.contains(QByteArray(" ") + c.expectedAttributes + "/>"))
-            << c.kind << " / " << c.name << "\n"
+            << c.readerParts << " " << c.kind << " / " << c.name << "\n"
             << document.toStdString();
     }
+}
+
+// Each object of the map is one element of the file, and without reader
+// parts its schema and name are the map's exactly.
+TEST(XmlObjectWriter, EveryObjectOnceUnderItsOwnName)
+{
+    DbObjectTypeNameToObjectsMap objects;
+    for (const char* name : {"orders", "orders\\Table", "stock\\View", "bs_a\\b", "a\\b\\c", "x\\", "\\\\"})
+        add(objects, "Tables", "public", QString::fromUtf8(name));
+    add(objects, "Tables", "sch\\ema", "t");
+    add(objects, "Views", "public", "v1");
+    add(objects, "Views", "public", "v1\\View");
+    add(objects, "Stored Procedures", "public", "pr");
+    add(objects, "Stored Procedures", "public", "pr\\x");
+
+    const auto elements = [&objects](bool readerParts) {
+        DbInfoHeader header;
+        header.namesCarryReaderParts = readerParts;
+        QXmlStreamReader reader(written(objects, header, QString()));
+        QStringList out;
+        // The object elements: three levels below the document's root.
+        int depth = 0;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (reader.isEndElement())
+                --depth;
+            if (!reader.isStartElement() || ++depth != 4)
+                continue;
+            QString line = reader.name().toString();
+            for (const QXmlStreamAttribute& attribute : reader.attributes())
+                line +=
+                    QLatin1Char(' ') + attribute.name().toString() + QLatin1Char('=') + attribute.value().toString();
+            out << line;
+        }
+        EXPECT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+        out.sort();
+        return out.join(QLatin1Char('\n')).toStdString();
+    };
+
+    QStringList whole{
+        "StoredProcedure schema=public name=pr",
+        "StoredProcedure schema=public name=pr\\x",
+        "Table NeedDepend=1 schema=public name=\\\\",
+        "Table NeedDepend=1 schema=public name=a\\b\\c",
+        "Table NeedDepend=1 schema=public name=bs_a\\b",
+        "Table NeedDepend=1 schema=public name=orders",
+        "Table NeedDepend=1 schema=public name=orders\\Table",
+        "Table NeedDepend=1 schema=public name=stock\\View",
+        "Table NeedDepend=1 schema=public name=x\\",
+        "Table NeedDepend=1 schema=sch\\ema name=t",
+        "View schema=public name=v1",
+        "View schema=public name=v1\\View",
+    };
+    whole.sort();
+    EXPECT_EQ(elements(false), whole.join(QLatin1Char('\n')).toStdString());
+
+    // The same names read as reader parts give what that form always gave.
+    QStringList parts{
+        "StoredProcedure schema=public name=pr",
+        "StoredProcedure schema=public name=pr specific_name=x",
+        "Table NeedDepend=1 schema=public name=\\\\",
+        "Table NeedDepend=1 schema=public name=a\\b\\c",
+        "Table NeedDepend=1 schema=public name=bs_a\\b",
+        "Table NeedDepend=1 schema=public name=orders",
+        "Table NeedDepend=1 schema=public name=orders object_type=7",
+        "Table NeedDepend=1 schema=public name=stock object_type=8",
+        "Table NeedDepend=1 schema=public name=x\\",
+        "Table NeedDepend=1 schema=sch\\ema name=t",
+        "View schema=public name=v1",
+        "View schema=public name=v1 object_type=8",
+    };
+    parts.sort();
+    EXPECT_EQ(elements(true), parts.join(QLatin1Char('\n')).toStdString());
 }
 
 TEST(XmlObjectWriter, CallersMapIsNotChanged)

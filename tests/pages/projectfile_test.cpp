@@ -146,6 +146,11 @@ void ProjectFileTest::goldenProjectFile()
               "    <SystemSchemas>\n        HR_ARCHIVE; \n        AUDIT\n    </SystemSchemas>\n"
               "    <SelectedObjects><Tables load=\"1\"><Table name=\"GONE\"/></Tables></SelectedObjects>\n"
               "</DatabaseInfo>\n");
+    // The sample's procedure carries its specific name as the reader gives it for DB2 for i.
+    DbmsVersionInfo iSeries;
+    iSeries.dbmsType = DBT_DB2;
+    iSeries.dbmsSubType = DBST_DB2_ISERIES;
+    m_wizard->getDbInformer()->setVersionInfo(iSeries);
     selectSample();
     QVERIFY(m_wizard->writeProjectFile());
     QVERIFY(m_answers.messages.isEmpty());

@@ -61,6 +61,8 @@ private Q_SLOTS:
     void filteredKindsLoseErrorsAndHiddenKindsStayEmpty();
     void filterEmptiesTreeUntilRebuilt();
     void movedObjectsReappearAndFindTwinsAgain();
+    void backslashNamesFilteredAndShownWhole_data();
+    void backslashNamesFilteredAndShownWhole();
     void invokableThroughMetaObject();
 };
 
@@ -272,6 +274,50 @@ void TreeFilterTest::movedObjectsReappearAndFindTwinsAgain()
              nullptr);
     trees.remove(findPath(trees.target, {"Tables", "HR", "DEPT"}));
     VERIFY_TARGET(trees.target);
+}
+
+void TreeFilterTest::backslashNamesFilteredAndShownWhole_data()
+{
+    QTest::addColumn<QList<DbFilter>>("rows");
+    QTest::addColumn<QStringList>("shown");
+
+    // A pattern's backslash keeps its regular-expression meaning: a doubled
+    // one stands for the character.
+    QTest::newRow("star keeps the plain name and the one with a backslash")
+        << QList<DbFilter>{row("Tables", "*", "orders*", true)}
+        << QStringList{"Database | (2 items)", "  Tables | (2 items)", "    public | (2 items)", "      orders | ",
+                       "      orders\\Table | "};
+    QTest::newRow("escaped backslash matches exactly one name")
+        << QList<DbFilter>{row("Tables", "public", "orders\\\\Table", true)}
+        << QStringList{"Database | (1 items)", "  Tables | (1 items)", "    public | (1 items)",
+                       "      orders\\Table | "};
+    QTest::newRow("names ending in a backslash")
+        << QList<DbFilter>{row("All", "*", "*\\\\", true)}
+        << QStringList{"Database | (2 items)", "  Tables | (2 items)", "    public | (2 items)", "      \\\\ | ",
+                       "      x\\ | "};
+    QTest::newRow("two backslashes inside")
+        << QList<DbFilter>{row("All", "*", "a*c", true)}
+        << QStringList{"Database | (1 items)", "  Tables | (1 items)", "    public | (1 items)", "      a\\b\\c | "};
+    QTest::newRow("schema with a backslash")
+        << QList<DbFilter>{row("All", "sch\\\\ema", "*", true)}
+        << QStringList{"Database | (1 items)", "  Tables | (1 items)", "    sch\\ema | (1 items)", "      t | "};
+}
+
+void TreeFilterTest::backslashNamesFilteredAndShownWhole()
+{
+    QFETCH(QList<DbFilter>, rows);
+    QFETCH(QStringList, shown);
+    DbObjectTypeNameToObjectsMap all;
+    all.insert("Tables", {QString(), pairs({{"public", "orders"},
+                                            {"public", "orders\\Table"},
+                                            {"public", "a\\b\\c"},
+                                            {"public", "x\\"},
+                                            {"public", "\\\\"},
+                                            {"sch\\ema", "t"}})});
+    TreePair trees(false);
+    trees.build(all);
+    trees.source.setupModelData(trees.source.filter(filterSet(rows), all));
+    QCOMPARE(dump(trees.source), shown);
 }
 
 void TreeFilterTest::invokableThroughMetaObject()

@@ -27,7 +27,8 @@ inline SchemaToObjectMap pairs(std::initializer_list<std::pair<const char*, cons
 
 // A small source database: two schemas of tables, a system schema, views,
 // procedures with specific names and overloads, objects without schema,
-// an unreadable kind and Java.
+// an unreadable kind and Java. Its names are in the form the reader gives
+// for DB2 for i, with the parts it appends after a backslash.
 inline DbObjectTypeNameToObjectsMap sampleMap()
 {
     DbObjectTypeNameToObjectsMap map;
@@ -94,11 +95,15 @@ inline QModelIndex findPath(const QAbstractItemModel& model, const QStringList& 
 }
 
 // A source and a target model, each with its view and an item-model tester
-// that checks every change for the whole test.
+// that checks every change for the whole test. `readerParts`: the names
+// carry parts the reader appended (the form of sampleMap), else each name
+// is the object's whole name.
 struct TreePair
 {
-    TreePair()
+    explicit TreePair(bool readerParts = true)
     {
+        source.setNamesCarryReaderParts(readerParts);
+        target.setNamesCarryReaderParts(readerParts);
         source.setDragAction(Qt::CopyAction | Qt::MoveAction);
         source.setDropAction(Qt::CopyAction | Qt::MoveAction);
         target.setDragAction(Qt::CopyAction | Qt::MoveAction);

@@ -16,6 +16,8 @@ private Q_SLOTS:
     void systemSchemaAndJavaAreNeitherSelectableNorDraggable();
     void disabledSourceNodesAreGreyTargetNodesNever();
     void namesSplitBelowSchemaAndWholeWithoutSchema();
+    void backslashesShownAsPartsOnlyWhereTheReaderAddedThem_data();
+    void backslashesShownAsPartsOnlyWhereTheReaderAddedThem();
     void storedProcedureDisplay();
     void duplicatePairGivesTwoNodes();
     void objectsNumber();
@@ -173,6 +175,86 @@ void TreeModelTest::namesSplitBelowSchemaAndWholeWithoutSchema()
     QVERIFY(whole.isValid());
     QCOMPARE(trees.source.itemForIndex(whole)->columnCount(), 2);
     QCOMPARE(trees.source.itemForIndex(whole)->getLevel(), TreeLevel::Object);
+}
+
+void TreeModelTest::backslashesShownAsPartsOnlyWhereTheReaderAddedThem_data()
+{
+    QTest::addColumn<bool>("readerParts");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("schema");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("schemaShown");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("column1");
+
+    // Every source but DB2 for i and temporal Teradata: the whole name, in
+    // column 0, below a schema (itself shown whole) or not.
+    const char* const whole[][2] = {
+        {"Tables", "orders\\Table"}, {"Tables", "stock\\View"}, {"Views", "v1\\View"}, {"Stored Procedures", "pr\\x"},
+        {"Tables", "bs_a\\b"},       {"Tables", "a\\b\\c"},     {"Tables", "x\\"},     {"Tables", "\\\\"},
+    };
+    for (const auto& n : whole) {
+        for (const char* schema : {"public", "sch\\ema", ""})
+            QTest::addRow("whole %s, schema '%s'", n[1], schema)
+                << false << n[0] << schema << n[1] << schema << n[1] << "";
+    }
+
+    // The reader's own form for DB2 for i and Teradata, shown as it always was.
+    struct Parts
+    {
+        const char* kind;
+        const char* schema;
+        const char* name;
+        const char* schemaShown;
+        const char* shown;
+        const char* column1;
+    };
+    const Parts parts[] = {
+        {"Tables", "LIB", "T1\\Table", "LIB", "T1 (Table)", ""},
+        {"Tables", "LIB", "PF1\\Physical File", "LIB", "PF1 (Physical File)", ""},
+        {"Tables", "TD", "A\\bitemporal", "TD", "A (bitemporal)", ""},
+        {"Views", "LIB", "V1\\View", "LIB", "V1 (View)", ""},
+        {"Views", "LIB", "LF1\\Logical File", "LIB", "LF1 (Logical File)", ""},
+        {"Stored Procedures", "LIB", "P\\S1", "LIB", "P", ""},
+        {"Stored Procedures", "LIB", "P\\S2\\(2)", "LIB", "P(2)", ""},
+        {"Tables", "SYS\\system", "OBJ", "SYS (system)", "OBJ", ""},
+        {"Tables", "LIB", "a\\b\\c", "LIB", "a", "b"},
+        {"Tables", "", "T1\\Table", "", "T1\\Table", ""},
+    };
+    for (const Parts& p : parts)
+        QTest::addRow("reader parts %s.%s", p.schema, p.name)
+            << true << p.kind << p.schema << p.name << p.schemaShown << p.shown << p.column1;
+}
+
+void TreeModelTest::backslashesShownAsPartsOnlyWhereTheReaderAddedThem()
+{
+    QFETCH(bool, readerParts);
+    QFETCH(QString, kind);
+    QFETCH(QString, schema);
+    QFETCH(QString, name);
+    QFETCH(QString, schemaShown);
+    QFETCH(QString, shown);
+    QFETCH(QString, column1);
+
+    DbObjectTypeNameToObjectsMap map;
+    map[kind].second.insert(schema, name);
+    TreePair trees(readerParts);
+    trees.build(map);
+
+    const QModelIndex type = findPath(trees.source, {kind});
+    QCOMPARE(trees.source.rowCount(type), 1);
+    QModelIndex parent = type;
+    if (!schema.isEmpty()) {
+        parent = trees.source.index(0, 0, type);
+        QCOMPARE(parent.data().toString(), schemaShown);
+        QCOMPARE(parent.siblingAtColumn(1).data().toString(), QStringLiteral("(1 items)"));
+    }
+    QCOMPARE(trees.source.rowCount(parent), 1);
+    const QModelIndex object = trees.source.index(0, 0, parent);
+    QCOMPARE(object.data().toString(), shown);
+    QCOMPARE(object.siblingAtColumn(1).data().toString(), column1);
+    QCOMPARE(TreeModel::fullName(trees.source.itemForIndex(object)), name);
+    QCOMPARE(trees.source.getObjectsNumber(), 1);
 }
 
 void TreeModelTest::storedProcedureDisplay()

@@ -201,6 +201,7 @@ void TreeMovesTest::decodingToleratesShortAndDamagedStreams()
 
 void TreeMovesTest::fullNameIsTheSameOnEveryPath_data()
 {
+    QTest::addColumn<bool>("readerParts");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("schema");
     QTest::addColumn<QString>("name");
@@ -215,6 +216,8 @@ void TreeMovesTest::fullNameIsTheSameOnEveryPath_data()
         const char* shown;
         const char* shownWithoutSchema;
     };
+    // The form the reader gives for DB2 for i: the parts after a backslash
+    // are shown in columns below a schema.
     const Name names[] = {
         {"plain", "Tables", "EMP", "EMP", "EMP"},
         {"sub-kind suffix", "Tables", "EMP\\Table", "EMP (Table)", "EMP\\Table"},
@@ -224,18 +227,37 @@ void TreeMovesTest::fullNameIsTheSameOnEveryPath_data()
     };
     for (const Name& n : names) {
         for (const char* selection : {"object", "schema", "type", "database"}) {
-            QTest::addRow("%s, %s below schema", n.tag, selection) << n.kind << "HR" << n.name << selection << n.shown;
+            QTest::addRow("%s, %s below schema", n.tag, selection)
+                << true << n.kind << "HR" << n.name << selection << n.shown;
         }
         for (const char* selection : {"object", "type", "database"}) {
             // Without a schema the name is one value, shown whole.
             QTest::addRow("%s, %s without schema", n.tag, selection)
-                << n.kind << "" << n.name << selection << n.shownWithoutSchema;
+                << true << n.kind << "" << n.name << selection << n.shownWithoutSchema;
+        }
+    }
+
+    // Every other source: a backslash is part of the name, which is shown
+    // and carried whole, also in a schema's name.
+    const char* const wholeNames[][2] = {
+        {"Tables", "orders\\Table"}, {"Tables", "stock\\View"}, {"Views", "v1\\View"}, {"Stored Procedures", "pr\\x"},
+        {"Tables", "bs_a\\b"},       {"Tables", "a\\b\\c"},     {"Tables", "x\\"},     {"Tables", "\\\\"},
+    };
+    for (const auto& n : wholeNames) {
+        for (const char* schema : {"HR", "sch\\ema", ""}) {
+            for (const char* selection : {"object", "schema", "type", "database"}) {
+                if (*schema == '\0' && QByteArray(selection) == "schema")
+                    continue;
+                QTest::addRow("whole %s, %s, schema '%s'", n[1], selection, schema)
+                    << false << n[0] << schema << n[1] << selection << n[1];
+            }
         }
     }
 }
 
 void TreeMovesTest::fullNameIsTheSameOnEveryPath()
 {
+    QFETCH(bool, readerParts);
     QFETCH(QString, kind);
     QFETCH(QString, schema);
     QFETCH(QString, name);
@@ -245,13 +267,28 @@ void TreeMovesTest::fullNameIsTheSameOnEveryPath()
     DbObjectTypeNameToObjectsMap map;
     map.insert(kind, {QString(), pairs({})});
     map[kind].second.insert(schema, name);
-    map[kind].second.insert(schema, "ZZZ"); // a sibling, so every path writes more than one object
-    TreePair trees;
+    // Siblings, so every path writes more than one object, and a plain name
+    // that the backslash forms must not be taken for.
+    map[kind].second.insert(schema, "ZZZ");
+    const QString plain = name.section(QLatin1Char('\\'), 0, 0);
+    if (!readerParts && !plain.isEmpty() && plain != name)
+        map[kind].second.insert(schema, plain);
+    TreePair trees(readerParts);
     trees.build(map);
 
     const QModelIndex type = findPath(trees.source, {kind});
     const QModelIndex parent = schema.isEmpty() ? type : trees.source.index(0, 0, type);
-    const QModelIndex object = trees.source.index(0, 0, parent);
+    QModelIndex object;
+    for (int row = 0; row < trees.source.rowCount(parent); ++row) {
+        if (TreeModel::fullName(trees.source.itemForIndex(trees.source.index(row, 0, parent))) == name)
+            object = trees.source.index(row, 0, parent);
+    }
+    QVERIFY(object.isValid());
+    QCOMPARE(object.data().toString(), shown);
+    if (!readerParts) {
+        QCOMPARE(parent.data().toString(), schema.isEmpty() ? kind : schema);
+        QCOMPARE(object.siblingAtColumn(1).data().toString(), QString());
+    }
     QModelIndex selected = object;
     if (selection == "schema")
         selected = parent;
@@ -263,20 +300,24 @@ void TreeMovesTest::fullNameIsTheSameOnEveryPath()
     const QList<MimeFormat> records = recordsOf(trees.source, {selected});
     QStringList objectNames;
     for (const MimeFormat& r : records) {
-        if (r.level == 4)
+        if (r.level == 4) {
             objectNames << r.name;
+            QCOMPARE(r.schema, schema);
+        }
     }
     QVERIFY(objectNames.contains(name));
 
     QVERIFY(trees.add({selected}));
     QCOMPARE(trees.target.getObjectsMap().value(kind).second.count(schema, name), 1);
-    QVERIFY(findPath(trees.target, schema.isEmpty() ? QStringList{kind, shown} : QStringList{kind, schema, shown})
-                .isValid());
+    const QModelIndex moved =
+        schema.isEmpty() ? findPath(trees.target, {kind, shown}) : findPath(trees.target, {kind, schema, shown});
+    QVERIFY(moved.isValid());
+    QCOMPARE(TreeModel::fullName(trees.target.itemForIndex(moved)), name);
+    if (!readerParts)
+        QCOMPARE(moved.siblingAtColumn(1).data().toString(), QString());
     VERIFY_TARGET(trees.target);
 
     // The twin of the moved object is the source object, and removal erases the pair.
-    const QModelIndex moved =
-        schema.isEmpty() ? findPath(trees.target, {kind, shown}) : findPath(trees.target, {kind, schema, shown});
     QCOMPARE(trees.source.findTwinItem(trees.target.itemForIndex(moved)), trees.source.itemForIndex(object));
     trees.remove(moved);
     QCOMPARE(trees.target.getObjectsMap().value(kind).second.count(schema, name), 0);
