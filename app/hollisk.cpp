@@ -624,12 +624,15 @@ bool Hollisk::writeProjectFile()
         return false;
     YvQtInterlayers::ToolExecution::AssessmentContextConfiguration context;
     QString fileError;
-    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas, &fileError))
+    bool documentRefused = false;
+    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas, &fileError,
+                                 &documentRefused))
         return true;
-    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"),
-                           tr("The project file \"%1\" could not be written: %2.\n"
-                              "Please check that the project directory exists and can be written to.")
-                               .arg(QDir::toNativeSeparators(path), fileError));
+    const QString text = documentRefused ? tr("The project file \"%1\" was not written: %2.\n"
+                                              "The file that was there is kept as it was.")
+                                         : tr("The project file \"%1\" could not be written: %2.\n"
+                                              "Please check that the project directory exists and can be written to.");
+    ModalDialogs::critical(this, QStringLiteral("Yvoran Hollisk"), text.arg(QDir::toNativeSeparators(path), fileError));
     return false;
 }
 
