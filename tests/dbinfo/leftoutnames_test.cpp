@@ -37,7 +37,8 @@ TEST(LeftOutNames, EscapedNameShowsEveryOddByteAndCharacter)
         {"nch_\xef\xbf\xbf", "nch_\\uFFFF"},
         // What XML carries stays as it is.
         {"\t\n\r\x7f", "\t\n\r\x7f"},
-        {"\xef\xbf\xbd \xed\x9f\xbf \xee\x80\x80 \xf0\x9f\x98\x80", "\xef\xbf\xbd \xed\x9f\xbf \xee\x80\x80 \xf0\x9f\x98\x80"},
+        {"\xef\xbf\xbd \xed\x9f\xbf \xee\x80\x80 \xf0\x9f\x98\x80",
+         "\xef\xbf\xbd \xed\x9f\xbf \xee\x80\x80 \xf0\x9f\x98\x80"},
         {"a\\b", "a\\\\b"},
         {"Tabl\xe9", "Tabl\\xE9"},
         // An encoded surrogate is no UTF-8: its bytes are shown.
@@ -105,8 +106,7 @@ TEST(LeftOutNames, BoxGivesTheCauseAndRemedyOfTheSource)
     }
     // Names kept with U+FFFD get the same remedy.
     EXPECT_TRUE(DatabaseInfo::notUtf8KeptText(QStringLiteral("src"), NameOrigin::Driver).endsWith(kDriverRemedy));
-    EXPECT_TRUE(
-        DatabaseInfo::notUtf8KeptText(QStringLiteral("src"), NameOrigin::SqliteFile).contains(kSqliteRemedy));
+    EXPECT_TRUE(DatabaseInfo::notUtf8KeptText(QStringLiteral("src"), NameOrigin::SqliteFile).contains(kSqliteRemedy));
 }
 
 TEST(LeftOutNames, BoxListsKindAndNameUpToItsBound)
