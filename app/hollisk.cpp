@@ -680,14 +680,17 @@ bool Hollisk::replaceProjectFile(QString* failure)
         return false;
     YvQtInterlayers::ToolExecution::AssessmentContextConfiguration context;
     QString fileError;
-    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas,
-                                 &fileError)) {
+    bool documentRefused = false;
+    if (context.writeProjectFile(path, getDbObjectTypeNameToObjectsMap(), getDbInfoHeader(), systemSchemas, &fileError,
+                                 &documentRefused)) {
         m_projectFileWritten = true;
         return true;
     }
-    *failure = tr("The project file \"%1\" could not be written: %2.\n"
-                  "Please check that the project directory exists and can be written to.")
-                   .arg(QDir::toNativeSeparators(path), fileError);
+    const QString text = documentRefused ? tr("The project file \"%1\" was not written: %2.\n"
+                                              "The file that was there is kept as it was.")
+                                         : tr("The project file \"%1\" could not be written: %2.\n"
+                                              "Please check that the project directory exists and can be written to.");
+    *failure = text.arg(QDir::toNativeSeparators(path), fileError);
     return false;
 }
 

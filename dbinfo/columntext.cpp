@@ -18,7 +18,27 @@ constexpr SQLLEN kMinimumPieceBytes = 256;
 
 } // namespace
 
-QString escapedNotUtf8(QByteArrayView bytes)
+bool xmlCarries(char32_t c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+           (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+bool xmlCarries(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (!xmlCarries(char32_t(c.unicode())))
+            return false;
+    }
+    return true;
+}
+
+QString escapedName(QByteArrayView bytes)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* end = p + bytes.size();
@@ -31,12 +51,21 @@ QString escapedNotUtf8(QByteArrayView bytes)
                 text += QStringLiteral("\\x") + QString::number(p[i], 16).toUpper().rightJustified(2, QLatin1Char('0'));
         } else if (*p == '\\') {
             text += QStringLiteral("\\\\");
+        } else if (!xmlCarries(char32_t(decoded.value))) {
+            // Every such character lies below U+10000.
+            text += QStringLiteral("\\u") +
+                    QString::number(decoded.value, 16).toUpper().rightJustified(4, QLatin1Char('0'));
         } else {
             text += QString::fromUtf8(reinterpret_cast<const char*>(p), qsizetype(decoded.length));
         }
         p += decoded.length;
     }
     return text;
+}
+
+QString ColumnText::shown() const
+{
+    return utf8 && xmlCarried ? escapedName(text.toUtf8()) : escaped;
 }
 
 // Narrow reads: the drivers hand UTF-8 through unixODBC unchanged, while
@@ -89,8 +118,9 @@ ColumnText qGetStringData(SQLHSTMT statement, int column)
             // The usual single piece is decoded where it lies.
             result.text = decoder(QByteArrayView(buffer, read));
             result.utf8 = !decoder.hasError();
-            if (!result.utf8)
-                result.escaped = escapedNotUtf8(QByteArrayView(buffer, read));
+            result.xmlCarried = xmlCarries(result.text);
+            if (!result.utf8 || !result.xmlCarried)
+                result.escaped = escapedName(QByteArrayView(buffer, read));
             result.read = true;
             return result;
         }
@@ -99,8 +129,9 @@ ColumnText qGetStringData(SQLHSTMT statement, int column)
     }
     result.text = decoder(bytes);
     result.utf8 = !decoder.hasError();
-    if (!result.utf8)
-        result.escaped = escapedNotUtf8(bytes);
+    result.xmlCarried = xmlCarries(result.text);
+    if (!result.utf8 || !result.xmlCarried)
+        result.escaped = escapedName(bytes);
     result.read = true;
     return result;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // One column of the current catalogue row, read as the bytes the driver
-// hands over and decoded as UTF-8.
+// hands over and decoded as UTF-8, and the checks and the escaped form that
+// name a value to the user when it cannot be passed on exactly.
 
 #include <QByteArrayView>
 #include <QString>
@@ -18,10 +19,15 @@ struct ColumnText
     // False when the driver's bytes were not UTF-8: `text` holds U+FFFD for
     // each sequence that could not be decoded, the rest as it came.
     bool utf8 = true;
-    // Only when `utf8` is false: the bytes with each one that is not part of
-    // a UTF-8 character written \xHH (and '\' as "\\"), to name the value
-    // to the user.
+    // False when `text` holds a character that XML, and so the project file,
+    // cannot carry (see xmlCarries).
+    bool xmlCarried = true;
+    // Only when `utf8` or `xmlCarried` is false: the bytes as escapedName
+    // writes them, to name the value to the user.
     QString escaped;
+
+    // The value as the user is shown it (escapedName).
+    QString shown() const;
 };
 
 // Reads the whole text of column `column` (from 0) of the current row as
@@ -29,6 +35,14 @@ struct ColumnText
 // read in ascending order, as every driver allows.
 ColumnText qGetStringData(SQLHSTMT statement, int column);
 
-// `bytes` with each byte that is not part of a UTF-8 character written \xHH
-// and '\' as "\\", to name a value to the user.
-QString escapedNotUtf8(QByteArrayView bytes);
+// Whether XML 1.0 can carry the character: TAB, LF, CR, U+0020-U+D7FF,
+// U+E000-U+FFFD and U+10000-U+10FFFF. The XML writer drops any other one.
+bool xmlCarries(char32_t character);
+// Whether XML 1.0 can carry every character of `text` (a lone surrogate
+// counts as one it cannot).
+bool xmlCarries(QStringView text);
+
+// `bytes` to name a value to the user: each byte that is not part of a UTF-8
+// character written \xHH, each character XML cannot carry \uHHHH, and '\'
+// as "\\", so that every such name reads back to its bytes.
+QString escapedName(QByteArrayView bytes);

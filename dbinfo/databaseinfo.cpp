@@ -55,9 +55,6 @@ constexpr WORD kInstallerErrorBytes = 4096;
 // so would garble every message that happens to hold those few characters.
 constexpr int kMinimumHiddenPasswordLength = 4;
 
-// The most names of objects left out that one box lists; dbinfo.log has all.
-constexpr int kMaxNamesInBox = 20;
-
 // The native error of the first diagnostic record; 0 when there is none.
 SQLINTEGER firstNativeError(short handleType, SQLHANDLE handle)
 {
@@ -200,7 +197,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     unicodeChecked = false;
     notUtf8Told = false;
     ownBytesEncoding.clear();
-    notUtf8Objects.clear();
+    leftOutObjects.clear();
 
     // Refused before any driver is called: over-long values crash some drivers.
     const QString refused = loginValuesProblem(dataSource, user, password);
@@ -277,6 +274,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     }
     if (succeeded(rc)) {
         hdbc.setConnected(true);
+        nameOrigin = driver.isSqlite() ? NameOrigin::SqliteFile : NameOrigin::Driver;
         askForUtf8Text(driver.traits());
         if (refusal.isEmpty() || !ownBytesEncoding.isEmpty())
             return connectedSourceIsReadable(driver);
@@ -333,6 +331,7 @@ void DatabaseInfo::askForUtf8Text(const DriverTraits& driver)
         if (encoding.text == QLatin1String("SQL_ASCII") || encoding.text == QLatin1String("MULE_INTERNAL")) {
             sql = driver.ownBytesStatement;
             ownBytesEncoding = encoding.text;
+            nameOrigin = NameOrigin::StoredBytes;
             writeLog(QStringLiteral("The database's character set is %1: names are read as they are "
                                     "stored, and those that are not UTF-8 are left out.\n")
                          .arg(encoding.text));
@@ -349,7 +348,69 @@ void DatabaseInfo::askForUtf8Text(const DriverTraits& driver)
     writeLog(QStringLiteral("%1 failed: %2\n").arg(sql, reason));
 }
 
-void DatabaseInfo::tellNotUtf8Text(const QStringList& leftOut)
+namespace {
+
+// Why names that are not UTF-8 arrive so, and what the user can do.
+QString notUtf8Remedy(DatabaseInfo::NameOrigin origin)
+{
+    switch (origin) {
+    case DatabaseInfo::NameOrigin::StoredBytes:
+        return QObject::tr("The database stores these names as bytes that its server cannot convert to UTF-8, so no "
+                           "setting of the data source or of its driver changes them. Rename the objects in the "
+                           "database to assess them.");
+    case DatabaseInfo::NameOrigin::SqliteFile:
+        return QObject::tr("The SQLite file holds these names as bytes that are not UTF-8 text, and SQLite hands "
+                           "names over as they were written, so no setting changes them. Rename the objects in the "
+                           "file to assess them.");
+    case DatabaseInfo::NameOrigin::Driver:
+        break;
+    }
+    return QObject::tr("Check the character set settings of the data source and of its driver.");
+}
+
+} // namespace
+
+QString DatabaseInfo::notUtf8KeptText(const QString& dataSource, NameOrigin origin)
+{
+    return QObject::tr("The ODBC driver of the data source \"%1\" handed over names that are not UTF-8 text. "
+                       "Every character that could not be read is kept as \"%2\", so these names may differ from "
+                       "those in the database.")
+               .arg(dataSource, QString(QChar(QChar::ReplacementCharacter))) +
+           QStringLiteral("\n\n") + notUtf8Remedy(origin);
+}
+
+QString DatabaseInfo::leftOutText(const QString& dataSource, NameOrigin origin, const QList<LeftOutObject>& objects)
+{
+    bool notUtf8 = false;
+    bool notXml = false;
+    QStringList names;
+    for (const LeftOutObject& object : objects) {
+        notUtf8 = notUtf8 || object.notUtf8;
+        notXml = notXml || object.notXml;
+        if (names.size() < kMaxNamesInBox)
+            names.append(YvQtApp::Hollisk::dbObjectTypeTitle(object.kind) + QStringLiteral(": ") + object.name);
+    }
+    if (objects.size() > kMaxNamesInBox)
+        names.append(QObject::tr("(%1 objects in all; dbinfo.log lists every one)").arg(objects.size()));
+    QString text = QObject::tr("These objects of the data source \"%1\" are left out of the lists and of the "
+                               "project, because their names cannot be passed on exactly (a backslash in a name is "
+                               "shown as \\\\):")
+                       .arg(dataSource) +
+                   QLatin1Char('\n') + names.join(QLatin1Char('\n'));
+    if (notUtf8)
+        text += QStringLiteral("\n\n") +
+                QObject::tr("A name shown with \\xHH is not UTF-8 text: each \\xHH is a byte that is not part of a "
+                            "UTF-8 character.") +
+                QLatin1Char(' ') + notUtf8Remedy(origin);
+    if (notXml)
+        text += QStringLiteral("\n\n") +
+                QObject::tr("A name shown with \\uHHHH holds that character (a control character, U+FFFE or "
+                            "U+FFFF): it is valid text, but the project file cannot carry it, so the engine could "
+                            "not be given the name. Rename the objects in the database to assess them.");
+    return text;
+}
+
+void DatabaseInfo::tellNotUtf8Text(const QList<LeftOutObject>& leftOut)
 {
     if (notUtf8Told)
         return;
@@ -358,23 +419,8 @@ void DatabaseInfo::tellNotUtf8Text(const QStringList& leftOut)
     box.kind = DbInfoMessage::Kind::NotUtf8Text;
     box.icon = DbInfoMessage::Icon::Warning;
     box.title = kBoxTitle;
-    if (leftOut.isEmpty()) {
-        box.text = QObject::tr("The ODBC driver of the data source \"%1\" handed over names that are not UTF-8 text. "
-                               "Every character that could not be read is kept as \"%2\", so these names may "
-                               "differ from those in the database.\n\n"
-                               "Check the character set settings of the data source and of its driver.")
-                       .arg(connectionDsn, QString(QChar(QChar::ReplacementCharacter)));
-    } else {
-        QString names = leftOut.mid(0, kMaxNamesInBox).join(QLatin1Char('\n'));
-        if (leftOut.size() > kMaxNamesInBox)
-            names +=
-                QLatin1Char('\n') + QObject::tr("(%1 objects in all; dbinfo.log lists every one)").arg(leftOut.size());
-        box.text = QObject::tr("The ODBC driver of the data source \"%1\" handed over names that are not UTF-8 "
-                               "text. They cannot be passed on exactly, so these objects are left out of the lists "
-                               "and of the project (a byte that is not UTF-8 is shown as \\xHH):\n%2\n\n"
-                               "Check the character set settings of the data source and of its driver.")
-                       .arg(connectionDsn, names);
-    }
+    box.text = leftOut.isEmpty() ? notUtf8KeptText(connectionDsn, nameOrigin)
+                                 : leftOutText(connectionDsn, nameOrigin, leftOut);
     box.format = Qt::PlainText;
     box.buttons = QStringList{QObject::tr("OK")};
     qCWarning(lcDbInfo).noquote() << box.text;

@@ -17,6 +17,7 @@
 #include "dbinfo/odbchandle.h"
 #include "dbinfo/xmlqueryreader.h"
 
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -121,6 +122,37 @@ public:
 
     QString formTemporalLabel(const QString& kind) const;
 
+    // Where the connection's names come from: it decides what the box of
+    // names that cannot be passed on gives as their cause and remedy.
+    enum class NameOrigin
+    {
+        // Converted by the driver: its character set settings, or the data
+        // source's, decide what arrives.
+        Driver,
+        // Read as the bytes the database stores, which the server cannot
+        // convert to UTF-8: no setting changes them.
+        StoredBytes,
+        // An SQLite file: SQLite hands names over as they were written.
+        SqliteFile,
+    };
+    // An object left out of the lists: its kind (index), its name as
+    // escapedName shows it, and why.
+    struct LeftOutObject
+    {
+        int kind = 0;
+        QString name;
+        bool notUtf8 = false;
+        bool notXml = false;
+    };
+    // The text of the box naming the objects left out of a reading of
+    // `dataSource` (at most kMaxNamesInBox of them, then their number).
+    static QString leftOutText(const QString& dataSource, NameOrigin origin, const QList<LeftOutObject>& objects);
+    // The text of the box telling that names that are not UTF-8 were kept
+    // with U+FFFD.
+    static QString notUtf8KeptText(const QString& dataSource, NameOrigin origin);
+    // The most objects left out that one box names; dbinfo.log has all.
+    static constexpr int kMaxNamesInBox = 20;
+
     // Catalogue object lists.
     using ObjectsEntry = std::pair<QString, YvQtApp::Hollisk::SchemaToObjectMap>;
     enum TableType
@@ -215,14 +247,17 @@ private:
     // After a failed connect: whether the server refused the client encoding
     // the driver set, having no conversion to it (DriverTraits::loginKeyword).
     bool refusedForNoConversion(const DriverTraits& driver) const;
-    // Tells the user, once per connection, that the driver handed over text
-    // that is not UTF-8: the objects of `leftOut` (escaped names) were left
-    // out of the lists; without any, the text was kept with U+FFFD.
-    void tellNotUtf8Text(const QStringList& leftOut = {});
+    // Tells the user, once per connection, of names that could not be passed
+    // on: the objects of `leftOut` were left out of the lists; without any,
+    // text that is not UTF-8 was kept with U+FFFD.
+    void tellNotUtf8Text(const QList<LeftOutObject>& leftOut = {});
     // A catalogue name as the list keeps it.
     QString catalogueName(const QString& text) const;
-    // Notes in dbinfo.log the objects of one kind that were left out.
-    void logLeftOut(const QStringList& names);
+    // "schema.name" (or "name" without a schema) as the user is shown it.
+    static QString objectShown(const ColumnText& schema, const ColumnText& name);
+    // Notes in dbinfo.log the objects of one kind that were left out, and
+    // keeps them for the reading's box.
+    void logLeftOut(const QList<LeftOutObject>& objects);
     QString hidePassword(QString text) const;
     bool show(const DbInfoMessage& message) const;
     // Tells the user once per log that dbinfo.log could not be written, and why.
@@ -273,9 +308,10 @@ private:
     // The server's character set when the connection reads the names in
     // their own bytes (SQL_ASCII, MULE_INTERNAL); empty when they come as UTF-8.
     QString ownBytesEncoding;
-    // The objects the current reading left out, their names not UTF-8
-    // ("Kind: schema.name", escaped).
-    QStringList notUtf8Objects;
+    // Where the current connection's names come from.
+    NameOrigin nameOrigin = NameOrigin::Driver;
+    // The objects the current reading left out.
+    QList<LeftOutObject> leftOutObjects;
     QString dataSourceName;
     QString driverName;
     QString driverVersion;

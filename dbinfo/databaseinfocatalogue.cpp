@@ -114,7 +114,7 @@ bool DatabaseInfo::fillObjectLists()
     }
     checkUnicode();
 
-    notUtf8Objects.clear();
+    leftOutObjects.clear();
     for (int kind = 0; kind < YvQtApp::Hollisk::kDbObjectTypeCount; ++kind) {
         ObjectsEntry entry;
         bool found = false;
@@ -124,8 +124,8 @@ bool DatabaseInfo::fillObjectLists()
             allObjects.insert(YvQtApp::Hollisk::dbObjectTypeName(kind), entry);
     }
     // One box for the whole reading, after every kind has been read.
-    if (!notUtf8Objects.isEmpty())
-        tellNotUtf8Text(notUtf8Objects);
+    if (!leftOutObjects.isEmpty())
+        tellNotUtf8Text(leftOutObjects);
     return true;
 }
 
@@ -256,22 +256,24 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     // A read the driver refuses ends the list with its diagnostic as the
     // kind's error text; the rows read before it stay.
     bool readFailed = false;
-    // A row holding text that is not UTF-8 is left out: its name could only
-    // be passed on as another one. `shown` receives the text to name it by.
-    bool rowExact = true;
-    auto read = [&](int columnNumber, QString* shown = nullptr) {
+    // A row holding text that is not UTF-8, or a character the project file
+    // cannot carry, is left out: its name could only be passed on as another
+    // one. `kept` receives the column, to name the object by.
+    LeftOutObject row;
+    auto read = [&](int columnNumber, ColumnText* kept = nullptr) {
         if (readFailed)
             return QString();
-        const ColumnText column = qGetStringData(statement, columnNumber - 1);
+        ColumnText column = qGetStringData(statement, columnNumber - 1);
         if (!column.read)
             readFailed = true;
-        else if (!column.utf8)
-            rowExact = false;
-        if (shown)
-            *shown = column.utf8 ? column.text : column.escaped;
-        return column.text;
+        row.notUtf8 = row.notUtf8 || !column.utf8;
+        row.notXml = row.notXml || !column.xmlCarried;
+        const QString text = column.text;
+        if (kept)
+            *kept = std::move(column);
+        return text;
     };
-    QStringList leftOut;
+    QList<LeftOutObject> leftOut;
     // Procedures stored so far per schema and plain name (iSeries overloads).
     QHash<QString, int> storedProcedures;
     SQLRETURN fetched = SQL_SUCCESS;
@@ -281,11 +283,11 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     // Success with information (a truncated value, a driver notice) is a row
     // like any other: the columns are read whole below.
     while (succeeded(fetched = SQLFetch(statement))) {
-        rowExact = true;
-        QString schemaShown;
-        QString nameShown;
-        const QString schema = columns.schema >= 0 ? catalogueName(read(columns.schema + 1, &schemaShown)) : QString();
-        QString name = catalogueName(read(columns.name + 1, &nameShown));
+        row = LeftOutObject{kindIndex, QString(), false, false};
+        ColumnText schemaColumn;
+        ColumnText nameColumn;
+        const QString schema = columns.schema >= 0 ? catalogueName(read(columns.schema + 1, &schemaColumn)) : QString();
+        QString name = catalogueName(read(columns.name + 1, &nameColumn));
         if (temporalTables)
             name += formTemporalLabel(read(4));
         if (iSeries && (kindIndex == KindTables || kindIndex == KindViews)) {
@@ -307,8 +309,9 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         }
         if (readFailed)
             break;
-        if (!rowExact) {
-            leftOut.append(schemaShown.isEmpty() ? nameShown : schemaShown + QLatin1Char('.') + nameShown);
+        if (row.notUtf8 || row.notXml) {
+            row.name = objectShown(schemaColumn, nameColumn);
+            leftOut.append(row);
             continue;
         }
         if (traits.db2SystemSchemas && db2SystemSchemas.contains(schema))
@@ -320,12 +323,15 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     }
     writeLog(objectLines);
     logLeftOut(leftOut);
-    for (const QString& object : std::as_const(leftOut))
-        notUtf8Objects.append(kindName + QStringLiteral(": ") + object);
     if (readFailed || fetched != SQL_NO_DATA)
         return listFailed(entry, kindIndex);
     hstmt.reset();
     return true;
+}
+
+QString DatabaseInfo::objectShown(const ColumnText& schema, const ColumnText& name)
+{
+    return schema.text.isEmpty() ? name.shown() : schema.shown() + QLatin1Char('.') + name.shown();
 }
 
 QString DatabaseInfo::catalogueName(const QString& text) const
@@ -333,11 +339,15 @@ QString DatabaseInfo::catalogueName(const QString& text) const
     return traits.paddedNames ? text.trimmed() : text;
 }
 
-void DatabaseInfo::logLeftOut(const QStringList& names)
+void DatabaseInfo::logLeftOut(const QList<LeftOutObject>& objects)
 {
-    if (names.isEmpty())
+    if (objects.isEmpty())
         return;
-    writeLog(QStringLiteral("Left out, not UTF-8:\n") + names.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    QString lines = QStringLiteral("Left out, not UTF-8 or holding characters the project file cannot carry:\n");
+    for (const LeftOutObject& object : objects)
+        lines += object.name + QLatin1Char('\n');
+    writeLog(lines);
+    leftOutObjects += objects;
 }
 
 bool DatabaseInfo::listFailed(ObjectsEntry& entry, int kindIndex)
@@ -432,7 +442,7 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
 
     SQLRETURN fetched = SQL_SUCCESS;
     QString objectLines;
-    QStringList leftOut;
+    QList<LeftOutObject> leftOut;
     bool readFailed = false;
     while (succeeded(fetched = SQLFetchScroll(hstmt.get(), SQL_FETCH_NEXT, 0))) {
         const ColumnText schema = qGetStringData(hstmt.get(), 1);
@@ -441,10 +451,10 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
             readFailed = true;
             break;
         }
-        if (!schema.utf8 || !name.utf8) {
-            const QString shownName = name.utf8 ? name.text : name.escaped;
-            const QString shownSchema = schema.utf8 ? schema.text : schema.escaped;
-            leftOut.append(shownSchema.isEmpty() ? shownName : shownSchema + QLatin1Char('.') + shownName);
+        const bool notUtf8 = !schema.utf8 || !name.utf8;
+        const bool notXml = !schema.xmlCarried || !name.xmlCarried;
+        if (notUtf8 || notXml) {
+            leftOut.append(LeftOutObject{kindIndex, objectShown(schema, name), notUtf8, notXml});
             continue;
         }
         objectLines += schema.text + QLatin1Char('.') + name.text + QLatin1Char('\n');
@@ -452,9 +462,6 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
     }
     writeLog(objectLines);
     logLeftOut(leftOut);
-    const QString kindName = YvQtApp::Hollisk::dbObjectTypeName(kindIndex);
-    for (const QString& object : std::as_const(leftOut))
-        notUtf8Objects.append(kindName + QStringLiteral(": ") + object);
     if (readFailed || fetched != SQL_NO_DATA)
         return listFailed(entry, kindIndex);
     hstmt.reset();

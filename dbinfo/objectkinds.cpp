@@ -1,5 +1,7 @@
 #include "dbinfo/objectkinds.h"
 
+#include <QCoreApplication>
+
 namespace YvQtApp {
 
 namespace Hollisk {
@@ -43,6 +45,23 @@ QString dbObjectTypeName(int index)
         return QString();
     const auto& kind = kDbObjectType[size_t(index)];
     return QString::fromLatin1(kind.text, kind.length);
+}
+
+QString dbObjectTypeTitle(int index)
+{
+    // The same names, in kDbObjectType's order, for the translation catalogue.
+    static const char* const titles[kDbObjectTypeCount] = {
+        QT_TRANSLATE_NOOP("DbObjectKind", "Tables"),    QT_TRANSLATE_NOOP("DbObjectKind", "Views"),
+        QT_TRANSLATE_NOOP("DbObjectKind", "Synonyms"),  QT_TRANSLATE_NOOP("DbObjectKind", "User Accounts"),
+        QT_TRANSLATE_NOOP("DbObjectKind", "Sequences"), QT_TRANSLATE_NOOP("DbObjectKind", "Stored Procedures"),
+        QT_TRANSLATE_NOOP("DbObjectKind", "Functions"), QT_TRANSLATE_NOOP("DbObjectKind", "Triggers"),
+        QT_TRANSLATE_NOOP("DbObjectKind", "Packages"),  QT_TRANSLATE_NOOP("DbObjectKind", "User Defined Types"),
+        QT_TRANSLATE_NOOP("DbObjectKind", "Macros"),    QT_TRANSLATE_NOOP("DbObjectKind", "Exceptions"),
+        QT_TRANSLATE_NOOP("DbObjectKind", "Events"),    QT_TRANSLATE_NOOP("DbObjectKind", "Java"),
+    };
+    if (index < 0 || index >= kDbObjectTypeCount)
+        return QString();
+    return QCoreApplication::translate("DbObjectKind", titles[index]);
 }
 
 } // namespace Hollisk

@@ -58,6 +58,9 @@ extern const std::array<ObjectTypeSuffix, kObjectTypeSuffixCount> ObjectTypes;
 
 // Convenience: the kind name at `index` as a QString.
 QString dbObjectTypeName(int index);
+// The kind name at `index` in the person's language, for messages; the maps
+// keep the names of kDbObjectType.
+QString dbObjectTypeTitle(int index);
 
 } // namespace Hollisk
 } // namespace YvQtApp

@@ -1,5 +1,6 @@
 #include "execution/xmlobjectwriter.h"
 
+#include "dbinfo/columntext.h"
 #include "execution/projectfilelogging.h"
 
 #include <QIODevice>
@@ -23,25 +24,35 @@ XmlObjectWriter::XmlObjectWriter(QIODevice* target, const DbObjectTypeNameToObje
 
 XmlObjectWriter::~XmlObjectWriter() = default;
 
-void XmlObjectWriter::writeFile()
+bool XmlObjectWriter::writeFile()
 {
+    const std::pair<const char*, const QString*> headerValues[] = {
+        {"DatabaseName", &header.DatabaseName},
+        {"DbmsType", &header.DbmsType},
+        {"DbmsName", &header.DbmsName},
+        {"DbmsVersion", &header.DbmsVersion},
+        {"MajorDbmsVersion", &header.MajorDbmsVersion},
+        {"MinorDbmsVersion", &header.MinorDbmsVersion},
+        {"DataDriverName", &header.DataDriverName},
+        {"DataDriverVersion", &header.DataDriverVersion},
+        {"ODBCVersion", &header.ODBCVersion},
+        {"active", &header.active},
+    };
+
     // The engine expects this declaration exactly, without an encoding.
     buffer.write("<?xml version=\"1.0\" ?>");
 
     stream.writeStartElement(QStringLiteral("DatabaseInfo"));
-    stream.writeAttribute(QStringLiteral("DatabaseName"), header.DatabaseName);
-    stream.writeAttribute(QStringLiteral("DbmsType"), header.DbmsType);
-    stream.writeAttribute(QStringLiteral("DbmsName"), header.DbmsName);
-    stream.writeAttribute(QStringLiteral("DbmsVersion"), header.DbmsVersion);
-    stream.writeAttribute(QStringLiteral("MajorDbmsVersion"), header.MajorDbmsVersion);
-    stream.writeAttribute(QStringLiteral("MinorDbmsVersion"), header.MinorDbmsVersion);
-    stream.writeAttribute(QStringLiteral("DataDriverName"), header.DataDriverName);
-    stream.writeAttribute(QStringLiteral("DataDriverVersion"), header.DataDriverVersion);
-    stream.writeAttribute(QStringLiteral("ODBCVersion"), header.ODBCVersion);
-    stream.writeAttribute(QStringLiteral("active"), header.active);
+    for (const auto& [name, value] : headerValues) {
+        const QString attribute = QString::fromLatin1(name);
+        checkValue(*value, attribute);
+        stream.writeAttribute(attribute, *value);
+    }
 
-    if (!systemSchemas.isEmpty())
+    if (!systemSchemas.isEmpty()) {
+        checkValue(systemSchemas, QStringLiteral("SystemSchemas"));
         stream.writeTextElement(QStringLiteral("SystemSchemas"), systemSchemas);
+    }
 
     stream.writeStartElement(QStringLiteral("SelectedObjects"));
     for (int index = 0; index < kDbObjectTypeCount; ++index)
@@ -50,10 +61,30 @@ void XmlObjectWriter::writeFile()
     stream.writeEndElement();
     stream.writeEndDocument();
 
+    // The stream drops what it cannot write and only remembers that it did:
+    // such a document names other objects than the ones chosen.
+    if (problem.isEmpty() && stream.hasError())
+        problem = tr("the XML writer could not write the whole document");
+    if (!problem.isEmpty())
+        return false;
+
     QTextStream out(device);
     out.setEncoding(QStringConverter::Utf8);
     out << QString::fromUtf8(buffer.data());
     out.flush();
+    if (out.status() != QTextStream::Ok) {
+        problem = device->errorString().isEmpty() ? tr("the document could not be handed on to be written")
+                                                  : device->errorString();
+        return false;
+    }
+    return true;
+}
+
+void XmlObjectWriter::checkValue(const QString& value, const QString& label)
+{
+    if (problem.isEmpty() && !xmlCarries(value))
+        problem = tr("\"%1\" (%2) holds a character that the project file cannot carry (shown as \\uHHHH)")
+                      .arg(escapedName(value.toUtf8()), label);
 }
 
 void XmlObjectWriter::writeObjectType(QString kind)
@@ -71,10 +102,15 @@ void XmlObjectWriter::writeObjectType(QString kind)
     // Singular by dropping the last letter, for every kind alike ("Java" -> "Jav").
     const QString objectElement = groupElement.left(groupElement.size() - 1);
     const SchemaToObjectMap& names = found->second;
+    int kindIndex = 0;
+    while (kindIndex < kDbObjectTypeCount && dbObjectTypeName(kindIndex) != kind)
+        ++kindIndex;
+    const QString kindTitle = kindIndex < kDbObjectTypeCount ? dbObjectTypeTitle(kindIndex) : kind;
     for (auto it = names.constBegin(); it != names.constEnd(); ++it) {
         stream.writeStartElement(objectElement);
         if (kind == QLatin1String("Tables"))
             stream.writeAttribute(QStringLiteral("NeedDepend"), QStringLiteral("1"));
+        checkValue(it.key().isEmpty() ? it.value() : it.key() + QLatin1Char('.') + it.value(), kindTitle);
         if (!it.key().isEmpty())
             stream.writeAttribute(QStringLiteral("schema"), it.key());
         writeNameAttributes(kind, it.value());

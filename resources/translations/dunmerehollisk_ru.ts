@@ -72,6 +72,65 @@
     </message>
 </context>
 <context>
+    <name>DbObjectKind</name>
+    <message>
+        <source>Tables</source>
+        <translation>Таблицы</translation>
+    </message>
+    <message>
+        <source>Views</source>
+        <translation>Представления</translation>
+    </message>
+    <message>
+        <source>Synonyms</source>
+        <translation>Синонимы</translation>
+    </message>
+    <message>
+        <source>User Accounts</source>
+        <translation>Учётные записи</translation>
+    </message>
+    <message>
+        <source>Sequences</source>
+        <translation>Последовательности</translation>
+    </message>
+    <message>
+        <source>Stored Procedures</source>
+        <translation>Хранимые процедуры</translation>
+    </message>
+    <message>
+        <source>Functions</source>
+        <translation>Функции</translation>
+    </message>
+    <message>
+        <source>Triggers</source>
+        <translation>Триггеры</translation>
+    </message>
+    <message>
+        <source>Packages</source>
+        <translation>Пакеты</translation>
+    </message>
+    <message>
+        <source>User Defined Types</source>
+        <translation>Пользовательские типы</translation>
+    </message>
+    <message>
+        <source>Macros</source>
+        <translation>Макросы</translation>
+    </message>
+    <message>
+        <source>Exceptions</source>
+        <translation>Исключения</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>События</translation>
+    </message>
+    <message>
+        <source>Java</source>
+        <translation>Java</translation>
+    </message>
+</context>
+<context>
     <name>DbObjectsPage</name>
     <message>
         <source>&lt;b&gt;Specify Database Objects&lt;/b&gt;&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;You can choose one or more database objects (tables, views and etc.) to assess.&lt;br&gt;&amp;nbsp;&amp;nbsp;&amp;nbsp;&amp;nbsp;To add/remove objects for assessment use drag&apos;n&apos;drop or arrow buttons.</source>
@@ -263,6 +322,12 @@ It was renamed to &quot;%3&quot;: the wizard starts from its defaults and writes
         <translation>Файл настроек &quot;%1&quot; нельзя использовать: %2.
 Он переименован в &quot;%3&quot;: мастер начинает с настроек по умолчанию и запишет новый файл настроек при их сохранении.</translation>
     </message>
+    <message>
+        <source>The project file &quot;%1&quot; was not written: %2.
+The file that was there is kept as it was.</source>
+        <translation>Файл проекта «%1» не записан: %2.
+Прежний файл сохранён без изменений.</translation>
+    </message>
 </context>
 <context>
     <name>OptionsPage</name>
@@ -422,14 +487,6 @@ Please choose another project directory.</source>
     <message>
         <source>The %1 holds a semicolon (;), which the ODBC driver &quot;%2&quot; reads as the start of another connection keyword. Please enter a %1 without a semicolon.</source>
         <translation>Значение «%1» содержит точку с запятой (;), которую драйвер ODBC «%2» читает как начало другого ключевого слова строки подключения. Введите значение «%1» без точки с запятой.</translation>
-    </message>
-    <message>
-        <source>The ODBC driver of the data source &quot;%1&quot; handed over names that are not UTF-8 text. Every character that could not be read is kept as &quot;%2&quot;, so these names may differ from those in the database.
-
-Check the character set settings of the data source and of its driver.</source>
-        <translation>Драйвер ODBC источника данных «%1» передал имена, которые не являются текстом в кодировке UTF-8. Каждый символ, который не удалось прочитать, сохранён как «%2», поэтому эти имена могут отличаться от имён в базе данных.
-
-Проверьте настройки набора символов источника данных и его драйвера.</translation>
     </message>
     <message>
         <source>The file data source &quot;%1&quot; does not exist.</source>
@@ -648,16 +705,6 @@ Please correct the &quot;Database&quot; entry of the data source, or put the fil
         <translation>(всего объектов: %1; все они перечислены в dbinfo.log)</translation>
     </message>
     <message>
-        <source>The ODBC driver of the data source &quot;%1&quot; handed over names that are not UTF-8 text. They cannot be passed on exactly, so these objects are left out of the lists and of the project (a byte that is not UTF-8 is shown as \xHH):
-%2
-
-Check the character set settings of the data source and of its driver.</source>
-        <translation>Драйвер ODBC источника данных «%1» передал имена, которые не являются текстом в кодировке UTF-8. Их нельзя передать дальше в точности, поэтому эти объекты исключены из списков и из проекта (байт, не относящийся к UTF-8, показан как \xHH):
-%2
-
-Проверьте настройки набора символов источника данных и его драйвера.</translation>
-    </message>
-    <message>
         <source>The file &quot;%1&quot; of the data source &quot;%2&quot; could not be read.
 %3</source>
         <translation>Файл «%1» источника данных «%2» не удалось прочитать.
@@ -728,6 +775,34 @@ Please copy the file to a place where you may write, and name the copy in the da
 Please copy the file to a place where you may write, and name the copy in the data source, or ask for the right to write in that folder.</source>
         <translation>Файл базы данных «%1» источника данных «%2» находится в папке «%3», где вам нельзя создавать файлы (%4). %5
 Скопируйте файл туда, где вам можно записывать, и укажите копию в источнике данных, или попросите право на запись в эту папку.</translation>
+    </message>
+    <message>
+        <source>The database stores these names as bytes that its server cannot convert to UTF-8, so no setting of the data source or of its driver changes them. Rename the objects in the database to assess them.</source>
+        <translation>База данных хранит эти имена как байты, которые её сервер не может преобразовать в UTF-8, поэтому никакая настройка источника данных или его драйвера их не изменит. Чтобы оценить эти объекты, переименуйте их в базе данных.</translation>
+    </message>
+    <message>
+        <source>The SQLite file holds these names as bytes that are not UTF-8 text, and SQLite hands names over as they were written, so no setting changes them. Rename the objects in the file to assess them.</source>
+        <translation>Файл SQLite хранит эти имена как байты, которые не являются текстом в кодировке UTF-8, а SQLite передаёт имена такими, какими они были записаны, поэтому никакая настройка их не изменит. Чтобы оценить эти объекты, переименуйте их в файле.</translation>
+    </message>
+    <message>
+        <source>Check the character set settings of the data source and of its driver.</source>
+        <translation>Проверьте настройки набора символов источника данных и его драйвера.</translation>
+    </message>
+    <message>
+        <source>The ODBC driver of the data source &quot;%1&quot; handed over names that are not UTF-8 text. Every character that could not be read is kept as &quot;%2&quot;, so these names may differ from those in the database.</source>
+        <translation>Драйвер ODBC источника данных «%1» передал имена, которые не являются текстом в кодировке UTF-8. Каждый символ, который не удалось прочитать, сохранён как «%2», поэтому эти имена могут отличаться от имён в базе данных.</translation>
+    </message>
+    <message>
+        <source>These objects of the data source &quot;%1&quot; are left out of the lists and of the project, because their names cannot be passed on exactly (a backslash in a name is shown as \\):</source>
+        <translation>Эти объекты источника данных «%1» исключены из списков и из проекта, потому что их имена нельзя передать дальше в точности (обратная косая черта в имени показана как \\):</translation>
+    </message>
+    <message>
+        <source>A name shown with \xHH is not UTF-8 text: each \xHH is a byte that is not part of a UTF-8 character.</source>
+        <translation>Имя, показанное с \xHH, не является текстом в кодировке UTF-8: каждое \xHH — байт, не входящий ни в один символ UTF-8.</translation>
+    </message>
+    <message>
+        <source>A name shown with \uHHHH holds that character (a control character, U+FFFE or U+FFFF): it is valid text, but the project file cannot carry it, so the engine could not be given the name. Rename the objects in the database to assess them.</source>
+        <translation>Имя, показанное с \uHHHH, содержит этот символ (управляющий символ, U+FFFE или U+FFFF): это допустимый текст, но файл проекта не может его хранить, поэтому передать такое имя движку нельзя. Чтобы оценить эти объекты, переименуйте их в базе данных.</translation>
     </message>
 </context>
 <context>
@@ -1256,6 +1331,21 @@ Please choose a project directory that you can write to.</source>
     <message>
         <source>Please choose a project directory.</source>
         <translation>Выберите каталог проекта.</translation>
+    </message>
+</context>
+<context>
+    <name>XmlObjectWriter</name>
+    <message>
+        <source>the XML writer could not write the whole document</source>
+        <translation>модулю записи XML не удалось записать документ целиком</translation>
+    </message>
+    <message>
+        <source>the document could not be handed on to be written</source>
+        <translation>документ не удалось передать на запись</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; (%2) holds a character that the project file cannot carry (shown as \uHHHH)</source>
+        <translation>«%1» (%2) содержит символ, который файл проекта не может хранить (показан как \uHHHH)</translation>
     </message>
 </context>
 <context>

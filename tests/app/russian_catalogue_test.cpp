@@ -10,12 +10,15 @@
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
 #include "app/projectfilereader.h"
+#include "dbinfo/databaseinfo.h"
 #include "execution/task.h"
+#include "execution/xmlobjectwriter.h"
 #include "pages/targetdbpage.h"
 #include "tests/support/scriptedanswers.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -281,6 +284,11 @@ void RussianCatalogueTest::reasonsShowRussian_data()
     QTest::newRow("broken project file") << "project" << QString::fromUtf8("это неправильно сформированный XML");
     QTest::newRow("engine that cannot start (execution log)")
         << "engine" << QString::fromUtf8("ОШИБКА: не удалось запустить процесс.");
+    QTest::newRow("objects left out of the lists")
+        << "left out" << QString::fromUtf8("Эти объекты источника данных «src» исключены из списков");
+    QTest::newRow("kind of an object left out") << "left out kind" << QString::fromUtf8("Представления: v\\u0001");
+    QTest::newRow("project file the writer refuses")
+        << "document" << QString::fromUtf8("«s.t\\u0001» (Таблицы) содержит символ");
 }
 
 void RussianCatalogueTest::reasonsShowRussian()
@@ -322,6 +330,19 @@ void RussianCatalogueTest::reasonsShowRussian()
         task.execute();
         QCOMPARE(logged, task.getErrorText());
         reason = logged;
+    } else if (what.startsWith(QLatin1String("left out"))) {
+        const QString text =
+            DatabaseInfo::leftOutText(QStringLiteral("src"), DatabaseInfo::NameOrigin::SqliteFile,
+                                      {DatabaseInfo::LeftOutObject{1, QStringLiteral("v\\u0001"), false, true}});
+        reason = what == QLatin1String("left out") ? text : text.section(QLatin1Char('\n'), 1, 1);
+    } else if (what == QLatin1String("document")) {
+        YvQtApp::Hollisk::DbObjectTypeNameToObjectsMap objects;
+        objects[QStringLiteral("Tables")].second.insert(QStringLiteral("s"), QStringLiteral("t") + QChar(0x0001));
+        QBuffer device;
+        device.open(QIODevice::WriteOnly);
+        YvQtApp::Hollisk::XmlObjectWriter writer(&device, objects, {}, QString());
+        QVERIFY(!writer.writeFile());
+        reason = writer.errorString();
     } else {
         QFile broken(dir.filePath(QStringLiteral("dunmere.xml")));
         QVERIFY(broken.open(QIODevice::WriteOnly));

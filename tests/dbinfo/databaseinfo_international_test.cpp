@@ -5,6 +5,7 @@
 // CTest runs it under a UTF-8 locale, under C and under a Latin-1 locale
 // (HOLLISK_TEST_CODESET names the character set it must start in).
 #include "dbinfo/databaseinfo.h"
+#include "execution/assessmentcontextconfiguration.h"
 #include "messagerecorder.h"
 #include "shorttemporarydir.h"
 #include "testdatabases.h"
@@ -14,7 +15,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
+#include <algorithm>
 #include <clocale>
 #include <langinfo.h>
 #include <string>
@@ -48,6 +51,54 @@ const QString kSqlAsciiDatabase = QStringLiteral("hollisk_sql_ascii");
 const QString kMuleDatabase = QStringLiteral("hollisk_mule");
 // Names that differ only in their spaces, on both servers.
 const QString kSpacesDatabase = QStringLiteral("hollisk_spaces");
+// Databases whose names hold characters XML, and so the project file, can
+// and cannot carry.
+const QString kXmlCharsDatabase = QStringLiteral("hollisk_xml_chars");
+
+// One object of those databases: its kind and name, and how the box names it
+// when it is left out (empty: it is kept). MariaDB allows no name that ends
+// in white space.
+struct XmlCharsObject
+{
+    const char* tag;
+    const char* kind;
+    QString name;
+    const char* shown;
+};
+
+const XmlCharsObject kXmlCharsObjects[] = {
+    {"plain", "Tables", QStringLiteral("ctl_"), ""},
+    {"C0 control U+0001", "Tables", QStringLiteral("ctl_\x01"), "ctl_\\u0001"},
+    {"escape U+001B", "Tables", QStringLiteral("esc_\x1b"), "esc_\\u001B"},
+    {"unit separator U+001F", "Tables", QStringLiteral("us_\x1f"), "us_\\u001F"},
+    {"vertical tab U+000B", "Tables", QStringLiteral("vt_\x0bz"), "vt_\\u000Bz"},
+    {"noncharacter U+FFFE", "Tables", QStringLiteral("nch_") + QChar(0xFFFE), "nch_\\uFFFE"},
+    {"noncharacter U+FFFF", "Tables", QStringLiteral("nch_") + QChar(0xFFFF), "nch_\\uFFFF"},
+    {"backslash and control", "Tables", QStringLiteral("bs\\\x02"), "bs\\\\\\u0002"},
+    {"view with a control", "Views", QStringLiteral("v_\x01"), "v_\\u0001"},
+    {"TAB", "Tables", QStringLiteral("tab_\tz"), ""},
+    {"LF", "Tables", QStringLiteral("lf_\nz"), ""},
+    {"CR", "Tables", QStringLiteral("cr_\rz"), ""},
+    {"DEL U+007F", "Tables", QStringLiteral("del_\x7f"), ""},
+    {"replacement U+FFFD", "Tables", QStringLiteral("fffd_") + QChar(0xFFFD), ""},
+    {"view with a TAB", "Views", QStringLiteral("v_\tz"), ""},
+};
+
+// The (schema, name) pairs of the project file's elements of one kind.
+QStringList projectObjects(const QByteArray& document, const QString& element)
+{
+    QStringList objects;
+    QXmlStreamReader xml(document);
+    while (!xml.atEnd()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == element)
+            objects << xml.attributes().value(QLatin1String("schema")).toString() + QLatin1Char('|') +
+                           xml.attributes().value(QLatin1String("name")).toString();
+    }
+    if (xml.hasError())
+        objects << QStringLiteral("XML error: ") + xml.errorString();
+    return objects;
+}
+
 // The locale the test was started in, before any source reader rewrote it.
 const QByteArray kStartLocale = qgetenv("LC_ALL");
 
@@ -97,6 +148,7 @@ private:
     QString m_sqliteFile;
     QString m_fileDsn;
     QString m_latin1MariaDbFile;
+    QString m_xmlCharsFile;
 
     // The statements are UTF-8 whatever the test's locale.
     QString pgAdmin(const QString& database) const
@@ -189,6 +241,15 @@ private Q_SLOTS:
             ini.addPostgresAnsi(database + QStringLiteral(" (pg ansi)"), server);
         }
         ini.addMariaDb(kSpacesDatabase + QStringLiteral(" (mariadb)"), m_maria, kSpacesDatabase);
+        {
+            PgServer server = m_pg;
+            server.database = kXmlCharsDatabase;
+            ini.addPostgres(dsnFor(kXmlCharsDatabase, kDrivers[1]), server);
+            ini.addPostgresAnsi(dsnFor(kXmlCharsDatabase, kDrivers[2]), server);
+            ini.addMariaDb(dsnFor(kXmlCharsDatabase, kDrivers[3]), m_maria, kXmlCharsDatabase);
+            m_xmlCharsFile = folder + QStringLiteral("/xml chars.sqlite");
+            ini.addSqlite(dsnFor(kXmlCharsDatabase, kDrivers[0]), m_xmlCharsFile);
+        }
         // Data sources whose own start-up statement undoes CHARSET=utf8mb4.
         for (const char* charset : {"cp1251", "latin2"})
             ini.addMariaDb(QStringLiteral("SET NAMES %1 (mariadb)").arg(QLatin1String(charset)), m_maria, kDatabase,
@@ -326,6 +387,71 @@ private Q_SLOTS:
                                         QStringLiteral("CREATE TABLE %1.`lead` (x int)").arg(kSpacesDatabase)},
                                        &error),
             qPrintable(error));
+
+        // Every name of kXmlCharsObjects on each DBMS; on PostgreSQL also
+        // schemas that differ only in such a character, each with a table t.
+        QStringList pgStatements{QStringLiteral("CREATE SCHEMA s_"), QStringLiteral("CREATE TABLE s_.t (x int)")};
+        QStringList mariaStatements{QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kXmlCharsDatabase),
+                                    QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(kXmlCharsDatabase)};
+        QStringList sqliteStatements;
+        for (const QChar c : {QChar(0x01), QChar(0x02)})
+            pgStatements << QStringLiteral("CREATE SCHEMA \"s_%1\"").arg(c)
+                         << QStringLiteral("CREATE TABLE \"s_%1\".t (x int)").arg(c);
+        for (const XmlCharsObject& object : kXmlCharsObjects) {
+            const bool view = QLatin1String(object.kind) == QLatin1String("Views");
+            const QString pgName = QLatin1Char('"') + object.name + QLatin1Char('"');
+            const QString mariaName = QStringLiteral("`%1`.`%2`").arg(kXmlCharsDatabase, object.name);
+            if (view) {
+                pgStatements << QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS x").arg(pgName);
+                mariaStatements << QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS x").arg(mariaName);
+                sqliteStatements << QStringLiteral("CREATE VIEW %1 AS SELECT 1 AS x").arg(pgName);
+            } else {
+                pgStatements << QStringLiteral("CREATE TABLE %1 (x int)").arg(pgName);
+                mariaStatements << QStringLiteral("CREATE TABLE %1 (x int)").arg(mariaName);
+                sqliteStatements << QStringLiteral("CREATE TABLE %1 (x INTEGER)").arg(pgName);
+            }
+        }
+        QVERIFY2(HolliskTest::runStatements(
+                     pgAdmin(m_pg.database),
+                     {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(kXmlCharsDatabase),
+                      QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'").arg(kXmlCharsDatabase)},
+                     &error),
+                 qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(pgAdmin(kXmlCharsDatabase), pgStatements, &error), qPrintable(error));
+        QVERIFY2(HolliskTest::runStatements(m_maria.connectionString(m_maria.database), mariaStatements, &error),
+                 qPrintable(error));
+        QFile::remove(m_xmlCharsFile);
+        QVERIFY2(HolliskTest::createSqliteDatabase(m_xmlCharsFile, sqliteStatements, &error), qPrintable(error));
+    }
+
+    // Reads the catalogue of `dsn` as a source-page validation does, and
+    // writes the project file from the lists as the objects page does.
+    bool readAndWriteProject(DatabaseInfo& info, const QString& dsn, const QString& project, QByteArray* document)
+    {
+        info.startLog(project);
+        const bool maria = dsn.contains(QLatin1String("mariadb"));
+        const bool sqlite = dsn.contains(QLatin1String("sqlite"));
+        if (!info.connect(dsn,
+                          sqlite  ? QString()
+                          : maria ? m_maria.user
+                                  : m_pg.user,
+                          sqlite  ? QString()
+                          : maria ? m_maria.password
+                                  : m_pg.password))
+            return false;
+        info.getDbInfo();
+        info.SetSystemSchemas(false, QString());
+        if (!info.fillObjectLists())
+            return false;
+        YvQtInterlayers::ToolExecution::AssessmentContextConfiguration configuration;
+        const QString path = project + QStringLiteral("/dunmere.xml");
+        if (!configuration.writeProjectFile(path, *info.getAllObjectsList(), info.getDbInfoHeader(), QString()))
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        *document = file.readAll();
+        return true;
     }
 
     // Listed exactly, connected under that name, identified by it (the
@@ -504,6 +630,110 @@ private Q_SLOTS:
             QVERIFY2(log.contains(name.mid(name.indexOf(QLatin1Char(' ')) + 1) + QLatin1Char('\n')), qPrintable(log));
         }
         QVERIFY(!log.contains(QChar(QChar::ReplacementCharacter)));
+        // No setting changes the stored bytes: the box says so instead of
+        // sending the user to the driver's settings.
+        QVERIFY2(box.text.contains(QStringLiteral("bytes that its server cannot convert to UTF-8")),
+                 qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QStringLiteral("character set settings")), qPrintable(box.text));
+    }
+
+    // A name holding a character the project file cannot carry is left out
+    // of the lists and named once, escaped, in the box and dbinfo.log; every
+    // other name reaches the lists and the project file exact (TAB, LF and
+    // CR as character references). Nothing in the file names an object the
+    // database does not hold.
+    void namesTheProjectFileCannotCarryAreLeftOut_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<QString>("schema");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("shown");
+        for (const Driver& driver : kDrivers) {
+            const bool pg = driver.name.startsWith(QLatin1String("PostgreSQL"));
+            for (const XmlCharsObject& object : kXmlCharsObjects)
+                QTest::addRow("%s, %s", driver.tag, object.tag)
+                    << dsnFor(kXmlCharsDatabase, driver) << (pg ? QStringLiteral("public") : QString())
+                    << QString::fromLatin1(object.kind) << object.name << QString::fromUtf8(object.shown);
+        }
+    }
+
+    void namesTheProjectFileCannotCarryAreLeftOut()
+    {
+        QFETCH(QString, dsn);
+        QFETCH(QString, schema);
+        QFETCH(QString, kind);
+        QFETCH(QString, name);
+        QFETCH(QString, shown);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString project =
+            m_dir.filePath(QStringLiteral("xml chars ") + QString::fromUtf8(QTest::currentDataTag()));
+        QByteArray document;
+        QVERIFY2(readAndWriteProject(info, dsn, project, &document), qPrintable(boxes.allText()));
+        const bool kept = shown.isEmpty();
+        const auto listed = info.getAllObjectsList()->value(kind).second;
+        QCOMPARE(listed.values(schema).count(name), kept ? 1 : 0);
+
+        // One box names every object left out, none kept.
+        QCOMPARE(boxes.shown.size(), 1);
+        const DbInfoMessage& box = boxes.shown.first();
+        QCOMPARE(box.kind, DbInfoMessage::Kind::NotUtf8Text);
+        const QString qualified = schema.isEmpty() ? shown : schema + QLatin1Char('.') + shown;
+        const QString line = QLatin1Char('\n') + kind + QStringLiteral(": ") + qualified + QLatin1Char('\n');
+        QVERIFY2(box.text.contains(line) != kept, qPrintable(box.text));
+        // Their names are valid text: the box speaks of the project file, not
+        // of character sets.
+        QVERIFY2(box.text.contains(QStringLiteral("\\uHHHH")), qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QStringLiteral("\\xHH")), qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QStringLiteral("character set settings")), qPrintable(box.text));
+
+        const QString log = readText(project + QStringLiteral("/dbinfo.log"));
+        // Listed objects as "schema.name" (".name" without a schema), left out
+        // ones as the box names them.
+        const QString logLine = kept ? schema + QLatin1Char('.') + name : qualified;
+        QVERIFY2(log.contains(QLatin1Char('\n') + logLine + QLatin1Char('\n')), qPrintable(log));
+
+        // The project file holds exactly the objects of the lists.
+        const QString element = kind.left(kind.size() - 1);
+        const QStringList written = projectObjects(document, element);
+        QCOMPARE(written.count(schema + QLatin1Char('|') + name), kept ? 1 : 0);
+        QStringList expected;
+        for (auto it = listed.cbegin(); it != listed.cend(); ++it)
+            expected << it.key() + QLatin1Char('|') + it.value();
+        QCOMPARE(sorted(written), sorted(expected));
+    }
+
+    // Schemas s_, s_ + U+0001 and s_ + U+0002, each with a table t: only s_.t
+    // is listed and written, the two others are named, never a second s_.t.
+    void schemasThatDifferInACharacterXmlCannotCarry_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::newRow("pg unicode") << dsnFor(kXmlCharsDatabase, kDrivers[1]);
+        QTest::newRow("pg ansi") << dsnFor(kXmlCharsDatabase, kDrivers[2]);
+    }
+
+    void schemasThatDifferInACharacterXmlCannotCarry()
+    {
+        QFETCH(QString, dsn);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const QString project = m_dir.filePath(QStringLiteral("xml schemas ") + dsn);
+        QByteArray document;
+        QVERIFY2(readAndWriteProject(info, dsn, project, &document), qPrintable(boxes.allText()));
+        const auto tables = info.getAllObjectsList()->value(QStringLiteral("Tables")).second;
+        QCOMPARE(tables.values(QStringLiteral("s_")), QStringList{QStringLiteral("t")});
+        QCOMPARE(tables.values().count(QStringLiteral("t")), 1);
+        const QStringList written = projectObjects(document, QStringLiteral("Table"));
+        QCOMPARE(written.count(QStringLiteral("s_|t")), 1);
+        QCOMPARE(std::count_if(written.cbegin(), written.cend(),
+                               [](const QString& object) { return object.endsWith(QLatin1String("|t")); }),
+                 1);
+        QCOMPARE(boxes.shown.size(), 1);
+        for (const char* name : {"\nTables: s_\\u0001.t\n", "\nTables: s_\\u0002.t\n"})
+            QVERIFY2(boxes.shown.first().text.contains(QLatin1String(name)), qPrintable(boxes.shown.first().text));
     }
 
     // Where the catalogue returns names as they are, spaces are part of them.

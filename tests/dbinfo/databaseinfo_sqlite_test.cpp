@@ -803,6 +803,10 @@ private Q_SLOTS:
             QCOMPARE(info.getAllObjectsList()->value(QStringLiteral("Tables")).second.values(QString()),
                      QStringList{QStringLiteral("plain")});
             QVERIFY2(box.text.contains(QStringLiteral("\nTables: Tabl\\xE9 \\xF1\n")), qPrintable(box.text));
+            // The file holds those bytes: no setting of SQLite's would change them.
+            QVERIFY2(box.text.contains(QStringLiteral("The SQLite file holds these names as bytes")),
+                     qPrintable(box.text));
+            QVERIFY2(!box.text.contains(QStringLiteral("character set settings")), qPrintable(box.text));
         }
         QFile log(project + QStringLiteral("/dbinfo.log"));
         QVERIFY(log.open(QIODevice::ReadOnly));

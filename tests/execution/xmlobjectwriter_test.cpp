@@ -3,6 +3,7 @@
 #include "tests/yvenv/scratch_directory.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QFileDevice>
 #include <QTemporaryDir>
@@ -226,6 +227,109 @@ TEST(XmlObjectWriter, EveryObjectOnceUnderItsOwnName)
     EXPECT_EQ(elements(true), parts.join(QLatin1Char('\n')).toStdString());
 }
 
+// What XML cannot carry, in each place the writer puts a value: the stream
+// would drop the character and write another name, so the document fails,
+// names the value and its place, and nothing reaches the device.
+TEST(XmlObjectWriter, ValuesXmlCannotCarryFailTheDocument)
+{
+    struct Character
+    {
+        QString text;
+        const char* shown;
+    };
+    const Character characters[] = {
+        {QString(QChar(0x0001)), "\\u0001"}, {QString(QChar(0x001B)), "\\u001B"}, {QString(QChar(0x0000)), "\\u0000"},
+        {QString(QChar(0x001F)), "\\u001F"}, {QString(QChar(0xFFFE)), "\\uFFFE"}, {QString(QChar(0xFFFF)), "\\uFFFF"},
+        {QString(QChar(0x000B)), "\\u000B"},
+    };
+    enum class Place
+    {
+        DatabaseName,
+        SystemSchemas,
+        Schema,
+        Name
+    };
+    for (const Place place : {Place::DatabaseName, Place::SystemSchemas, Place::Schema, Place::Name}) {
+        for (const Character& character : characters) {
+            const QString value = QStringLiteral("a\\") + character.text + QStringLiteral("z");
+            DbInfoHeader header = sampleHeader();
+            QString schemas = QStringLiteral("SYS");
+            DbObjectTypeNameToObjectsMap objects;
+            add(objects, "Tables", "s", "fine");
+            if (place == Place::DatabaseName)
+                header.DatabaseName = value;
+            else if (place == Place::SystemSchemas)
+                schemas = value;
+            else if (place == Place::Schema)
+                add(objects, "Views", value, "v");
+            else
+                add(objects, "Stored Procedures", "s", value);
+            QBuffer device;
+            device.open(QIODevice::WriteOnly);
+            XmlObjectWriter writer(&device, objects, header, schemas);
+            EXPECT_FALSE(writer.writeFile()) << int(place) << character.shown;
+            const QString where = place == Place::DatabaseName    ? QStringLiteral("DatabaseName")
+                                  : place == Place::SystemSchemas ? QStringLiteral("SystemSchemas")
+                                  : place == Place::Schema        ? QStringLiteral("Views")
+                                                                  : QStringLiteral("Stored Procedures");
+            const QString shown = QStringLiteral("a\\\\") + QLatin1String(character.shown) + QStringLiteral("z");
+            const QString named = place == Place::Schema ? shown + QStringLiteral(".v")
+                                  : place == Place::Name ? QStringLiteral("s.") + shown
+                                                         : shown;
+            EXPECT_EQ(writer.errorString(),
+                      QStringLiteral("\"%1\" (%2) holds a character that the project file cannot carry (shown as "
+                                     "\\uHHHH)")
+                          .arg(named, where))
+                << int(place) << character.shown;
+            EXPECT_TRUE(device.data().isEmpty());
+        }
+    }
+}
+
+// The characters XML can carry arrive exact, however they are written:
+// TAB, LF and CR as character references, the rest as they are.
+TEST(XmlObjectWriter, CharactersXmlCarriesReadBackExact)
+{
+    const QString carried[] = {
+        QStringLiteral("tab\t"),
+        QStringLiteral("lf\n"),
+        QStringLiteral("cr\r"),
+        QStringLiteral("crlf\r\n"),
+        QStringLiteral("del\x7f"),
+        QString(QStringLiteral("fffd_")) + QChar(0xFFFD),
+        QString(QStringLiteral("bom_")) + QChar(0xFEFF),
+        QStringLiteral("emoji_😀"),
+        QStringLiteral("&<>\"'"),
+        QString(QStringLiteral("d7ff_")) + QChar(0xD7FF),
+        QString(QStringLiteral("e000_")) + QChar(0xE000),
+    };
+    DbObjectTypeNameToObjectsMap objects;
+    for (const QString& name : carried)
+        add(objects, "Tables", name, name);
+    QBuffer device;
+    device.open(QIODevice::WriteOnly);
+    XmlObjectWriter writer(&device, objects, sampleHeader(), QStringLiteral("SYS\tX"));
+    ASSERT_TRUE(writer.writeFile()) << writer.errorString().toStdString();
+    EXPECT_TRUE(writer.errorString().isEmpty());
+
+    QXmlStreamReader reader(device.data());
+    QStringList schemas;
+    QStringList names;
+    while (!reader.atEnd()) {
+        if (reader.readNext() == QXmlStreamReader::StartElement && reader.name() == QLatin1String("Table")) {
+            schemas << reader.attributes().value(QLatin1String("schema")).toString();
+            names << reader.attributes().value(QLatin1String("name")).toString();
+        }
+    }
+    ASSERT_FALSE(reader.hasError()) << reader.errorString().toStdString();
+    QStringList expected(std::begin(carried), std::end(carried));
+    expected.sort();
+    schemas.sort();
+    names.sort();
+    EXPECT_EQ(schemas, expected);
+    EXPECT_EQ(names, expected);
+}
+
 TEST(XmlObjectWriter, CallersMapIsNotChanged)
 {
     DbObjectTypeNameToObjectsMap objects;
@@ -260,6 +364,39 @@ TEST(AssessmentContextConfiguration, WritesProjectFileAtomically)
     ASSERT_TRUE(configuration.writeProjectFile(path, {}, DbInfoHeader(), QString()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_FALSE(file.readAll().contains("SYS"));
+}
+
+// A document the writer could not write whole never replaces a good file.
+TEST(AssessmentContextConfiguration, DocumentXmlCannotCarryKeepsTheOldFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("dunmere.xml");
+    YvQtInterlayers::ToolExecution::AssessmentContextConfiguration configuration;
+    DbObjectTypeNameToObjectsMap objects;
+    add(objects, "Tables", "s_", "t");
+    ASSERT_TRUE(configuration.writeProjectFile(path, objects, sampleHeader(), "SYS"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+
+    add(objects, "Tables", QStringLiteral("s_") + QChar(0x0001), "t");
+    QString reason;
+    bool refused = false;
+    EXPECT_FALSE(configuration.writeProjectFile(path, objects, sampleHeader(), "SYS", &reason, &refused));
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(reason, "\"s_\\u0001.t\" (Tables) holds a character that the project file cannot carry (shown as "
+                      "\\uHHHH)");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), good);
+    file.close();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"dunmere.xml"});
+
+    // A file that cannot be written is told apart from a document refused.
+    EXPECT_FALSE(
+        configuration.writeProjectFile(dir.filePath("missing/dunmere.xml"), {}, DbInfoHeader(), "", &reason, &refused));
+    EXPECT_FALSE(refused);
+    EXPECT_FALSE(reason.isEmpty());
 }
 
 TEST(AssessmentContextConfiguration, UnwritablePathFailsAndKeepsTheOldFile)

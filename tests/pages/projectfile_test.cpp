@@ -88,6 +88,7 @@ private Q_SLOTS:
     void goldenProjectFile();
     void firstRunWritesDefaultList();
     void failedWriteKeepsPageAndFile();
+    void documentTheWriterRefusesKeepsTheFile();
     void systemSchemas_data();
     void systemSchemas();
     void keywordsAndMarkupSurviveRewrite();
@@ -210,6 +211,30 @@ void ProjectFileTest::failedWriteKeepsPageAndFile()
     // reason, and nothing else.
     QCOMPARE(logged, QStringList{QStringLiteral("warning hollisk.projectfile: ") + expected + reason});
     QVERIFY(QFileInfo(projectFile()).isSymLink());
+}
+
+// An object the project file cannot carry, had one reached the selection:
+// the save fails, says which value and that the old file stays, and the file
+// is as it was.
+void ProjectFileTest::documentTheWriterRefusesKeepsTheFile()
+{
+    selectSample();
+    QVERIFY(m_wizard->writeProjectFile());
+    const QByteArray good = readAll(projectFile());
+    DbObjectTypeNameToObjectsMap all = *m_wizard->getDbInformer()->getAllObjectsList();
+    all[QStringLiteral("Tables")].second.insert(QStringLiteral("HR"), QStringLiteral("ctl_") + QChar(0x0001));
+    *m_wizard->getDbInformer()->getAllObjectsList() = all;
+    m_wizard->buildTrees();
+    m_wizard->getObjectsPage()->objectsWidget()->addAllObjects();
+    QVERIFY(!m_wizard->writeProjectFile());
+    QCOMPARE(m_answers.messages.size(), 1);
+    QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
+    QCOMPARE(m_answers.messages.first().text,
+             QStringLiteral("The project file \"%1\" was not written: \"HR.ctl_\\u0001\" (Tables) holds a character "
+                            "that the project file cannot carry (shown as \\uHHHH).\nThe file that was there is kept "
+                            "as it was.")
+                 .arg(projectFile()));
+    QCOMPARE(readAll(projectFile()), good);
 }
 
 void ProjectFileTest::systemSchemas_data()
