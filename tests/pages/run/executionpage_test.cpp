@@ -8,6 +8,7 @@
 #include "pages/executionpage.h"
 #include "pages/outputlinelimiter.h"
 #include "pagetestsupport.h"
+#include "tests/execution/heldeventports.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/execution/standin.h"
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
 
     void runToTheEnd();
     void splitTotalLineIsCounted();
+    void markersMoveTheBarWithEveryPortTaken_data();
+    void markersMoveTheBarWithEveryPortTaken();
     void totalsFromPieces_data();
     void totalsFromPieces();
     void engineMissing();
@@ -153,6 +156,55 @@ void ExecutionPageTest::splitTotalLineIsCounted()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+}
+
+void ExecutionPageTest::markersMoveTheBarWithEveryPortTaken_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::newRow("whole markers") << QByteArray("slow");
+    QTest::newRow("split markers") << QByteArray("split-progress");
+}
+
+// With no event port to bind, the engine is asked for its progress markers,
+// and they move the bar while it runs, in order, whole or split between
+// two reads.
+void ExecutionPageTest::markersMoveTheBarWithEveryPortTaken()
+{
+    QFETCH(QByteArray, mode);
+    StandinModeGuard standin(mode);
+    qputenv("DUNMERE_STANDIN_DELAY_MS", "30");
+    // A port that another program frees between the look and the run lets the
+    // run bind it: that attempt starts again, with a fresh window.
+    std::vector<std::unique_ptr<HeldPort>> blockers;
+    QList<int> whileRunning;
+    for (int attempt = 1;; ++attempt) {
+        blockers.clear();
+        QString error;
+        const int elsewhere = takeEventPorts(blockers, error);
+        QVERIFY2(elsewhere >= 0, qPrintable(error));
+        whileRunning.clear();
+        connect(page()->progressBar->progressBar, &QProgressBar::valueChanged, this, [&](int value) {
+            if (page()->getStateStr() == ExecutionPage::kStateStarted && value > 0)
+                whileRunning << value;
+        });
+        QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+        if (elsewhere == 0 || attempt == 5 || !log().contains(QLatin1String("Switch /EVENTPORT")))
+            break;
+        qInfo("attempt %d: a port another program held was freed meanwhile", attempt);
+        m_fixture = std::make_unique<PageFixture>();
+    }
+    qunsetenv("DUNMERE_STANDIN_DELAY_MS");
+    QVERIFY(log().contains(QLatin1String("Switch /SHOWPROGRESS")));
+    QVERIFY(!log().contains(QLatin1String("Switch /EVENTPORT")));
+
+    // The markers of the two object groups and of the report: a third, two
+    // thirds, all.
+    const int full = YvQtWidgets::ExecutionWatcherQObject::kProgressResolution;
+    QCOMPARE(whileRunning, (QList<int>{int(0.3333 * full), int(0.6667 * full), full}));
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->format().startsWith(QLatin1String("Assessment process 100")));
 }
 
 void ExecutionPageTest::totalsFromPieces_data()
