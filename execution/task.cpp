@@ -1,17 +1,21 @@
 #include "execution/task.h"
 
+#include "dbinfo/systemreason.h"
 #include "execution/dunmerecommandbuilder.h"
 #include "execution/logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 #include <algorithm>
 
+#include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace YvQtTasks {
@@ -115,7 +119,8 @@ void Task::execute()
     process.setWorkingDirectory(appDir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
     process.setChildProcessModifier(prepareEngineProcess);
-    process.start(resolvedProgram(command.program), command.arguments, QIODevice::ReadWrite);
+    const QString program = resolvedProgram(command.program);
+    process.start(program, command.arguments, QIODevice::ReadWrite);
 
     log() << "Started new process: " << command.program << " "
           << YvQtInterlayers::ToolExecution::LegacyCombinedToolCommandBuilder::maskedArguments(command.arguments)
@@ -126,13 +131,34 @@ void Task::execute()
         return;
 
     // Shown in the execution log too, so in the user's language.
-    errorText = tr("ERROR: Unable to start process.");
+    errorText = tr("ERROR: Unable to start process. %1: %2.")
+                    .arg(QDir::toNativeSeparators(program), startFailureReason(program));
     log() << errorText << YvQtApp::Logger::endl();
     Q_EMIT flashStandardOutErr(errorText);
     exitStatus = TaskExitStatus::CrashExit;
     state = TaskState::FailedToStart;
     recordElapsed();
     Q_EMIT executionFinished();
+}
+
+QString Task::startFailureReason(const QString& program) const
+{
+    // The program is looked at as the system looked at it to start it; what
+    // the look cannot tell (a file the system cannot run, a missing script
+    // interpreter) is in the process object's words, the system's reason.
+    const QByteArray path = QFile::encodeName(program);
+    struct stat info
+    {
+    };
+    if (::stat(path.constData(), &info) != 0)
+        return systemReason(errno);
+    if (S_ISDIR(info.st_mode))
+        return systemReason(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return tr("it is not a regular file");
+    if (::access(path.constData(), X_OK) != 0)
+        return systemReason(errno);
+    return process.errorString();
 }
 
 void Task::terminate()

@@ -79,6 +79,8 @@ private:
     // The program as an absolute path: a bare or relative name is taken from
     // the application directory, never looked up through PATH.
     static QString resolvedProgram(const QString& program);
+    // Why `program` could not be started, in the person's language.
+    QString startFailureReason(const QString& program) const;
 
     YvQtInterlayers::ToolExecution::ExecutionCommand command;
     QProcess process;

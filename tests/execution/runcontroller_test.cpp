@@ -337,12 +337,14 @@ void RunControllerTest::engineMissing()
     m_runner->run(&m_watcher);
     // Reported before run() returns.
     QCOMPARE(m_watcher.finished, 1);
-    QCOMPARE(m_watcher.allOutput(), QStringLiteral("ERROR: Unable to start process."));
+    const QString error =
+        QStringLiteral("ERROR: Unable to start process. %1/Dunmere: %2.").arg(empty.path(), systemReason(ENOENT));
+    QCOMPARE(m_watcher.allOutput(), error);
     const auto status = m_runner->getTaskStatusList();
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.first().state, TaskState::FailedToStart);
     QCOMPARE(status.first().exitStatus, TaskExitStatus::CrashExit);
-    QCOMPARE(status.first().errorText, QStringLiteral("ERROR: Unable to start process."));
+    QCOMPARE(status.first().errorText, error);
     QCOMPARE(m_runner->getEngineProgram(), empty.path() + QStringLiteral("/Dunmere"));
 }
 

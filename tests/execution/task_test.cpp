@@ -1,6 +1,7 @@
 #include "execution/task.h"
 
 #include "coreapp.h"
+#include "dbinfo/systemreason.h"
 #include "standin.h"
 
 #include <QSignalSpy>
@@ -8,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace YvQtTasks;
 using YvQtInterlayers::ToolExecution::ExecutionCommand;
@@ -118,23 +122,58 @@ TEST_F(TaskTest, EmptyCommandIsTerminatedWithoutSignals)
     EXPECT_EQ(Task(nullptr).getState(), TaskState::Idle);
 }
 
-TEST_F(TaskTest, MissingProgramFailsToStart)
+// A start that fails says why, as the system tells it apart: the reason that
+// follows the program's path is told by the error's code.
+TEST_F(TaskTest, FailedStartNamesTheReason)
 {
     QTemporaryDir dir;
-    Task task(ExecutionCommand{dir.filePath("no-such-engine"), {"/STATS"}}, nullptr);
-    QSignalSpy output(&task, &Task::flashStandardOutErr);
-    QSignalSpy started(&task, &Task::executionStarted);
-    QSignalSpy finished(&task, &Task::executionFinished);
-    task.execute();
-    // Everything happens before execute() returns.
-    EXPECT_EQ(started.count(), 1);
-    EXPECT_EQ(finished.count(), 1);
-    ASSERT_EQ(output.count(), 1);
-    EXPECT_EQ(output.at(0).at(0).toString(), "ERROR: Unable to start process.");
-    EXPECT_EQ(task.getState(), TaskState::FailedToStart);
-    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::CrashExit);
-    EXPECT_EQ(task.getErrorText(), "ERROR: Unable to start process.");
-    EXPECT_EQ(task.getExitCode(), 1);
+    const auto file = [&dir](const char* name, const QByteArray& content, QFileDevice::Permissions permissions) {
+        QFile made(dir.filePath(name));
+        if (made.open(QIODevice::WriteOnly))
+            made.write(content);
+        made.close();
+        made.setPermissions(permissions);
+        return made.fileName();
+    };
+    const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions runnable = readWrite | QFileDevice::ExeOwner | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0700), 0);
+    struct Case
+    {
+        const char* what;
+        QString program;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing", dir.filePath("no-such-engine"), systemReason(ENOENT)},
+        {"a file where a folder should be", file("plain", "x", runnable) + "/Dunmere", systemReason(ENOTDIR)},
+        {"a folder", dir.filePath("folder"), systemReason(EISDIR)},
+        {"no execute permission", file("not-executable", "#!/bin/sh\n", readWrite), systemReason(EACCES)},
+        {"a FIFO", dir.filePath("fifo"), "it is not a regular file"},
+        // Runnable to look at, refused by the system when started.
+        {"no program format", file("garbage", QByteArray(64, '\x01'), runnable), systemReason(ENOEXEC)},
+        {"a missing interpreter", file("script", "#!/no/such/interpreter\n", runnable), systemReason(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        Task task(ExecutionCommand{c.program, {"/STATS"}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        QSignalSpy started(&task, &Task::executionStarted);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        // Everything happens before execute() returns.
+        EXPECT_EQ(started.count(), 1) << c.what;
+        EXPECT_EQ(finished.count(), 1) << c.what;
+        const QString expected = "ERROR: Unable to start process. " + c.program + ": ";
+        EXPECT_TRUE(task.getErrorText().startsWith(expected)) << c.what << ": " << task.getErrorText().toStdString();
+        EXPECT_TRUE(task.getErrorText().endsWith(c.reason + "."))
+            << c.what << ": " << task.getErrorText().toStdString();
+        ASSERT_EQ(output.count(), 1) << c.what;
+        EXPECT_EQ(output.at(0).at(0).toString(), task.getErrorText()) << c.what;
+        EXPECT_EQ(task.getState(), TaskState::FailedToStart) << c.what;
+        EXPECT_EQ(task.getExitStatus(), TaskExitStatus::CrashExit) << c.what;
+        EXPECT_EQ(task.getExitCode(), 1) << c.what;
+    }
 }
 
 TEST_F(TaskTest, BareProgramNameIsNeverLookedUpThroughPath)

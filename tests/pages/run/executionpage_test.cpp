@@ -2,6 +2,7 @@
 // the engine stand-in, its log, "Total:" summary, state text and buttons, and
 // the runs that cannot start, crash, print bad bytes or are terminated.
 
+#include "dbinfo/systemreason.h"
 #include "execution/executionwatcherqobject.h"
 #include "execution/progressbaranimated.h"
 #include "failingfilesystem.h"
@@ -243,9 +244,11 @@ void ExecutionPageTest::engineMissing()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
     const QString command = m_fixture->window->getAssessmentCommandLineString();
-    // The runner's error line follows the command text directly; the message
-    // names the engine the runner really tried.
-    QVERIFY2(log().contains(command + QStringLiteral("ERROR: Unable to start process.")), qPrintable(log()));
+    // The runner's error line follows the command text directly and says
+    // why; the message names the engine the runner really tried.
+    const QString error = QStringLiteral("ERROR: Unable to start process. %1/Dunmere: %2.")
+                              .arg(QDir::toNativeSeparators(noEngine.path()), systemReason(ENOENT));
+    QVERIFY2(log().contains(command + error), qPrintable(log()));
     QVERIFY(log().contains(QStringLiteral("Process %1/Dunmere can't be started.").arg(noEngine.path())));
     QVERIFY(!log().contains(QLatin1String("dunmere.exe")));
     QVERIFY(page()->isComplete());
