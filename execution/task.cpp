@@ -79,6 +79,8 @@ Task::~Task()
         killEngineGroup();
         process.waitForFinished();
     }
+    endLeftoversOfEngine();
+    leftovers.endNow();
 }
 
 qint64 Task::getElapsedTime() const
@@ -105,6 +107,8 @@ void Task::execute()
     exitStatus = TaskExitStatus::Running;
     state = TaskState::Started;
     Q_EMIT executionStarted();
+    // What a previous run left is not given a grace any longer.
+    leftovers.endNow();
 
     process.disconnect(this);
     connect(&process, &QProcess::readyReadStandardOutput, this, &Task::readOutput);
@@ -127,8 +131,10 @@ void Task::execute()
                  .join(QLatin1Char(' '))
           << YvQtApp::Logger::endl();
 
-    if (process.waitForStarted(kStartTimeoutMs))
+    if (process.waitForStarted(kStartTimeoutMs)) {
+        enginePid = process.processId();
         return;
+    }
 
     // Shown in the execution log too, so in the user's language.
     errorText = tr("ERROR: Unable to start process. %1: %2.")
@@ -172,6 +178,7 @@ void Task::terminate()
 
 void Task::onProcessExecutionFinished(int code, QProcess::ExitStatus status)
 {
+    endLeftoversOfEngine();
     // The killed child's late notification: the task has already ended.
     if (state == TaskState::Terminated)
         return;
@@ -213,6 +220,14 @@ void Task::killEngineGroup()
     if (pid > 0)
         ::kill(-pid_t(pid), SIGKILL);
     process.kill();
+}
+
+void Task::endLeftoversOfEngine()
+{
+    if (enginePid <= 0)
+        return;
+    leftovers.start(enginePid);
+    enginePid = 0;
 }
 
 void Task::recordElapsed()

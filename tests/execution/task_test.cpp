@@ -288,6 +288,81 @@ TEST_F(TaskTest, EndingARunEndsTheEnginesChildren)
     }
 }
 
+// However the engine ends, nothing it started outlives it: a helper holding
+// the output pipes or not, one that ignores SIGTERM (it gets SIGKILL after
+// the grace), after an exit, a failure, a crash, a kill from outside, and
+// Terminate once the engine has ended.
+TEST_F(TaskTest, NoHelperOutlivesTheEngine)
+{
+    enum class End
+    {
+        Itself,
+        KilledFromOutside,
+        TerminateAfterTheEnd,
+    };
+    struct Case
+    {
+        const char* mode;
+        End end;
+    };
+    const Case cases[] = {
+        {"helper:keeps-output:exit:0", End::Itself},
+        {"helper:closes-output:exit:0", End::Itself},
+        {"helper:keeps-output:exit:3", End::Itself},
+        {"helper:closes-output:exit:3", End::Itself},
+        {"helper:keeps-output:crash", End::Itself},
+        {"helper:closes-output:crash", End::Itself},
+        {"helper:keeps-output,ignores-term:exit:0", End::Itself},
+        {"helper:closes-output,ignores-term:crash", End::Itself},
+        {"helper:keeps-output:hang", End::KilledFromOutside},
+        {"helper:closes-output,ignores-term:exit:0", End::TerminateAfterTheEnd},
+    };
+    for (const Case& c : cases) {
+        StandinMode mode(c.mode);
+        Task task(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
+        if (c.end == End::KilledFromOutside)
+            ::kill(pid_t(spawned.engine), SIGKILL);
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(kWaitMs)) << c.mode;
+        if (c.end == End::TerminateAfterTheEnd)
+            task.terminate();
+
+        EXPECT_TRUE(waitUntilGroupEnded(spawned.engine, kWaitMs))
+            << c.mode << ": the engine's child " << spawned.child << " lives on";
+        EXPECT_FALSE(processRuns(spawned.child)) << c.mode;
+        killGroupLeftovers(spawned.engine);
+    }
+}
+
+// A task that goes away ends at once what its engine left, grace or not: the
+// wizard's exit leaves nothing behind.
+TEST_F(TaskTest, DestroyingTheTaskEndsTheHelperAtOnce)
+{
+    for (const char* modeName :
+         {"helper:keeps-output,ignores-term:exit:0", "helper:closes-output,ignores-term:crash"}) {
+        StandinMode mode(modeName);
+        auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(task.get(), &Task::flashStandardOutErr);
+        QSignalSpy finished(task.get(), &Task::executionFinished);
+        task->execute();
+        ASSERT_TRUE(finished.wait(kWaitMs)) << modeName;
+        const SpawnedProcesses spawned = SpawnedProcesses::fromOutput(joined(output));
+        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
+        ASSERT_TRUE(processRuns(spawned.child)) << modeName;
+        task.reset();
+        EXPECT_TRUE(groupMembers(spawned.engine).isEmpty()) << modeName;
+        killGroupLeftovers(spawned.engine);
+    }
+}
+
 TEST_F(TaskTest, StdoutAndStderrKeepTheirOrder)
 {
     StandinMode mode("stdio-order");

@@ -295,27 +295,44 @@ void ExecutionPageTest::terminateSaysTerminated()
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
 }
 
-// The engine's own children go with it: on Terminate, and when the user
-// closes the wizard during a run (Cancel, then No to saving), after which the
-// program ends and the window is destroyed.
+// The engine's own children go with it: on Terminate, when the user closes
+// the wizard during a run (Cancel, then No to saving), after which the
+// program ends and the window is destroyed, and when the engine ends by
+// itself and leaves a helper running, holding its output or not, whether the
+// wizard stays open or is closed at once (the helper ignoring SIGTERM is
+// given no grace then).
 void ExecutionPageTest::endingTheRunEndsTheEnginesChildren_data()
 {
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("runEndsByItself");
     QTest::addColumn<bool>("closeWizard");
-    QTest::newRow("Terminate") << false;
-    QTest::newRow("Cancel, No") << true;
+    QTest::newRow("Terminate") << QByteArray("spawn-child") << false << false;
+    QTest::newRow("Cancel, No") << QByteArray("spawn-child") << false << true;
+    QTest::newRow("exit 0, helper holds the output") << QByteArray("helper:keeps-output:exit:0") << true << false;
+    QTest::newRow("exit 3, helper closed the output") << QByteArray("helper:closes-output:exit:3") << true << false;
+    QTest::newRow("crash, helper ignores SIGTERM")
+        << QByteArray("helper:keeps-output,ignores-term:crash") << true << false;
+    QTest::newRow("exit 0, then Cancel at once")
+        << QByteArray("helper:keeps-output,ignores-term:exit:0") << true << true;
 }
 
 void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
 {
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, runEndsByItself);
     QFETCH(bool, closeWizard);
-    StandinModeGuard mode("spawn-child");
+    StandinModeGuard standin(mode);
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     SpawnedProcesses spawned;
     QTRY_VERIFY_WITH_TIMEOUT((spawned = SpawnedProcesses::fromOutput(log())).child != 0, kRunTimeoutMs);
-    QVERIFY(processRuns(spawned.engine));
-    QVERIFY(processRuns(spawned.child));
+    if (runEndsByItself)
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    else
+        QVERIFY(processRuns(spawned.engine));
 
     if (closeWizard) {
+        // Within the helper's grace, unless this machine is very slow.
+        const bool helperRanAtClose = processRuns(spawned.child);
         m_fixture->answers.onDialog = [](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
@@ -327,16 +344,19 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
         m_fixture->window->reject();
         QVERIFY(!m_fixture->window->isVisible());
         m_fixture->window.reset();
-    } else {
+        // Gone with the window, without a moment's wait.
+        const bool outlived = helperRanAtClose && processRuns(spawned.child);
+        killGroupLeftovers(spawned.engine);
+        QVERIFY2(!outlived, qPrintable(QStringLiteral("the engine's child %1 outlives the window").arg(spawned.child)));
+    } else if (!runEndsByItself) {
         QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
         QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
     }
     const bool engineEnded = waitUntilEnded(spawned.engine, kRunTimeoutMs);
-    const bool childEnded = waitUntilEnded(spawned.child, kRunTimeoutMs);
-    if (!childEnded)
-        ::kill(pid_t(spawned.child), SIGKILL);
+    const bool groupEnded = waitUntilGroupEnded(spawned.engine, kRunTimeoutMs);
+    killGroupLeftovers(spawned.engine);
     QVERIFY(engineEnded);
-    QVERIFY2(childEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
+    QVERIFY2(groupEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
 }
 
 void ExecutionPageTest::crashHalfWay()
