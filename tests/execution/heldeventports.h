@@ -60,7 +60,8 @@ private:
 inline int takeEventPorts(std::vector<std::unique_ptr<HeldPort>>& blockers, QString& error)
 {
     int elsewhere = 0;
-    for (int port = YvQtInterlayers::ToolExecution::DunmereExecution::kFirstEventPort; port <= YvQtInterlayers::ToolExecution::DunmereExecution::kLastEventPort; ++port) {
+    for (int port = YvQtInterlayers::ToolExecution::DunmereExecution::kFirstEventPort;
+         port <= YvQtInterlayers::ToolExecution::DunmereExecution::kLastEventPort; ++port) {
         auto held = std::make_unique<HeldPort>(quint16(port));
         if (!held->held()) {
             if (held->bindError() != EADDRINUSE) {
