@@ -116,8 +116,9 @@ void DunmereAssessmentMode::configureProgressProviderForExecutionMode()
         commandBuilder->eventPort = progressProviderBuilder->getPort();
         break;
     case Kind::EventSystemParseStdout:
+        // No port could be bound: the engine's markers on its output move the
+        // bar, in this run and the later ones.
         commandBuilder->showProgress = true;
-        progressImplementation = progressProviderBuilder->tryBuild(Kind::Default);
         break;
     case Kind::ParseStdout:
     case Kind::Default:

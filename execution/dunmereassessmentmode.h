@@ -1,6 +1,7 @@
 #pragma once
 // The engine run in assessment mode: its command builder, project file and
-// progress from engine events when a local port can be bound.
+// progress from engine events when a local port can be bound, else from the
+// progress markers in its output.
 
 #include "execution/dunmereexecution.h"
 

@@ -1,18 +1,22 @@
 #include "execution/task.h"
 
+#include "dbinfo/systemreason.h"
 #include "execution/dunmerecommandbuilder.h"
 #include "execution/logger.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcessEnvironment>
 
 #include <algorithm>
 
+#include <cerrno>
 #include <csignal>
 
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace YvQtTasks {
@@ -76,6 +80,8 @@ Task::~Task()
         killEngineGroup();
         process.waitForFinished();
     }
+    endLeftoversOfEngine();
+    leftovers.endNow();
 }
 
 qint64 Task::getElapsedTime() const
@@ -102,6 +108,8 @@ void Task::execute()
     exitStatus = TaskExitStatus::Running;
     state = TaskState::Started;
     Q_EMIT executionStarted();
+    // What a previous run left is not given a grace any longer.
+    leftovers.endNow();
 
     process.disconnect(this);
     connect(&process, &QProcess::readyReadStandardOutput, this, &Task::readOutput);
@@ -120,24 +128,48 @@ void Task::execute()
     for (auto it = command.environment.cbegin(); it != command.environment.cend(); ++it)
         environment.insert(it.key(), it.value());
     process.setProcessEnvironment(environment);
-    process.start(resolvedProgram(command.program), command.arguments, QIODevice::ReadWrite);
+    const QString program = resolvedProgram(command.program);
+    process.start(program, command.arguments, QIODevice::ReadWrite);
 
     log() << "Started new process: " << command.program << " "
           << YvQtInterlayers::ToolExecution::LegacyCombinedToolCommandBuilder::maskedArguments(command.arguments)
                  .join(QLatin1Char(' '))
           << YvQtApp::Logger::endl();
 
-    if (process.waitForStarted(kStartTimeoutMs))
+    if (process.waitForStarted(kStartTimeoutMs)) {
+        enginePid = process.processId();
         return;
+    }
 
     // Shown in the execution log too, so in the user's language.
-    errorText = tr("ERROR: Unable to start process.");
+    errorText = tr("ERROR: Unable to start process. %1: %2.")
+                    .arg(QDir::toNativeSeparators(program), startFailureReason(program));
     log() << errorText << YvQtApp::Logger::endl();
     Q_EMIT flashStandardOutErr(errorText);
     exitStatus = TaskExitStatus::CrashExit;
     state = TaskState::FailedToStart;
     recordElapsed();
     Q_EMIT executionFinished();
+}
+
+QString Task::startFailureReason(const QString& program) const
+{
+    // The program is looked at as the system looked at it to start it; what
+    // the look cannot tell (a file the system cannot run, a missing script
+    // interpreter) is in the process object's words, the system's reason.
+    const QByteArray path = QFile::encodeName(program);
+    struct stat info
+    {
+    };
+    if (::stat(path.constData(), &info) != 0)
+        return systemReason(errno);
+    if (S_ISDIR(info.st_mode))
+        return systemReason(EISDIR);
+    if (!S_ISREG(info.st_mode))
+        return tr("it is not a regular file");
+    if (::access(path.constData(), X_OK) != 0)
+        return systemReason(errno);
+    return process.errorString();
 }
 
 void Task::terminate()
@@ -151,6 +183,7 @@ void Task::terminate()
 
 void Task::onProcessExecutionFinished(int code, QProcess::ExitStatus status)
 {
+    endLeftoversOfEngine();
     // The killed child's late notification: the task has already ended.
     if (state == TaskState::Terminated)
         return;
@@ -192,6 +225,14 @@ void Task::killEngineGroup()
     if (pid > 0)
         ::kill(-pid_t(pid), SIGKILL);
     process.kill();
+}
+
+void Task::endLeftoversOfEngine()
+{
+    if (enginePid <= 0)
+        return;
+    leftovers.start(enginePid);
+    enginePid = 0;
 }
 
 void Task::recordElapsed()

@@ -2,6 +2,7 @@
 // One run of an external program (the conversion engine) as a child process.
 
 #include "execution/executioncommand.h"
+#include "execution/processgroupender.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -76,12 +77,20 @@ private:
     void recordElapsed();
     // Kills the running engine and every process of its group.
     void killEngineGroup();
+    // The engine has been reaped: what it left in its group is ended.
+    void endLeftoversOfEngine();
     // The program as an absolute path: a bare or relative name is taken from
     // the application directory, never looked up through PATH.
     static QString resolvedProgram(const QString& program);
+    // Why `program` could not be started, in the person's language.
+    QString startFailureReason(const QString& program) const;
 
     YvQtInterlayers::ToolExecution::ExecutionCommand command;
     QProcess process;
+    // The pid of the engine started last, until its end has been handled; it
+    // names the engine's process group.
+    qint64 enginePid = 0;
+    ProcessGroupEnder leftovers;
     QElapsedTimer timer;
     qint64 elapsed = 0;
     QString errorText;

@@ -1391,8 +1391,12 @@ Please choose a project directory that you can write to.</source>
 <context>
     <name>YvQtTasks::Task</name>
     <message>
-        <source>ERROR: Unable to start process.</source>
-        <translation>ОШИБКА: не удалось запустить процесс.</translation>
+        <source>ERROR: Unable to start process. %1: %2.</source>
+        <translation>ОШИБКА: не удалось запустить процесс. %1: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,8 @@
 #include <memory>
 #include <optional>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Entry
@@ -278,23 +280,30 @@ void RussianCatalogueTest::reasonsShowRussian_data()
 {
     QTest::addColumn<QString>("what");
     QTest::addColumn<QString>("beginning");
-    QTest::newRow("engine INI file not written") << "ini" << QString::fromUtf8("Не удалось записать «");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("engine INI file not written") << "ini" << QString::fromUtf8("Не удалось записать «") << QString();
     QTest::newRow("no session bus for the secret store")
-        << "secrets" << QString::fromUtf8("Сеансовая шина рабочего стола не запущена.");
-    QTest::newRow("broken project file") << "project" << QString::fromUtf8("это неправильно сформированный XML");
+        << "secrets" << QString::fromUtf8("Сеансовая шина рабочего стола не запущена.") << QString();
+    QTest::newRow("broken project file") << "project" << QString::fromUtf8("это неправильно сформированный XML")
+                                         << QString();
     QTest::newRow("engine that cannot start (execution log)")
-        << "engine" << QString::fromUtf8("ОШИБКА: не удалось запустить процесс.");
+        << "engine" << QString::fromUtf8("ОШИБКА: не удалось запустить процесс.") << QString();
     QTest::newRow("objects left out of the lists")
-        << "left out" << QString::fromUtf8("Эти объекты источника данных «src» исключены из списков");
-    QTest::newRow("kind of an object left out") << "left out kind" << QString::fromUtf8("Представления: v\\u0001");
+        << "left out" << QString::fromUtf8("Эти объекты источника данных «src» исключены из списков") << QString();
+    QTest::newRow("kind of an object left out")
+        << "left out kind" << QString::fromUtf8("Представления: v\\u0001") << QString();
     QTest::newRow("project file the writer refuses")
-        << "document" << QString::fromUtf8("«s.t\\u0001» (Таблицы) содержит символ");
+        << "document" << QString::fromUtf8("«s.t\\u0001» (Таблицы) содержит символ") << QString();
+    QTest::newRow("engine that is no regular file")
+        << "engine fifo" << QString::fromUtf8("ОШИБКА: не удалось запустить процесс.")
+        << QString::fromUtf8("fifo: это не обычный файл.");
 }
 
 void RussianCatalogueTest::reasonsShowRussian()
 {
     QFETCH(QString, what);
     QFETCH(QString, beginning);
+    QFETCH(QString, ending);
     QTemporaryDir dir;
     QString reason;
     if (what == QLatin1String("ini")) {
@@ -321,9 +330,13 @@ void RussianCatalogueTest::reasonsShowRussian()
         reason = answer->message;
         qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
         qputenv("XDG_RUNTIME_DIR", runtime);
-    } else if (what == QLatin1String("engine")) {
+    } else if (what.startsWith(QLatin1String("engine"))) {
         YvQtInterlayers::ToolExecution::ExecutionCommand command;
         command.program = dir.filePath(QStringLiteral("no-such-engine"));
+        if (what == QLatin1String("engine fifo")) {
+            command.program = dir.filePath(QStringLiteral("fifo"));
+            QCOMPARE(::mkfifo(QFile::encodeName(command.program).constData(), 0700), 0);
+        }
         YvQtTasks::Task task(command, nullptr);
         QString logged;
         connect(&task, &YvQtTasks::Task::flashStandardOutErr, this, [&](const QString& text) { logged += text; });
@@ -351,6 +364,7 @@ void RussianCatalogueTest::reasonsShowRussian()
         reason = ProjectFileReader::read(broken.fileName()).problem;
     }
     QVERIFY2(reason.startsWith(beginning), qPrintable(reason));
+    QVERIFY2(reason.endsWith(ending), qPrintable(reason));
 }
 
 void RussianCatalogueTest::cleanupTestCase()

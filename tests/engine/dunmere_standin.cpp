@@ -36,6 +36,14 @@
 //   cut-report:N the normal run, its report written unchecked up to its
 //                first N bytes (for a negative N all but the last -N), ending
 //                well
+//   split-progress  the normal run, each progress marker written in two
+//                pieces with a pause between them
+//   helper:HOW:END  start a helper process that waits until killed, print the
+//                line "Dunmere stand-in: process P started child C", then end
+//                as END says: "exit:N", "crash" or "hang". HOW is a comma list:
+//                "keeps-output" (the helper holds the output pipes open) or
+//                "closes-output" (it closes them), and "ignores-term" (it
+//                ignores SIGTERM)
 // Whatever the mode, when DUNMERE_STANDIN_ENVIRONMENT_FILE names a file, the
 // stand-in first writes its whole environment there, each NAME=value ended by
 // a NUL byte.
@@ -80,6 +88,7 @@ namespace {
 int g_lineDelayMs = 0;
 bool g_crashMidway = false;
 bool g_splitTotals = false;
+bool g_splitProgress = false;
 
 // How the report is written: the report modes.
 enum class ReportWriting
@@ -342,6 +351,19 @@ void writeUnchecked(const QString& path, const QByteArray& bytes)
     ::close(fd);
 }
 
+void progressMarker(const QString& marker)
+{
+    if (!g_splitProgress) {
+        out(marker);
+        return;
+    }
+    // Cut inside the number, so only the two pieces together make a marker.
+    const qsizetype cut = marker.indexOf(QLatin1Char(':')) + 3;
+    writeAll(STDOUT_FILENO, marker.left(cut).toUtf8());
+    sleepMs(150);
+    writeAll(STDOUT_FILENO, marker.mid(cut).toUtf8() + '\n');
+}
+
 int runAssessment(const Switches& switches)
 {
     out(QStringLiteral("Dunmere stand-in: assessment run"));
@@ -385,7 +407,7 @@ int runAssessment(const Switches& switches)
         if (g_crashMidway)
             crash();
         if (showProgress)
-            out(QStringLiteral("[Conversion progress: %1]").arg(fraction, 0, 'f', 4));
+            progressMarker(QStringLiteral("[Conversion progress: %1]").arg(fraction, 0, 'f', 4));
         events.progress(fraction);
     }
     for (const ObjectGroup& group : project.groups) {
@@ -433,7 +455,7 @@ int runAssessment(const Switches& switches)
         return g_failAfterReportCode;
     }
     if (showProgress)
-        out(QStringLiteral("[Conversion progress: 1.0]"));
+        progressMarker(QStringLiteral("[Conversion progress: 1.0]"));
     events.progress(1.0);
     events.send(std::make_shared<TORLUEvent_ReportToWizzard>(html.toStdString(), reportPath.toStdString()));
     out(QStringLiteral("Assessment finished."));
@@ -566,6 +588,35 @@ int flood(const QString& count, const Switches& switches)
         ::pause();
 }
 
+// Like an engine that leaves a helper program behind when it ends. `how` and
+// `end` are the two parts of the "helper:HOW:END" mode.
+int startHelperAndEnd(const QString& how, const QString& end)
+{
+    const QStringList traits = how.split(QLatin1Char(','));
+    const pid_t helper = ::fork();
+    if (helper == 0) {
+        if (traits.contains(QLatin1String("ignores-term")))
+            std::signal(SIGTERM, SIG_IGN);
+        if (traits.contains(QLatin1String("closes-output"))) {
+            ::close(STDOUT_FILENO);
+            ::close(STDERR_FILENO);
+        }
+        for (;;)
+            ::pause();
+    }
+    if (helper < 0) {
+        err(QStringLiteral("ERROR: no helper process could be started."));
+        return 7;
+    }
+    out(QStringLiteral("Dunmere stand-in: process %1 started child %2").arg(::getpid()).arg(helper));
+    if (end.startsWith(QLatin1String("exit:")))
+        return end.mid(5).toInt();
+    if (end == QLatin1String("crash"))
+        crash();
+    for (;;)
+        ::pause();
+}
+
 [[noreturn]] void crash()
 {
     out(QStringLiteral("Dunmere stand-in: crashing"));
@@ -670,6 +721,10 @@ int main(int argc, char* argv[])
     }
     if (mode == QLatin1String("spawn-child"))
         spawnChildAndHang();
+    if (mode.startsWith(QLatin1String("helper:"))) {
+        const qsizetype endAt = mode.indexOf(QLatin1Char(':'), 7);
+        return startHelperAndEnd(mode.mid(7, endAt - 7), endAt < 0 ? QString() : mode.mid(endAt + 1));
+    }
     if (mode == QLatin1String("split-utf8")) {
         // U+20AC (three bytes), cut after its first byte.
         writeAll(STDOUT_FILENO, QByteArray("price: \xE2"));
@@ -691,6 +746,8 @@ int main(int argc, char* argv[])
         g_crashMidway = true;
     if (mode == QLatin1String("split-total"))
         g_splitTotals = true;
+    if (mode == QLatin1String("split-progress"))
+        g_splitProgress = true;
     if (mode == QLatin1String("invalid-utf8")) {
         // A lone continuation byte, a truncated sequence and an overlong form.
         writeAll(STDOUT_FILENO, QByteArray("bad bytes: \x80 \xE2\x82 \xC0\xAF end\n"));

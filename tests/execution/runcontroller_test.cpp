@@ -2,8 +2,10 @@
 // line, project and INI files), runs to their end, failures to start, crashes,
 // termination, progress from events and the fall-back when no port is free.
 
+#include "dbinfo/systemreason.h"
 #include "execution/dunmereassessmentmode.h"
 #include "execution/task.h"
+#include "heldeventports.h"
 #include "runtestsupport.h"
 
 #include <QCoreApplication>
@@ -11,14 +13,8 @@
 #include <QTest>
 
 #include <cerrno>
-#include <cstring>
 #include <memory>
 #include <vector>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using YvQtInterlayers::ToolExecution::DunmereAssessmentMode;
 using YvQtInterlayers::ToolExecution::DunmereExecution;
@@ -29,65 +25,6 @@ namespace Progress = YvQtTasks::Progress;
 namespace {
 constexpr int kRunTimeoutMs = 30000;
 
-// A UDP port held on the loopback address, bound as the event receiver binds
-// it (no address reuse), so a port that cannot be held here cannot be bound
-// there either.
-class HeldPort
-{
-public:
-    explicit HeldPort(quint16 port)
-        : fd(::socket(AF_INET, SOCK_DGRAM, 0))
-    {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (fd < 0) {
-            error = errno;
-        } else if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-            error = errno;
-            ::close(fd);
-            fd = -1;
-        }
-    }
-    ~HeldPort()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-    HeldPort(const HeldPort&) = delete;
-    HeldPort& operator=(const HeldPort&) = delete;
-    bool held() const { return fd >= 0; }
-    // The errno of the failed socket or bind; 0 when held.
-    int bindError() const { return error; }
-
-private:
-    int fd;
-    int error = 0;
-};
-
-// Every port of the event range out of the receiver's reach: held here, or
-// held by another program (the bind fails with EADDRINUSE, which the
-// receiver meets all the same). Returns how many another program holds, -1
-// on any other failure (told in `error`).
-int takeEventPorts(std::vector<std::unique_ptr<HeldPort>>& blockers, QString& error)
-{
-    int elsewhere = 0;
-    for (int port = DunmereExecution::kFirstEventPort; port <= DunmereExecution::kLastEventPort; ++port) {
-        auto held = std::make_unique<HeldPort>(quint16(port));
-        if (!held->held()) {
-            if (held->bindError() != EADDRINUSE) {
-                error = QStringLiteral("port %1: %2")
-                            .arg(port)
-                            .arg(QString::fromLocal8Bit(std::strerror(held->bindError())));
-                return -1;
-            }
-            ++elsewhere;
-        }
-        blockers.push_back(std::move(held));
-    }
-    return elsewhere;
-}
 } // namespace
 
 class RunControllerTest : public QObject
@@ -400,12 +337,14 @@ void RunControllerTest::engineMissing()
     m_runner->run(&m_watcher);
     // Reported before run() returns.
     QCOMPARE(m_watcher.finished, 1);
-    QCOMPARE(m_watcher.allOutput(), QStringLiteral("ERROR: Unable to start process."));
+    const QString error =
+        QStringLiteral("ERROR: Unable to start process. %1/Dunmere: %2.").arg(empty.path(), systemReason(ENOENT));
+    QCOMPARE(m_watcher.allOutput(), error);
     const auto status = m_runner->getTaskStatusList();
     QCOMPARE(status.size(), 1);
     QCOMPARE(status.first().state, TaskState::FailedToStart);
     QCOMPARE(status.first().exitStatus, TaskExitStatus::CrashExit);
-    QCOMPARE(status.first().errorText, QStringLiteral("ERROR: Unable to start process."));
+    QCOMPARE(status.first().errorText, error);
     QCOMPARE(m_runner->getEngineProgram(), empty.path() + QStringLiteral("/Dunmere"));
 }
 
@@ -505,21 +444,31 @@ void RunControllerTest::noFreePortFallsBack()
         cleanup();
         init();
     }
-    QCOMPARE(m_runner->getProgressImplementation(), Progress::Default);
+    // The markers on the engine's output give the progress instead, in
+    // order, and leave the output.
+    QCOMPARE(m_runner->getProgressImplementation(), Progress::EventSystemParseStdout);
     QVERIFY(output.contains(QLatin1String("Switch /SHOWPROGRESS")));
     QVERIFY(!output.contains(QLatin1String("Switch /EVENTPORT")));
-    QVERIFY(m_watcher.progress.isEmpty());
+    QVERIFY(!output.contains(QLatin1String("[Conversion progress")));
+    const QList<double> markers{1.0 / 3, 2.0 / 3, 1.0};
+    QCOMPARE(m_watcher.progress.size(), markers.size() + 1);
+    for (qsizetype i = 0; i < markers.size(); ++i)
+        QVERIFY2(qAbs(m_watcher.progress.at(i) - markers.at(i)) < 1e-4, qPrintable(QString::number(i)));
+    // Then the end of a run that succeeded.
+    QCOMPARE(m_watcher.progress.last(), 1.0);
 
-    // The fall-back stays: the next run tries no port and asks for no progress.
+    // The fall-back stays: the next run tries no port and reads the markers again.
     blockers.clear();
     newWatcher();
     QVERIFY(m_runner->initExecution());
     m_runner->run(&m_watcher);
     QTRY_COMPARE_WITH_TIMEOUT(m_watcher.finished, 1, kRunTimeoutMs);
     output = m_watcher.allOutput();
-    QVERIFY(!output.contains(QLatin1String("Switch /SHOWPROGRESS")));
+    QVERIFY(output.contains(QLatin1String("Switch /SHOWPROGRESS")));
     QVERIFY(!output.contains(QLatin1String("Switch /EVENTPORT")));
-    QCOMPARE(m_runner->getProgressImplementation(), Progress::Default);
+    QCOMPARE(m_runner->getProgressImplementation(), Progress::EventSystemParseStdout);
+    QCOMPARE(m_watcher.progress.size(), markers.size() + 1);
+    QVERIFY(qAbs(m_watcher.progress.first() - markers.first()) < 1e-4);
 }
 
 QTEST_GUILESS_MAIN(RunControllerTest)

@@ -8,9 +8,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QList>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <csignal>
 
 // Sets the stand-in's test mode for the children started in its lifetime.
 class StandinMode
@@ -106,6 +110,28 @@ inline bool processRuns(qint64 pid)
     return state != 'Z' && state != 'X';
 }
 
+// The running processes whose process group is `group`, read from /proc.
+inline QList<qint64> groupMembers(qint64 group)
+{
+    QList<qint64> members;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& entry : entries) {
+        bool isNumber = false;
+        const qint64 pid = entry.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) S ppid pgrp ...".
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields.at(2).toLongLong() == group && processRuns(pid))
+            members << pid;
+    }
+    return members;
+}
+
 // Waits, handling events, until `pid` no longer runs; false after `timeoutMs`.
 inline bool waitUntilEnded(qint64 pid, int timeoutMs)
 {
@@ -118,4 +144,25 @@ inline bool waitUntilEnded(qint64 pid, int timeoutMs)
         QThread::msleep(10);
     }
     return true;
+}
+
+// Waits, handling events, until no process of `group` runs; false after `timeoutMs`.
+inline bool waitUntilGroupEnded(qint64 group, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!groupMembers(group).isEmpty()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// Kills what is left of `group` (a failed test's leftovers), one by one.
+inline void killGroupLeftovers(qint64 group)
+{
+    for (qint64 pid : groupMembers(group))
+        ::kill(pid_t(pid), SIGKILL);
 }

@@ -1,6 +1,7 @@
 #include "execution/task.h"
 
 #include "coreapp.h"
+#include "dbinfo/systemreason.h"
 #include "standin.h"
 
 #include <QSignalSpy>
@@ -8,8 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace YvQtTasks;
 using YvQtInterlayers::ToolExecution::ExecutionCommand;
@@ -118,23 +122,58 @@ TEST_F(TaskTest, EmptyCommandIsTerminatedWithoutSignals)
     EXPECT_EQ(Task(nullptr).getState(), TaskState::Idle);
 }
 
-TEST_F(TaskTest, MissingProgramFailsToStart)
+// A start that fails says why, as the system tells it apart: the reason that
+// follows the program's path is told by the error's code.
+TEST_F(TaskTest, FailedStartNamesTheReason)
 {
     QTemporaryDir dir;
-    Task task(ExecutionCommand{dir.filePath("no-such-engine"), {"/STATS"}}, nullptr);
-    QSignalSpy output(&task, &Task::flashStandardOutErr);
-    QSignalSpy started(&task, &Task::executionStarted);
-    QSignalSpy finished(&task, &Task::executionFinished);
-    task.execute();
-    // Everything happens before execute() returns.
-    EXPECT_EQ(started.count(), 1);
-    EXPECT_EQ(finished.count(), 1);
-    ASSERT_EQ(output.count(), 1);
-    EXPECT_EQ(output.at(0).at(0).toString(), "ERROR: Unable to start process.");
-    EXPECT_EQ(task.getState(), TaskState::FailedToStart);
-    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::CrashExit);
-    EXPECT_EQ(task.getErrorText(), "ERROR: Unable to start process.");
-    EXPECT_EQ(task.getExitCode(), 1);
+    const auto file = [&dir](const char* name, const QByteArray& content, QFileDevice::Permissions permissions) {
+        QFile made(dir.filePath(name));
+        if (made.open(QIODevice::WriteOnly))
+            made.write(content);
+        made.close();
+        made.setPermissions(permissions);
+        return made.fileName();
+    };
+    const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions runnable = readWrite | QFileDevice::ExeOwner | QFileDevice::ExeGroup;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0700), 0);
+    struct Case
+    {
+        const char* what;
+        QString program;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing", dir.filePath("no-such-engine"), systemReason(ENOENT)},
+        {"a file where a folder should be", file("plain", "x", runnable) + "/Dunmere", systemReason(ENOTDIR)},
+        {"a folder", dir.filePath("folder"), systemReason(EISDIR)},
+        {"no execute permission", file("not-executable", "#!/bin/sh\n", readWrite), systemReason(EACCES)},
+        {"a FIFO", dir.filePath("fifo"), "it is not a regular file"},
+        // Runnable to look at, refused by the system when started.
+        {"no program format", file("garbage", QByteArray(64, '\x01'), runnable), systemReason(ENOEXEC)},
+        {"a missing interpreter", file("script", "#!/no/such/interpreter\n", runnable), systemReason(ENOENT)},
+    };
+    for (const Case& c : cases) {
+        Task task(ExecutionCommand{c.program, {"/STATS"}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        QSignalSpy started(&task, &Task::executionStarted);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        // Everything happens before execute() returns.
+        EXPECT_EQ(started.count(), 1) << c.what;
+        EXPECT_EQ(finished.count(), 1) << c.what;
+        const QString expected = "ERROR: Unable to start process. " + c.program + ": ";
+        EXPECT_TRUE(task.getErrorText().startsWith(expected)) << c.what << ": " << task.getErrorText().toStdString();
+        EXPECT_TRUE(task.getErrorText().endsWith(c.reason + "."))
+            << c.what << ": " << task.getErrorText().toStdString();
+        ASSERT_EQ(output.count(), 1) << c.what;
+        EXPECT_EQ(output.at(0).at(0).toString(), task.getErrorText()) << c.what;
+        EXPECT_EQ(task.getState(), TaskState::FailedToStart) << c.what;
+        EXPECT_EQ(task.getExitStatus(), TaskExitStatus::CrashExit) << c.what;
+        EXPECT_EQ(task.getExitCode(), 1) << c.what;
+    }
 }
 
 TEST_F(TaskTest, BareProgramNameIsNeverLookedUpThroughPath)
@@ -246,6 +285,81 @@ TEST_F(TaskTest, EndingARunEndsTheEnginesChildren)
         EXPECT_TRUE(waitUntilEnded(spawned.child, kWaitMs)) << c.how << ": child " << spawned.child << " lives on";
         if (processRuns(spawned.child))
             ::kill(pid_t(spawned.child), SIGKILL);
+    }
+}
+
+// However the engine ends, nothing it started outlives it: a helper holding
+// the output pipes or not, one that ignores SIGTERM (it gets SIGKILL after
+// the grace), after an exit, a failure, a crash, a kill from outside, and
+// Terminate once the engine has ended.
+TEST_F(TaskTest, NoHelperOutlivesTheEngine)
+{
+    enum class End
+    {
+        Itself,
+        KilledFromOutside,
+        TerminateAfterTheEnd,
+    };
+    struct Case
+    {
+        const char* mode;
+        End end;
+    };
+    const Case cases[] = {
+        {"helper:keeps-output:exit:0", End::Itself},
+        {"helper:closes-output:exit:0", End::Itself},
+        {"helper:keeps-output:exit:3", End::Itself},
+        {"helper:closes-output:exit:3", End::Itself},
+        {"helper:keeps-output:crash", End::Itself},
+        {"helper:closes-output:crash", End::Itself},
+        {"helper:keeps-output,ignores-term:exit:0", End::Itself},
+        {"helper:closes-output,ignores-term:crash", End::Itself},
+        {"helper:keeps-output:hang", End::KilledFromOutside},
+        {"helper:closes-output,ignores-term:exit:0", End::TerminateAfterTheEnd},
+    };
+    for (const Case& c : cases) {
+        StandinMode mode(c.mode);
+        Task task(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
+        if (c.end == End::KilledFromOutside)
+            ::kill(pid_t(spawned.engine), SIGKILL);
+        ASSERT_TRUE(finished.count() == 1 || finished.wait(kWaitMs)) << c.mode;
+        if (c.end == End::TerminateAfterTheEnd)
+            task.terminate();
+
+        EXPECT_TRUE(waitUntilGroupEnded(spawned.engine, kWaitMs))
+            << c.mode << ": the engine's child " << spawned.child << " lives on";
+        EXPECT_FALSE(processRuns(spawned.child)) << c.mode;
+        killGroupLeftovers(spawned.engine);
+    }
+}
+
+// A task that goes away ends at once what its engine left, grace or not: the
+// wizard's exit leaves nothing behind.
+TEST_F(TaskTest, DestroyingTheTaskEndsTheHelperAtOnce)
+{
+    for (const char* modeName :
+         {"helper:keeps-output,ignores-term:exit:0", "helper:closes-output,ignores-term:crash"}) {
+        StandinMode mode(modeName);
+        auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(task.get(), &Task::flashStandardOutErr);
+        QSignalSpy finished(task.get(), &Task::executionFinished);
+        task->execute();
+        ASSERT_TRUE(finished.wait(kWaitMs)) << modeName;
+        const SpawnedProcesses spawned = SpawnedProcesses::fromOutput(joined(output));
+        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
+        ASSERT_TRUE(processRuns(spawned.child)) << modeName;
+        task.reset();
+        EXPECT_TRUE(groupMembers(spawned.engine).isEmpty()) << modeName;
+        killGroupLeftovers(spawned.engine);
     }
 }
 

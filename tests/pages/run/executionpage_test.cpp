@@ -2,12 +2,14 @@
 // the engine stand-in, its log, "Total:" summary, state text and buttons, and
 // the runs that cannot start, crash, print bad bytes or are terminated.
 
+#include "dbinfo/systemreason.h"
 #include "execution/executionwatcherqobject.h"
 #include "execution/progressbaranimated.h"
 #include "failingfilesystem.h"
 #include "pages/executionpage.h"
 #include "pages/outputlinelimiter.h"
 #include "pagetestsupport.h"
+#include "tests/execution/heldeventports.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/execution/standin.h"
 
@@ -62,6 +64,8 @@ private Q_SLOTS:
 
     void runToTheEnd();
     void splitTotalLineIsCounted();
+    void markersMoveTheBarWithEveryPortTaken_data();
+    void markersMoveTheBarWithEveryPortTaken();
     void totalsFromPieces_data();
     void totalsFromPieces();
     void engineMissing();
@@ -155,6 +159,55 @@ void ExecutionPageTest::splitTotalLineIsCounted()
     QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
 }
 
+void ExecutionPageTest::markersMoveTheBarWithEveryPortTaken_data()
+{
+    QTest::addColumn<QByteArray>("mode");
+    QTest::newRow("whole markers") << QByteArray("slow");
+    QTest::newRow("split markers") << QByteArray("split-progress");
+}
+
+// With no event port to bind, the engine is asked for its progress markers,
+// and they move the bar while it runs, in order, whole or split between
+// two reads.
+void ExecutionPageTest::markersMoveTheBarWithEveryPortTaken()
+{
+    QFETCH(QByteArray, mode);
+    StandinModeGuard standin(mode);
+    qputenv("DUNMERE_STANDIN_DELAY_MS", "30");
+    // A port that another program frees between the look and the run lets the
+    // run bind it: that attempt starts again, with a fresh window.
+    std::vector<std::unique_ptr<HeldPort>> blockers;
+    QList<int> whileRunning;
+    for (int attempt = 1;; ++attempt) {
+        blockers.clear();
+        QString error;
+        const int elsewhere = takeEventPorts(blockers, error);
+        QVERIFY2(elsewhere >= 0, qPrintable(error));
+        whileRunning.clear();
+        connect(page()->progressBar->progressBar, &QProgressBar::valueChanged, this, [&](int value) {
+            if (page()->getStateStr() == ExecutionPage::kStateStarted && value > 0)
+                whileRunning << value;
+        });
+        QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+        if (elsewhere == 0 || attempt == 5 || !log().contains(QLatin1String("Switch /EVENTPORT")))
+            break;
+        qInfo("attempt %d: a port another program held was freed meanwhile", attempt);
+        m_fixture = std::make_unique<PageFixture>();
+    }
+    qunsetenv("DUNMERE_STANDIN_DELAY_MS");
+    QVERIFY(log().contains(QLatin1String("Switch /SHOWPROGRESS")));
+    QVERIFY(!log().contains(QLatin1String("Switch /EVENTPORT")));
+
+    // The markers of the two object groups and of the report: a third, two
+    // thirds, all.
+    const int full = YvQtWidgets::ExecutionWatcherQObject::kProgressResolution;
+    QCOMPARE(whileRunning, (QList<int>{int(0.3333 * full), int(0.6667 * full), full}));
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QCOMPARE(bar->value(), bar->maximum());
+    QVERIFY(bar->format().startsWith(QLatin1String("Assessment process 100")));
+}
+
 void ExecutionPageTest::totalsFromPieces_data()
 {
     QTest::addColumn<QStringList>("pieces");
@@ -191,9 +244,11 @@ void ExecutionPageTest::engineMissing()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
     const QString command = m_fixture->window->getAssessmentCommandLineString();
-    // The runner's error line follows the command text directly; the message
-    // names the engine the runner really tried.
-    QVERIFY2(log().contains(command + QStringLiteral("ERROR: Unable to start process.")), qPrintable(log()));
+    // The runner's error line follows the command text directly and says
+    // why; the message names the engine the runner really tried.
+    const QString error = QStringLiteral("ERROR: Unable to start process. %1/Dunmere: %2.")
+                              .arg(QDir::toNativeSeparators(noEngine.path()), systemReason(ENOENT));
+    QVERIFY2(log().contains(command + error), qPrintable(log()));
     QVERIFY(log().contains(QStringLiteral("Process %1/Dunmere can't be started.").arg(noEngine.path())));
     QVERIFY(!log().contains(QLatin1String("dunmere.exe")));
     QVERIFY(page()->isComplete());
@@ -240,27 +295,44 @@ void ExecutionPageTest::terminateSaysTerminated()
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
 }
 
-// The engine's own children go with it: on Terminate, and when the user
-// closes the wizard during a run (Cancel, then No to saving), after which the
-// program ends and the window is destroyed.
+// The engine's own children go with it: on Terminate, when the user closes
+// the wizard during a run (Cancel, then No to saving), after which the
+// program ends and the window is destroyed, and when the engine ends by
+// itself and leaves a helper running, holding its output or not, whether the
+// wizard stays open or is closed at once (the helper ignoring SIGTERM is
+// given no grace then).
 void ExecutionPageTest::endingTheRunEndsTheEnginesChildren_data()
 {
+    QTest::addColumn<QByteArray>("mode");
+    QTest::addColumn<bool>("runEndsByItself");
     QTest::addColumn<bool>("closeWizard");
-    QTest::newRow("Terminate") << false;
-    QTest::newRow("Cancel, No") << true;
+    QTest::newRow("Terminate") << QByteArray("spawn-child") << false << false;
+    QTest::newRow("Cancel, No") << QByteArray("spawn-child") << false << true;
+    QTest::newRow("exit 0, helper holds the output") << QByteArray("helper:keeps-output:exit:0") << true << false;
+    QTest::newRow("exit 3, helper closed the output") << QByteArray("helper:closes-output:exit:3") << true << false;
+    QTest::newRow("crash, helper ignores SIGTERM")
+        << QByteArray("helper:keeps-output,ignores-term:crash") << true << false;
+    QTest::newRow("exit 0, then Cancel at once")
+        << QByteArray("helper:keeps-output,ignores-term:exit:0") << true << true;
 }
 
 void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
 {
+    QFETCH(QByteArray, mode);
+    QFETCH(bool, runEndsByItself);
     QFETCH(bool, closeWizard);
-    StandinModeGuard mode("spawn-child");
+    StandinModeGuard standin(mode);
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     SpawnedProcesses spawned;
     QTRY_VERIFY_WITH_TIMEOUT((spawned = SpawnedProcesses::fromOutput(log())).child != 0, kRunTimeoutMs);
-    QVERIFY(processRuns(spawned.engine));
-    QVERIFY(processRuns(spawned.child));
+    if (runEndsByItself)
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    else
+        QVERIFY(processRuns(spawned.engine));
 
     if (closeWizard) {
+        // Within the helper's grace, unless this machine is very slow.
+        const bool helperRanAtClose = processRuns(spawned.child);
         m_fixture->answers.onDialog = [](QDialog& dialog) {
             auto* box = qobject_cast<QMessageBox*>(&dialog);
             for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
@@ -272,16 +344,19 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
         m_fixture->window->reject();
         QVERIFY(!m_fixture->window->isVisible());
         m_fixture->window.reset();
-    } else {
+        // Gone with the window, without a moment's wait.
+        const bool outlived = helperRanAtClose && processRuns(spawned.child);
+        killGroupLeftovers(spawned.engine);
+        QVERIFY2(!outlived, qPrintable(QStringLiteral("the engine's child %1 outlives the window").arg(spawned.child)));
+    } else if (!runEndsByItself) {
         QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
         QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
     }
     const bool engineEnded = waitUntilEnded(spawned.engine, kRunTimeoutMs);
-    const bool childEnded = waitUntilEnded(spawned.child, kRunTimeoutMs);
-    if (!childEnded)
-        ::kill(pid_t(spawned.child), SIGKILL);
+    const bool groupEnded = waitUntilGroupEnded(spawned.engine, kRunTimeoutMs);
+    killGroupLeftovers(spawned.engine);
     QVERIFY(engineEnded);
-    QVERIFY2(childEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
+    QVERIFY2(groupEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
 }
 
 void ExecutionPageTest::crashHalfWay()
