@@ -16,6 +16,9 @@ namespace {
 // One slice of work per turn of the event loop: far below what a person
 // notices, long enough that a small folder is done in the first.
 constexpr qint64 kSliceMs = 10;
+// Entries the first slice takes whatever the time, so that a folder of a few
+// files is done before start() returns on a loaded machine too.
+constexpr int kFirstSliceEntries = 500;
 
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -71,7 +74,7 @@ bool ExportFolderCleaner::start(const QString& projectDir)
     m_phase = Phase::Files;
     if (!openListing(listed, 0))
         return true;
-    if (runFor(kSliceMs))
+    if (runFor(kSliceMs, kFirstSliceEntries))
         return true;
     m_timer->start();
     return false;
@@ -84,14 +87,14 @@ void ExportFolderCleaner::cancel()
     m_phase = Phase::Idle;
 }
 
-bool ExportFolderCleaner::runFor(qint64 budgetMs)
+bool ExportFolderCleaner::runFor(qint64 budgetMs, int leastEntries)
 {
     QElapsedTimer clock;
     clock.start();
-    while (isRunning()) {
+    for (int entries = 1; isRunning(); ++entries) {
         if (!step())
             return true;
-        if (clock.elapsed() >= budgetMs)
+        if (entries >= leastEntries && clock.elapsed() >= budgetMs)
             return !isRunning();
     }
     return true;
@@ -169,7 +172,8 @@ bool ExportFolderCleaner::enter(int parent, const QByteArray& name)
     // Once the reports folder itself is handled, nothing is left to do.
     const auto handled = [this] { return !m_levels.empty() || done(); };
     const auto unlinkEntry = [&] {
-        return ::unlinkat(parent, name.constData(), 0) == 0 || errno == ENOENT ? handled() : fail(entryPath(name), errno);
+        return ::unlinkat(parent, name.constData(), 0) == 0 || errno == ENOENT ? handled()
+                                                                               : fail(entryPath(name), errno);
     };
     struct stat info
     {
@@ -315,8 +319,8 @@ void ExportFolderCleaner::closeAll()
 
 bool ExportFolderCleaner::fail(const QByteArray& relativePath, int error)
 {
-    m_failedPath = relativePath.isEmpty() ? m_exportPath
-                                          : m_exportPath + QLatin1Char('/') + QFile::decodeName(relativePath);
+    m_failedPath =
+        relativePath.isEmpty() ? m_exportPath : m_exportPath + QLatin1Char('/') + QFile::decodeName(relativePath);
     m_reason = systemReason(error);
     return done();
 }

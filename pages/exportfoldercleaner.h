@@ -38,9 +38,6 @@ public:
     // Stops without finished(); what was removed stays removed.
     void cancel();
     bool isRunning() const { return m_phase != Phase::Idle; }
-    // Works without the event loop until over or until `budgetMs` passed;
-    // true when over.
-    bool runFor(qint64 budgetMs);
 
     // After the end: empty when everything was removed, else the entry that
     // stayed (the first one) and the system's reason.
@@ -68,6 +65,9 @@ private:
     };
 
     void slice();
+    // Works without the event loop until over, or until `budgetMs` passed
+    // and at least `leastEntries` entries were handled; true when over.
+    bool runFor(qint64 budgetMs, int leastEntries = 1);
     // One entry's worth of work; false once over.
     bool step();
     bool stepFiles();
