@@ -147,6 +147,6 @@ private:
     QTimer* m_showTimer = nullptr;
     QFile m_outputLog;
     QString m_outputLogPath;
-    // Empties the output folder before each run, a slice per turn of the event loop.
+    // Empties the output folder before each run, the engine waiting for it.
     ExportFolderCleaner* m_cleaner = nullptr;
 };

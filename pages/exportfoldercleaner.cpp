@@ -3,7 +3,6 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTimer>
 
 #include <cerrno>
 
@@ -13,12 +12,12 @@
 
 namespace {
 
-// One slice of work per turn of the event loop: far below what a person
-// notices, long enough that a small folder is done in the first.
-constexpr qint64 kSliceMs = 10;
-// Entries the first slice takes whatever the time, so that a folder of a few
-// files is done before start() returns on a loaded machine too.
-constexpr int kFirstSliceEntries = 500;
+// Work done before start() returns, the rest going to a thread of its own: a
+// small folder is done at once, and a single slow call of the file system
+// holds the window only this once. At least the entries, so that a folder of
+// a few files is done at once on a loaded machine too.
+constexpr qint64 kAtOnceMs = 10;
+constexpr int kAtOnceEntries = 500;
 
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -31,15 +30,12 @@ bool isDotOrDotDot(const char* name)
 
 ExportFolderCleaner::ExportFolderCleaner(QObject* parent)
     : QObject(parent)
-    , m_timer(new QTimer(this))
 {
-    m_timer->setInterval(0);
-    connect(m_timer, &QTimer::timeout, this, &ExportFolderCleaner::slice);
 }
 
 ExportFolderCleaner::~ExportFolderCleaner()
 {
-    closeAll();
+    cancel();
 }
 
 bool ExportFolderCleaner::start(const QString& projectDir)
@@ -72,40 +68,51 @@ bool ExportFolderCleaner::start(const QString& projectDir)
     if (listed < 0)
         return !fail(QByteArray(), errno);
     m_phase = Phase::Files;
-    if (!openListing(listed, 0))
+    if (!openListing(listed, 0) || runFor(kAtOnceMs, kAtOnceEntries))
         return true;
-    if (runFor(kSliceMs, kFirstSliceEntries))
-        return true;
-    m_timer->start();
+    // From here on only the thread touches the walk, until it is joined.
+    m_running = true;
+    m_stop = false;
+    const quint64 generation = ++m_generation;
+    m_worker = std::thread([this, generation] {
+        while (!m_stop && step()) { }
+        QMetaObject::invokeMethod(
+            this, [this, generation] { workerDone(generation); }, Qt::QueuedConnection);
+    });
     return false;
 }
 
 void ExportFolderCleaner::cancel()
 {
-    m_timer->stop();
+    m_stop = true;
+    if (m_worker.joinable())
+        m_worker.join();
+    m_running = false;
     closeAll();
     m_phase = Phase::Idle;
+}
+
+void ExportFolderCleaner::workerDone(quint64 generation)
+{
+    // Cancelled meanwhile, or an end of an earlier start.
+    if (generation != m_generation || !m_running)
+        return;
+    m_worker.join();
+    m_running = false;
+    Q_EMIT finished();
 }
 
 bool ExportFolderCleaner::runFor(qint64 budgetMs, int leastEntries)
 {
     QElapsedTimer clock;
     clock.start();
-    for (int entries = 1; isRunning(); ++entries) {
+    for (int entries = 1; m_phase != Phase::Idle; ++entries) {
         if (!step())
             return true;
         if (entries >= leastEntries && clock.elapsed() >= budgetMs)
-            return !isRunning();
+            return false;
     }
     return true;
-}
-
-void ExportFolderCleaner::slice()
-{
-    if (!runFor(kSliceMs))
-        return;
-    m_timer->stop();
-    Q_EMIT finished();
 }
 
 bool ExportFolderCleaner::step()

@@ -9,8 +9,9 @@
 // Open files and memory stay bounded whatever the depth: one folder is open
 // at a time (besides `Export`), and going back up reopens ".." and checks by
 // device and inode that it is the folder it came from. Per level only that
-// identity, the place in its listing and the name are kept. The work runs in
-// short slices on the event loop, so the window answers meanwhile.
+// identity, the place in its listing and the name are kept. What is not done
+// at once goes on in a thread of its own, so the window answers meanwhile
+// however slow the file system is; finished() comes in the object's thread.
 
 #include <QObject>
 #include <QString>
@@ -19,9 +20,9 @@
 
 #include <dirent.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
-
-class QTimer;
 
 class ExportFolderCleaner : public QObject
 {
@@ -35,9 +36,10 @@ public:
     // when it is over already (a small folder is done at once); otherwise
     // finished() follows.
     bool start(const QString& projectDir);
-    // Stops without finished(); what was removed stays removed.
+    // Stops without finished(), waiting for the call of the file system
+    // under way; what was removed stays removed.
     void cancel();
-    bool isRunning() const { return m_phase != Phase::Idle; }
+    bool isRunning() const { return m_running; }
 
     // After the end: empty when everything was removed, else the entry that
     // stayed (the first one) and the system's reason.
@@ -64,8 +66,8 @@ private:
         int nameLength;
     };
 
-    void slice();
-    // Works without the event loop until over, or until `budgetMs` passed
+    void workerDone(quint64 generation);
+    // Works until over, or until `budgetMs` passed
     // and at least `leastEntries` entries were handled; true when over.
     bool runFor(qint64 budgetMs, int leastEntries = 1);
     // One entry's worth of work; false once over.
@@ -100,5 +102,9 @@ private:
     QByteArray m_path;
     QString m_failedPath;
     QString m_reason;
-    QTimer* m_timer = nullptr;
+    // Set while the thread goes on with the walk.
+    bool m_running = false;
+    std::atomic<bool> m_stop{false};
+    quint64 m_generation = 0;
+    std::thread m_worker;
 };

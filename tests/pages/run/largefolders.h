@@ -22,8 +22,8 @@ inline bool makeFolderChain(const QString& path, int depth)
         return false;
     int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (int level = 0; folder >= 0 && level < depth; ++level) {
-        const int next = ::mkdirat(folder, "d", 0777) == 0 ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC)
-                                                           : -1;
+        const int next =
+            ::mkdirat(folder, "d", 0777) == 0 ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
         ::close(folder);
         folder = next;
     }
