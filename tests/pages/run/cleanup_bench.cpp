@@ -57,8 +57,8 @@ void CleanupBench::emptyingTheOutputFolder()
     meter.start();
     clock.start();
     fixture.window->next();
-    const bool done = QTest::qWaitFor(
-        [&] { return page->getStateStr() == ExecutionPage::kStateNotStarted; }, kCleanTimeoutMs);
+    const bool done =
+        QTest::qWaitFor([&] { return page->getStateStr() == ExecutionPage::kStateNotStarted; }, kCleanTimeoutMs);
     const qint64 took = clock.elapsed();
     const double stall = meter.stop();
     const qint64 grownKb = HolliskTest::statusKb("VmHWM") - residentKb;
