@@ -145,6 +145,14 @@ The assessment was not started, so that an earlier report is not taken for this 
         <source>The engine&apos;s output could not be written to %1 (%2); from here on long lines are kept only as shown.</source>
         <translation>Не удалось записать вывод ядра в %1 (%2); далее длинные строки сохраняются только в показанном виде.</translation>
     </message>
+    <message>
+        <source>Removing the output of an earlier run from %1 ...</source>
+        <translation>Удаляются результаты прежнего запуска из %1 ...</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Removing the earlier output was stopped by the user; the assessment was not started.&lt;/b&gt;</source>
+        <translation>&lt;br&gt;&lt;b&gt;Удаление прежних результатов остановлено пользователем; оценка не запущена.&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -728,6 +736,10 @@ Please copy the file to a place where you may write, and name the copy in the da
 Please copy the file to a place where you may write, and name the copy in the data source, or ask for the right to write in that folder.</source>
         <translation>Файл базы данных «%1» источника данных «%2» находится в папке «%3», где вам нельзя создавать файлы (%4). %5
 Скопируйте файл туда, где вам можно записывать, и укажите копию в источнике данных, или попросите право на запись в эту папку.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: %2.</source>
+        <translation>Не удалось записать файл настроек «%1»: %2.</translation>
     </message>
 </context>
 <context>
