@@ -795,19 +795,20 @@ void ExecutionPageTest::deepChainUnderALowFileLimit()
     QVERIFY2(grownKb < kMemoryBoundKb, qPrintable(QStringLiteral("%1 kB more at the peak").arg(grownKb)));
 }
 
-// A clean-up that lasts runs in slices: the event loop turns while the folder
-// is still there, and Terminate stops it before the engine starts; the next
-// Execute finishes it.
+// A clean-up that lasts goes on while the window answers: the event loop
+// turns while the folder is still there. Terminate stops it before the engine
+// starts, and the next Execute finishes it; closing the window stops it too.
 void ExecutionPageTest::windowAnswersDuringALongCleanup_data()
 {
-    QTest::addColumn<bool>("terminate");
-    QTest::newRow("to its end") << false;
-    QTest::newRow("Terminate") << true;
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("to its end") << QString();
+    QTest::newRow("Terminate") << "Terminate";
+    QTest::newRow("Cancel, No") << "Cancel";
 }
 
 void ExecutionPageTest::windowAnswersDuringALongCleanup()
 {
-    QFETCH(bool, terminate);
+    QFETCH(QString, stop);
     constexpr double kStallBoundMs = 500;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
     QVERIFY(HolliskTest::makeWideFolder(reports, 20, 1000));
@@ -820,19 +821,40 @@ void ExecutionPageTest::windowAnswersDuringALongCleanup()
     QTimer::singleShot(0, page(), [&] {
         thereAtTheFirstTurn = QFileInfo::exists(reports);
         QVERIFY(!page()->isComplete());
-        if (terminate)
+        if (stop == QLatin1String("Terminate")) {
             QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+        } else if (stop == QLatin1String("Cancel")) {
+            m_fixture->answers.onDialog = [](QDialog& dialog) {
+                auto* box = qobject_cast<QMessageBox*>(&dialog);
+                for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+                    if (button->text() == QLatin1String("No"))
+                        button->click();
+                }
+                return dialog.result();
+            };
+            m_fixture->window->reject();
+        }
     });
     HolliskTest::LoopStallMeter meter;
     meter.start();
     m_fixture->window->next();
+    if (stop == QLatin1String("Cancel")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->window->isVisible(), kRunTimeoutMs);
+        QVERIFY(thereAtTheFirstTurn);
+        QVERIFY(!page()->isCleaning());
+        const QStringList left = QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QTest::qWait(100);
+        QCOMPARE(QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
+        QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+        return;
+    }
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     const double stallMs = meter.stop();
     QVERIFY(thereAtTheFirstTurn);
     QVERIFY2(stallMs < kStallBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
     QVERIFY(m_fixture->answers.messages.isEmpty());
     QVERIFY(page()->isComplete());
-    if (!terminate) {
+    if (stop.isEmpty()) {
         QVERIFY(!QFileInfo::exists(reports));
         QVERIFY(log().contains(QLatin1String("can't be started")));
         return;
