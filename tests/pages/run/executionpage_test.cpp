@@ -769,7 +769,7 @@ void ExecutionPageTest::cleaningFollowsNoLink()
 void ExecutionPageTest::deepChainUnderALowFileLimit()
 {
     constexpr int kDepth = 10000;
-    constexpr qint64 kMemoryBoundKb = 32 * 1024;
+    [[maybe_unused]] constexpr qint64 kMemoryBoundKb = 32 * 1024;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
     QVERIFY(HolliskTest::makeFolderChain(reports, kDepth));
     QTemporaryDir noEngine;
@@ -792,7 +792,12 @@ void ExecutionPageTest::deepChainUnderALowFileLimit()
 
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY(!QFileInfo::exists(reports));
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer keeps freed memory back for a while: the peak then says nothing.
     QVERIFY2(grownKb < kMemoryBoundKb, qPrintable(QStringLiteral("%1 kB more at the peak").arg(grownKb)));
+#else
+    Q_UNUSED(grownKb);
+#endif
 }
 
 // A clean-up that lasts goes on while the window answers: the event loop
