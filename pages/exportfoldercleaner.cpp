@@ -41,8 +41,6 @@ ExportFolderCleaner::~ExportFolderCleaner()
 bool ExportFolderCleaner::start(const QString& projectDir)
 {
     cancel();
-    m_failedPath.clear();
-    m_reason.clear();
     m_exportPath = projectDir + QStringLiteral("/Export");
     const int project = ::open(QFile::encodeName(projectDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (project < 0) {
@@ -90,6 +88,8 @@ void ExportFolderCleaner::cancel()
     m_running = false;
     closeAll();
     m_phase = Phase::Idle;
+    m_failedPath.clear();
+    m_reason.clear();
 }
 
 void ExportFolderCleaner::workerDone(quint64 generation)

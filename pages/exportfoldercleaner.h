@@ -37,7 +37,8 @@ public:
     // finished() follows.
     bool start(const QString& projectDir);
     // Stops without finished(), waiting for the call of the file system
-    // under way; what was removed stays removed.
+    // under way, and forgets an earlier failure; what was removed stays
+    // removed.
     void cancel();
     bool isRunning() const { return m_running; }
 
