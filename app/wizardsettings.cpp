@@ -1,6 +1,7 @@
 #include "app/wizardsettings.h"
 
 #include "app/regularfile.h"
+#include "dbinfo/systemreason.h"
 
 #include <QDebug>
 #include <QDir>
@@ -11,10 +12,15 @@
 #include <QObject>
 #include <QStringList>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -57,6 +63,39 @@ QHash<QString, std::pair<FileState, QString>>& unusableFiles()
 {
     static QHash<QString, std::pair<FileState, QString>> files;
     return files;
+}
+
+// QSettings keeps the reason of a failed write to itself. Its steps taken
+// again (the folders made, a file of `bytes` written beside the settings
+// file and synced, then removed) fail the same way and give the system's
+// reason; 0 when they succeed now.
+int writeFailure(const QString& path, qint64 bytes)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
+    for (qsizetype slash = 0; slash != -1;) {
+        slash = folder.indexOf('/', slash + 1);
+        const QByteArray step = slash == -1 ? folder : folder.left(slash);
+        if (::mkdir(step.constData(), 0777) != 0 && errno != EEXIST)
+            return errno;
+    }
+    QByteArray probe = folder + "/." + QFile::encodeName(QFileInfo(path).fileName()) + ".XXXXXX";
+    const int fd = ::mkostemp(probe.data(), O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int error = 0;
+    const QByteArray block(4096, ' ');
+    for (qint64 left = bytes; left > 0 && error == 0;) {
+        const ssize_t written = ::write(fd, block.constData(), size_t(std::min<qint64>(left, block.size())));
+        if (written < 0 && errno != EINTR)
+            error = errno;
+        else if (written > 0)
+            left -= written;
+    }
+    if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL)
+        error = errno;
+    ::close(fd);
+    ::unlink(probe.constData());
+    return error;
 }
 
 } // namespace
@@ -195,9 +234,14 @@ bool WizardSettings::sync()
     case QSettings::NoError:
         m_errorString.clear();
         return true;
-    case QSettings::AccessError:
-        m_errorString = QObject::tr("The settings file \"%1\" could not be written.").arg(nativePath);
+    case QSettings::AccessError: {
+        // At least a page, as the file takes on disk.
+        const int error = writeFailure(m_path, std::max<qint64>(4096, QFileInfo(m_path).size() + 4096));
+        m_errorString = error == 0 ? QObject::tr("The settings file \"%1\" could not be written.").arg(nativePath)
+                                   : QObject::tr("The settings file \"%1\" could not be written: %2.")
+                                         .arg(nativePath, systemReason(error));
         break;
+    }
     case QSettings::FormatError:
         m_errorString = QObject::tr("The settings file \"%1\" is not in a readable format.").arg(nativePath);
         break;

@@ -4,10 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -32,21 +31,52 @@ bool CheckedFileWriter::open(QFileDevice::Permissions permissions)
     m_error.clear();
     m_committed = false;
     if (m_mode == Mode::Replace) {
-        // QSaveFile words this and the errors below in English of its own:
-        // the system's reason is told instead, in the person's language.
+        // Every step by a call of our own, so that a failure gives that
+        // call's reason, in the person's language.
         if (QFileInfo(m_path).isDir())
             return fail(systemReason(EISDIR));
-        auto file = std::make_unique<QSaveFile>(m_path);
+        // A link is written through, to the file it names.
+        QFileInfo target(m_path);
+        for (int depth = 0; target.isSymLink() && depth < kMaxLinkDepth; ++depth)
+            target = QFileInfo(target.symLinkTarget());
+        m_finalName = QFile::encodeName(target.filePath());
+        struct stat existing
+        {
+        };
+        const bool exists = ::stat(m_finalName.constData(), &existing) == 0;
         // Never the old file itself: a failure half way would destroy it.
-        file->setDirectWriteFallback(false);
-        m_file = std::move(file);
-        errno = 0;
-        if (!m_file->open(QIODevice::WriteOnly)) {
-            // Set by the call that failed: the temporary file's creation, or
-            // the check that an existing file may be written.
-            const int error = errno;
-            return fail(error != 0 ? systemReason(error) : m_file->errorString());
+        if (exists && ::access(m_finalName.constData(), W_OK) != 0)
+            return fail(systemReason(errno));
+        const QByteArray folder = QFile::encodeName(target.absolutePath());
+        // Short, whatever the file's name: a name near the limit still has room.
+        const QByteArray prefix = folder + "/.replacement-";
+        int fd = -1;
+        for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+            m_temporaryName = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36);
+            fd = ::open(m_temporaryName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd < 0 && errno != EEXIST) {
+                m_temporaryName.clear();
+                return fail(systemReason(errno));
+            }
         }
+        if (fd < 0) {
+            m_temporaryName.clear();
+            return fail(systemReason(EEXIST));
+        }
+        // The old file's permissions stay with the new one.
+        if (exists && ::fchmod(fd, existing.st_mode & 07777) != 0) {
+            const int error = errno;
+            ::close(fd);
+            dropReplacement();
+            return fail(systemReason(error));
+        }
+        auto file = std::make_unique<QFile>();
+        if (!file->open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            dropReplacement();
+            return fail(file->errorString());
+        }
+        m_file = std::move(file);
     } else {
         // Opened without waiting: a FIFO in the log's place would hold the
         // window until some program read it. One that is read takes the log.
@@ -61,8 +91,8 @@ bool CheckedFileWriter::open(QFileDevice::Permissions permissions)
             return fail(m_file->errorString());
         }
     }
-    if (permissions && !m_file->setPermissions(permissions))
-        return fail(m_file->errorString());
+    if (permissions && ::fchmod(m_file->handle(), modeBits(permissions)) != 0)
+        return fail(systemReason(errno));
     return true;
 }
 
@@ -98,8 +128,7 @@ bool CheckedFileWriter::commit()
             fail(QObject::tr("the file is not open"));
         return false;
     }
-    // A file system that reserves space late reports a full disk only here;
-    // QSaveFile ignores what its own sync says.
+    // A file system that reserves space late reports a full disk only here.
     if (!failed() && ::fsync(m_file->handle()) != 0 && errno != EINVAL && errno != EROFS)
         fail(systemReason(errno));
 
@@ -112,9 +141,13 @@ bool CheckedFileWriter::commit()
         dropReplacement();
         return false;
     }
-    auto* save = static_cast<QSaveFile*>(m_file.get());
-    if (!save->commit())
-        return fail(save->errorString());
+    m_file->close();
+    if (::rename(m_temporaryName.constData(), m_finalName.constData()) != 0) {
+        fail(systemReason(errno));
+        dropReplacement();
+        return false;
+    }
+    m_temporaryName.clear();
     m_committed = true;
     return true;
 }
@@ -169,10 +202,9 @@ bool CheckedFileWriter::fail(const QString& reason)
 
 void CheckedFileWriter::dropReplacement()
 {
-    auto* save = static_cast<QSaveFile*>(m_file.get());
-    if (!save || !save->isOpen())
-        return;
-    // Marked as failed, commit() removes the temporary file and leaves the old one.
-    save->cancelWriting();
-    save->commit();
+    if (m_file)
+        m_file->close();
+    if (!m_temporaryName.isEmpty())
+        ::unlink(m_temporaryName.constData());
+    m_temporaryName.clear();
 }

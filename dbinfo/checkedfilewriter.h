@@ -5,6 +5,7 @@
 // system's reason, never as a file that silently ends up empty. It lives in
 // the lowest wizard folder so that every layer can use it.
 
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
 
@@ -59,8 +60,14 @@ private:
     bool fail(const QString& reason);
     void dropReplacement();
 
+    // Links a replaced file's name leads through before the file itself.
+    static constexpr int kMaxLinkDepth = 40;
+
     QString m_path;
     Mode m_mode;
+    // Replace: the file the name leads to, and the new one beside it until commit().
+    QByteArray m_finalName;
+    QByteArray m_temporaryName;
     std::unique_ptr<QFileDevice> m_file;
     QString m_error;
     bool m_committed = false;

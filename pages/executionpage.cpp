@@ -9,6 +9,7 @@
 #include "execution/executionwatcherqobject.h"
 #include "execution/iyvwizard.h"
 #include "execution/progressbaranimated.h"
+#include "pages/exportfoldercleaner.h"
 #include "pages/outputlinelimiter.h"
 
 #include <QDir>
@@ -27,9 +28,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -77,74 +76,6 @@ int openExportFolder(const QString& projectDir, bool create, int* error)
     return folder;
 }
 
-// The names in the open folder `folder`, sorted; false with `*error` when it
-// cannot be read.
-bool entryNames(int folder, QList<QByteArray>* names, int* error)
-{
-    const int listing = ::dup(folder);
-    DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (!entries) {
-        *error = errno;
-        if (listing >= 0)
-            ::close(listing);
-        return false;
-    }
-    errno = 0;
-    while (const dirent* entry = ::readdir(entries)) {
-        const QByteArray name(entry->d_name);
-        if (name != "." && name != "..")
-            *names << name;
-    }
-    *error = errno;
-    ::closedir(entries);
-    std::sort(names->begin(), names->end());
-    return *error == 0;
-}
-
-// Removes the entry `name` of the open folder `parent`, and for a folder
-// everything in it, never following a link: each step works on the folder
-// opened before it, so an entry swapped for a link meanwhile is removed
-// itself, never what it points to. True when nothing is left; on failure the
-// entry that stayed (`shownPath`, or one inside it) and the system's reason.
-bool removeEntryAt(int parent, const QByteArray& name, const QString& shownPath, QString* failedPath, QString* reason)
-{
-    const auto fail = [&](const QString& where, int error) {
-        *failedPath = where;
-        *reason = systemReason(error);
-        return false;
-    };
-    const auto unlinkEntry = [&] {
-        return ::unlinkat(parent, name.constData(), 0) == 0 || errno == ENOENT || fail(shownPath, errno);
-    };
-    struct stat info
-    {
-    };
-    if (::fstatat(parent, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT || fail(shownPath, errno);
-    if (!S_ISDIR(info.st_mode))
-        return unlinkEntry();
-
-    const int folder = ::openat(parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (folder < 0) {
-        // A link or a file took the folder's place after it was looked at.
-        if (errno == ELOOP || errno == ENOTDIR)
-            return unlinkEntry();
-        return errno == ENOENT || fail(shownPath, errno);
-    }
-    QList<QByteArray> entries;
-    int error = 0;
-    bool removed = entryNames(folder, &entries, &error) || fail(shownPath, error);
-    for (const QByteArray& entry : std::as_const(entries)) {
-        if (!removed)
-            break;
-        removed =
-            removeEntryAt(folder, entry, shownPath + QLatin1Char('/') + QFile::decodeName(entry), failedPath, reason);
-    }
-    ::close(folder);
-    return removed &&
-           (::unlinkat(parent, name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT || fail(shownPath, errno));
-}
-
 } // namespace
 
 ExecutionPage::ExecutionPage(int id, QWidget* wizard)
@@ -169,13 +100,18 @@ void ExecutionPage::initControls()
     m_showTimer = new QTimer(this);
     m_showTimer->setInterval(0);
     connect(m_showTimer, &QTimer::timeout, this, &ExecutionPage::showSlices);
+    m_cleaner = new ExportFolderCleaner(this);
+    connect(m_cleaner, &ExportFolderCleaner::finished, this, &ExecutionPage::afterCleaning);
 
     backButton = new QPushButton(tr("< Back"), this);
     backButton->setEnabled(false);
     // The window is the page's parent while it builds its pages.
     auto* window = qobject_cast<QWizard*>(parentWidget());
-    if (host() && window)
+    if (host() && window) {
         connect(backButton, &QPushButton::clicked, window, &QWizard::back);
+        // A window closed during a clean-up leaves the rest as it is.
+        connect(window, &QDialog::finished, m_cleaner, &ExportFolderCleaner::cancel);
+    }
 
     terminateButton = new QPushButton(tr("Terminate"), this);
     terminateButton->setObjectName(QStringLiteral("main_term"));
@@ -241,12 +177,38 @@ void ExecutionPage::onInitializePage()
         refuseRun(refusal);
         return;
     }
+    m_cleaner->cancel();
     // A run that cannot clear an earlier report cannot show its own.
-    const QString notCleaned = cleanResultDirectory();
-    if (!notCleaned.isEmpty()) {
-        refuseRun(notCleaned);
+    const QString projectDir = field(QStringLiteral("projectDir")).toString();
+    // Without a project directory the folder would be "/Export".
+    if (projectDir.isEmpty() || m_cleaner->start(projectDir)) {
+        afterCleaning();
         return;
     }
+    appendParagraph(tr("Removing the output of an earlier run from %1 ...")
+                        .arg(QDir::toNativeSeparators(projectDir + QStringLiteral("/Export")).toHtmlEscaped()));
+}
+
+void ExecutionPage::afterCleaning()
+{
+    if (!m_cleaner->failedPath().isEmpty()) {
+        refuseRun(tr("The output folder of an earlier run could not be emptied: \"%1\" could not be removed (%2).\n"
+                     "The assessment was not started, so that an earlier report is not taken for this run's.")
+                      .arg(QDir::toNativeSeparators(m_cleaner->failedPath()), m_cleaner->reason()));
+        return;
+    }
+    // A long clean-up gives another wizard time to take the folder: asked
+    // again before the INI file and the run.
+    QString refusal;
+    if (host() && !host()->keepProjectDirectory(&refusal)) {
+        refuseRun(refusal);
+        return;
+    }
+    startRun();
+}
+
+void ExecutionPage::startRun()
+{
     m_runReportPath = reportFilePath(field(QStringLiteral("projectDir")).toString());
     const QFileInfo before(m_runReportPath);
     if (before.exists())
@@ -294,56 +256,6 @@ void ExecutionPage::refuseRun(const QString& reason)
     host()->setWizardButtonLayout(WizardHost::DefaultLayout);
     host()->setWizardCustomButtonHiddenStatus(true, false, false);
     Q_EMIT completeChanged();
-}
-
-QString ExecutionPage::cleanResultDirectory()
-{
-    const QString projectDir = field(QStringLiteral("projectDir")).toString();
-    // Without a project directory the folder would be "/Export".
-    if (projectDir.isEmpty())
-        return QString();
-    const QString exportPath = projectDir + QStringLiteral("/Export");
-
-    QString failedPath;
-    QString reason;
-    int error = 0;
-    const int exportFolder = openExportFolder(projectDir, false, &error);
-    if (exportFolder < 0) {
-        // No project or output folder, or a file or a link in the folder's
-        // place: nothing of an earlier run to remove, and nothing followed.
-        if (error == ENOENT || error == ENOTDIR || error == ELOOP)
-            return QString();
-        failedPath = exportPath;
-        reason = systemReason(error);
-    } else {
-        // The files with an extension (not hidden ones, not folders) and the
-        // reports folder, whatever stands in its place.
-        QList<QByteArray> names;
-        bool removed = entryNames(exportFolder, &names, &error);
-        if (!removed) {
-            failedPath = exportPath;
-            reason = systemReason(error);
-        }
-        for (const QByteArray& name : std::as_const(names)) {
-            struct stat info
-            {
-            };
-            if (!removed || name.startsWith('.') || !name.contains('.') ||
-                (::fstatat(exportFolder, name.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(info.st_mode)))
-                continue;
-            removed = removeEntryAt(exportFolder, name, exportPath + QLatin1Char('/') + QFile::decodeName(name),
-                                    &failedPath, &reason);
-        }
-        if (removed)
-            removed =
-                removeEntryAt(exportFolder, "reports", exportPath + QStringLiteral("/reports"), &failedPath, &reason);
-        ::close(exportFolder);
-        if (removed)
-            return QString();
-    }
-    return tr("The output folder of an earlier run could not be emptied: \"%1\" could not be removed (%2).\n"
-              "The assessment was not started, so that an earlier report is not taken for this run's.")
-        .arg(QDir::toNativeSeparators(failedPath), reason);
 }
 
 void ExecutionPage::openOutputLog()
@@ -580,6 +492,17 @@ void ExecutionPage::onExecutionFinished()
 
 void ExecutionPage::terminateAssesmentTool()
 {
+    if (m_cleaner->isRunning() && host()) {
+        m_cleaner->cancel();
+        m_runRefused = true;
+        m_stateStr = kStateNotStarted;
+        appendParagraph(
+            tr("<br><b>Removing the earlier output was stopped by the user; the assessment was not started.</b>"));
+        host()->setWizardButtonLayout(WizardHost::DefaultLayout);
+        host()->setWizardCustomButtonHiddenStatus(true, false, false);
+        Q_EMIT completeChanged();
+        return;
+    }
     if (m_stateStr != kStateStarted || !host())
         return;
     // Set before the runner reports the end, so the run is never taken for
@@ -595,6 +518,10 @@ bool ExecutionPage::isComplete() const
 {
     if (!host())
         return false;
+    if (m_cleaner->isRunning()) {
+        backButton->setEnabled(false);
+        return false;
+    }
     const auto statuses = host()->getTaskStatusList();
     if (statuses.isEmpty()) {
         if (!m_runRefused)
@@ -605,4 +532,9 @@ bool ExecutionPage::isComplete() const
     const bool complete = statuses.first().exitStatus != YvQtTasks::TaskExitStatus::Running;
     backButton->setEnabled(complete);
     return complete;
+}
+
+bool ExecutionPage::isCleaning() const
+{
+    return m_cleaner->isRunning();
 }

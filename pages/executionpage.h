@@ -12,6 +12,7 @@
 #include <deque>
 #include <memory>
 
+class ExportFolderCleaner;
 class OutputLineLimiter;
 class QPushButton;
 class QTextEdit;
@@ -64,6 +65,10 @@ public:
     // whole: the run's report file, absent before the run or changed since.
     bool runWroteReport(const QString& path) const { return runReport(path) == RunReport::Whole; }
 
+    // Whether the output folder of an earlier run is still being emptied;
+    // the engine starts after that.
+    bool isCleaning() const;
+
     // Whether output or notes received are still to be shown: the view takes
     // them in slices, a few per turn of the event loop.
     bool viewIsBehind() const { return !m_toShow.empty(); }
@@ -93,9 +98,11 @@ private:
     };
 
     void initControls();
-    // Empties the output folder of an earlier run; what could not be
-    // removed, and why, when that failed.
-    QString cleanResultDirectory();
+    // After the output folder of an earlier run was emptied (or failed to
+    // be): starts the run, or refuses it naming what stayed.
+    void afterCleaning();
+    // Writes the INI file and starts the engine.
+    void startRun();
     // Starts the file that keeps the run's whole output; without it the
     // view's notes say that cut text is not kept.
     void openOutputLog();
@@ -140,4 +147,6 @@ private:
     QTimer* m_showTimer = nullptr;
     QFile m_outputLog;
     QString m_outputLogPath;
+    // Empties the output folder before each run, the engine waiting for it.
+    ExportFolderCleaner* m_cleaner = nullptr;
 };

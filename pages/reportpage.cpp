@@ -282,8 +282,9 @@ void ReportPage::openWithDesktop(const QString& path, bool folder)
         const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
         const ExecutionPage::RunReport report =
             execution ? execution->runReport(reportPath()) : ExecutionPage::RunReport::NotThisRun;
-        if (!folder && report != ExecutionPage::RunReport::NotThisRun) {
-            // The run ended well: what is wrong with its report is known.
+        if (!folder && (report != ExecutionPage::RunReport::NotThisRun || target.exists())) {
+            // The run ended well, or a file lies there that is not this run's
+            // whole report: the page's reason is the true one.
             ModalDialogs::information(
                 this, tr("Warning"),
                 QStringLiteral("<p>%1</p>")

@@ -204,6 +204,14 @@ The assessment was not started, so that an earlier report is not taken for this 
         <source>The engine&apos;s output could not be written to %1 (%2); from here on long lines are kept only as shown.</source>
         <translation>Не удалось записать вывод ядра в %1 (%2); далее длинные строки сохраняются только в показанном виде.</translation>
     </message>
+    <message>
+        <source>Removing the output of an earlier run from %1 ...</source>
+        <translation>Удаляются результаты прежнего запуска из %1 ...</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Removing the earlier output was stopped by the user; the assessment was not started.&lt;/b&gt;</source>
+        <translation>&lt;br&gt;&lt;b&gt;Удаление прежних результатов остановлено пользователем; оценка не запущена.&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -803,6 +811,10 @@ Please copy the file to a place where you may write, and name the copy in the da
     <message>
         <source>A name shown with \uHHHH holds that character (a control character, U+FFFE or U+FFFF): it is valid text, but the project file cannot carry it, so the engine could not be given the name. Rename the objects in the database to assess them.</source>
         <translation>Имя, показанное с \uHHHH, содержит этот символ (управляющий символ, U+FFFE или U+FFFF): это допустимый текст, но файл проекта не может его хранить, поэтому передать такое имя движку нельзя. Чтобы оценить эти объекты, переименуйте их в базе данных.</translation>
+    </message>
+    <message>
+        <source>The settings file &quot;%1&quot; could not be written: %2.</source>
+        <translation>Не удалось записать файл настроек «%1»: %2.</translation>
     </message>
 </context>
 <context>

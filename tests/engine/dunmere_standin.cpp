@@ -33,6 +33,8 @@
 //   no-report    the normal run, ending well without writing its report
 //   unchecked-report  the normal run, its report written without checking the
 //                writes (a full disk leaves it empty or cut), ending well
+//   upper-case-report  the normal run, its report closed by "</BODY>" and
+//                "</HTML>"
 //   cut-report:N the normal run, its report written unchecked up to its
 //                first N bytes (for a negative N all but the last -N), ending
 //                well
@@ -104,6 +106,7 @@ int g_failAfterReportCode = 0;
 // all but that many at its end).
 bool g_cutReport = false;
 qsizetype g_reportBytes = 0;
+bool g_upperCaseReport = false;
 
 [[noreturn]] void crash();
 
@@ -337,7 +340,7 @@ QString reportHtml(const Project& project, const QString& target)
             html += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>\n").arg(h(object.schema), h(object.name));
         html += QStringLiteral("</table>\n");
     }
-    html += QStringLiteral("</body>\n</html>\n");
+    html += g_upperCaseReport ? QStringLiteral("</BODY>\n</HTML>\n") : QStringLiteral("</body>\n</html>\n");
     return html;
 }
 
@@ -765,6 +768,8 @@ int main(int argc, char* argv[])
         g_reportWriting = ReportWriting::None;
     if (mode == QLatin1String("unchecked-report"))
         g_reportWriting = ReportWriting::Unchecked;
+    if (mode == QLatin1String("upper-case-report"))
+        g_upperCaseReport = true;
     if (mode.startsWith(QLatin1String("cut-report:"))) {
         g_reportWriting = ReportWriting::Unchecked;
         g_cutReport = true;

@@ -1348,6 +1348,8 @@ void SettingsTest::failedWriteIsReported()
     QCOMPARE(m_answers.messages.size(), 1);
     QCOMPARE(m_answers.messages.first().icon, QMessageBox::Critical);
     QVERIFY(m_answers.messages.first().text.contains(QStringLiteral("could not be written")));
+    QVERIFY2(m_answers.messages.first().text.contains(QString::fromLocal8Bit(std::strerror(ENOTDIR))),
+             qPrintable(m_answers.messages.first().text));
 
     // Saving on Cancel reports it and keeps the wizard open, so the user can still choose.
     m_answers.messages.clear();

@@ -6,12 +6,14 @@
 #include "execution/executionwatcherqobject.h"
 #include "execution/progressbaranimated.h"
 #include "failingfilesystem.h"
+#include "largefolders.h"
 #include "pages/executionpage.h"
 #include "pages/outputlinelimiter.h"
 #include "pagetestsupport.h"
 #include "tests/execution/heldeventports.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/execution/standin.h"
+#include "tests/support/loopstallmeter.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +24,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
 
 #include <cerrno>
 #include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +97,11 @@ private Q_SLOTS:
     void manyLinesShownWholeAndInOrder();
     void cleaningFollowsNoLink_data();
     void cleaningFollowsNoLink();
+    void deepChainUnderALowFileLimit();
+    void windowAnswersDuringALongCleanup_data();
+    void windowAnswersDuringALongCleanup();
+    void folderMovedOutDuringTheCleanup_data();
+    void folderMovedOutDuringTheCleanup();
 
 private:
     QString outputLogPath() const { return m_fixture->projectFile(QStringLiteral("Export/engine_output.log")); }
@@ -471,6 +480,7 @@ void ExecutionPageTest::enteringAgainCleansOutputFolder()
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/old.log"))));
     QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/README"))));
+    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/.hidden.log"))));
     QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export/keep.d"))));
     QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/reports/stale.html"))));
 
@@ -484,6 +494,7 @@ void ExecutionPageTest::enteringAgainCleansOutputFolder()
     QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/old.log"))));
     QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
     QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/README"))));
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/.hidden.log"))));
     QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/keep.d"))));
 }
 
@@ -827,6 +838,156 @@ void ExecutionPageTest::cleaningFollowsNoLink()
     QCOMPARE(QFileInfo(m_fixture->projectFile(link)).isSymLink(), linkStays);
     if (!linkStays)
         QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
+}
+
+// A chain of 10,000 folders left in Export/reports goes with a file limit of
+// 64, and the memory it takes stays small: the walk keeps neither a folder
+// open nor a path per level.
+void ExecutionPageTest::deepChainUnderALowFileLimit()
+{
+    constexpr int kDepth = 10000;
+    [[maybe_unused]] constexpr qint64 kMemoryBoundKb = 32 * 1024;
+    const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(HolliskTest::makeFolderChain(reports, kDepth));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit lowered = before;
+    lowered.rlim_cur = 64;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &before); });
+    QVERIFY(HolliskTest::resetMemoryPeak());
+    const qint64 residentKb = HolliskTest::statusKb("VmRSS");
+    m_fixture->window->next();
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    const qint64 grownKb = HolliskTest::statusKb("VmHWM") - residentKb;
+    restore.dismiss();
+    ::setrlimit(RLIMIT_NOFILE, &before);
+
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    QVERIFY(!QFileInfo::exists(reports));
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer keeps freed memory back for a while: the peak then says nothing.
+    QVERIFY2(grownKb < kMemoryBoundKb, qPrintable(QStringLiteral("%1 kB more at the peak").arg(grownKb)));
+#else
+    Q_UNUSED(grownKb);
+#endif
+}
+
+// A clean-up that lasts goes on while the window answers: the event loop
+// turns while the folder is still there. Terminate stops it before the engine
+// starts, and the next Execute finishes it; closing the window stops it too.
+void ExecutionPageTest::windowAnswersDuringALongCleanup_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("to its end") << QString();
+    QTest::newRow("Terminate") << "Terminate";
+    QTest::newRow("Cancel, No") << "Cancel";
+}
+
+void ExecutionPageTest::windowAnswersDuringALongCleanup()
+{
+    QFETCH(QString, stop);
+    constexpr double kStallBoundMs = 500;
+    const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(HolliskTest::makeWideFolder(reports, 20, 1000));
+    QVERIFY(HolliskTest::makeFolderChain(reports + QStringLiteral("/deep"), 2000));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    bool thereAtTheFirstTurn = false;
+    QTimer::singleShot(0, page(), [&] {
+        thereAtTheFirstTurn = QFileInfo::exists(reports);
+        QVERIFY(!page()->isComplete());
+        if (stop == QLatin1String("Terminate")) {
+            QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+        } else if (stop == QLatin1String("Cancel")) {
+            m_fixture->answers.onDialog = [](QDialog& dialog) {
+                auto* box = qobject_cast<QMessageBox*>(&dialog);
+                for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+                    if (button->text() == QLatin1String("No"))
+                        button->click();
+                }
+                return dialog.result();
+            };
+            m_fixture->window->reject();
+        }
+    });
+    HolliskTest::LoopStallMeter meter;
+    meter.start();
+    m_fixture->window->next();
+    if (stop == QLatin1String("Cancel")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->window->isVisible(), kRunTimeoutMs);
+        QVERIFY(thereAtTheFirstTurn);
+        QVERIFY(!page()->isCleaning());
+        const QStringList left = QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QTest::qWait(100);
+        QCOMPARE(QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
+        QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    const double stallMs = meter.stop();
+    QVERIFY(thereAtTheFirstTurn);
+    QVERIFY2(stallMs < kStallBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+    QVERIFY(page()->isComplete());
+    if (stop.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(reports));
+        QVERIFY(log().contains(QLatin1String("can't be started")));
+        return;
+    }
+    QVERIFY2(log().endsWith(QLatin1String("the assessment was not started.")), qPrintable(log()));
+    QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+    QVERIFY(QFileInfo::exists(reports));
+    QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("can't be started")), 4 * kRunTimeoutMs);
+    QVERIFY(!QFileInfo::exists(reports));
+}
+
+// The folder being emptied is moved out of the project between two slices,
+// a link to where it went left in its place or not: the walk never goes up
+// into the folder it was moved to, and removes the link itself.
+void ExecutionPageTest::folderMovedOutDuringTheCleanup_data()
+{
+    QTest::addColumn<bool>("linkInItsPlace");
+    QTest::newRow("moved out") << false;
+    QTest::newRow("moved out, a link in its place") << true;
+}
+
+void ExecutionPageTest::folderMovedOutDuringTheCleanup()
+{
+    QFETCH(bool, linkInItsPlace);
+    const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(HolliskTest::makeFolderChain(reports, 10000));
+    QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
+    QVERIFY(outside.isValid());
+    QVERIFY(touch(outside.filePath(QStringLiteral("keep.txt"))));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    bool moved = false;
+    QTimer::singleShot(0, page(), [&] {
+        const QString top = reports + QStringLiteral("/d");
+        moved = QFile::rename(top, outside.filePath(QStringLiteral("moved")));
+        if (linkInItsPlace)
+            QVERIFY(QFile::link(outside.path(), top));
+    });
+    m_fixture->window->next();
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    QVERIFY2(moved, "the clean-up was over before the first turn of the event loop");
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("keep.txt"))));
+    QVERIFY(QFileInfo(outside.filePath(QStringLiteral("moved"))).isDir());
+    QVERIFY(!QFileInfo::exists(reports));
 }
 
 QTEST_MAIN(ExecutionPageTest)

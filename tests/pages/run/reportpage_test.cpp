@@ -398,6 +398,8 @@ void ReportPageTest::reportOnlyFromThisRun_data()
     QTest::newRow("ended well, its report without the blank after its closing tag")
         << QByteArray("cut-report:-1") << false << QString();
     QTest::newRow("ended well, its report written unchecked") << QByteArray("unchecked-report") << false << QString();
+    QTest::newRow("ended well, its report closed by an upper-case tag")
+        << QByteArray("upper-case-report") << false << QString();
     // Reports far larger than the end that is read of them.
     QTest::newRow("ended well, a large report") << QByteArray("many-objects") << false << QString();
     QTest::newRow("ended well, a large report one byte short of its closing tag")
@@ -446,11 +448,12 @@ void ReportPageTest::reportOnlyFromThisRun()
     QCOMPARE(m_fixture->answers.messages.size(), linked ? 0 : 1);
     if (linked)
         return;
-    // A run that ended well has its report's fault told again; another run
-    // gets the general advice.
+    // A run that ended well, or one that left a file, has the page's reason
+    // told again; another run gets the general advice.
     const QString told = m_fixture->answers.messages.first().text;
-    if (why.startsWith(QLatin1String("The assessment process ended")))
-        QCOMPARE(told, QStringLiteral("<p>%1</p>").arg(why.arg(report).toHtmlEscaped()));
+    if (why.startsWith(QLatin1String("The assessment process ended")) || QFileInfo::exists(report))
+        QCOMPARE(told, QStringLiteral("<p>%1</p>")
+                           .arg(why.arg(report).toHtmlEscaped().replace(QLatin1Char('\n'), QLatin1String("<br>"))));
     else
         QVERIFY2(told.startsWith(QLatin1String("A report was not generated due to some reasons.")), qPrintable(told));
 }

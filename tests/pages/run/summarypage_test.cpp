@@ -45,6 +45,7 @@ private Q_SLOTS:
     void savedSummaryMasksPasswords();
     void savedSummaryTrustedConnection();
     void saveCancelledOrRefused();
+    void saveUnderTheLongestName();
     void saveFailureGivesTheSystemsReason_data();
     void saveFailureGivesTheSystemsReason();
     void preparationFailureIsToldAndRetried_data();
@@ -334,6 +335,23 @@ void SummaryPageTest::savedSummaryTrustedConnection()
     QVERIFY(saved.contains(QLatin1String("\nDatabase: \nUse trusted connection\n\nSelected objects info:")));
     QVERIFY(!saved.contains(QLatin1String("Password:")));
     QVERIFY(!saved.contains(QLatin1String("target-user")));
+}
+
+// A name of 255 bytes, the most a folder entry holds, is saved and saved
+// over: the file written beside it first needs no longer name.
+void SummaryPageTest::saveUnderTheLongestName()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    const QString chosen = m_fixture->projectFile(QString(251, QLatin1Char('s')) + QStringLiteral(".txt"));
+    const QStringList before = QDir(m_fixture->project.path()).entryList(QDir::AllEntries | QDir::Hidden);
+    m_fixture->answers.chosenPath = chosen;
+    for (int time = 0; time < 2; ++time) {
+        page()->browseSaveSummary();
+        QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+        QVERIFY(readAll(chosen).startsWith(QLatin1String("Source database: demo\n")));
+    }
+    QCOMPARE(QDir(m_fixture->project.path()).entryList(QDir::AllEntries | QDir::Hidden),
+             QStringList(before) << QFileInfo(chosen).fileName());
 }
 
 void SummaryPageTest::saveCancelledOrRefused()

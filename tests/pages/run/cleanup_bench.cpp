@@ -1,0 +1,75 @@
+// Execute with a large output folder of an earlier run: a chain of 10,000
+// folders and a folder of 100,000 files in Export/reports. For each, the
+// time until the run starts, the peak memory taken above what was resident
+// before, and the longest stall of the window's event loop, which must stay
+// within 100 ms.
+
+#include "largefolders.h"
+#include "pages/executionpage.h"
+#include "pagetestsupport.h"
+#include "tests/support/loopstallmeter.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kCleanTimeoutMs = 600000;
+constexpr double kStallBudgetMs = 100.0;
+
+} // namespace
+
+class CleanupBench : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void emptyingTheOutputFolder_data();
+    void emptyingTheOutputFolder();
+};
+
+void CleanupBench::emptyingTheOutputFolder_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("files");
+    QTest::newRow("a chain of 10,000 folders") << 10000 << 0;
+    QTest::newRow("100,000 files") << 0 << 100000;
+    QTest::newRow("nothing") << 0 << 0;
+}
+
+void CleanupBench::emptyingTheOutputFolder()
+{
+    QFETCH(int, depth);
+    QFETCH(int, files);
+    PageFixture fixture;
+    const QString reports = fixture.projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(depth == 0 || HolliskTest::makeFolderChain(reports, depth));
+    QVERIFY(files == 0 || HolliskTest::makeWideFolder(reports, 1, files));
+    QTemporaryDir noEngine;
+    fixture.useEngineFrom(noEngine.path());
+    QVERIFY(fixture.walkTo(BasePage::SummaryPageId));
+    ExecutionPage* page = fixture.window->getExecutionPage();
+
+    QVERIFY(HolliskTest::resetMemoryPeak());
+    const qint64 residentKb = HolliskTest::statusKb("VmRSS");
+    HolliskTest::LoopStallMeter meter;
+    QElapsedTimer clock;
+    meter.start();
+    clock.start();
+    fixture.window->next();
+    const bool done =
+        QTest::qWaitFor([&] { return page->getStateStr() == ExecutionPage::kStateNotStarted; }, kCleanTimeoutMs);
+    const qint64 took = clock.elapsed();
+    const double stall = meter.stop();
+    const qint64 grownKb = HolliskTest::statusKb("VmHWM") - residentKb;
+    QVERIFY2(done, qPrintable(QStringLiteral("not done in %1 s").arg(took / 1000.0)));
+    QVERIFY2(fixture.answers.messages.isEmpty(), qPrintable(fixture.answers.messages.value(0).text));
+    QVERIFY(!QFileInfo::exists(reports));
+    qInfo("%s: removed in %lld ms, peak memory +%lld kB, longest event-loop stall %.1f ms (budget %.0f ms)",
+          QTest::currentDataTag(), took, grownKb, stall, kStallBudgetMs);
+    QVERIFY2(stall <= kStallBudgetMs,
+             qPrintable(QStringLiteral("the window was held for %1 ms").arg(stall, 0, 'f', 1)));
+}
+
+QTEST_MAIN(CleanupBench)
+#include "cleanup_bench.moc"
