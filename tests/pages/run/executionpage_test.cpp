@@ -100,6 +100,12 @@ private:
     }
     ExecutionPage* page() const { return m_fixture->window->getExecutionPage(); }
     QString log() const { return page()->logWindow->toPlainText(); }
+    // A piece of output as the runner gives it: the bytes for the file, the text for the view.
+    void feed(const QString& piece) const
+    {
+        page()->onEngineOutputRead(piece.toUtf8());
+        page()->onStdoutFeeded(piece);
+    }
 
     std::unique_ptr<PageFixture> m_fixture;
 };
@@ -179,7 +185,7 @@ void ExecutionPageTest::totalsFromPieces()
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     for (const QString& piece : pieces)
-        page()->onStdoutFeeded(piece);
+        feed(piece);
     QCOMPARE(page()->getTotalSummary(), summary);
     QVERIFY(log().endsWith(pieces.join(QString())));
 }
@@ -191,9 +197,9 @@ void ExecutionPageTest::engineMissing()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
     const QString command = m_fixture->window->getAssessmentCommandLineString();
-    // The runner's error line follows the command text directly; the message
-    // names the engine the runner really tried.
-    QVERIFY2(log().contains(command + QStringLiteral("ERROR: Unable to start process.")), qPrintable(log()));
+    // The runner's error line follows the command text on a line of its own;
+    // the message names the engine the runner really tried.
+    QVERIFY2(log().contains(command + QStringLiteral("\nERROR: Unable to start process.")), qPrintable(log()));
     QVERIFY(log().contains(QStringLiteral("Process %1/Dunmere can't be started.").arg(noEngine.path())));
     QVERIFY(!log().contains(QLatin1String("dunmere.exe")));
     QVERIFY(page()->isComplete());
@@ -595,9 +601,10 @@ void ExecutionPageTest::longLinesAreCutInTheView()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     const QString before = log();
     for (const QString& piece : pieces)
-        page()->onStdoutFeeded(piece);
+        feed(piece);
 
-    QString expected;
+    // The output starts on a line of its own after the page's notes.
+    QString expected = QStringLiteral("\n");
     for (const QString& part : view)
         expected += part.startsWith(QLatin1Char('#')) ? cutNote(part.mid(1).toLongLong()) : part;
     const QString shown = log().mid(before.size());
@@ -676,13 +683,13 @@ void ExecutionPageTest::manyLinesShownWholeAndInOrder()
     if (terminate)
         QTRY_VERIFY_WITH_TIMEOUT(readAll(outputLogPath()).contains(QLatin1String("waiting until killed")),
                                  kRunTimeoutMs);
-    page()->onStdoutFeeded(lines);
+    feed(lines);
     bool behindAtTheClick = false;
     if (terminate) {
         QTimer::singleShot(0, page()->terminateButton, [&] {
             behindAtTheClick = page()->viewIsBehind();
             QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
-            page()->onStdoutFeeded(afterTheEnd);
+            feed(afterTheEnd);
         });
         QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
         QVERIFY2(behindAtTheClick, "the click came after the view had caught up");
