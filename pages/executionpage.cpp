@@ -49,9 +49,11 @@ constexpr qsizetype kMaxPendingOutput = 1024;
 // The view takes output in slices that lay out within a few milliseconds,
 // as many in one turn of the event loop as fit in its time, so that the
 // window answers at once and each turn's cost of painting is paid rarely.
+// The engine's output is read between turns only: a short turn keeps the
+// engine from waiting on a full pipe.
 constexpr int kSliceLines = 200;
 constexpr qsizetype kSliceCharacters = 16 * 1024;
-constexpr qint64 kTurnMs = 15;
+constexpr qint64 kTurnMs = 5;
 // Shown output dropped from the queue's front at once, not at every slice.
 constexpr qsizetype kShownKeptAtMost = 256 * 1024;
 // Whatever the engine prints, the view holds at most about this much of it,
