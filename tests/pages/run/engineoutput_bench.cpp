@@ -11,7 +11,6 @@
 #include "tests/execution/standin.h"
 #include "tests/support/inputanswermeter.h"
 
-#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPushButton>
@@ -19,8 +18,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-#include <unistd.h>
 
 namespace {
 
@@ -49,24 +46,6 @@ void resetPeakMemory()
     QFile refs(QStringLiteral("/proc/self/clear_refs"));
     if (refs.open(QIODevice::WriteOnly))
         refs.write("5");
-}
-
-// The pid of the engine this process started, 0 when none runs.
-qint64 enginePid()
-{
-    const QString self = QString::number(::getpid());
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state ppid ...".
-        const QByteArray text = stat.readAll();
-        const qsizetype close = text.lastIndexOf(')');
-        const QList<QByteArray> after = text.mid(close + 2).split(' ');
-        if (text.contains("(Dunmere)") && after.size() > 1 && after.at(1) == self.toLatin1())
-            return entry.toLongLong();
-    }
-    return 0;
 }
 
 double mb(qint64 bytes)
@@ -121,7 +100,7 @@ void EngineOutputBench::output()
     // Execute, as the summary page's Next.
     fixture.window->next();
     QCOMPARE(page->getStateStr(), ExecutionPage::kStateStarted);
-    const qint64 engine = enginePid();
+    const qint64 engine = runningStandin();
     QVERIFY(engine != 0);
 
     qint64 terminateMs = -1;
