@@ -742,6 +742,8 @@ void ExecutionPageTest::linesAroundNotesAndLeftOut_data()
         << QStringList{"note:Process started.", "out:engine\n"} << QStringList{"Process started.\nengine\n"};
     QTest::newRow("a note after an unfinished line, then its rest")
         << QStringList{"out:abc", "note:Note", "out:def\n"} << QStringList{"abc\nNote\ndef\n"};
+    QTest::newRow("a CRLF parted between pieces")
+        << QStringList{"out:one\r", "out:\ntwo\r", "out:\n", "out:\r\rthree"} << QStringList{"one\ntwo\n\n\nthree"};
     QTest::newRow("a CRLF parted by a note")
         << QStringList{"out:abc\r", "note:Note", "out:\ndef"} << QStringList{"abc\n\nNote\ndef"};
     QTest::newRow("whole lines left out")
