@@ -93,8 +93,11 @@ void DunmereExecution::run(YvQtWidgets::IExecutionWatcher* watcher)
     createTaskImpl();
 
     taskManager.deleteTasks();
-    for (const std::shared_ptr<YvQtTasks::Task>& task : std::as_const(tasks))
+    for (const std::shared_ptr<YvQtTasks::Task>& task : std::as_const(tasks)) {
         taskManager.pushBackTask(task);
+        connect(task.get(), &YvQtTasks::Task::outputRead, this, &DunmereExecution::engineOutputRead,
+                Qt::UniqueConnection);
+    }
 
     // The manager forgets the old connector before it goes.
     taskManager.useTaskConnector(nullptr);

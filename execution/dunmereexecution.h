@@ -77,6 +77,11 @@ public:
         return progressImplementation;
     }
 
+Q_SIGNALS:
+    // The engine's output of a run as it wrote it, standard output and
+    // standard error, before any decoding.
+    void engineOutputRead(const QByteArray& bytes);
+
 protected:
     virtual void initResultDir();
     virtual bool initConfiguration() = 0;

@@ -203,6 +203,10 @@ void Task::readOutput()
     if (!err.isEmpty())
         log() << "Dunmere process stderr: " << err << YvQtApp::Logger::endl();
 
+    if (!out.isEmpty())
+        Q_EMIT outputRead(out);
+    if (!err.isEmpty())
+        Q_EMIT outputRead(err);
     if (!out.isEmpty()) {
         const QString text = stdoutDecoder.decode(out);
         if (!text.isEmpty())

@@ -60,6 +60,8 @@ public:
 
 Q_SIGNALS:
     void flashStandardOutErr(const QString& text);
+    // The program's output as it wrote it, before any decoding.
+    void outputRead(const QByteArray& bytes);
     void executionStarted();
     void executionFinished();
     // Declared for the connectors; nothing emits it.

@@ -20,7 +20,9 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -46,11 +48,34 @@ constexpr qsizetype kMaxPendingOutput = 1024;
 // The view takes output in slices that lay out within a few milliseconds,
 // as many in one turn of the event loop as fit in its time, so that the
 // window answers at once and each turn's cost of painting is paid rarely.
+// The engine's output is read between turns only: a short turn keeps the
+// engine from waiting on a full pipe.
 constexpr int kSliceLines = 200;
 constexpr qsizetype kSliceCharacters = 16 * 1024;
-constexpr qint64 kTurnMs = 15;
+constexpr qint64 kTurnMs = 5;
 // Shown output dropped from the queue's front at once, not at every slice.
 constexpr qsizetype kShownKeptAtMost = 256 * 1024;
+// Whatever the engine prints, the view holds at most about this much of it,
+// and at most as much waits to be shown: output that comes faster than the
+// view takes it is left out, the oldest first, down to three quarters.
+constexpr qsizetype kViewLinesAtMost = 32000;
+constexpr qsizetype kViewCharactersAtMost = 4 * 1024 * 1024;
+// Taking lines out of the view costs time in all it holds, so they go a
+// few thousand at a time.
+constexpr qsizetype kTrimmedAtLeast = 2000;
+
+// Line ends, a "\r\n" counting once.
+qsizetype lineEnds(QStringView text)
+{
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\n' || c == QChar::ParagraphSeparator ||
+            (c == u'\r' && !(i + 1 < text.size() && text.at(i + 1) == u'\n')))
+            ++count;
+    }
+    return count;
+}
 
 // The file beside the engine's results that keeps its whole output; the view
 // shortens long lines.
@@ -87,7 +112,10 @@ ExecutionPage::ExecutionPage(int id, QWidget* wizard)
     initControls();
 }
 
-ExecutionPage::~ExecutionPage() = default;
+ExecutionPage::~ExecutionPage()
+{
+    closeOutputLog();
+}
 
 void ExecutionPage::initControls()
 {
@@ -162,10 +190,14 @@ void ExecutionPage::onInitializePage()
     m_reportBefore = QDateTime();
     m_toShow.clear();
     m_shownOfFirst = 0;
+    m_queuedCharacters = 0;
+    m_queuedLines = 0;
+    m_blocksBeforeOutput = -1;
+    m_viewTrimmed = false;
     m_showTimer->stop();
     logWindow->clear();
-    m_outputView->endLine();
-    m_outputLog.close();
+    m_outputView->restart();
+    closeOutputLog();
     watcher->setText(tr("Assessment process"));
     if (!host())
         return;
@@ -230,6 +262,8 @@ void ExecutionPage::startRun()
     appendPlainParagraph(host()->getAssessmentCommandLineString());
 
     YvQtInterlayers::ToolExecution::DunmereAssessmentMode* runner = host()->getAssessmentRunner();
+    connect(runner, &YvQtInterlayers::ToolExecution::DunmereExecution::engineOutputRead, this,
+            &ExecutionPage::onEngineOutputRead, Qt::UniqueConnection);
     runner->run(watcher);
 
     const auto statuses = host()->getTaskStatusList();
@@ -260,41 +294,58 @@ void ExecutionPage::refuseRun(const QString& reason)
 
 void ExecutionPage::openOutputLog()
 {
-    m_outputLog.close();
-    m_outputView->setFullOutputFile(QString());
+    closeOutputLog();
     const QString projectDir = field(QStringLiteral("projectDir")).toString();
     if (projectDir.isEmpty())
         return;
+    const QString path =
+        QDir::toNativeSeparators(projectDir + QStringLiteral("/Export/") + QLatin1String(kOutputLogName));
     int error = 0;
     const int exportFolder = openExportFolder(projectDir, true, &error);
-    if (exportFolder < 0)
-        return;
-    const int file =
-        ::openat(exportFolder, kOutputLogName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-    ::close(exportFolder);
-    // Unbuffered, so a write that fails is known at once.
-    if (file < 0 || !m_outputLog.open(file, QIODevice::WriteOnly | QIODevice::Unbuffered, QFile::AutoCloseHandle)) {
-        if (file >= 0)
-            ::close(file);
+    if (exportFolder >= 0) {
+        m_outputLog =
+            ::openat(exportFolder, kOutputLogName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+        error = errno;
+        ::close(exportFolder);
+    }
+    if (m_outputLog < 0) {
+        appendPlainParagraph(tr("The file %1 for the engine's whole output could not be opened (%2); long lines "
+                                "are shown cut and are not kept whole.")
+                                 .arg(path, systemReason(error)));
         return;
     }
-    m_outputLogPath = QDir::toNativeSeparators(projectDir + QStringLiteral("/Export/") + QLatin1String(kOutputLogName));
+    m_outputLogPath = path;
     m_outputView->setFullOutputFile(m_outputLogPath);
 }
 
-void ExecutionPage::logOutput(const QString& text)
+void ExecutionPage::closeOutputLog()
 {
-    if (!m_outputLog.isOpen())
-        return;
-    const QByteArray bytes = text.toUtf8();
-    if (m_outputLog.write(bytes) == bytes.size())
-        return;
-    const QString reason = m_outputLog.errorString();
-    m_outputLog.close();
+    if (m_outputLog >= 0)
+        ::close(m_outputLog);
+    m_outputLog = -1;
     m_outputView->setFullOutputFile(QString());
-    appendPlainParagraph(tr("The engine's output could not be written to %1 (%2); from here on long lines are "
-                            "kept only as shown.")
-                             .arg(m_outputLogPath, reason));
+}
+
+void ExecutionPage::onEngineOutputRead(const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (m_outputLog >= 0 && left > 0) {
+        const ssize_t written = ::write(m_outputLog, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written > 0) {
+            data += written;
+            left -= written;
+            continue;
+        }
+        // A write that takes nothing and sets no error is a full disk.
+        const QString reason = systemReason(written < 0 ? errno : ENOSPC);
+        closeOutputLog();
+        appendPlainParagraph(tr("The engine's output could not be written to %1 (%2); from here on long lines are "
+                                "kept only as shown.")
+                                 .arg(m_outputLogPath, reason));
+    }
 }
 
 QString ExecutionPage::reportFilePath(const QString& projectDir)
@@ -388,53 +439,161 @@ void ExecutionPage::queueForView(ShowKind kind, const QString& text)
         m_toShow.back().text += text;
     else
         m_toShow.push_back({kind, text});
+    if (kind == ShowKind::Output) {
+        m_queuedCharacters += text.size();
+        m_queuedLines += lineEnds(text);
+        boundQueue();
+    }
     if (!m_showTimer->isActive())
         showSlices();
 }
 
-void ExecutionPage::showSlices()
+void ExecutionPage::showParagraphs()
 {
-    // The paragraphs at the front, which cost little.
-    const auto showParagraphs = [this] {
-        while (!m_toShow.empty() && m_toShow.front().kind != ShowKind::Output) {
-            const ToShow paragraph = m_toShow.front();
-            m_toShow.pop_front();
-            if (paragraph.kind == ShowKind::Html) {
-                logWindow->append(paragraph.text);
-            } else {
-                // Outside text never passes for markup, and takes none of the bold before it.
-                QTextCursor cursor(logWindow->document());
-                cursor.movePosition(QTextCursor::End);
-                if (!logWindow->document()->isEmpty())
-                    cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-                cursor.insertText(paragraph.text, QTextCharFormat());
-            }
-            m_outputView->endLine();
+    while (!m_toShow.empty() && m_toShow.front().kind != ShowKind::Output) {
+        const ToShow paragraph = m_toShow.front();
+        m_toShow.pop_front();
+        if (paragraph.kind == ShowKind::Html) {
+            logWindow->append(paragraph.text);
+        } else {
+            // Outside text never passes for markup, and takes none of the bold before it.
+            QTextCursor cursor(logWindow->document());
+            cursor.movePosition(QTextCursor::End);
+            if (!logWindow->document()->isEmpty())
+                cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            cursor.insertText(paragraph.text, QTextCharFormat());
         }
-    };
-    QElapsedTimer turn;
-    turn.start();
-    do {
-        showParagraphs();
-        if (m_toShow.empty())
-            break;
-        QString& output = m_toShow.front().text;
-        const QStringView rest = QStringView(output).mid(m_shownOfFirst);
-        const qsizetype slice = m_outputView->fitting(rest, kSliceLines, kSliceCharacters);
-        m_outputView->append(rest.left(slice).toString());
-        m_shownOfFirst += slice;
-        if (m_shownOfFirst == output.size()) {
+        m_outputView->endLine();
+    }
+}
+
+void ExecutionPage::markOutputStart()
+{
+    if (m_blocksBeforeOutput < 0)
+        m_blocksBeforeOutput = logWindow->document()->isEmpty() ? 0 : logWindow->document()->blockCount();
+}
+
+void ExecutionPage::boundQueue()
+{
+    if (m_queuedCharacters <= kViewCharactersAtMost && m_queuedLines <= kViewLinesAtMost)
+        return;
+    // What comes before the output left out is shown first, so its note
+    // stands where the lines were.
+    showParagraphs();
+    markOutputStart();
+    while (!m_toShow.empty() &&
+           (m_queuedCharacters > kViewCharactersAtMost * 3 / 4 || m_queuedLines > kViewLinesAtMost * 3 / 4)) {
+        const QStringView rest = QStringView(m_toShow.front().text).mid(m_shownOfFirst);
+        const qsizetype excessCharacters = m_queuedCharacters - kViewCharactersAtMost * 3 / 4;
+        const qsizetype excessLines = m_queuedLines - kViewLinesAtMost * 3 / 4;
+        // Up to a line end past the excess, so what stays starts a line.
+        qsizetype cut = rest.size();
+        qsizetype ends = 0;
+        for (qsizetype i = 0; i < rest.size(); ++i) {
+            const QChar c = rest.at(i);
+            if (c != u'\n' && c != u'\r' && c != QChar::ParagraphSeparator)
+                continue;
+            if (c == u'\r' && i + 1 < rest.size() && rest.at(i + 1) == u'\n')
+                ++i;
+            if (++ends >= excessLines && i + 1 >= excessCharacters) {
+                cut = i + 1;
+                break;
+            }
+        }
+        const QStringView leftOut = rest.left(cut);
+        m_outputView->leaveOut(leftOut);
+        m_queuedCharacters -= cut;
+        m_queuedLines -= lineEnds(leftOut);
+        m_shownOfFirst += cut;
+        if (m_shownOfFirst == m_toShow.front().text.size()) {
             m_toShow.pop_front();
             m_shownOfFirst = 0;
             showParagraphs();
         }
-    } while (!m_toShow.empty() && turn.elapsed() < kTurnMs);
-    if (m_shownOfFirst > kShownKeptAtMost) {
-        m_toShow.front().text.remove(0, m_shownOfFirst);
-        m_shownOfFirst = 0;
+    }
+}
+
+bool ExecutionPage::viewOverBound() const
+{
+    const QTextDocument* document = logWindow->document();
+    return m_blocksBeforeOutput >= 0 &&
+           (document->blockCount() - m_blocksBeforeOutput > kViewLinesAtMost + kTrimmedAtLeast ||
+            document->characterCount() > kViewCharactersAtMost * 17 / 16);
+}
+
+void ExecutionPage::trimView()
+{
+    QTextDocument* document = logWindow->document();
+    if (!viewOverBound())
+        return;
+    const int firstTrimmed = m_blocksBeforeOutput + (m_viewTrimmed ? 1 : 0);
+    // The last lines within both bounds stay.
+    QTextBlock kept = document->lastBlock();
+    qsizetype lines = 1;
+    qsizetype characters = kept.length();
+    while (kept.blockNumber() > firstTrimmed + 1 && lines < kViewLinesAtMost &&
+           characters + kept.previous().length() <= kViewCharactersAtMost) {
+        kept = kept.previous();
+        ++lines;
+        characters += kept.length();
+    }
+    const QTextBlock first = document->findBlockByNumber(firstTrimmed);
+    if (!first.isValid() || kept.position() <= first.position())
+        return;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.setPosition(first.position());
+    cursor.setPosition(kept.position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    if (!m_viewTrimmed) {
+        QTextCharFormat note;
+        note.setFontItalic(true);
+        cursor.insertText(m_outputLog >= 0 ? tr("… earlier lines are no longer shown; the engine's whole output is "
+                                                "in %1.")
+                                                 .arg(m_outputLogPath)
+                                           : tr("… earlier lines are no longer shown."),
+                          note);
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        m_viewTrimmed = true;
+    }
+    cursor.endEditBlock();
+}
+
+void ExecutionPage::showSlices()
+{
+    // Taking lines out of the view has a turn of its own: both in one turn
+    // would hold the window twice as long.
+    if (viewOverBound()) {
+        trimView();
+    } else {
+        QElapsedTimer turn;
+        turn.start();
+        do {
+            showParagraphs();
+            if (m_toShow.empty())
+                break;
+            markOutputStart();
+            QString& output = m_toShow.front().text;
+            const QStringView rest = QStringView(output).mid(m_shownOfFirst);
+            const qsizetype slice = m_outputView->fitting(rest, kSliceLines, kSliceCharacters);
+            const QStringView shown = rest.left(slice);
+            m_outputView->append(shown.toString());
+            m_queuedCharacters -= slice;
+            m_queuedLines -= lineEnds(shown);
+            m_shownOfFirst += slice;
+            if (m_shownOfFirst == output.size()) {
+                m_toShow.pop_front();
+                m_shownOfFirst = 0;
+                showParagraphs();
+            }
+        } while (!m_toShow.empty() && turn.elapsed() < kTurnMs && !viewOverBound());
+        if (m_shownOfFirst > kShownKeptAtMost) {
+            m_toShow.front().text.remove(0, m_shownOfFirst);
+            m_shownOfFirst = 0;
+        }
     }
     scrollLogToBottom();
-    if (m_toShow.empty())
+    if (m_toShow.empty() && !viewOverBound())
         m_showTimer->stop();
     else if (!m_showTimer->isActive())
         m_showTimer->start();
@@ -442,7 +601,6 @@ void ExecutionPage::showSlices()
 
 void ExecutionPage::onStdoutFeeded(const QString& log)
 {
-    logOutput(log);
     collectTotals(log);
     // What the killed engine had written before its end still arrives; the
     // view ends with the note of the termination, the file keeps it all.

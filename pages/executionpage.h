@@ -6,7 +6,6 @@
 #include "app/basepage.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QString>
 
 #include <deque>
@@ -86,6 +85,8 @@ public:
 
 public Q_SLOTS:
     void onStdoutFeeded(const QString& log);
+    // The engine's output as it wrote it, for the file that keeps it whole.
+    void onEngineOutputRead(const QByteArray& bytes);
     void onExecutionFinished();
     void terminateAssesmentTool();
 
@@ -104,9 +105,9 @@ private:
     // Writes the INI file and starts the engine.
     void startRun();
     // Starts the file that keeps the run's whole output; without it the
-    // view's notes say that cut text is not kept.
+    // view's notes say that cut text is not kept, and a note says why.
     void openOutputLog();
-    void logOutput(const QString& text);
+    void closeOutputLog();
     void appendParagraph(const QString& html);
     void appendPlainParagraph(const QString& text);
     void scrollLogToBottom();
@@ -115,6 +116,16 @@ private:
     void queueForView(ShowKind kind, const QString& text);
     // Shows what is queued, as much as one turn of the event loop allows.
     void showSlices();
+    // The paragraphs at the front of the queue.
+    void showParagraphs();
+    // Leaves out the oldest output queued while more is queued than the
+    // view would keep.
+    void boundQueue();
+    // Takes the oldest lines of output out of the view while it holds more
+    // than it keeps.
+    void trimView();
+    bool viewOverBound() const;
+    void markOutputStart();
     void collectTotals(const QString& text);
     void refuseRun(const QString& reason);
 
@@ -144,8 +155,16 @@ private:
     std::deque<ToShow> m_toShow;
     // Characters of the first output already shown.
     qsizetype m_shownOfFirst = 0;
+    // Characters and line ends of the output queued and not yet shown.
+    qsizetype m_queuedCharacters = 0;
+    qsizetype m_queuedLines = 0;
+    // The blocks of the view before the engine's output, kept whatever it
+    // holds; -1 before the output begins. Whether the note on the lines
+    // taken out of the view follows them.
+    int m_blocksBeforeOutput = -1;
+    bool m_viewTrimmed = false;
     QTimer* m_showTimer = nullptr;
-    QFile m_outputLog;
+    int m_outputLog = -1;
     QString m_outputLogPath;
     // Empties the output folder before each run, the engine waiting for it.
     ExportFolderCleaner* m_cleaner = nullptr;

@@ -29,9 +29,26 @@ OutputLineLimiter::OutputLineLimiter(QTextDocument* document)
 
 void OutputLineLimiter::endLine()
 {
+    finishLine();
+    inLeftOutLine = false;
+}
+
+void OutputLineLimiter::restart()
+{
+    finishLine();
+    inLeftOutLine = false;
+    newBlockFirst = false;
+    afterReturn = false;
+}
+
+void OutputLineLimiter::finishLine()
+{
     shownInLine = 0;
     hiddenInLine = 0;
-    notePosition = -1;
+    lineNote = QTextCursor();
+    newBlockFirst = true;
+    leftOutLines = 0;
+    leftOutNoteText = QTextCursor();
 }
 
 QString OutputLineLimiter::note(qsizetype hidden) const
@@ -42,19 +59,76 @@ QString OutputLineLimiter::note(qsizetype hidden) const
         .arg(fullOutputFile);
 }
 
+QString OutputLineLimiter::leftOutNote() const
+{
+    const int lines = int(std::min<qsizetype>(leftOutLines, INT_MAX));
+    if (fullOutputFile.isEmpty())
+        return tr("… %Ln line(s) left out here, as they came faster than they can be shown.", nullptr, lines);
+    return tr("… %Ln line(s) left out here, as they came faster than they can be shown; the engine's whole "
+              "output is in %1.",
+              nullptr, lines)
+        .arg(fullOutputFile);
+}
+
+namespace {
+
+QTextCharFormat noteFormat()
+{
+    QTextCharFormat format;
+    format.setFontItalic(true);
+    return format;
+}
+
+// Inserts `text` at `cursor` and returns a cursor that selects it.
+QTextCursor insertSelected(QTextCursor& cursor, const QString& text, const QTextCharFormat& format)
+{
+    const int start = cursor.position();
+    cursor.insertText(text, format);
+    QTextCursor selection(cursor);
+    selection.setPosition(start);
+    selection.setPosition(cursor.position(), QTextCursor::KeepAnchor);
+    return selection;
+}
+
+} // namespace
+
 void OutputLineLimiter::append(const QString& text)
 {
-    QTextCharFormat noteFormat;
-    noteFormat.setFontItalic(true);
+    const QStringView all(text);
+    qsizetype begin = 0;
+    // The "\n" of a "\r\n" parted between two pieces: the "\r" ended the line.
+    if (all.isEmpty())
+        return;
+    if (afterReturn && all.startsWith(u'\n'))
+        begin = 1;
+    afterReturn = begin < all.size() && all.back() == u'\r';
+    // The rest of a line left out from its start goes as well.
+    while (inLeftOutLine && begin < all.size()) {
+        if (startsNewBlock(all.at(begin))) {
+            inLeftOutLine = false;
+            if (all.at(begin) == u'\r' && begin + 1 < all.size() && all.at(begin + 1) == u'\n')
+                ++begin;
+        }
+        ++begin;
+    }
+    if (begin >= all.size())
+        return;
+
     QTextCursor cursor(document);
     // One change of the document, laid out once.
     cursor.beginEditBlock();
     cursor.movePosition(QTextCursor::End);
-    if (notePosition >= 0) {
+    if (!lineNote.isNull()) {
         // The line goes on: its note is written anew after what follows.
-        cursor.setPosition(notePosition, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-        notePosition = -1;
+        lineNote.removeSelectedText();
+        lineNote = QTextCursor();
+    }
+    if (newBlockFirst) {
+        if (!document->isEmpty())
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        newBlockFirst = false;
+        leftOutLines = 0;
+        leftOutNoteText = QTextCursor();
     }
 
     // Shown text gathered up to the next note, so a chunk without cut lines
@@ -65,8 +139,6 @@ void OutputLineLimiter::append(const QString& text)
             cursor.insertText(shown, QTextCharFormat());
         shown.clear();
     };
-    const QStringView all(text);
-    qsizetype begin = 0;
     while (begin < all.size()) {
         qsizetype end = begin;
         while (end < all.size() && !startsNewBlock(all.at(end)))
@@ -86,23 +158,95 @@ void OutputLineLimiter::append(const QString& text)
             break;
         if (hiddenInLine > 0) {
             flushShown();
-            cursor.insertText(note(hiddenInLine), noteFormat);
+            cursor.insertText(note(hiddenInLine), noteFormat());
         }
         shown += all.at(end);
-        endLine();
+        shownInLine = 0;
+        hiddenInLine = 0;
         begin = end + 1;
     }
     flushShown();
-    if (hiddenInLine > 0) {
-        notePosition = cursor.position();
-        cursor.insertText(note(hiddenInLine), noteFormat);
-    }
+    if (hiddenInLine > 0)
+        lineNote = insertSelected(cursor, note(hiddenInLine), noteFormat());
     cursor.endEditBlock();
+}
+
+void OutputLineLimiter::leaveOut(QStringView text)
+{
+    qsizetype begin = 0;
+    if (text.isEmpty())
+        return;
+    if (afterReturn && text.startsWith(u'\n'))
+        begin = 1;
+    afterReturn = begin < text.size() && text.back() == u'\r';
+    if (begin >= text.size())
+        return;
+
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    const auto writeLineNote = [&] {
+        if (!lineNote.isNull())
+            lineNote.removeSelectedText();
+        lineNote = QTextCursor();
+        cursor.movePosition(QTextCursor::End);
+        if (hiddenInLine > 0)
+            lineNote = insertSelected(cursor, note(hiddenInLine), noteFormat());
+    };
+    bool lineCut = false;
+    while (begin < text.size()) {
+        qsizetype end = begin;
+        while (end < text.size() && !startsNewBlock(text.at(end)))
+            ++end;
+        const bool atLineStart = newBlockFirst || (shownInLine == 0 && hiddenInLine == 0);
+        if (!inLeftOutLine && atLineStart) {
+            ++leftOutLines;
+            inLeftOutLine = true;
+        } else if (!inLeftOutLine) {
+            // The line shown in part: the rest of it is cut.
+            hiddenInLine += characterCount(text.mid(begin, end - begin));
+            shownInLine = kMaxShownLength;
+            lineCut = true;
+        }
+        if (end == text.size())
+            break;
+        if (text.at(end) == u'\r' && end + 1 < text.size() && text.at(end + 1) == u'\n')
+            ++end;
+        if (inLeftOutLine) {
+            inLeftOutLine = false;
+        } else {
+            writeLineNote();
+            lineCut = false;
+            finishLine();
+        }
+        begin = end + 1;
+    }
+    if (lineCut)
+        writeLineNote();
+    if (leftOutLines > 0)
+        writeLeftOutNote(cursor);
+    cursor.endEditBlock();
+}
+
+void OutputLineLimiter::writeLeftOutNote(QTextCursor& cursor)
+{
+    if (!leftOutNoteText.isNull()) {
+        const int start = leftOutNoteText.selectionStart();
+        leftOutNoteText.insertText(leftOutNote(), noteFormat());
+        leftOutNoteText.setPosition(start, QTextCursor::KeepAnchor);
+        return;
+    }
+    cursor.movePosition(QTextCursor::End);
+    if (newBlockFirst && !document->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    leftOutNoteText = insertSelected(cursor, leftOutNote(), noteFormat());
+    newBlockFirst = true;
 }
 
 qsizetype OutputLineLimiter::fitting(QStringView text, int lines, qsizetype characters) const
 {
-    qsizetype column = shownInLine;
+    // The rest of a line left out costs nothing.
+    qsizetype column = inLeftOutLine ? kMaxShownLength : shownInLine;
     qsizetype end = 0;
     while (end < text.size()) {
         const QChar c = text.at(end);

@@ -212,6 +212,18 @@ The assessment was not started, so that an earlier report is not taken for this 
         <source>&lt;br&gt;&lt;b&gt;Removing the earlier output was stopped by the user; the assessment was not started.&lt;/b&gt;</source>
         <translation>&lt;br&gt;&lt;b&gt;Удаление прежних результатов остановлено пользователем; оценка не запущена.&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>The file %1 for the engine&apos;s whole output could not be opened (%2); long lines are shown cut and are not kept whole.</source>
+        <translation>Не удалось открыть файл %1 для всего вывода ядра (%2); длинные строки показаны обрезанными и целиком не сохраняются.</translation>
+    </message>
+    <message>
+        <source>… earlier lines are no longer shown; the engine&apos;s whole output is in %1.</source>
+        <translation>… более ранние строки больше не показаны; весь вывод ядра — в %1.</translation>
+    </message>
+    <message>
+        <source>… earlier lines are no longer shown.</source>
+        <translation>… более ранние строки больше не показаны.</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -398,6 +410,22 @@ or check the option &quot;Collect Data Size&quot;!</source>
             <numerusform>… (ещё %Ln символ в %1)</numerusform>
             <numerusform>… (ещё %Ln символа в %1)</numerusform>
             <numerusform>… (ещё %Ln символов в %1)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… %Ln line(s) left out here, as they came faster than they can be shown.</source>
+        <translation>
+            <numerusform>… здесь пропущена %Ln строка: строки приходили быстрее, чем их можно показать.</numerusform>
+            <numerusform>… здесь пропущены %Ln строки: строки приходили быстрее, чем их можно показать.</numerusform>
+            <numerusform>… здесь пропущено %Ln строк: строки приходили быстрее, чем их можно показать.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… %Ln line(s) left out here, as they came faster than they can be shown; the engine&apos;s whole output is in %1.</source>
+        <translation>
+            <numerusform>… здесь пропущена %Ln строка: строки приходили быстрее, чем их можно показать; весь вывод ядра — в %1.</numerusform>
+            <numerusform>… здесь пропущены %Ln строки: строки приходили быстрее, чем их можно показать; весь вывод ядра — в %1.</numerusform>
+            <numerusform>… здесь пропущено %Ln строк: строки приходили быстрее, чем их можно показать; весь вывод ядра — в %1.</numerusform>
         </translation>
     </message>
 </context>

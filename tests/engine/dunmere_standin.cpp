@@ -28,6 +28,9 @@
 //   long-line:N  first one line "long line: " and N digits "0123456789..." (in
 //                writes of 64 kB), then the normal run; "long-line:endless"
 //                writes such a line without end until killed
+//   many-lines:N first N short lines "trace line 1", "trace line 2", ... (in
+//                writes of about 64 kB), then the normal run;
+//                "many-lines:endless" writes such lines without end until killed
 //   fail-after-report:N  the normal run, its report written whole, then exit
 //                with code N
 //   no-report    the normal run, ending well without writing its report
@@ -644,6 +647,23 @@ void writeLongLine(qint64 count)
     writeAll(STDOUT_FILENO, QByteArray("\n"));
 }
 
+// Short lines "trace line N" as fast as the pipe takes them; with `count` < 0
+// without end.
+void writeManyLines(qint64 count)
+{
+    constexpr qsizetype kPiece = 64 * 1024;
+    QByteArray piece;
+    piece.reserve(kPiece + 64);
+    for (qint64 line = 1; count < 0 || line <= count; ++line) {
+        piece += "trace line " + QByteArray::number(line) + '\n';
+        if (piece.size() >= kPiece) {
+            writeAll(STDOUT_FILENO, piece);
+            piece.clear();
+        }
+    }
+    writeAll(STDOUT_FILENO, piece);
+}
+
 } // namespace
 
 #ifdef DUNMERE_STANDIN_SANITIZER_LOG
@@ -758,6 +778,10 @@ int main(int argc, char* argv[])
     if (mode.startsWith(QLatin1String("long-line:"))) {
         const QString count = mode.mid(10);
         writeLongLine(count == QLatin1String("endless") ? -1 : count.toLongLong());
+    }
+    if (mode.startsWith(QLatin1String("many-lines:"))) {
+        const QString count = mode.mid(11);
+        writeManyLines(count == QLatin1String("endless") ? -1 : count.toLongLong());
     }
     // The report modes.
     if (mode.startsWith(QLatin1String("fail-after-report:"))) {

@@ -166,3 +166,21 @@ inline void killGroupLeftovers(qint64 group)
     for (qint64 pid : groupMembers(group))
         ::kill(pid_t(pid), SIGKILL);
 }
+
+// The pid of the engine stand-in this process started and that still runs; 0
+// when there is none.
+inline qint64 runningStandin()
+{
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...".
+        const QByteArray text = stat.readAll();
+        const QList<QByteArray> after = text.mid(text.lastIndexOf(')') + 2).split(' ');
+        if (text.contains("(Dunmere)") && after.size() > 1 && after.at(1) == self && processRuns(entry.toLongLong()))
+            return entry.toLongLong();
+    }
+    return 0;
+}

@@ -16,6 +16,7 @@
 #include "tests/support/loopstallmeter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -26,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -95,6 +97,12 @@ private Q_SLOTS:
     void terminateDuringAnEndlessLine();
     void manyLinesShownWholeAndInOrder_data();
     void manyLinesShownWholeAndInOrder();
+    void linesAroundNotesAndLeftOut_data();
+    void linesAroundNotesAndLeftOut();
+    void manyLinesKeepTheViewBounded();
+    void terminateDuringEndlessOutput();
+    void outputLogFailuresAreTold_data();
+    void outputLogFailuresAreTold();
     void cleaningFollowsNoLink_data();
     void cleaningFollowsNoLink();
     void deepChainUnderALowFileLimit();
@@ -113,6 +121,12 @@ private:
     }
     ExecutionPage* page() const { return m_fixture->window->getExecutionPage(); }
     QString log() const { return page()->logWindow->toPlainText(); }
+    // A piece of output as the runner gives it: the bytes for the file, the text for the view.
+    void feed(const QString& piece) const
+    {
+        page()->onEngineOutputRead(piece.toUtf8());
+        page()->onStdoutFeeded(piece);
+    }
 
     std::unique_ptr<PageFixture> m_fixture;
 };
@@ -241,7 +255,7 @@ void ExecutionPageTest::totalsFromPieces()
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     for (const QString& piece : pieces)
-        page()->onStdoutFeeded(piece);
+        feed(piece);
     QCOMPARE(page()->getTotalSummary(), summary);
     QVERIFY(log().endsWith(pieces.join(QString())));
 }
@@ -253,11 +267,11 @@ void ExecutionPageTest::engineMissing()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
     const QString command = m_fixture->window->getAssessmentCommandLineString();
-    // The runner's error line follows the command text directly and says
-    // why; the message names the engine the runner really tried.
+    // The runner's error line follows the command text on a line of its own
+    // and says why; the message names the engine the runner really tried.
     const QString error = QStringLiteral("ERROR: Unable to start process. %1/Dunmere: %2.")
                               .arg(QDir::toNativeSeparators(noEngine.path()), systemReason(ENOENT));
-    QVERIFY2(log().contains(command + error), qPrintable(log()));
+    QVERIFY2(log().contains(command + QLatin1Char('\n') + error), qPrintable(log()));
     QVERIFY(log().contains(QStringLiteral("Process %1/Dunmere can't be started.").arg(noEngine.path())));
     QVERIFY(!log().contains(QLatin1String("dunmere.exe")));
     QVERIFY(page()->isComplete());
@@ -443,6 +457,10 @@ void ExecutionPageTest::invalidUtf8()
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     QVERIFY(log().contains(QChar::ReplacementCharacter));
     QVERIFY(log().contains(QLatin1String(" end\n")));
+    // The file keeps the bytes as the engine wrote them.
+    QFile output(outputLogPath());
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    QVERIFY(output.readAll().startsWith("bad bytes: \x80 \xE2\x82 \xC0\xAF end\n"));
     QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
 }
 
@@ -666,6 +684,8 @@ void ExecutionPageTest::longLinesAreCutInTheView_data()
         << QStringList{a + "bb\n" + a + "ccc\nshort"} << QStringList{a, "#2", "\n" + a, "#3", "\nshort"} << "";
     QTest::newRow("a return ends a line too")
         << QStringList{a + "bb\r" + a + "\r\n"} << QStringList{a, "#2", "\n" + a + "\n"} << "";
+    QTest::newRow("a CRLF parted between pieces ends one line")
+        << QStringList{"one\r", "\ntwo\r", "\n", "\r\rthree"} << QStringList{"one\ntwo\n\n\nthree"} << "";
     QTest::newRow("no character parted at the cut") << QStringList{a.left(max - 1) + QStringLiteral("\U0001F600b\n")}
                                                     << QStringList{a.left(max - 1), "#2", "\n"} << "";
     QTest::newRow("totals inside and after a cut line")
@@ -683,9 +703,10 @@ void ExecutionPageTest::longLinesAreCutInTheView()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     const QString before = log();
     for (const QString& piece : pieces)
-        page()->onStdoutFeeded(piece);
+        feed(piece);
 
-    QString expected;
+    // The output starts on a line of its own after the page's notes.
+    QString expected = QStringLiteral("\n");
     for (const QString& part : view)
         expected += part.startsWith(QLatin1Char('#')) ? cutNote(part.mid(1).toLongLong()) : part;
     const QString shown = log().mid(before.size());
@@ -764,13 +785,13 @@ void ExecutionPageTest::manyLinesShownWholeAndInOrder()
     if (terminate)
         QTRY_VERIFY_WITH_TIMEOUT(readAll(outputLogPath()).contains(QLatin1String("waiting until killed")),
                                  kRunTimeoutMs);
-    page()->onStdoutFeeded(lines);
+    feed(lines);
     bool behindAtTheClick = false;
     if (terminate) {
         QTimer::singleShot(0, page()->terminateButton, [&] {
             behindAtTheClick = page()->viewIsBehind();
             QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
-            page()->onStdoutFeeded(afterTheEnd);
+            feed(afterTheEnd);
         });
         QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
         QVERIFY2(behindAtTheClick, "the click came after the view had caught up");
@@ -795,6 +816,166 @@ void ExecutionPageTest::manyLinesShownWholeAndInOrder()
     QCOMPARE(log().mid(outputAt + output.size()).trimmed(), note);
     QScrollBar* bar = page()->logWindow->verticalScrollBar();
     QCOMPARE(bar->value(), bar->maximum());
+}
+
+// The document as the page's writer of output leaves it, for steps of output
+// ("out:"), the page's own notes ("note:") and output that came too fast to
+// be shown ("drop:"). In the expected text "#N" is the note on a line cut by
+// N characters, "@N" the note on N lines left out.
+void ExecutionPageTest::linesAroundNotesAndLeftOut_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("output after a note starts its line")
+        << QStringList{"note:Process started.", "out:engine\n"} << QStringList{"Process started.\nengine\n"};
+    QTest::newRow("a note after an unfinished line, then its rest")
+        << QStringList{"out:abc", "note:Note", "out:def\n"} << QStringList{"abc\nNote\ndef\n"};
+    QTest::newRow("a CRLF parted between pieces")
+        << QStringList{"out:one\r", "out:\ntwo\r", "out:\n", "out:\r\rthree"} << QStringList{"one\ntwo\n\n\nthree"};
+    QTest::newRow("a CRLF parted by a note")
+        << QStringList{"out:abc\r", "note:Note", "out:\ndef"} << QStringList{"abc\n\nNote\ndef"};
+    QTest::newRow("whole lines left out")
+        << QStringList{"out:first\n", "drop:x\ny\r\nz\n", "out:last\n"} << QStringList{"first\n", "@3", "\nlast\n"};
+    QTest::newRow("left out twice, counted once")
+        << QStringList{"out:first\n", "drop:x\n", "drop:y\nz\n", "out:last"} << QStringList{"first\n", "@3", "\nlast"};
+    QTest::newRow("the rest of a shown line left out")
+        << QStringList{"out:abc", "drop:def\nghi\n", "out:jkl"} << QStringList{"abc", "#3", "\n", "@1", "\njkl"};
+    QTest::newRow("left out up to half a line, its rest too")
+        << QStringList{"out:a\n", "drop:b\nc", "out:c2\nd"} << QStringList{"a\n", "@2", "\nd"};
+    QTest::newRow("left out within a long line")
+        << QStringList{"out:abc", "drop:defg", "out:hi\nnext"} << QStringList{"abc", "#6", "\nnext"};
+}
+
+void ExecutionPageTest::linesAroundNotesAndLeftOut()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    const QString file = QStringLiteral("/logs/out.log");
+    QTextDocument document;
+    OutputLineLimiter limiter(&document);
+    limiter.setFullOutputFile(file);
+    for (const QString& step : steps) {
+        const QString text = step.mid(step.indexOf(QLatin1Char(':')) + 1);
+        if (step.startsWith(QLatin1String("out:"))) {
+            limiter.append(text);
+        } else if (step.startsWith(QLatin1String("drop:"))) {
+            limiter.leaveOut(text);
+        } else {
+            QTextCursor cursor(&document);
+            cursor.movePosition(QTextCursor::End);
+            if (!document.isEmpty())
+                cursor.insertBlock();
+            cursor.insertText(text);
+            limiter.endLine();
+        }
+    }
+    QString view;
+    for (const QString& part : expected) {
+        if (part.startsWith(QLatin1Char('#')))
+            view += QStringLiteral("… (%1 more character(s) in %2)").arg(part.mid(1), file);
+        else if (part.startsWith(QLatin1Char('@')))
+            view += QStringLiteral("… %1 line(s) left out here, as they came faster than they can be shown; the "
+                                   "engine's whole output is in %2.")
+                        .arg(part.mid(1), file);
+        else
+            view += part;
+    }
+    QCOMPARE(document.toPlainText(), view);
+}
+
+// Many more lines than the view keeps, from the engine as fast as it can:
+// the view holds a bounded part, the last lines and a note that names the
+// file with all of them; the file has every line.
+void ExecutionPageTest::manyLinesKeepTheViewBounded()
+{
+    constexpr int kLines = 300000;
+    StandinModeGuard mode("many-lines:" + QByteArray::number(kLines));
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+
+    QVERIFY2(page()->logWindow->document()->blockCount() < 40000,
+             qPrintable(QString::number(page()->logWindow->document()->blockCount())));
+    const QString view = log();
+    QVERIFY(view.startsWith(QLatin1String("Command line:")));
+    QVERIFY(view.contains(QStringLiteral("trace line %1\n").arg(kLines)));
+    QVERIFY2(view.contains(QDir::toNativeSeparators(outputLogPath()) + QLatin1Char('.')), qPrintable(view.left(2000)));
+    QVERIFY(view.contains(QLatin1String("Assessment finished.")));
+    QVERIFY(view.endsWith(QLatin1String("Process finished.")));
+    QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+    const QString output = readAll(outputLogPath());
+    QVERIFY(output.startsWith(QLatin1String("trace line 1\ntrace line 2\n")));
+    QCOMPARE(output.count(QLatin1String("trace line ")), kLines);
+}
+
+// Terminate during short lines without end: the engine goes at once, and
+// the view has caught up soon after.
+void ExecutionPageTest::terminateDuringEndlessOutput()
+{
+    constexpr int kGoneWithinMs = 5000;
+    StandinModeGuard mode("many-lines:endless");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(outputLogPath()).size() > 32 * 1024 * 1024, kRunTimeoutMs);
+    const qint64 engine = runningStandin();
+    QVERIFY(engine != 0);
+
+    QElapsedTimer sinceClick;
+    QTimer::singleShot(0, page()->terminateButton, [&] {
+        sinceClick.start();
+        QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(sinceClick.isValid(), kRunTimeoutMs);
+    QVERIFY(waitUntilEnded(engine, kRunTimeoutMs));
+    QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
+    QVERIFY2(log().endsWith(QLatin1String("Process terminated by user.")), qPrintable(log().right(300)));
+    QVERIFY(page()->isComplete());
+}
+
+// The file for the whole output cannot be opened (a folder in its place), or
+// a write to it fails (past the file-size limit, in a child process): the
+// view tells it once, with the system's reason, and goes on.
+void ExecutionPageTest::outputLogFailuresAreTold_data()
+{
+    QTest::addColumn<bool>("openFails");
+    QTest::newRow("open fails") << true;
+    QTest::newRow("a write fails") << false;
+}
+
+void ExecutionPageTest::outputLogFailuresAreTold()
+{
+    QFETCH(bool, openFails);
+    if (!openFails && !HolliskTest::isChildRun()) {
+        const HolliskTest::ChildRun run = HolliskTest::rerunInChild(QString::fromLatin1(QTest::currentTestFunction()),
+                                                                    QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    if (openFails)
+        QVERIFY(QDir().mkpath(outputLogPath()));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    const QString path = QDir::toNativeSeparators(outputLogPath());
+    const QString told = openFails ? QStringLiteral("The file %1 for the engine's whole output could not be opened "
+                                                    "(%2); long lines are shown cut and are not kept whole.")
+                                         .arg(path, HolliskTest::systemReason(EISDIR))
+                                   : QStringLiteral("The engine's output could not be written to %1 (%2); from here "
+                                                    "on long lines are kept only as shown.")
+                                         .arg(path, HolliskTest::systemReason(EFBIG));
+    constexpr qint64 kLimit = 4096;
+    if (!openFails)
+        QVERIFY(HolliskTest::limitFileSize(kLimit));
+    const QString line = QString(OutputLineLimiter::kMaxShownLength + 10, QLatin1Char('x')) + QLatin1Char('\n');
+    for (int i = 0; i < 3; ++i)
+        feed(line);
+    QCOMPARE(log().count(told), 1);
+    // The notes no longer name a file that does not have the output.
+    QVERIFY2(log().endsWith(QStringLiteral("… (10 more character(s) not shown)\n")), qPrintable(log().right(300)));
+    if (!openFails)
+        QCOMPARE(QFileInfo(outputLogPath()).size(), kLimit);
 }
 
 // A link in the way of the clean-up is removed itself at most, never
