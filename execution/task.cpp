@@ -44,10 +44,19 @@ void closeOnExecAboveStandardStreams()
 
 // Also between fork and exec: the engine leads a process group of its own, so
 // ending the run reaches whatever the engine started as well.
+// Room in each output pipe of the engine: the window takes what is there
+// once an event-loop turn, and an engine that writes fast would otherwise
+// wait on Linux's default 64 kB between two turns. The system's maximum
+// (pipe-max-size) is 1 MiB by default; where it is smaller the pipe stays
+// as it is.
+constexpr int kEnginePipeBytes = 1024 * 1024;
+
 void prepareEngineProcess()
 {
     ::setpgid(0, 0);
     closeOnExecAboveStandardStreams();
+    ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kEnginePipeBytes);
+    ::fcntl(STDERR_FILENO, F_SETPIPE_SZ, kEnginePipeBytes);
 }
 
 const int kExitStatusMetaType = qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
