@@ -10,6 +10,7 @@
 #include "app/modaldialogs.h"
 #include "app/optionmanager.h"
 #include "app/projectfilereader.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/task.h"
 #include "pages/targetdbpage.h"
 #include "tests/support/scriptedanswers.h"
@@ -127,6 +128,10 @@ QStringList shownTexts(QWidget* page)
 class RussianCatalogueTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

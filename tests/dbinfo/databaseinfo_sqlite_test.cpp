@@ -5,6 +5,7 @@
 // Every data source lives in files of this test (ODBCINI for user and
 // ODBCSYSINI for system data sources).
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "failingfilesystem.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
@@ -83,6 +84,10 @@ QString makeWalDatabase(const QString& database, bool keepCompanions)
 class DatabaseInfoSqliteTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     // SQLite opens no file whose path is longer than 504 bytes, so the files

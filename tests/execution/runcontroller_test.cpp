@@ -2,6 +2,7 @@
 // line, project and INI files), runs to their end, failures to start, crashes,
 // termination, progress from events and the fall-back when no port is free.
 
+#include "dbinfo/utf8environment.h"
 #include "execution/dunmereassessmentmode.h"
 #include "execution/task.h"
 #include "runtestsupport.h"
@@ -93,6 +94,10 @@ int takeEventPorts(std::vector<std::unique_ptr<HeldPort>>& blockers, QString& er
 class RunControllerTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void init();
