@@ -269,6 +269,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     }
     if (succeeded(rc)) {
         hdbc.setConnected(true);
+        connectedDriver = driver;
         askForUtf8Text(driver.traits());
         return connectedSourceIsReadable(driver);
     }
