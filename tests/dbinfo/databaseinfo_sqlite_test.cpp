@@ -597,9 +597,12 @@ private Q_SLOTS:
         QVERIFY(holder.waitForFinished(30000));
 
         QVERIFY(!connected);
-        // The driver waits once at connect and once at the first read; its
-        // own default wait is minutes.
-        QVERIFY2(elapsed < 6 * DataSourceDriver::kSqliteBusyTimeoutMs,
+        // The driver waits once at connect and once at the first read, each
+        // time the 2 s the connection asks for (its own default wait is
+        // minutes): the person is told after about 4 s, a longer wait fails
+        // whatever the constant says.
+        constexpr qint64 kExpectedWaitMs = 2 * 2000;
+        QVERIFY2(elapsed < 2 * kExpectedWaitMs,
                  qPrintable(QStringLiteral("waited %1 ms for the held file").arg(elapsed)));
         QCOMPARE(recorder.shown.size(), 1);
         const QString text = recorder.shown.first().text;
