@@ -156,8 +156,7 @@ private Q_SLOTS:
                 << QStringLiteral("rollback") << kind << false << true;
         // A file in WAL mode is read beside a writer.
         QTest::newRow("WAL, after the connect") << QStringLiteral("wal") << -1 << true << true;
-        QTest::newRow("WAL, before Views") << QStringLiteral("wal") << int(YvQtApp::Hollisk::KindViews) << true
-                                           << true;
+        QTest::newRow("WAL, before Views") << QStringLiteral("wal") << int(YvQtApp::Hollisk::KindViews) << true << true;
     }
 
     void listsAreWholeOrRefusedAsInUse()
