@@ -65,6 +65,8 @@ endfunction()
 # nothing the test or a program it starts does reaches the home of whoever
 # runs the tests, and a test stopped at its time limit leaves its temporary
 # files there, not in /tmp. Tests that need a fresh home make their own.
+# A critical message ends the program: the environment settled too late
+# (Utf8Environment) then fails the test instead of passing unnoticed.
 function(hollisk_test_environment var name)
   set(home ${CMAKE_BINARY_DIR}/test-homes/${name})
   hollisk_test_tmpdir(tmp ${name})
@@ -78,6 +80,7 @@ function(hollisk_test_environment var name)
     "LC_ALL=en_US.UTF-8" "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config" "XDG_DATA_HOME=${home}/.local/share"
     "XDG_CACHE_HOME=${home}/.cache" "XDG_RUNTIME_DIR=${home}/.runtime" "TMPDIR=${tmp}" "ODBCINI=${home}/.odbc.ini"
     "ODBCSYSINI=${HOLLISK_TEST_ODBC_DIR}" "HOLLISK_TEST_SHORT_TMPDIR=${HOLLISK_TEST_SHORT_TMPDIR}"
+    "QT_FATAL_CRITICALS=1"
     PARENT_SCOPE)
 endfunction()
 

@@ -275,6 +275,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     if (succeeded(rc)) {
         hdbc.setConnected(true);
         nameOrigin = driver.isSqlite() ? NameOrigin::SqliteFile : NameOrigin::Driver;
+        connectedDriver = driver;
         askForUtf8Text(driver.traits());
         if (refusal.isEmpty() || !ownBytesEncoding.isEmpty())
             return connectedSourceIsReadable(driver);

@@ -169,6 +169,9 @@ public:
     // user chose Cancel at a failed query, or when the connection was lost
     // (the map is then empty: a part of a catalogue is not offered).
     bool fillObjectLists();
+    // For tests: called with the kind's index before fillObjectLists reads
+    // each object kind.
+    void setBeforeKindRead(std::function<void(int kindIndex)> hook) { beforeKindRead = std::move(hook); }
     bool getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found);
     bool getSqlTables(ObjectsEntry& entry, int types);
     // Writes to dbinfo.log, once per connection, which wide conversions the
@@ -289,8 +292,15 @@ private:
     // diagnostic on `handleType`'s handle, in one box; false when that
     // diagnostic is not SQLite's own (the driver manager's, say).
     bool showSqliteFailure(const DataSourceDriver& driver, const QString& dataSource, short handleType);
+    // SQLite: opens the read transaction that holds the file for the whole
+    // catalogue reading; false, with the reason told and the connection
+    // ended, when the file cannot be read (another program holds it).
+    bool beginSqliteReading();
 
     std::function<QString()> projectDirectoryReader;
+    std::function<void(int kindIndex)> beforeKindRead;
+    // The driver of the current connection.
+    DataSourceDriver connectedDriver;
     OdbcHandle henv{SQL_HANDLE_ENV};
     OdbcHandle hdbc{SQL_HANDLE_DBC};
     // Allocated and freed by the catalogue reading; read by the diagnostics.

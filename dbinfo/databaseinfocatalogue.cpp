@@ -14,6 +14,7 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <array>
@@ -114,8 +115,25 @@ bool DatabaseInfo::fillObjectLists()
     }
     checkUnicode();
 
+    // The SQLite driver answers SQLTables on a file another program holds
+    // with success and no rows, so a list could come back short unnoticed.
+    // One read transaction, opened by a statement that does report the lock,
+    // keeps the file as it is until every kind has been read.
+    const bool sqliteReading = connectedDriver.isSqlite();
+    if (sqliteReading && !beginSqliteReading())
+        return false;
+    const auto endSqliteReading = qScopeGuard([this, sqliteReading] {
+        if (!sqliteReading || !hdbc.isConnected())
+            return;
+        OdbcHandle statement(SQL_HANDLE_STMT);
+        if (succeeded(statement.allocate(hdbc.get())))
+            ApiODBC::SQLExecDirectW(statement.get(), QStringLiteral("ROLLBACK"));
+    });
+
     leftOutObjects.clear();
     for (int kind = 0; kind < YvQtApp::Hollisk::kDbObjectTypeCount; ++kind) {
+        if (beforeKindRead)
+            beforeKindRead(kind);
         ObjectsEntry entry;
         bool found = false;
         if (!getObjectsMap(entry, kind, found))
@@ -127,6 +145,36 @@ bool DatabaseInfo::fillObjectLists()
     if (!leftOutObjects.isEmpty())
         tellNotUtf8Text(leftOutObjects);
     return true;
+}
+
+bool DatabaseInfo::beginSqliteReading()
+{
+    // A deferred transaction takes the file's shared lock at its first read
+    // and keeps it until it ends: no other program can then take the file.
+    hstmt.allocate(hdbc.get());
+    SQLRETURN rc = hstmt ? ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("BEGIN")) : SQL_ERROR;
+    if (succeeded(rc)) {
+        hstmt.allocate(hdbc.get());
+        rc = hstmt ? ApiODBC::SQLExecDirectW(hstmt.get(), QStringLiteral("SELECT count(*) FROM sqlite_master"))
+                   : SQL_ERROR;
+    }
+    if (succeeded(rc)) {
+        hstmt.reset();
+        return true;
+    }
+    const short handleType = hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC;
+    const QString dataSource = connectionDsn;
+    writeLog(QStringLiteral("\nThe database file could not be read; the object lists are not used.\n"));
+    allObjects.clear();
+    clearConnectionOptions();
+    if (!showSqliteFailure(connectedDriver, dataSource, handleType)) {
+        const QString reason = diagnose(handleType, 0, nullptr, true);
+        showConnectionError(QObject::tr("The file \"%1\" of the data source \"%2\" could not be read.\n%3")
+                                .arg(connectedDriver.databaseFile(), dataSource, reason));
+    }
+    hstmt.reset();
+    disconnect();
+    return false;
 }
 
 QString DatabaseInfo::sqlLiteralText(const QString& value) const

@@ -1,8 +1,11 @@
 #include "dbinfo/utf8environment.h"
 
+#include "dbinfo/dbinfologging.h"
+
 #include <QByteArray>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
@@ -46,8 +49,33 @@ const char* firstUtf8Locale()
     return nullptr;
 }
 
+// The number of threads of this process; 0 when /proc does not say.
+int threadCount()
+{
+    std::FILE* status = std::fopen("/proc/self/status", "re");
+    if (!status)
+        return 0;
+    int threads = 0;
+    char line[256];
+    while (std::fgets(line, sizeof line, status)) {
+        if (std::sscanf(line, "Threads: %d", &threads) == 1)
+            break;
+    }
+    std::fclose(status);
+    return threads;
+}
+
 void rewriteEnvironment()
 {
+    // setenv beside a thread that reads the environment (Qt Test's watchdog,
+    // a driver's) can crash it: once another thread runs, the environment
+    // stays as it is, and the caller that came too late is named.
+    if (threadCount() > 1) {
+        qCCritical(lcDbInfo) << "Utf8Environment::settle() first ran after other threads had started, so the "
+                                "environment was left as it is; it must run at the start of main (in a test, "
+                                "in the test class's static initMain()).";
+        return;
+    }
     // Asked for at connect, ahead of the locale and of a data source's own
     // setting: a database whose character set the locale's cannot be
     // converted to is refused at connect otherwise.

@@ -7,7 +7,8 @@
 class Utf8Environment
 {
 public:
-    // Once, before any thread or window: when the environment's LC_CTYPE is
+    // Once, before any thread or window (a first call once other threads run
+    // writes nothing and logs a critical message): when the environment's LC_CTYPE is
     // not UTF-8, rewrites it so that a later setlocale(LC_ALL, "") (as the
     // application object makes) gives LC_CTYPE=C.UTF-8 (else en_US.UTF-8)
     // while every other category keeps the person's value; and asks the

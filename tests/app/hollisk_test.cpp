@@ -8,6 +8,7 @@
 #include "app/modaldialogs.h"
 #include "app/osdescription.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/dunmereassessmentmode.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
@@ -129,6 +130,10 @@ const ButtonList kDefaultRow = {QWizard::CustomButton1, QWizard::BackButton, QWi
 class HolliskWindowTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -11,6 +11,7 @@
 #include "app/optionmanager.h"
 #include "app/projectfilereader.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/task.h"
 #include "execution/xmlobjectwriter.h"
 #include "pages/targetdbpage.h"
@@ -132,6 +133,10 @@ QStringList shownTexts(QWidget* page)
 class RussianCatalogueTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -11,6 +11,7 @@
 #include "app/hollisk.h"
 #include "app/language.h"
 #include "datatypes/DataTypeRegistry.h"
+#include "dbinfo/utf8environment.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -72,6 +73,9 @@ private:
 
 int runChild(int argc, char** argv, const std::string& mode, long long startNs)
 {
+    // As the wizard's main: before the application object and any thread.
+    if (mode == "hollisk")
+        Utf8Environment::settle();
     QApplication app(argc, argv);
     FirstExposure watcher(startNs);
     app.installEventFilter(&watcher);

@@ -2,6 +2,7 @@
 // and 2,000 functions over 20 schemas, from connect to complete object maps,
 // against psql running the same catalogue queries on the same server.
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "messagerecorder.h"
 #include "testdatabases.h"
 
@@ -59,6 +60,10 @@ long peakRssKb()
 class CatalogueBench : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     QTemporaryDir m_dir;

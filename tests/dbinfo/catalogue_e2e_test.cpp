@@ -4,6 +4,7 @@
 // ("SQLite3") and MariaDB ("MariaDB Unicode", the fixture server), chosen by
 // HOLLISK_CATALOGUE_BACKEND. What differs between them is in Backend.
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "dbinfo/xmlqueryreader.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
@@ -364,6 +365,10 @@ const char* const kKindQueries[][2] = {
 class CatalogueEndToEndTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     Backend m_backend;

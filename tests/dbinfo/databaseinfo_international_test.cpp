@@ -5,6 +5,7 @@
 // CTest runs it under a UTF-8 locale, under C and under a Latin-1 locale
 // (HOLLISK_TEST_CODESET names the character set it must start in).
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/assessmentcontextconfiguration.h"
 #include "messagerecorder.h"
 #include "shorttemporarydir.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <clocale>
 #include <langinfo.h>
+#include <locale.h>
 #include <string>
 
 using HolliskTest::MariaDbServer;
@@ -102,6 +104,13 @@ QStringList projectObjects(const QByteArray& document, const QString& element)
 // The locale the test was started in, before any source reader rewrote it.
 const QByteArray kStartLocale = qgetenv("LC_ALL");
 
+// The character set of the locale the test was started in (set by initMain).
+QByteArray& startCodeset()
+{
+    static QByteArray codeset;
+    return codeset;
+}
+
 struct Driver
 {
     const char* tag;
@@ -137,6 +146,19 @@ QString readText(const QString& path)
 class DatabaseInfoInternationalTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread, as the
+    // wizard's main does; the character set the test was started in is taken
+    // first.
+    static void initMain()
+    {
+        if (const locale_t start = newlocale(LC_CTYPE_MASK, "", locale_t(0))) {
+            startCodeset() = nl_langinfo_l(CODESET, start);
+            freelocale(start);
+        }
+        Utf8Environment::settle();
+    }
 
 private:
     QTemporaryDir m_dir;
@@ -184,7 +206,7 @@ private Q_SLOTS:
     {
         const QByteArray codeset = qgetenv("HOLLISK_TEST_CODESET");
         if (!codeset.isEmpty())
-            QCOMPARE(QByteArray(nl_langinfo(CODESET)), codeset);
+            QCOMPARE(startCodeset(), codeset);
         QVERIFY(m_dir.isValid());
         m_pg = PgServer::fromFixture();
         QVERIFY2(m_pg.available, qPrintable(m_pg.error));

@@ -3,6 +3,7 @@
 // quoting, data sources with and without a default database, a port where no
 // database answers, and a connection killed while the catalogue is read.
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "messagerecorder.h"
 #include "returnswithin.h"
 #include "silentlistener.h"
@@ -20,6 +21,10 @@ using HolliskTest::OdbcIni;
 class DatabaseInfoMariaDbTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     QTemporaryDir m_dir;

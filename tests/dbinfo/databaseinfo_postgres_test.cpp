@@ -3,6 +3,7 @@
 // quoting or are not ASCII, wrong passwords, a server that is down, a port
 // where no database answers, and a connection lost while the catalogue is read.
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
 #include "returnswithin.h"
@@ -24,6 +25,10 @@ using HolliskTest::PgServer;
 class DatabaseInfoPostgresTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     QTemporaryDir m_dir;

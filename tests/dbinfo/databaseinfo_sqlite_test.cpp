@@ -5,6 +5,7 @@
 // Every data source lives in files of this test (ODBCINI for user and
 // ODBCSYSINI for system data sources).
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "failingfilesystem.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
@@ -83,6 +84,10 @@ QString makeWalDatabase(const QString& database, bool keepCompanions)
 class DatabaseInfoSqliteTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     // SQLite opens no file whose path is longer than 504 bytes, so the files
@@ -592,9 +597,12 @@ private Q_SLOTS:
         QVERIFY(holder.waitForFinished(30000));
 
         QVERIFY(!connected);
-        // The driver waits once at connect and once at the first read; its
-        // own default wait is minutes.
-        QVERIFY2(elapsed < 6 * DataSourceDriver::kSqliteBusyTimeoutMs,
+        // The driver waits once at connect and once at the first read, each
+        // time the 2 s the connection asks for (its own default wait is
+        // minutes): the person is told after about 4 s, a longer wait fails
+        // whatever the constant says.
+        constexpr qint64 kExpectedWaitMs = 2 * 2000;
+        QVERIFY2(elapsed < 2 * kExpectedWaitMs,
                  qPrintable(QStringLiteral("waited %1 ms for the held file").arg(elapsed)));
         QCOMPARE(recorder.shown.size(), 1);
         const QString text = recorder.shown.first().text;

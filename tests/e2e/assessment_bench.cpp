@@ -6,6 +6,7 @@
 #include "app/hollisk.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
@@ -47,6 +48,10 @@ long peakRssKb()
 class AssessmentBench : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -12,6 +12,7 @@
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
 #include "app/wizardsettings.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/qclickablelabel.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
@@ -193,6 +194,8 @@ private:
 
 void AssessmentE2eTest::initMain()
 {
+    // Before the application object and Qt Test's watchdog thread.
+    Utf8Environment::settle();
     // A first start: no settings, a home of its own, with the data and caches
     // of the wizard and of the engine stand-in it starts.
     const QString home = scratch().filePath(QStringLiteral("home"));

@@ -17,6 +17,7 @@
 #include "app/language.h"
 #include "app/modaldialogs.h"
 #include "app/secretstore.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
@@ -113,6 +114,8 @@ private:
 
 int main(int argc, char** argv)
 {
+    // As the wizard's main: before the application object and any thread.
+    Utf8Environment::settle();
     // WORK_DIR is emptied first: tests/e2e/page-screenshots hands over a
     // private folder of its own.
     if (argc < 3) {

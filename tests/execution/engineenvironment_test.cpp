@@ -3,6 +3,7 @@
 // given exactly that environment, reads the source's names with it. The
 // databases are on the fixture's PostgreSQL server.
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/dunmereassessmentmode.h"
 #include "runtestsupport.h"
 #include "testdatabases.h"
@@ -106,6 +107,10 @@ QProcessEnvironment recordedEnvironment(const QString& path)
 class EngineEnvironmentTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     QTemporaryDir m_dir;

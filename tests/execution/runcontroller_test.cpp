@@ -3,6 +3,7 @@
 // termination, progress from events and the fall-back when no port is free.
 
 #include "dbinfo/systemreason.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/dunmereassessmentmode.h"
 #include "execution/task.h"
 #include "heldeventports.h"
@@ -30,6 +31,10 @@ constexpr int kRunTimeoutMs = 30000;
 class RunControllerTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void init();

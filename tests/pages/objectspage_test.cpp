@@ -3,6 +3,7 @@
 // project file written on Next.
 
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectsview.h"
 #include "pages/dbobjectswidget.h"
@@ -115,6 +116,10 @@ QImage iconImage(const QIcon& icon)
 class ObjectsPageTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -1,6 +1,7 @@
 // The options page: data size given or collected, the fields it publishes and
 // the refusal of sizes that tell the engine nothing.
 
+#include "dbinfo/utf8environment.h"
 #include "pages/optionspage.h"
 #include "wizardfixture.h"
 
@@ -17,6 +18,10 @@
 class OptionsPageTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -6,6 +6,7 @@
 #include "app/optionmanager.h"
 #include "app/projectfilereader.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "failingfilesystem.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
@@ -79,6 +80,10 @@ QString typeName(QtMsgType type)
 class ProjectFileTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

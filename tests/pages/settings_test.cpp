@@ -6,6 +6,7 @@
 #include "app/hollisk.h"
 #include "app/optionmanager.h"
 #include "app/wizardsettings.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
@@ -88,6 +89,10 @@ std::function<int(QDialog&)> answerQuestion(const QString& buttonText, bool othe
 class SettingsTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -5,6 +5,7 @@
 
 #include "app/hollisk.h"
 #include "app/wizardsettings.h"
+#include "dbinfo/utf8environment.h"
 #include "failingfilesystem.h"
 #include "pages/welcomepage.h"
 #include "tests/support/fifowatchdog.h"
@@ -56,6 +57,10 @@ const QByteArray kNotes = "Shopping list\nmilk\n[bread\n";
 class SettingsFileTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

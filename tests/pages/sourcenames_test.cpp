@@ -9,6 +9,7 @@
 
 #include "app/hollisk.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectsview.h"
 #include "pages/dbobjectswidget.h"
@@ -142,6 +143,10 @@ QString elementName(const QString& kind)
 class SourceNamesTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -3,6 +3,7 @@
 // connection controls per direction and product, and the refused Next.
 
 #include "app/optionmanager.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "pages/targetproxymodel.h"
@@ -59,6 +60,10 @@ QStringList enabledControls(const TargetDbPage* page)
 class TargetPageTest : public QObject, protected WizardFixture
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void initTestCase();

@@ -7,6 +7,7 @@
 
 #include "app/accessories.h"
 #include "app/projectdirectorylock.h"
+#include "dbinfo/utf8environment.h"
 #include "failingfilesystem.h"
 #include "pages/welcomepage.h"
 #include "wizardfixture.h"
@@ -906,6 +907,8 @@ void WelcomePageTest::holderNamedOnlyWhileItMayRun()
 
 int main(int argc, char* argv[])
 {
+    // Before the application object and Qt Test's watchdog thread.
+    Utf8Environment::settle();
     if (qEnvironmentVariableIsSet(kHoldVariable)) {
         QCoreApplication app(argc, argv);
         return holdUntilInputCloses(qEnvironmentVariable(kHoldVariable));

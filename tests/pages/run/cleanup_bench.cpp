@@ -4,6 +4,7 @@
 // before, and the longest stall of the window's event loop, which must stay
 // within 100 ms.
 
+#include "dbinfo/utf8environment.h"
 #include "largefolders.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
@@ -22,6 +23,10 @@ constexpr double kStallBudgetMs = 100.0;
 class CleanupBench : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void emptyingTheOutputFolder_data();

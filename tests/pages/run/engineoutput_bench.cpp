@@ -5,6 +5,7 @@
 // Execute, the longest wait for the window's answer to input, and the time
 // from Terminate until the engine is gone; against their budgets.
 
+#include "dbinfo/utf8environment.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
@@ -58,6 +59,10 @@ double mb(qint64 bytes)
 class EngineOutputBench : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void cleanup() { qunsetenv("DUNMERE_STANDIN_MODE"); }

@@ -3,6 +3,7 @@
 // the runs that cannot start, crash, print bad bytes or are terminated.
 
 #include "dbinfo/systemreason.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/executionwatcherqobject.h"
 #include "execution/progressbaranimated.h"
 #include "failingfilesystem.h"
@@ -63,6 +64,10 @@ bool touch(const QString& path)
 class ExecutionPageTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void init();

@@ -8,6 +8,7 @@
 // dbinfo.log once however many lines fail.
 
 #include "app/projectdirectorylock.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/qclickablelabel.h"
 #include "failingfilesystem.h"
 #include "pages/executionpage.h"
@@ -79,6 +80,10 @@ std::function<int(QDialog&)> recordAndAnswerYes(QList<MessageBoxRequest>* messag
 class FullDiskTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void cleanup();

@@ -4,6 +4,7 @@
 // the cut. For each, the time until the view shows it all and the longest
 // stall of the event loop, which must stay within 100 ms.
 
+#include "dbinfo/utf8environment.h"
 #include "pages/executionpage.h"
 #include "pages/outputlinelimiter.h"
 #include "pagetestsupport.h"
@@ -33,6 +34,10 @@ QString digits(qsizetype count)
 class LongOutputBench : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void takingOutput_data();

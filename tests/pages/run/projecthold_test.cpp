@@ -6,6 +6,7 @@
 // is held again and every file of the run written into it.
 
 #include "app/projectdirectorylock.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/executionpage.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
@@ -241,6 +242,8 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
 
 int main(int argc, char* argv[])
 {
+    // Before the application object and Qt Test's watchdog thread.
+    Utf8Environment::settle();
     if (qEnvironmentVariableIsSet(kHoldVariable)) {
         QCoreApplication app(argc, argv);
         return holdUntilInputCloses(qEnvironmentVariable(kHoldVariable));

@@ -5,6 +5,7 @@
 
 #include "app/supportcontact.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "execution/qclickablelabel.h"
 #include "failingfilesystem.h"
 #include "pages/executionpage.h"
@@ -56,6 +57,10 @@ public:
 class ReportPageTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void init();

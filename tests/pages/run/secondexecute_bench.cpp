@@ -7,6 +7,7 @@
 // before it replaces the old one) or for the engine's start, which the first
 // Execute shows as well.
 
+#include "dbinfo/utf8environment.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
@@ -28,6 +29,10 @@ constexpr double kStallBudgetMs = 50.0;
 class SecondExecuteBench : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void laterExecutesDoNotStallTheWindow();

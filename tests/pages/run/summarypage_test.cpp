@@ -3,6 +3,7 @@
 // whose files cannot be written.
 
 #include "app/language.h"
+#include "dbinfo/utf8environment.h"
 #include "failingfilesystem.h"
 #include "pages/executionpage.h"
 #include "pages/summarypage.h"
@@ -27,6 +28,10 @@
 class SummaryPageTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
     void init();

@@ -2,6 +2,7 @@
 // the list is empty and Next stays off until a file data source is given.
 
 #include "app/hollisk.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"
 #include "sourcetestsupport.h"
@@ -17,6 +18,10 @@
 class SourcePageNoSourcesTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     QTemporaryDir m_dir;

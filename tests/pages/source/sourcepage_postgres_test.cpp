@@ -5,6 +5,7 @@
 
 #include "app/hollisk.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"
 #include "sourcetestsupport.h"
@@ -44,6 +45,10 @@ QString readAll(const QString& path)
 class SourcePagePostgresTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     QTemporaryDir m_dir;

@@ -7,6 +7,7 @@
 #include "app/hollisk.h"
 #include "app/optionmanager.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
 #include "pages/sourcedbpage.h"
 #include "pages/welcomepage.h"
 #include "shorttemporarydir.h"
@@ -58,6 +59,10 @@ using Step = ProgressWatcher::Step;
 class SourcePageSqliteTest : public QObject
 {
     Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
 
 private:
     // SQLite opens no file whose path is longer than 504 bytes, so the files
