@@ -10,6 +10,7 @@
 #include "dbinfo/utf8environment.h"
 #include "failingfilesystem.h"
 #include "pages/welcomepage.h"
+#include "tests/pages/projectdirectoryholder.h"
 #include "wizardfixture.h"
 
 #include <QApplication>
@@ -41,23 +42,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Set for the copy of this program that holds a project directory as a
-// second wizard would, until its standard input closes.
-constexpr char kHoldVariable[] = "HOLLISK_TEST_HOLD_PROJECT_DIRECTORY";
-
-int holdUntilInputCloses(const QString& directory)
-{
-    ProjectDirectoryLock lock;
-    if (!lock.hold(directory)) {
-        std::fprintf(stderr, "%s\n", qPrintable(lock.errorString()));
-        return 1;
-    }
-    std::printf("held\n");
-    std::fflush(stdout);
-    while (std::getchar() != EOF) { }
-    return 0;
-}
 
 bool holds(const QString& directory)
 {

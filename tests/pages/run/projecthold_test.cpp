@@ -11,6 +11,7 @@
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
+#include "tests/pages/projectdirectoryholder.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,24 +33,8 @@ namespace {
 
 constexpr int kRunTimeoutMs = 30000;
 
-// Set for the copy of this program that holds a project directory as a
-// second wizard would, until its standard input closes.
-constexpr char kHoldVariable[] = "HOLLISK_TEST_HOLD_PROJECT_DIRECTORY";
 // Set for the copy of this program that runs one row in a mount namespace of its own.
 constexpr char kPrivateMountsVariable[] = "HOLLISK_TEST_PRIVATE_MOUNTS";
-
-int holdUntilInputCloses(const QString& directory)
-{
-    ProjectDirectoryLock lock;
-    if (!lock.hold(directory)) {
-        std::fprintf(stderr, "%s\n", qPrintable(lock.errorString()));
-        return 1;
-    }
-    std::printf("held\n");
-    std::fflush(stdout);
-    while (std::getchar() != EOF) { }
-    return 0;
-}
 
 // A second wizard: a copy of this program holding `directory` until stopped.
 class SecondWizard
