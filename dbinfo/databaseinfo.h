@@ -276,6 +276,10 @@ private:
     // text (shown like a failed query); false when the user chose Cancel or
     // the connection is lost.
     bool listFailed(ObjectsEntry& entry, int kindIndex);
+    // The end of a kind's list that failed with `diagnostic`: the reading
+    // goes on when the user chose Continue (`proceed`), and ends when the
+    // connection was lost or the user chose Cancel.
+    bool endFailedList(short handleType, const QString& diagnostic, bool proceed);
     // After a failed call: whether the connection itself is gone (an SQLSTATE
     // of class 08 in the diagnostics of `handleType`'s handle, or the driver
     // says so), as opposed to one query failing for its own reason.

@@ -247,14 +247,7 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         bool proceed = true;
         const short handleType = hstmt ? SQL_HANDLE_STMT : SQL_HANDLE_DBC;
         entry.first = diagnose(handleType, kindIndex, &proceed, true);
-        const bool lost = connectionLost(handleType);
-        hstmt.reset();
-        if (lost)
-            return readingLost(entry.first);
-        if (proceed)
-            return true;
-        clearConnectionOptions();
-        return false;
+        return endFailedList(handleType, entry.first, proceed);
     }
 
     const YvQtApp::Hollisk::ObjectQueryColumns columns = YvQtApp::Hollisk::kDbObjectQueryIndex[size_t(kindIndex)];
@@ -405,10 +398,16 @@ bool DatabaseInfo::listFailed(ObjectsEntry& entry, int kindIndex)
     if (entry.first.isEmpty())
         entry.first = QObject::tr("The ODBC driver stopped the list without giving a reason.");
     writeLog(QStringLiteral("\n%1\n").arg(entry.first));
-    const bool lost = connectionLost(SQL_HANDLE_STMT);
+    return endFailedList(SQL_HANDLE_STMT, entry.first, proceed);
+}
+
+bool DatabaseInfo::endFailedList(short handleType, const QString& diagnostic, bool proceed)
+{
+    // Asked before the statement goes: the loss is read from its diagnostics.
+    const bool lost = connectionLost(handleType);
     hstmt.reset();
     if (lost)
-        return readingLost(entry.first);
+        return readingLost(diagnostic);
     if (proceed)
         return true;
     clearConnectionOptions();
