@@ -1,0 +1,404 @@
+// The engine's output on the execution page: the view with its cut lines,
+// notes and bound, and Export/engine_output.log beside it.
+
+#include "executionpagetestbase.h"
+#include "dbinfo/systemreason.h"
+#include "dbinfo/utf8environment.h"
+#include "execution/executionwatcherqobject.h"
+#include "execution/progressbaranimated.h"
+#include "failingfilesystem.h"
+#include "largefolders.h"
+#include "pages/outputlinelimiter.h"
+#include "tests/execution/heldeventports.h"
+#include "tests/execution/runtestsupport.h"
+#include "tests/execution/standin.h"
+#include "tests/support/loopstallmeter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+class ExecutionOutputTest : public ExecutionPageTestBase
+{
+    Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
+
+private Q_SLOTS:
+    void init() { setUpPage(); }
+    void cleanup() { tearDownPage(); }
+
+    void invalidUtf8();
+    void longLinesAreCutInTheView_data();
+    void longLinesAreCutInTheView();
+    void longLineOfTheEngine();
+    void terminateDuringAnEndlessLine();
+    void manyLinesShownWholeAndInOrder_data();
+    void manyLinesShownWholeAndInOrder();
+    void linesAroundNotesAndLeftOut_data();
+    void linesAroundNotesAndLeftOut();
+    void manyLinesKeepTheViewBounded();
+    void terminateDuringEndlessOutput();
+    void outputLogFailuresAreTold_data();
+    void outputLogFailuresAreTold();
+};
+
+void ExecutionOutputTest::invalidUtf8()
+{
+    StandinModeGuard mode("invalid-utf8");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QVERIFY(log().contains(QChar::ReplacementCharacter));
+    QVERIFY(log().contains(QLatin1String(" end\n")));
+    // The file keeps the bytes as the engine wrote them.
+    QFile output(outputLogPath());
+    QVERIFY(output.open(QIODevice::ReadOnly));
+    QVERIFY(output.readAll().startsWith("bad bytes: \x80 \xE2\x82 \xC0\xAF end\n"));
+    QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+}
+
+// The wizard holds its event socket, files and more while the engine runs;
+// the engine starts with its standard streams only.
+
+void ExecutionOutputTest::longLinesAreCutInTheView_data()
+{
+    const qsizetype max = OutputLineLimiter::kMaxShownLength;
+    const QString a = QString(max, QLatin1Char('a'));
+    QTest::addColumn<QStringList>("pieces");
+    QTest::addColumn<QStringList>("view");
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("line of the limit is whole") << QStringList{a + "\nnext\n"} << QStringList{a + "\nnext\n"} << "";
+    QTest::newRow("one more is cut") << QStringList{a + "b\nnext"} << QStringList{a, "#1", "\nnext"} << "";
+    QTest::newRow("cut line goes on over pieces")
+        << QStringList{a.left(3000), a, a + "\nafter"} << QStringList{a, "#7000", "\nafter"} << "";
+    QTest::newRow("still open at the end of the output") << QStringList{a, "bbbbb"} << QStringList{a, "#5"} << "";
+    QTest::newRow("two cut lines in one piece")
+        << QStringList{a + "bb\n" + a + "ccc\nshort"} << QStringList{a, "#2", "\n" + a, "#3", "\nshort"} << "";
+    QTest::newRow("a return ends a line too")
+        << QStringList{a + "bb\r" + a + "\r\n"} << QStringList{a, "#2", "\n" + a + "\n"} << "";
+    QTest::newRow("a CRLF parted between pieces ends one line")
+        << QStringList{"one\r", "\ntwo\r", "\n", "\r\rthree"} << QStringList{"one\ntwo\n\n\nthree"} << "";
+    QTest::newRow("no character parted at the cut") << QStringList{a.left(max - 1) + QStringLiteral("\U0001F600b\n")}
+                                                    << QStringList{a.left(max - 1), "#2", "\n"} << "";
+    QTest::newRow("totals inside and after a cut line")
+        << QStringList{a + "Total: 3 table(s), and on", "Total: 2 vi", "ew(s),\nTotal: 1 index(s),\n"}
+        << QStringList{a, "#42", "\nTotal: 1 index(s),\n"} << "3 table(s), 2 view(s), 1 index(s)";
+}
+
+void ExecutionOutputTest::longLinesAreCutInTheView()
+{
+    QFETCH(QStringList, pieces);
+    QFETCH(QStringList, view);
+    QFETCH(QString, summary);
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    const QString before = log();
+    for (const QString& piece : pieces)
+        feed(piece);
+
+    // The output starts on a line of its own after the page's notes.
+    QString expected = QStringLiteral("\n");
+    for (const QString& part : view)
+        expected += part.startsWith(QLatin1Char('#')) ? cutNote(part.mid(1).toLongLong()) : part;
+    const QString shown = log().mid(before.size());
+    QVERIFY2(shown == expected, qPrintable(shown.right(200)));
+    QCOMPARE(page()->getTotalSummary(), summary);
+    // The run's output file holds every piece, uncut.
+    QVERIFY(readAll(outputLogPath()).endsWith(pieces.join(QString())));
+}
+
+// One line of 6 MB from the engine: the view stays short, the file keeps the
+// line, and the summary and progress after it still arrive.
+
+void ExecutionOutputTest::longLineOfTheEngine()
+{
+    constexpr qsizetype kDigits = 6000000;
+    StandinModeGuard mode("long-line:" + QByteArray::number(kDigits));
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+
+    const QString line = QStringLiteral("long line: ") + digits(kDigits);
+    const qsizetype shownLength = OutputLineLimiter::kMaxShownLength;
+    QVERIFY2(log().contains(line.left(shownLength) + cutNote(line.size() - shownLength) + QLatin1Char('\n')),
+             qPrintable(log().left(300)));
+    QVERIFY2(log().size() < 3 * shownLength, qPrintable(QString::number(log().size())));
+    QVERIFY(log().contains(QLatin1String("Assessment finished.")));
+    QVERIFY(readAll(outputLogPath()).contains(line + QLatin1Char('\n')));
+    QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QTRY_COMPARE(bar->value(), bar->maximum());
+}
+
+// Terminate, pressed through the event loop while the engine writes a line
+// without end, stops the run; the line flowed on until then.
+
+void ExecutionOutputTest::terminateDuringAnEndlessLine()
+{
+    StandinModeGuard mode("long-line:endless");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    const QFileInfo output(outputLogPath());
+    constexpr qint64 kFlowed = 16 * 1024 * 1024;
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(outputLogPath()).size() > kFlowed, kRunTimeoutMs);
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateStarted);
+    QVERIFY2(log().size() < 3 * OutputLineLimiter::kMaxShownLength, qPrintable(QString::number(log().size())));
+
+    QTimer::singleShot(0, page()->terminateButton,
+                       [this] { QTest::mouseClick(page()->terminateButton, Qt::LeftButton); });
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
+    QCOMPARE(m_fixture->window->getTaskStatusList().first().state, YvQtTasks::TaskState::Terminated);
+    QVERIFY2(log().endsWith(QLatin1String("Process terminated by user.")), qPrintable(log().right(300)));
+    QVERIFY(page()->isComplete());
+    const qint64 kept = QFileInfo(outputLogPath()).size();
+    QTest::qWait(300);
+    QCOMPARE(QFileInfo(outputLogPath()).size(), kept);
+}
+
+// Far more lines than the view lays out in one turn of the event loop, given
+// as one piece: the window answers meanwhile, and the view ends up holding
+// all the output as it came (the run's file keeps it), the engine's later
+// output after it, and the note of the end last. Output after Terminate is
+// kept in the file only.
+
+void ExecutionOutputTest::manyLinesShownWholeAndInOrder_data()
+{
+    QTest::addColumn<bool>("terminate");
+    QTest::newRow("the run ends") << false;
+    QTest::newRow("Terminate") << true;
+}
+
+void ExecutionOutputTest::manyLinesShownWholeAndInOrder()
+{
+    QFETCH(bool, terminate);
+    StandinModeGuard mode(terminate ? "hang" : "");
+    QString lines;
+    for (int i = 1; i <= 30000; ++i)
+        lines += QStringLiteral("Assessing object %1 of 30000: Ok.\n").arg(i);
+    const QString afterTheEnd = QStringLiteral("written before the engine was killed\n");
+
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    if (terminate)
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(outputLogPath()).contains(QLatin1String("waiting until killed")),
+                                 kRunTimeoutMs);
+    feed(lines);
+    bool behindAtTheClick = false;
+    if (terminate) {
+        QTimer::singleShot(0, page()->terminateButton, [&] {
+            behindAtTheClick = page()->viewIsBehind();
+            QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+            feed(afterTheEnd);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
+        QVERIFY2(behindAtTheClick, "the click came after the view had caught up");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(page()->getStateStr() != ExecutionPage::kStateStarted, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+
+    QString output = readAll(outputLogPath());
+    QVERIFY(output.contains(lines));
+    if (terminate) {
+        QVERIFY(output.endsWith(afterTheEnd));
+        output.chop(afterTheEnd.size());
+    } else {
+        // The engine's own output came while the lines were still being shown.
+        QVERIFY2(output.indexOf(lines) < output.indexOf(QLatin1String("Assessment finished.")),
+                 qPrintable(output.left(300)));
+    }
+    const qsizetype outputAt = log().indexOf(output);
+    QVERIFY2(outputAt > log().indexOf(QLatin1String("Process started.")), qPrintable(log().right(300)));
+    const QString note =
+        terminate ? QStringLiteral("Process terminated by user.") : QStringLiteral("Process finished.");
+    QCOMPARE(log().mid(outputAt + output.size()).trimmed(), note);
+    QScrollBar* bar = page()->logWindow->verticalScrollBar();
+    QCOMPARE(bar->value(), bar->maximum());
+}
+
+// The document as the page's writer of output leaves it, for steps of output
+// ("out:"), the page's own notes ("note:") and output that came too fast to
+// be shown ("drop:"). In the expected text "#N" is the note on a line cut by
+// N characters, "@N" the note on N lines left out.
+
+void ExecutionOutputTest::linesAroundNotesAndLeftOut_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("output after a note starts its line")
+        << QStringList{"note:Process started.", "out:engine\n"} << QStringList{"Process started.\nengine\n"};
+    QTest::newRow("a note after an unfinished line, then its rest")
+        << QStringList{"out:abc", "note:Note", "out:def\n"} << QStringList{"abc\nNote\ndef\n"};
+    QTest::newRow("a CRLF parted between pieces")
+        << QStringList{"out:one\r", "out:\ntwo\r", "out:\n", "out:\r\rthree"} << QStringList{"one\ntwo\n\n\nthree"};
+    QTest::newRow("a CRLF parted by a note")
+        << QStringList{"out:abc\r", "note:Note", "out:\ndef"} << QStringList{"abc\n\nNote\ndef"};
+    QTest::newRow("whole lines left out")
+        << QStringList{"out:first\n", "drop:x\ny\r\nz\n", "out:last\n"} << QStringList{"first\n", "@3", "\nlast\n"};
+    QTest::newRow("left out twice, counted once")
+        << QStringList{"out:first\n", "drop:x\n", "drop:y\nz\n", "out:last"} << QStringList{"first\n", "@3", "\nlast"};
+    QTest::newRow("the rest of a shown line left out")
+        << QStringList{"out:abc", "drop:def\nghi\n", "out:jkl"} << QStringList{"abc", "#3", "\n", "@1", "\njkl"};
+    QTest::newRow("left out up to half a line, its rest too")
+        << QStringList{"out:a\n", "drop:b\nc", "out:c2\nd"} << QStringList{"a\n", "@2", "\nd"};
+    QTest::newRow("left out within a long line")
+        << QStringList{"out:abc", "drop:defg", "out:hi\nnext"} << QStringList{"abc", "#6", "\nnext"};
+}
+
+void ExecutionOutputTest::linesAroundNotesAndLeftOut()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    const QString file = QStringLiteral("/logs/out.log");
+    QTextDocument document;
+    OutputLineLimiter limiter(&document);
+    limiter.setFullOutputFile(file);
+    for (const QString& step : steps) {
+        const QString text = step.mid(step.indexOf(QLatin1Char(':')) + 1);
+        if (step.startsWith(QLatin1String("out:"))) {
+            limiter.append(text);
+        } else if (step.startsWith(QLatin1String("drop:"))) {
+            limiter.leaveOut(text);
+        } else {
+            QTextCursor cursor(&document);
+            cursor.movePosition(QTextCursor::End);
+            if (!document.isEmpty())
+                cursor.insertBlock();
+            cursor.insertText(text);
+            limiter.endLine();
+        }
+    }
+    QString view;
+    for (const QString& part : expected) {
+        if (part.startsWith(QLatin1Char('#')))
+            view += QStringLiteral("… (%1 more character(s) in %2)").arg(part.mid(1), file);
+        else if (part.startsWith(QLatin1Char('@')))
+            view += QStringLiteral("… %1 line(s) left out here, as they came faster than they can be shown; the "
+                                   "engine's whole output is in %2.")
+                        .arg(part.mid(1), file);
+        else
+            view += part;
+    }
+    QCOMPARE(document.toPlainText(), view);
+}
+
+// Many more lines than the view keeps, from the engine as fast as it can:
+// the view holds a bounded part, the last lines and a note that names the
+// file with all of them; the file has every line.
+
+void ExecutionOutputTest::manyLinesKeepTheViewBounded()
+{
+    constexpr int kLines = 300000;
+    StandinModeGuard mode("many-lines:" + QByteArray::number(kLines));
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+
+    QVERIFY2(page()->logWindow->document()->blockCount() < 40000,
+             qPrintable(QString::number(page()->logWindow->document()->blockCount())));
+    const QString view = log();
+    QVERIFY(view.startsWith(QLatin1String("Command line:")));
+    QVERIFY(view.contains(QStringLiteral("trace line %1\n").arg(kLines)));
+    QVERIFY2(view.contains(QDir::toNativeSeparators(outputLogPath()) + QLatin1Char('.')), qPrintable(view.left(2000)));
+    QVERIFY(view.contains(QLatin1String("Assessment finished.")));
+    QVERIFY(view.endsWith(QLatin1String("Process finished.")));
+    QCOMPARE(page()->getTotalSummary(), QStringLiteral("2 table(s), 1 view(s)"));
+    const QString output = readAll(outputLogPath());
+    QVERIFY(output.startsWith(QLatin1String("trace line 1\ntrace line 2\n")));
+    QCOMPARE(output.count(QLatin1String("trace line ")), kLines);
+}
+
+// Terminate during short lines without end: the engine goes at once, and
+// the view has caught up soon after.
+
+void ExecutionOutputTest::terminateDuringEndlessOutput()
+{
+    constexpr int kGoneWithinMs = 5000;
+    StandinModeGuard mode("many-lines:endless");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(outputLogPath()).size() > 32 * 1024 * 1024, kRunTimeoutMs);
+    const qint64 engine = runningStandin();
+    QVERIFY(engine != 0);
+
+    QElapsedTimer sinceClick;
+    QTimer::singleShot(0, page()->terminateButton, [&] {
+        sinceClick.start();
+        QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(sinceClick.isValid(), kRunTimeoutMs);
+    QVERIFY(waitUntilEnded(engine, kRunTimeoutMs));
+    QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
+    QVERIFY2(log().endsWith(QLatin1String("Process terminated by user.")), qPrintable(log().right(300)));
+    QVERIFY(page()->isComplete());
+}
+
+// The file for the whole output cannot be opened (a folder in its place), or
+// a write to it fails (past the file-size limit, in a child process): the
+// view tells it once, with the system's reason, and goes on.
+
+void ExecutionOutputTest::outputLogFailuresAreTold_data()
+{
+    QTest::addColumn<bool>("openFails");
+    QTest::newRow("open fails") << true;
+    QTest::newRow("a write fails") << false;
+}
+
+void ExecutionOutputTest::outputLogFailuresAreTold()
+{
+    QFETCH(bool, openFails);
+    if (!openFails && !HolliskTest::isChildRun()) {
+        const HolliskTest::ChildRun run = HolliskTest::rerunInChild(QString::fromLatin1(QTest::currentTestFunction()),
+                                                                    QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    if (openFails)
+        QVERIFY(QDir().mkpath(outputLogPath()));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    const QString path = QDir::toNativeSeparators(outputLogPath());
+    const QString told = openFails ? QStringLiteral("The file %1 for the engine's whole output could not be opened "
+                                                    "(%2); long lines are shown cut and are not kept whole.")
+                                         .arg(path, HolliskTest::systemReason(EISDIR))
+                                   : QStringLiteral("The engine's output could not be written to %1 (%2); from here "
+                                                    "on long lines are kept only as shown.")
+                                         .arg(path, HolliskTest::systemReason(EFBIG));
+    constexpr qint64 kLimit = 4096;
+    if (!openFails)
+        QVERIFY(HolliskTest::limitFileSize(kLimit));
+    const QString line = QString(OutputLineLimiter::kMaxShownLength + 10, QLatin1Char('x')) + QLatin1Char('\n');
+    for (int i = 0; i < 3; ++i)
+        feed(line);
+    QCOMPARE(log().count(told), 1);
+    // The notes no longer name a file that does not have the output.
+    QVERIFY2(log().endsWith(QStringLiteral("… (10 more character(s) not shown)\n")), qPrintable(log().right(300)));
+    if (!openFails)
+        QCOMPARE(QFileInfo(outputLogPath()).size(), kLimit);
+}
+
+// A link in the way of the clean-up is removed itself at most, never
+// followed: in place of Export, of Export/reports or of a folder inside it,
+// leading out of the project or to another folder inside it.
+
+QTEST_MAIN(ExecutionOutputTest)
+#include "executionoutput_test.moc"

@@ -1,0 +1,73 @@
+#pragma once
+// What the tests of the execution page share: the real window walked to the
+// page, and the view, log and buttons they look at.
+
+#include "app/hollisk.h"
+#include "pages/executionpage.h"
+#include "pagetestsupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QObject>
+#include <QTextEdit>
+
+#include <memory>
+
+class ExecutionPageTestBase : public QObject
+{
+protected:
+    static constexpr int kRunTimeoutMs = 30000;
+
+    static bool shown(Hollisk& window, QWizard::WizardButton which)
+    {
+        QAbstractButton* button = window.button(which);
+        return button && button->isVisible();
+    }
+
+    static QString digits(qsizetype count)
+    {
+        QString text(count, QLatin1Char('0'));
+        for (qsizetype i = 0; i < count; ++i)
+            text[i] = QLatin1Char(char('0' + i % 10));
+        return text;
+    }
+
+    static bool touch(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    }
+
+    void setUpPage()
+    {
+        qunsetenv("DUNMERE_STANDIN_MODE");
+        m_fixture = std::make_unique<PageFixture>();
+    }
+    void tearDownPage()
+    {
+        m_fixture.reset();
+        qunsetenv("DUNMERE_STANDIN_MODE");
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    QString outputLogPath() const { return m_fixture->projectFile(QStringLiteral("Export/engine_output.log")); }
+    // The view's note on a line cut short.
+    QString cutNote(qsizetype hidden) const
+    {
+        return QStringLiteral("… (%1 more character(s) in %2)")
+            .arg(QLocale().toString(qlonglong(hidden)), QDir::toNativeSeparators(outputLogPath()));
+    }
+    ExecutionPage* page() const { return m_fixture->window->getExecutionPage(); }
+    QString log() const { return page()->logWindow->toPlainText(); }
+    // A piece of output as the runner gives it: the bytes for the file, the text for the view.
+    void feed(const QString& piece) const
+    {
+        page()->onEngineOutputRead(piece.toUtf8());
+        page()->onStdoutFeeded(piece);
+    }
+
+    std::unique_ptr<PageFixture> m_fixture;
+};

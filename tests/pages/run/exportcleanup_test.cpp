@@ -1,0 +1,380 @@
+// Emptying Export/ before a run, seen through the execution page: links never
+// followed, folders too deep or too wide, folders moved out meanwhile, and
+// the window answering throughout.
+
+#include "executionpagetestbase.h"
+#include "dbinfo/systemreason.h"
+#include "dbinfo/utf8environment.h"
+#include "execution/executionwatcherqobject.h"
+#include "execution/progressbaranimated.h"
+#include "failingfilesystem.h"
+#include "largefolders.h"
+#include "pages/outputlinelimiter.h"
+#include "tests/execution/heldeventports.h"
+#include "tests/execution/runtestsupport.h"
+#include "tests/execution/standin.h"
+#include "tests/support/loopstallmeter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+class ExportCleanupTest : public ExecutionPageTestBase
+{
+    Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
+
+private Q_SLOTS:
+    void init() { setUpPage(); }
+    void cleanup() { tearDownPage(); }
+
+    void enteringAgainCleansOutputFolder();
+    void cleaningNeverFollowsLinksOut();
+    void exportFolderUnwritable_data();
+    void exportFolderUnwritable();
+    void cleaningFollowsNoLink_data();
+    void cleaningFollowsNoLink();
+    void deepChainUnderALowFileLimit();
+    void windowAnswersDuringALongCleanup_data();
+    void windowAnswersDuringALongCleanup();
+    void folderMovedOutDuringTheCleanup_data();
+    void folderMovedOutDuringTheCleanup();
+};
+
+void ExportCleanupTest::enteringAgainCleansOutputFolder()
+{
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/old.log"))));
+    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/README"))));
+    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/.hidden.log"))));
+    QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export/keep.d"))));
+    QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/reports/stale.html"))));
+
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
+    QVERIFY(!log().contains(QLatin1String("Process finished.")));
+    QVERIFY(page()->getTotalSummary().isEmpty());
+    QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/old.log"))));
+    QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/README"))));
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/.hidden.log"))));
+    QVERIFY(QFile::exists(m_fixture->projectFile(QStringLiteral("Export/keep.d"))));
+}
+
+void ExportCleanupTest::cleaningNeverFollowsLinksOut()
+{
+    QTemporaryDir outside;
+    QVERIFY(touch(outside.filePath(QStringLiteral("precious.txt"))));
+    QVERIFY(QDir().mkpath(outside.filePath(QStringLiteral("nested"))));
+    QVERIFY(touch(outside.filePath(QStringLiteral("nested/also.txt"))));
+
+    // Export/reports is a link out of the project; inside a real reports
+    // folder a further link leads out too.
+    QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export"))));
+    QVERIFY(QFile::link(outside.path(), m_fixture->projectFile(QStringLiteral("Export/reports"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("precious.txt")),
+                        m_fixture->projectFile(QStringLiteral("Export/linked.txt"))));
+
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QVERIFY(!QFileInfo(m_fixture->projectFile(QStringLiteral("Export/reports"))).isSymLink());
+    QVERIFY(!QFileInfo(m_fixture->projectFile(QStringLiteral("Export/linked.txt"))).isSymLink());
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious.txt"))));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("nested/also.txt"))));
+
+    // A real reports folder holding a link out: the link goes, its target stays.
+    QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export/reports"))));
+    QVERIFY(QFile::link(outside.filePath(QStringLiteral("nested")),
+                        m_fixture->projectFile(QStringLiteral("Export/reports/nested"))));
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("nested/also.txt"))));
+
+    // The whole Export folder a link out of the project: nothing in it is removed.
+    QVERIFY(QDir(m_fixture->projectFile(QStringLiteral("Export"))).removeRecursively());
+    QVERIFY(QFile::link(outside.path(), m_fixture->projectFile(QStringLiteral("Export"))));
+    QVERIFY(touch(outside.filePath(QStringLiteral("result.log"))));
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("result.log"))));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious.txt"))));
+}
+
+// An INI file that cannot be written: no engine is started, nothing else
+// is written, and the person can go back.
+
+void ExportCleanupTest::exportFolderUnwritable_data()
+{
+    QTest::addColumn<bool>("plainFile");
+    // A plain file stops everyone; permissions stop all but root.
+    QTest::newRow("plain file in its place") << true;
+    QTest::newRow("read-only folder") << false;
+}
+
+void ExportCleanupTest::exportFolderUnwritable()
+{
+    QFETCH(bool, plainFile);
+    const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
+    if (plainFile) {
+        QVERIFY(touch(exportPath));
+    } else {
+        // Root ignores file modes: this row runs again as a user they bind.
+        if (HolliskTest::needsUnprivilegedRerun()) {
+            const HolliskTest::ChildRun run = HolliskTest::rerunUnprivileged(
+                QString::fromLatin1(QTest::currentTestFunction()), QString::fromLatin1(QTest::currentDataTag()));
+            if (!run.whyNot.isEmpty())
+                QSKIP(qPrintable(run.whyNot));
+            QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+            return;
+        }
+        QVERIFY(QDir().mkpath(exportPath));
+        QVERIFY(touch(exportPath + QStringLiteral("/old.log")));
+        QVERIFY(QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    if (plainFile) {
+        // Nothing to empty: the engine runs and tells it cannot write.
+        QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+        QVERIFY(log().contains(QLatin1String("ERROR: cannot write the report")));
+        QVERIFY(page()->isComplete());
+        QVERIFY(QFileInfo(exportPath).isFile());
+        return;
+    }
+    // What could not be removed is left alone, named with the reason, and
+    // the engine is not started.
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
+    QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+    QCOMPARE(m_fixture->answers.messages.size(), 1);
+    const QString told = m_fixture->answers.messages.first().text;
+    QVERIFY2(told.contains(QStringLiteral("\"%1/old.log\" could not be removed (%2)")
+                               .arg(exportPath, HolliskTest::systemReason(EACCES))),
+             qPrintable(told));
+    QVERIFY(log().contains(exportPath + QStringLiteral("/old.log")));
+    QVERIFY(!log().contains(QLatin1String("Process started.")));
+    QVERIFY(page()->isComplete());
+    QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+    QVERIFY(QFile::exists(exportPath + QStringLiteral("/old.log")));
+    QFile::setPermissions(exportPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void ExportCleanupTest::cleaningFollowsNoLink_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<bool>("targetInProject");
+    QTest::addColumn<bool>("linkStays");
+    for (bool inside : {false, true}) {
+        const char* where = inside ? ", to a folder of the project" : ", out of the project";
+        QTest::addRow("Export%s", where) << "Export" << inside << true;
+        QTest::addRow("reports%s", where) << "Export/reports" << inside << false;
+        QTest::addRow("deeper folder%s", where) << "Export/reports/html/deep" << inside << false;
+    }
+}
+
+void ExportCleanupTest::cleaningFollowsNoLink()
+{
+    QFETCH(QString, link);
+    QFETCH(bool, targetInProject);
+    QFETCH(bool, linkStays);
+    QTemporaryDir outside;
+    const QString target =
+        targetInProject ? m_fixture->projectFile(QStringLiteral("kept")) : outside.filePath(QStringLiteral("kept"));
+    QVERIFY(QDir().mkpath(target + QStringLiteral("/reports/inner")));
+    const QStringList precious{QStringLiteral("a.log"), QStringLiteral("reports/b.html"),
+                               QStringLiteral("reports/inner/c.txt")};
+    for (const QString& file : precious)
+        QVERIFY(touch(target + QLatin1Char('/') + file));
+    QVERIFY(QDir().mkpath(QFileInfo(m_fixture->projectFile(link)).path()));
+    QVERIFY(QFile::link(target, m_fixture->projectFile(link)));
+
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    for (const QString& file : precious)
+        QVERIFY2(QFile::exists(target + QLatin1Char('/') + file), qPrintable(file));
+    QCOMPARE(QFileInfo(m_fixture->projectFile(link)).isSymLink(), linkStays);
+    if (!linkStays)
+        QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
+}
+
+// A chain of 10,000 folders left in Export/reports goes with a file limit of
+// 64, and the memory it takes stays small: the walk keeps neither a folder
+// open nor a path per level.
+
+void ExportCleanupTest::deepChainUnderALowFileLimit()
+{
+    constexpr int kDepth = 10000;
+    [[maybe_unused]] constexpr qint64 kMemoryBoundKb = 32 * 1024;
+    const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(HolliskTest::makeFolderChain(reports, kDepth));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    rlimit before{};
+    QCOMPARE(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit lowered = before;
+    lowered.rlim_cur = 64;
+    QCOMPARE(::setrlimit(RLIMIT_NOFILE, &lowered), 0);
+    auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &before); });
+    QVERIFY(HolliskTest::resetMemoryPeak());
+    const qint64 residentKb = HolliskTest::statusKb("VmRSS");
+    m_fixture->window->next();
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    const qint64 grownKb = HolliskTest::statusKb("VmHWM") - residentKb;
+    restore.dismiss();
+    ::setrlimit(RLIMIT_NOFILE, &before);
+
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    QVERIFY(!QFileInfo::exists(reports));
+#ifndef __SANITIZE_ADDRESS__
+    // The address sanitizer keeps freed memory back for a while: the peak then says nothing.
+    QVERIFY2(grownKb < kMemoryBoundKb, qPrintable(QStringLiteral("%1 kB more at the peak").arg(grownKb)));
+#else
+    Q_UNUSED(grownKb);
+#endif
+}
+
+// A clean-up that lasts goes on while the window answers: the event loop
+// turns while the folder is still there. Terminate stops it before the engine
+// starts, and the next Execute finishes it; closing the window stops it too.
+
+void ExportCleanupTest::windowAnswersDuringALongCleanup_data()
+{
+    QTest::addColumn<QString>("stop");
+    QTest::newRow("to its end") << QString();
+    QTest::newRow("Terminate") << "Terminate";
+    QTest::newRow("Cancel, No") << "Cancel";
+}
+
+void ExportCleanupTest::windowAnswersDuringALongCleanup()
+{
+    QFETCH(QString, stop);
+    constexpr double kStallBoundMs = 500;
+    const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(HolliskTest::makeWideFolder(reports, 20, 1000));
+    QVERIFY(HolliskTest::makeFolderChain(reports + QStringLiteral("/deep"), 2000));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    bool thereAtTheFirstTurn = false;
+    QTimer::singleShot(0, page(), [&] {
+        thereAtTheFirstTurn = QFileInfo::exists(reports);
+        QVERIFY(!page()->isComplete());
+        if (stop == QLatin1String("Terminate")) {
+            QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+        } else if (stop == QLatin1String("Cancel")) {
+            m_fixture->answers.onDialog = [](QDialog& dialog) {
+                auto* box = qobject_cast<QMessageBox*>(&dialog);
+                for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+                    if (button->text() == QLatin1String("No"))
+                        button->click();
+                }
+                return dialog.result();
+            };
+            m_fixture->window->reject();
+        }
+    });
+    HolliskTest::LoopStallMeter meter;
+    meter.start();
+    m_fixture->window->next();
+    if (stop == QLatin1String("Cancel")) {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->window->isVisible(), kRunTimeoutMs);
+        QVERIFY(thereAtTheFirstTurn);
+        QVERIFY(!page()->isCleaning());
+        const QStringList left = QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        QTest::qWait(100);
+        QCOMPARE(QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
+        QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    const double stallMs = meter.stop();
+    QVERIFY(thereAtTheFirstTurn);
+    QVERIFY2(stallMs < kStallBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+    QVERIFY(m_fixture->answers.messages.isEmpty());
+    QVERIFY(page()->isComplete());
+    if (stop.isEmpty()) {
+        QVERIFY(!QFileInfo::exists(reports));
+        QVERIFY(log().contains(QLatin1String("can't be started")));
+        return;
+    }
+    QVERIFY2(log().endsWith(QLatin1String("the assessment was not started.")), qPrintable(log()));
+    QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
+    QVERIFY(QFileInfo::exists(reports));
+    QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+
+    m_fixture->window->back();
+    m_fixture->window->next();
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("can't be started")), 4 * kRunTimeoutMs);
+    QVERIFY(!QFileInfo::exists(reports));
+}
+
+// The folder being emptied is moved out of the project between two slices,
+// a link to where it went left in its place or not: the walk never goes up
+// into the folder it was moved to, and removes the link itself.
+
+void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
+{
+    QTest::addColumn<bool>("linkInItsPlace");
+    QTest::newRow("moved out") << false;
+    QTest::newRow("moved out, a link in its place") << true;
+}
+
+void ExportCleanupTest::folderMovedOutDuringTheCleanup()
+{
+    QFETCH(bool, linkInItsPlace);
+    const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(HolliskTest::makeFolderChain(reports, 10000));
+    QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
+    QVERIFY(outside.isValid());
+    QVERIFY(touch(outside.filePath(QStringLiteral("keep.txt"))));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    bool moved = false;
+    QTimer::singleShot(0, page(), [&] {
+        const QString top = reports + QStringLiteral("/d");
+        moved = QFile::rename(top, outside.filePath(QStringLiteral("moved")));
+        if (linkInItsPlace)
+            QVERIFY(QFile::link(outside.path(), top));
+    });
+    m_fixture->window->next();
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    QVERIFY2(moved, "the clean-up was over before the first turn of the event loop");
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    QVERIFY(QFile::exists(outside.filePath(QStringLiteral("keep.txt"))));
+    QVERIFY(QFileInfo(outside.filePath(QStringLiteral("moved"))).isDir());
+    QVERIFY(!QFileInfo::exists(reports));
+}
+
+QTEST_MAIN(ExportCleanupTest)
+#include "exportcleanup_test.moc"
