@@ -248,7 +248,7 @@ private:
     // after the connect.
     void askForUtf8Text(const DriverTraits& driver);
     // After a failed connect: whether the server refused the client encoding
-    // the driver set, having no conversion to it (DriverTraits::loginKeyword).
+    // the driver set, having no conversion to it (DriverTraits::loginOptions).
     bool refusedForNoConversion(const DriverTraits& driver) const;
     // Tells the user, once per connection, of names that could not be passed
     // on: the objects of `leftOut` were left out of the lists; without any,
