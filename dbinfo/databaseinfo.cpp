@@ -402,8 +402,11 @@ QString DatabaseInfo::leftOutText(const QString& dataSource, NameOrigin origin, 
                    QLatin1Char('\n') + names.join(QLatin1Char('\n'));
     if (notUtf8)
         text += QStringLiteral("\n\n") +
-                QObject::tr("A name shown with \\xHH is not UTF-8 text: each \\xHH is a byte that is not part of a "
-                            "UTF-8 character.") +
+                (origin == NameOrigin::StoredBytes
+                     ? QObject::tr("Each \\xHH in a name is a byte of 0x80 or above as the database stores it; such "
+                                   "bytes are of no known character set, so none of them is shown as a letter.")
+                     : QObject::tr("A name shown with \\xHH is not UTF-8 text: each \\xHH is a byte that is not "
+                                   "part of a UTF-8 character.")) +
                 QLatin1Char(' ') + notUtf8Remedy(origin);
     if (notXml)
         text += QStringLiteral("\n\n") +

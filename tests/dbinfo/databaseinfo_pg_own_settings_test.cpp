@@ -59,8 +59,8 @@ private:
     // in its own bytes.
     QString adminConnection(const Database& database) const
     {
-        const QString encoding = database.encoding == QLatin1String("MULE_INTERNAL") ? database.encoding
-                                                                                     : QStringLiteral("UTF8");
+        const QString encoding =
+            database.encoding == QLatin1String("MULE_INTERNAL") ? database.encoding : QStringLiteral("UTF8");
         return QStringLiteral("Driver=PostgreSQL Unicode;Servername=%1;Port=%2;Database=%3;UID=%4;PWD=%5;"
                               "pqopt={client_encoding=%6};ConnSettings={SET client_encoding TO '%6'}")
             .arg(m_server.host, QString::number(m_server.port), database.name, m_server.user, m_server.password,
@@ -91,8 +91,8 @@ private:
     // Short: unixODBC finds no data source whose name is longer than 32 bytes.
     static QString dataSource(const Database& database, const char* driver, const char* form)
     {
-        const QString driverTag = QLatin1String(driver).endsWith(QLatin1String("ANSI")) ? QStringLiteral("ansi")
-                                                                                          : QStringLiteral("uni");
+        const QString driverTag =
+            QLatin1String(driver).endsWith(QLatin1String("ANSI")) ? QStringLiteral("ansi") : QStringLiteral("uni");
         return QStringLiteral("%1 %2 %3").arg(QLatin1String(database.tag), driverTag, QLatin1String(form));
     }
 
