@@ -210,8 +210,11 @@ private Q_SLOTS:
                 .arg(applicationName))));
         QVERIFY2(SQL_SUCCEEDED(SQLFetch(admin.statement())),
                  "no open connection of the reader with the data source's application name ran its ConnSettings");
-        QCOMPARE(qGetStringData(admin.statement(), 0).text, QStringLiteral("app"));
-        QCOMPARE(SQLFetch(admin.statement()), SQLRETURN(SQL_NO_DATA));
+        // The refused first login of a MULE_INTERNAL database may not have
+        // left yet; it ran them too.
+        do
+            QCOMPARE(qGetStringData(admin.statement(), 0).text, QStringLiteral("app"));
+        while (SQL_SUCCEEDED(SQLFetch(admin.statement())));
     }
 };
 
