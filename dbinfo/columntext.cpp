@@ -8,6 +8,7 @@
 
 #include <QStringDecoder>
 
+#include <utility>
 #include <vector>
 
 using DatabaseInfoShared::succeeded;
@@ -15,6 +16,11 @@ using DatabaseInfoShared::succeeded;
 namespace {
 
 constexpr SQLLEN kMinimumPieceBytes = 256;
+
+QString hexByte(unsigned char byte)
+{
+    return QStringLiteral("\\x") + QString::number(byte, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+}
 
 } // namespace
 
@@ -48,7 +54,7 @@ QString escapedName(QByteArrayView bytes)
         if (decoded.status != Yve::Utf8Codec::DecodeStatus::Ok) {
             // Each byte of a sequence that is not UTF-8 is shown by its value.
             for (std::size_t i = 0; i < decoded.length; ++i)
-                text += QStringLiteral("\\x") + QString::number(p[i], 16).toUpper().rightJustified(2, QLatin1Char('0'));
+                text += hexByte(p[i]);
         } else if (*p == '\\') {
             text += QStringLiteral("\\\\");
         } else if (!xmlCarries(char32_t(decoded.value))) {
@@ -63,9 +69,27 @@ QString escapedName(QByteArrayView bytes)
     return text;
 }
 
-QString ColumnText::shown() const
+QString storedBytesName(QByteArrayView bytes)
 {
-    return utf8 && xmlCarried ? escapedName(text.toUtf8()) : escaped;
+    QString text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x80)
+            text += hexByte(byte);
+        else if (byte == '\\')
+            text += QStringLiteral("\\\\");
+        else if (!xmlCarries(char32_t(byte)))
+            text += QStringLiteral("\\u") + QString::number(byte, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+        else
+            text += QLatin1Char(c);
+    }
+    return text;
+}
+
+QString ColumnText::shown(bool storedBytes) const
+{
+    const QByteArray read = utf8 && xmlCarried ? text.toUtf8() : bytes;
+    return storedBytes ? storedBytesName(read) : escapedName(read);
 }
 
 // Narrow reads: the drivers hand UTF-8 through unixODBC unchanged, while
@@ -120,7 +144,7 @@ ColumnText qGetStringData(SQLHSTMT statement, int column)
             result.utf8 = !decoder.hasError();
             result.xmlCarried = xmlCarries(result.text);
             if (!result.utf8 || !result.xmlCarried)
-                result.escaped = escapedName(QByteArrayView(buffer, read));
+                result.bytes = QByteArray(buffer, read);
             result.read = true;
             return result;
         }
@@ -131,7 +155,7 @@ ColumnText qGetStringData(SQLHSTMT statement, int column)
     result.utf8 = !decoder.hasError();
     result.xmlCarried = xmlCarries(result.text);
     if (!result.utf8 || !result.xmlCarried)
-        result.escaped = escapedName(bytes);
+        result.bytes = std::move(bytes);
     result.read = true;
     return result;
 }

@@ -3,6 +3,7 @@
 // hands over and decoded as UTF-8, and the checks and the escaped form that
 // name a value to the user when it cannot be passed on exactly.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -22,12 +23,13 @@ struct ColumnText
     // False when `text` holds a character that XML, and so the project file,
     // cannot carry (see xmlCarries).
     bool xmlCarried = true;
-    // Only when `utf8` or `xmlCarried` is false: the bytes as escapedName
-    // writes them, to name the value to the user.
-    QString escaped;
+    // Only when `utf8` or `xmlCarried` is false: the bytes as read, to name
+    // the value to the user.
+    QByteArray bytes;
 
-    // The value as the user is shown it (escapedName).
-    QString shown() const;
+    // The value as the user is shown it: escapedName, or storedBytesName
+    // for a value of a database read in its stored bytes.
+    QString shown(bool storedBytes = false) const;
 };
 
 // Reads the whole text of column `column` (from 0) of the current row as
@@ -46,3 +48,7 @@ bool xmlCarries(QStringView text);
 // character written \xHH, each character XML cannot carry \uHHHH, and '\'
 // as "\\", so that every such name reads back to its bytes.
 QString escapedName(QByteArrayView bytes);
+// `bytes` of no character set to name a value to the user: escapedName's
+// form, but every byte of 0x80 and above written \xHH, also where some
+// happen to form a UTF-8 character.
+QString storedBytesName(QByteArrayView bytes);

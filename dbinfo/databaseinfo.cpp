@@ -243,12 +243,14 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
     if (!driver.traits().bracesHonoured && !fileDataSource)
         driverConnectionString = connectionStringFor(dataSource, user, password, false);
     driverConnectionString.prepend(driver.leadingKeywords(kLoginTimeoutSeconds));
-    driverConnectionString += driver.traits().utf8Keyword + driver.traits().loginKeyword;
-    if (driverConnectionString.size() > kMaxConnectionStringLength) {
+    driverConnectionString += driver.traits().utf8Keyword + driver.loginKeywords();
+    // The longest one it may be handed: the connect again in a database's own bytes.
+    const qsizetype longest = driverConnectionString.size() + driver.ownBytesKeywords().size();
+    if (longest > kMaxConnectionStringLength) {
         clearConnectionOptions();
         showConnectionError(QObject::tr("The connection string of the data source has %1 characters; at most %2 "
                                         "are accepted. Please shorten the entries of the data source.")
-                                .arg(driverConnectionString.size())
+                                .arg(longest)
                                 .arg(kMaxConnectionStringLength));
         return false;
     }
@@ -269,7 +271,7 @@ bool DatabaseInfo::connect(const QString& dataSource, const QString& user, const
         // Its own bytes, then: the encoding asked of the server tells
         // whether that was the cause.
         refusal = hidePassword(readDiagnosticText(SQL_HANDLE_DBC, hdbc.get()));
-        rc = ApiODBC::SQLDriverConnectW(hdbc.get(), nullptr, driverConnectionString + driver.traits().ownBytesKeywords,
+        rc = ApiODBC::SQLDriverConnectW(hdbc.get(), nullptr, driverConnectionString + driver.ownBytesKeywords(),
                                         completed, SQL_DRIVER_NOPROMPT);
     }
     if (succeeded(rc)) {
@@ -400,8 +402,11 @@ QString DatabaseInfo::leftOutText(const QString& dataSource, NameOrigin origin, 
                    QLatin1Char('\n') + names.join(QLatin1Char('\n'));
     if (notUtf8)
         text += QStringLiteral("\n\n") +
-                QObject::tr("A name shown with \\xHH is not UTF-8 text: each \\xHH is a byte that is not part of a "
-                            "UTF-8 character.") +
+                (origin == NameOrigin::StoredBytes
+                     ? QObject::tr("Each \\xHH in a name is a byte of 0x80 or above as the database stores it; such "
+                                   "bytes are of no known character set, so none of them is shown as a letter.")
+                     : QObject::tr("A name shown with \\xHH is not UTF-8 text: each \\xHH is a byte that is not "
+                                   "part of a UTF-8 character.")) +
                 QLatin1Char(' ') + notUtf8Remedy(origin);
     if (notXml)
         text += QStringLiteral("\n\n") +

@@ -136,7 +136,8 @@ public:
         SqliteFile,
     };
     // An object left out of the lists: its kind (index), its name as
-    // escapedName shows it, and why.
+    // escapedName (or, for stored bytes, storedBytesName) shows it, and why;
+    // `notUtf8` also when the name shows bytes as \xHH.
     struct LeftOutObject
     {
         int kind = 0;
@@ -248,7 +249,7 @@ private:
     // after the connect.
     void askForUtf8Text(const DriverTraits& driver);
     // After a failed connect: whether the server refused the client encoding
-    // the driver set, having no conversion to it (DriverTraits::loginKeyword).
+    // the driver set, having no conversion to it (DriverTraits::loginOptions).
     bool refusedForNoConversion(const DriverTraits& driver) const;
     // Tells the user, once per connection, of names that could not be passed
     // on: the objects of `leftOut` were left out of the lists; without any,
@@ -256,8 +257,9 @@ private:
     void tellNotUtf8Text(const QList<LeftOutObject>& leftOut = {});
     // A catalogue name as the list keeps it.
     QString catalogueName(const QString& text) const;
-    // "schema.name" (or "name" without a schema) as the user is shown it.
-    static QString objectShown(const ColumnText& schema, const ColumnText& name);
+    // "schema.name" (or "name" without a schema) as the user is shown it;
+    // `bytesShown` tells whether it writes bytes as \xHH.
+    QString objectShown(const ColumnText& schema, const ColumnText& name, bool* bytesShown) const;
     // Notes in dbinfo.log the objects of one kind that were left out, and
     // keeps them for the reading's box.
     void logLeftOut(const QList<LeftOutObject>& objects);

@@ -351,7 +351,9 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
         if (readFailed)
             break;
         if (row.notUtf8 || row.notXml) {
-            row.name = objectShown(schemaColumn, nameColumn);
+            bool bytesShown = false;
+            row.name = objectShown(schemaColumn, nameColumn, &bytesShown);
+            row.notUtf8 = row.notUtf8 || bytesShown;
             leftOut.append(row);
             continue;
         }
@@ -370,9 +372,18 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     return true;
 }
 
-QString DatabaseInfo::objectShown(const ColumnText& schema, const ColumnText& name)
+QString DatabaseInfo::objectShown(const ColumnText& schema, const ColumnText& name, bool* bytesShown) const
 {
-    return schema.text.isEmpty() ? name.shown() : schema.shown() + QLatin1Char('.') + name.shown();
+    // Stored bytes are of no character set: none of them is shown as a letter.
+    const bool storedBytes = nameOrigin == NameOrigin::StoredBytes;
+    const QString shown = schema.text.isEmpty()
+                              ? name.shown(storedBytes)
+                              : schema.shown(storedBytes) + QLatin1Char('.') + name.shown(storedBytes);
+    const auto ascii = [](const QString& text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+    };
+    *bytesShown = !schema.utf8 || !name.utf8 || (storedBytes && !(ascii(schema.text) && ascii(name.text)));
+    return shown;
 }
 
 QString DatabaseInfo::catalogueName(const QString& text) const
@@ -501,7 +512,9 @@ bool DatabaseInfo::getSqlTables(ObjectsEntry& entry, int types)
         const bool notUtf8 = !schema.utf8 || !name.utf8;
         const bool notXml = !schema.xmlCarried || !name.xmlCarried;
         if (notUtf8 || notXml) {
-            leftOut.append(LeftOutObject{kindIndex, objectShown(schema, name), notUtf8, notXml});
+            bool bytesShown = false;
+            const QString shown = objectShown(schema, name, &bytesShown);
+            leftOut.append(LeftOutObject{kindIndex, shown, bytesShown, notXml});
             continue;
         }
         objectLines += schema.text + QLatin1Char('.') + name.text + QLatin1Char('\n');

@@ -4,11 +4,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QObject>
+#include <QRegularExpression>
 
 #include <odbcinst.h>
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 #include <vector>
 
 #include <fcntl.h>
@@ -83,6 +85,54 @@ bool isWalDatabase(const QString& path)
     return header.size() == 20 && (header.at(18) == 2 || header.at(19) == 2);
 }
 
+// A value of psqlodbc's that it reads percent-encoded: '+' is a space, %HH a
+// byte.
+QString percentDecoded(const QString& value)
+{
+    QByteArray bytes = value.toUtf8();
+    bytes.replace('+', ' ');
+    return QString::fromUtf8(QByteArray::fromPercentEncoding(bytes));
+}
+
+// psqlodbc takes a data source's stored ConnSettings of at most two words as
+// percent-encoded (how it once stored them), a longer one as it stands.
+bool storedPercentEncoded(const QString& value)
+{
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n\\v\\f\\r]+"));
+    return value.split(blanks, Qt::SkipEmptyParts).size() <= 2;
+}
+
+// The value of the last of these keys (the one the driver keeps), read as
+// the driver reads it: a value without braces is percent-encoded.
+QString lastValue(const QList<QPair<QString, QString>>& keys, const QList<bool>& braced,
+                  std::initializer_list<const char*> names, bool* found)
+{
+    *found = false;
+    QString value;
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        for (const char* name : names) {
+            if (keys[i].first.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
+                *found = true;
+                value = braced[i] ? keys[i].second : percentDecoded(keys[i].second);
+            }
+        }
+    }
+    return value;
+}
+
+// In braces whatever it holds: psqlodbc reads a value without them
+// percent-encoded, so a '+' or '%' would change.
+QString bracedValue(QString value)
+{
+    value.replace(QLatin1Char('}'), QStringLiteral("}}"));
+    return QLatin1Char('{') + value + QLatin1Char('}');
+}
+
+QString joined(const QString& theirs, QChar separator, const QString& ours)
+{
+    return theirs.trimmed().isEmpty() ? ours : theirs + separator + ours;
+}
+
 } // namespace
 
 bool DataSourceDriver::readsAlikeBare(const QString& value)
@@ -91,7 +141,7 @@ bool DataSourceDriver::readsAlikeBare(const QString& value)
            !value.front().isSpace() && !value.back().isSpace();
 }
 
-QList<QPair<QString, QString>> DataSourceDriver::connectionKeys(const QString& connectionString)
+QList<QPair<QString, QString>> DataSourceDriver::connectionKeys(const QString& connectionString, QList<bool>* braced)
 {
     QList<QPair<QString, QString>> keys;
     const qsizetype size = connectionString.size();
@@ -103,7 +153,8 @@ QList<QPair<QString, QString>> DataSourceDriver::connectionKeys(const QString& c
         const QString key = connectionString.mid(at, equals - at).trimmed();
         at = equals + 1;
         QString value;
-        if (at < size && connectionString.at(at) == QLatin1Char('{')) {
+        const bool inBraces = at < size && connectionString.at(at) == QLatin1Char('{');
+        if (inBraces) {
             // Up to the brace that is not doubled.
             ++at;
             while (at < size) {
@@ -128,15 +179,19 @@ QList<QPair<QString, QString>> DataSourceDriver::connectionKeys(const QString& c
             value = connectionString.mid(at, end - at);
             at = end + 1;
         }
-        if (!key.isEmpty())
+        if (!key.isEmpty()) {
             keys.append({key, value});
+            if (braced)
+                braced->append(inBraces);
+        }
     }
     return keys;
 }
 
 DataSourceDriver DataSourceDriver::fromConnectionString(const QString& connectionString)
 {
-    const QList<QPair<QString, QString>> keys = connectionKeys(connectionString);
+    QList<bool> braced;
+    const QList<QPair<QString, QString>> keys = connectionKeys(connectionString, &braced);
     DataSourceDriver driver;
     QString driverName = keyValue(keys, "DRIVER");
     driver.m_databaseFile = keyValue(keys, "DATABASE", &driver.m_hasDatabaseKey);
@@ -159,7 +214,37 @@ DataSourceDriver DataSourceDriver::fromConnectionString(const QString& connectio
         driver.m_library = driverName;
     driver.m_traits = DriverTraits::forDriver(driverName, driver.m_library);
     driver.m_entryReadByDriver = !dsn.isEmpty() && (driver.m_traits.bracesHonoured || readsAlikeBare(dsn));
+    if (!driver.m_traits.loginOptions.isEmpty()) {
+        // psqlodbc reads the data source's entry first; a keyword of the
+        // connection string replaces its value there (the drivers know the
+        // names in any case, and by their short forms).
+        bool found = false;
+        driver.m_ownPqOptions = lastValue(keys, braced, {"pqopt", "D5"}, &found);
+        if (!found && !dsn.isEmpty())
+            driver.m_ownPqOptions = profileValue(dsn, "pqopt", "odbc.ini");
+        driver.m_ownConnSettings = lastValue(keys, braced, {"ConnSettings", "A6"}, &found);
+        if (!found && !dsn.isEmpty()) {
+            driver.m_ownConnSettings = profileValue(dsn, "ConnSettings", "odbc.ini");
+            if (storedPercentEncoded(driver.m_ownConnSettings))
+                driver.m_ownConnSettings = percentDecoded(driver.m_ownConnSettings);
+        }
+    }
     return driver;
+}
+
+QString DataSourceDriver::loginKeywords() const
+{
+    if (m_traits.loginOptions.isEmpty())
+        return QString();
+    return QStringLiteral(";pqopt=") + bracedValue(joined(m_ownPqOptions, QLatin1Char(' '), m_traits.loginOptions));
+}
+
+QString DataSourceDriver::ownBytesKeywords() const
+{
+    if (m_traits.ownBytesStatement.isEmpty())
+        return QString();
+    return QStringLiteral(";ConnSettings=") +
+           bracedValue(joined(m_ownConnSettings, QLatin1Char(';'), m_traits.ownBytesStatement));
 }
 
 QString DataSourceDriver::problemBeforeConnect(const QString& dataSource) const

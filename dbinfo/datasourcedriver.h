@@ -25,8 +25,10 @@ public:
     static DataSourceDriver fromConnectionString(const QString& connectionString);
 
     // The keys of a connection string in order, braces taken off a value
-    // that has them ("}}" is one "}").
-    static QList<QPair<QString, QString>> connectionKeys(const QString& connectionString);
+    // that has them ("}}" is one "}"); `braced` (may be null) tells, per
+    // key, whether its value had them.
+    static QList<QPair<QString, QString>> connectionKeys(const QString& connectionString,
+                                                         QList<bool>* braced = nullptr);
     // Whether `value` reads the same without braces to the driver manager and
     // to a driver that takes braces literally (SQLite's): no ';', no '{'
     // first, no blanks at either end.
@@ -38,6 +40,22 @@ public:
     QString library() const { return m_library; }
     // SQLite: the "Database" value as the data source gives it.
     QString databaseFile() const { return m_databaseFile; }
+    // PostgreSQL: the data source's own `pqopt` (libpq options) and
+    // `ConnSettings` (statements run after the login, split at ';'), as the
+    // driver reads them: from the connection string, else from the data
+    // source's entry; empty when it sets none.
+    QString ownPqOptions() const { return m_ownPqOptions; }
+    QString ownConnSettings() const { return m_ownConnSettings; }
+
+    // Appended to the connection string: the driver takes a keyword given
+    // there instead of the data source's own, so ours are joined to its own.
+    // The login's: the data source's `pqopt` with the traits' loginOptions
+    // after it (the later option wins in libpq).
+    QString loginKeywords() const;
+    // Appended after loginKeywords to read a database in its own bytes: the
+    // data source's `ConnSettings` with the traits' ownBytesStatement after
+    // it, so the client encoding stays ours.
+    QString ownBytesKeywords() const;
 
     // Why the driver must not be called for this source; empty when nothing
     // speaks against it. An SQLite source whose database file is missing
@@ -63,5 +81,7 @@ private:
     // The driver itself finds the data source's entry: the name reaches it
     // as the data-source files spell it.
     bool m_entryReadByDriver = false;
+    QString m_ownPqOptions;
+    QString m_ownConnSettings;
     DriverTraits m_traits;
 };

@@ -20,9 +20,7 @@ DriverTraits DriverTraits::forDriver(const QString& driver, const QString& libra
         traits.utf8Statement = QStringLiteral("SET client_encoding TO 'UTF8'");
         traits.serverEncodingQuery = QStringLiteral("SHOW server_encoding");
         traits.ownBytesStatement = QStringLiteral("SET client_encoding TO 'SQL_ASCII'");
-        traits.loginKeyword = QStringLiteral(";pqopt={client_encoding=SQL_ASCII}");
-        traits.ownBytesKeywords =
-            traits.loginKeyword + QStringLiteral(";ConnSettings={") + traits.ownBytesStatement + QLatin1Char('}');
+        traits.loginOptions = QStringLiteral("client_encoding=SQL_ASCII");
         // feature_not_supported
         traits.noConversionState = QStringLiteral("0A000");
     }

@@ -38,14 +38,16 @@ struct DriverTraits
     // one, which has no conversion to UTF-8 at all.
     QString serverEncodingQuery;
     QString ownBytesStatement;
-    // PostgreSQL: appended to the connection string. The login asks for no
+    // PostgreSQL: libpq options the login adds to the data source's own
+    // `pqopt` (DataSourceDriver::loginKeywords). The login asks for no
     // conversion, which every database grants, so a database with none to
     // the driver's own client encoding refuses only the driver's setting of
     // it, with the server's SQLSTATE noConversionState, not the login with
     // the driver's generic 08001. Such a database is connected to again with
-    // ownBytesKeywords, which also keep the driver from setting its own.
-    QString loginKeyword;
-    QString ownBytesKeywords;
+    // ownBytesStatement after the data source's own `ConnSettings`, which
+    // also keeps the driver from setting its own
+    // (DataSourceDriver::ownBytesKeywords).
+    QString loginOptions;
     QString noConversionState;
 
     // `library` is the file the driver's entry in odbcinst.ini names (empty

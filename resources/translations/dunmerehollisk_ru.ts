@@ -844,6 +844,10 @@ Please copy the file to a place where you may write, and name the copy in the da
         <source>The settings file &quot;%1&quot; could not be written: %2.</source>
         <translation>Не удалось записать файл настроек «%1»: %2.</translation>
     </message>
+    <message>
+        <source>Each \xHH in a name is a byte of 0x80 or above as the database stores it; such bytes are of no known character set, so none of them is shown as a letter.</source>
+        <translation>Каждое \xHH в имени — байт со значением 0x80 или больше в том виде, в каком его хранит база данных; такие байты не относятся ни к какой известной кодировке, поэтому ни один из них не показан как буква.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPage</name>

@@ -364,6 +364,8 @@ private Q_SLOTS:
                                              "EXECUTE format('CREATE TABLE %I (x int)', "
                                              "convert_from('\\xd2e5f1f2'::bytea, 'SQL_ASCII')); "
                                              "EXECUTE format('CREATE TABLE %I (x int)', "
+                                             "convert_from('\\xd1b8ece3e0'::bytea, 'SQL_ASCII')); "
+                                             "EXECUTE format('CREATE TABLE %I (x int)', "
                                              "convert_from('\\x5461626ce9'::bytea, 'SQL_ASCII')); END$$")},
                              &error) &&
             createPgDatabase(
@@ -396,6 +398,8 @@ private Q_SLOTS:
                           QStringLiteral("DO $$BEGIN "
                                          "EXECUTE format('CREATE TABLE %I (x int)', "
                                          "convert_from('\\xd2e5f1f2'::bytea, 'MULE_INTERNAL')); "
+                                         "EXECUTE format('CREATE TABLE %I (x int)', "
+                                         "convert_from('\\xd1b8ece3e0'::bytea, 'MULE_INTERNAL')); "
                                          "EXECUTE format('CREATE TABLE %I (x int)', "
                                          "convert_from('\\x5461626c81e9'::bytea, 'MULE_INTERNAL')); END$$")},
                          &error),
@@ -615,13 +619,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("encoding");
         QTest::addColumn<QStringList>("leftOut");
         const QString cp1251 = QStringLiteral("Tables: public.\\xD2\\xE5\\xF1\\xF2");
+        // Its first two bytes happen to form a UTF-8 character, which is not shown.
+        const QString cp1251Pair = QStringLiteral("Tables: public.\\xD1\\xB8\\xEC\\xE3\\xE0");
         for (const char* driver : {"pg unicode", "pg ansi"}) {
             const QString suffix = QStringLiteral(" (%1)").arg(QLatin1String(driver));
-            QTest::addRow("SQL_ASCII, %s", driver) << kSqlAsciiDatabase + suffix << "SQL_ASCII"
-                                                   << QStringList{cp1251, QStringLiteral("Tables: public.Tabl\\xE9")};
+            QTest::addRow("SQL_ASCII, %s", driver)
+                << kSqlAsciiDatabase + suffix << "SQL_ASCII"
+                << QStringList{cp1251, cp1251Pair, QStringLiteral("Tables: public.Tabl\\xE9")};
             QTest::addRow("MULE_INTERNAL, %s", driver)
                 << kMuleDatabase + suffix << "MULE_INTERNAL"
-                << QStringList{cp1251, QStringLiteral("Tables: public.Tabl\\x81\\xE9")};
+                << QStringList{cp1251, cp1251Pair, QStringLiteral("Tables: public.Tabl\\x81\\xE9")};
         }
     }
 
@@ -657,6 +664,9 @@ private Q_SLOTS:
         QVERIFY2(box.text.contains(QStringLiteral("bytes that its server cannot convert to UTF-8")),
                  qPrintable(box.text));
         QVERIFY2(!box.text.contains(QStringLiteral("character set settings")), qPrintable(box.text));
+        QVERIFY2(box.text.contains(QStringLiteral("Each \\xHH in a name is a byte of 0x80 or above")),
+                 qPrintable(box.text));
+        QVERIFY2(!box.text.contains(QChar(0x0478)) && !log.contains(QChar(0x0478)), qPrintable(box.text));
     }
 
     // A name holding a character the project file cannot carry is left out

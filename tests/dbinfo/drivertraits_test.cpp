@@ -1,6 +1,7 @@
 // What the source reader makes of a driver's name and library before it
 // connects, for drivers installed here and for those it only meets elsewhere.
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/datasourcedriver.h"
 #include "dbinfo/drivertraits.h"
 
 #include <gtest/gtest.h>
@@ -69,6 +70,44 @@ TEST(DriverTraits, SemicolonsRefusedOnlyWhereBracesAreNot)
                     .startsWith(QStringLiteral("The data source name holds")));
     // A file data source's path is not part of what the driver reads.
     EXPECT_TRUE(DatabaseInfo::separatorProblem(sqlite, "/home/u/a;b.dsn", "u", "p").isEmpty());
+}
+
+// The PostgreSQL drivers take a keyword of the connection string instead of
+// the data source's own: what the reader adds comes after the source's own
+// value, read as the driver reads it (a value without braces is
+// percent-encoded, the last key counts, in any case or by its short form).
+TEST(DriverTraits, PostgresKeywordsJoinTheSourcesOwn)
+{
+    struct Case
+    {
+        const char* connectionString;
+        const char* loginKeywords;
+        const char* ownBytesKeywords;
+    };
+    const Case cases[] = {
+        {"Driver=PostgreSQL Unicode;Servername=h", ";pqopt={client_encoding=SQL_ASCII}",
+         ";ConnSettings={SET client_encoding TO 'SQL_ASCII'}"},
+        {"Driver=PostgreSQL Unicode;pqopt={sslrootcert=/a b/c}}a+1%.pem};ConnSettings={SET search_path TO app;SET "
+         "x.y TO '+'}",
+         ";pqopt={sslrootcert=/a b/c}}a+1%.pem client_encoding=SQL_ASCII}",
+         ";ConnSettings={SET search_path TO app;SET x.y TO '+';SET client_encoding TO 'SQL_ASCII'}"},
+        {"Driver=PostgreSQL ANSI;PQOPT=application_name=a+b%2Bc;connsettings=SET+search_path+TO+app",
+         ";pqopt={application_name=a b+c client_encoding=SQL_ASCII}",
+         ";ConnSettings={SET search_path TO app;SET client_encoding TO 'SQL_ASCII'}"},
+        {"Driver=PostgreSQL Unicode;pqopt=application_name=first;D5={application_name=second};A6={SET search_path TO "
+         "app}",
+         ";pqopt={application_name=second client_encoding=SQL_ASCII}",
+         ";ConnSettings={SET search_path TO app;SET client_encoding TO 'SQL_ASCII'}"},
+        {"Driver=PostgreSQL Unicode;pqopt={ };ConnSettings=", ";pqopt={client_encoding=SQL_ASCII}",
+         ";ConnSettings={SET client_encoding TO 'SQL_ASCII'}"},
+        {"Driver=MariaDB Unicode;pqopt=application_name=x;ConnSettings=SET+a", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connectionString);
+        const DataSourceDriver driver = DataSourceDriver::fromConnectionString(QString::fromUtf8(c.connectionString));
+        EXPECT_EQ(driver.loginKeywords().toStdString(), c.loginKeywords);
+        EXPECT_EQ(driver.ownBytesKeywords().toStdString(), c.ownBytesKeywords);
+    }
 }
 
 } // namespace

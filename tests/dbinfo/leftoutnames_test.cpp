@@ -16,6 +16,7 @@ const char* const kDriverRemedy = "Check the character set settings of the data 
 const char* const kStoredBytesRemedy = "bytes that its server cannot convert to UTF-8, so no setting";
 const char* const kSqliteRemedy = "The SQLite file holds these names as bytes that are not UTF-8 text";
 const char* const kNotUtf8Legend = "A name shown with \\xHH is not UTF-8 text";
+const char* const kStoredBytesLegend = "Each \\xHH in a name is a byte of 0x80 or above as the database stores it";
 const char* const kNotXmlLegend = "A name shown with \\uHHHH holds that character";
 
 } // namespace
@@ -47,6 +48,43 @@ TEST(LeftOutNames, EscapedNameShowsEveryOddByteAndCharacter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(escapedName(c.bytes), QString::fromUtf8(c.shown)) << c.bytes.toHex().toStdString();
+}
+
+// Bytes of no character set: none is shown as a letter or a combining mark,
+// also where some happen to form UTF-8.
+TEST(LeftOutNames, StoredBytesNameShowsEveryByteAbove7F)
+{
+    struct Case
+    {
+        QByteArray bytes;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"plain ascii", "plain ascii"},
+        // cp1251 "Сёмга": its first two bytes form U+0478.
+        {"\xd1\xb8\xec\xe3\xe0", "\\xD1\\xB8\\xEC\\xE3\\xE0"},
+        // A combining acute accent after a letter.
+        {"e\xcc\x81", "e\\xCC\\x81"},
+        {"caf\xc3\xa9", "caf\\xC3\\xA9"},
+        {"Tabl\x81\xe9", "Tabl\\x81\\xE9"},
+        {"a\\b\x01\t\x7f", "a\\\\b\\u0001\t\x7f"},
+        {QByteArray("nul_\0", 5), "nul_\\u0000"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(storedBytesName(c.bytes), QString::fromUtf8(c.shown)) << c.bytes.toHex().toStdString();
+
+    // A name read from a database's stored bytes is shown so; from a driver
+    // that converts, its UTF-8 stays letters.
+    ColumnText column;
+    column.text = QString::fromUtf8("\xd1\xb8\xef\xbf\xbd");
+    column.utf8 = false;
+    column.bytes = "\xd1\xb8\xec";
+    EXPECT_EQ(column.shown(true), QStringLiteral("\\xD1\\xB8\\xEC"));
+    EXPECT_EQ(column.shown(false), QString::fromUtf8("\xd1\xb8\\xEC"));
+    ColumnText kept;
+    kept.text = QString::fromUtf8("caf\xc3\xa9");
+    EXPECT_EQ(kept.shown(true), QStringLiteral("caf\\xC3\\xA9"));
+    EXPECT_EQ(kept.shown(false), QString::fromUtf8("caf\xc3\xa9"));
 }
 
 TEST(LeftOutNames, XmlCarriesTheCharactersOfXml10)
@@ -89,10 +127,14 @@ TEST(LeftOutNames, BoxGivesTheCauseAndRemedyOfTheSource)
     };
     const Case cases[] = {
         {NameOrigin::Driver, true, false, {kNotUtf8Legend, kDriverRemedy}, {kNotXmlLegend}},
-        {NameOrigin::StoredBytes, true, false, {kNotUtf8Legend, kStoredBytesRemedy}, {kDriverRemedy, kNotXmlLegend}},
+        {NameOrigin::StoredBytes,
+         true,
+         false,
+         {kStoredBytesLegend, kStoredBytesRemedy},
+         {kNotUtf8Legend, kDriverRemedy, kNotXmlLegend}},
         {NameOrigin::SqliteFile, true, false, {kNotUtf8Legend, kSqliteRemedy}, {kDriverRemedy, kNotXmlLegend}},
         {NameOrigin::Driver, false, true, {kNotXmlLegend}, {kNotUtf8Legend, kDriverRemedy}},
-        {NameOrigin::StoredBytes, false, true, {kNotXmlLegend}, {kNotUtf8Legend, kStoredBytesRemedy}},
+        {NameOrigin::StoredBytes, false, true, {kNotXmlLegend}, {kStoredBytesLegend, kStoredBytesRemedy}},
         {NameOrigin::SqliteFile, false, true, {kNotXmlLegend}, {kNotUtf8Legend, kSqliteRemedy}},
         {NameOrigin::SqliteFile, true, true, {kNotUtf8Legend, kSqliteRemedy, kNotXmlLegend}, {kDriverRemedy}},
     };

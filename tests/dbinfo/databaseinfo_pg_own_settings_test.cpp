@@ -1,0 +1,222 @@
+// DatabaseInfo against the fixture's PostgreSQL server through both drivers,
+// with data sources that set their own libpq options (pqopt) and start-up
+// statements (ConnSettings). The reader adds its own to both, for a UTF8
+// database, a SQL_ASCII one and a MULE_INTERNAL one (which is connected to a
+// second time): the server must run the reader's connection with the data
+// source's settings and the reader's client encoding.
+#include "dbinfo/columntext.h"
+#include "dbinfo/databaseinfo.h"
+#include "dbinfo/utf8environment.h"
+#include "messagerecorder.h"
+#include "odbcsession.h"
+#include "testdatabases.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using HolliskTest::OdbcIni;
+using HolliskTest::OdbcSession;
+using HolliskTest::PgServer;
+
+namespace {
+
+struct Database
+{
+    const char* tag;
+    QString name;
+    QString encoding;
+    // The client encoding the reader reads it in.
+    QString readIn;
+};
+
+const Database kDatabases[] = {
+    {"UTF8", QStringLiteral("hollisk_own_utf8"), QStringLiteral("UTF8"), QStringLiteral("UTF8")},
+    {"SQL_ASCII", QStringLiteral("hollisk_own_sql_ascii"), QStringLiteral("SQL_ASCII"), QStringLiteral("SQL_ASCII")},
+    {"MULE_INTERNAL", QStringLiteral("hollisk_own_mule"), QStringLiteral("MULE_INTERNAL"),
+     QStringLiteral("MULE_INTERNAL")},
+};
+
+// Found only through the search path the data source's ConnSettings set:
+// notes the settings of the connection that calls it.
+const QString kNoteLogin = QStringLiteral("SET search_path TO app;SELECT note_login()");
+
+} // namespace
+
+class DatabaseInfoPgOwnSettingsTest : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
+
+private:
+    QTemporaryDir m_dir;
+    PgServer m_server;
+
+    // No UTF-8 client is let into a MULE_INTERNAL database: its statements go
+    // in its own bytes.
+    QString adminConnection(const Database& database) const
+    {
+        const QString encoding =
+            database.encoding == QLatin1String("MULE_INTERNAL") ? database.encoding : QStringLiteral("UTF8");
+        return QStringLiteral("Driver=PostgreSQL Unicode;Servername=%1;Port=%2;Database=%3;UID=%4;PWD=%5;"
+                              "pqopt={client_encoding=%6};ConnSettings={SET client_encoding TO '%6'}")
+            .arg(m_server.host, QString::number(m_server.port), database.name, m_server.user, m_server.password,
+                 encoding);
+    }
+
+    // The data source's own keys, spelt as psqlodbc writes them or otherwise.
+    static OdbcIni::Keys ownKeys(const QString& applicationName, bool otherSpelling)
+    {
+        if (otherSpelling) {
+            // Other case; a stored ConnSettings of one word is percent-encoded.
+            return {{QStringLiteral("PQOPT"), QStringLiteral("application_name=") + applicationName},
+                    {QStringLiteral("CONNSETTINGS"), QStringLiteral("SET+search_path+TO+app%3BSELECT+note_login()")}};
+        }
+        return {{QStringLiteral("pqopt"), QStringLiteral("application_name=") + applicationName},
+                {QStringLiteral("ConnSettings"), kNoteLogin}};
+    }
+
+    OdbcIni::Keys serverKeys(const char* driver, const Database& database) const
+    {
+        return {{QStringLiteral("Driver"), QLatin1String(driver)},
+                {QStringLiteral("Servername"), m_server.host},
+                {QStringLiteral("Port"), QString::number(m_server.port)},
+                {QStringLiteral("Database"), database.name},
+                {QStringLiteral("ConnectTimeout"), QStringLiteral("5")}};
+    }
+
+    // Short: unixODBC finds no data source whose name is longer than 32 bytes.
+    static QString dataSource(const Database& database, const char* driver, const char* form)
+    {
+        const QString driverTag =
+            QLatin1String(driver).endsWith(QLatin1String("ANSI")) ? QStringLiteral("ansi") : QStringLiteral("uni");
+        return QStringLiteral("%1 %2 %3").arg(QLatin1String(database.tag), driverTag, QLatin1String(form));
+    }
+
+    static QString applicationName(const Database& database, const char* driver, const char* form)
+    {
+        QString name = dataSource(database, driver, form).toLower();
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        return QStringLiteral("own_") + name;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_server = PgServer::fromFixture();
+        QVERIFY2(m_server.available, qPrintable(m_server.error));
+
+        OdbcIni ini(m_dir.path());
+        for (const Database& database : kDatabases) {
+            for (const char* driver : {"PostgreSQL Unicode", "PostgreSQL ANSI"}) {
+                for (const char* form : {"written", "respelt"}) {
+                    ini.add(dataSource(database, driver, form),
+                            serverKeys(driver, database) +
+                                ownKeys(applicationName(database, driver, form), form[0] == 'r'));
+                }
+            }
+            // A file data source hands its keys over in the connection string.
+            QFile file(m_dir.filePath(QStringLiteral("%1.dsn").arg(QLatin1String(database.tag))));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QString text = QStringLiteral("[ODBC]\n");
+            for (const auto& key : serverKeys("PostgreSQL Unicode", database) +
+                                       ownKeys(applicationName(database, "PostgreSQL Unicode", "file"), false))
+                text += key.first + QLatin1Char('=') + key.second + QLatin1Char('\n');
+            QVERIFY(file.write(text.toUtf8()) == text.toUtf8().size());
+            file.close();
+        }
+        QVERIFY(ini.install());
+
+        QString error;
+        Database admin{"admin", m_server.database, QStringLiteral("UTF8"), QString()};
+        for (const Database& database : kDatabases) {
+            QVERIFY2(HolliskTest::runStatements(adminConnection(admin),
+                                                {QStringLiteral("DROP DATABASE IF EXISTS %1").arg(database.name),
+                                                 QStringLiteral("CREATE DATABASE %1 ENCODING '%2' LC_COLLATE 'C' "
+                                                                "LC_CTYPE 'C' TEMPLATE template0")
+                                                     .arg(database.name, database.encoding)},
+                                                &error),
+                     qPrintable(error));
+            QVERIFY2(HolliskTest::runStatements(
+                         adminConnection(database),
+                         {QStringLiteral("CREATE SCHEMA app"),
+                          QStringLiteral("CREATE TABLE app.logins (pid int, application_name text, search_path "
+                                         "text)"),
+                          QStringLiteral("CREATE FUNCTION app.note_login() RETURNS void LANGUAGE sql AS $$INSERT "
+                                         "INTO app.logins VALUES (pg_backend_pid(), "
+                                         "current_setting('application_name'), current_setting('search_path'))$$"),
+                          QStringLiteral("CREATE TABLE app.\"utf8_café\" (x int)")},
+                         &error),
+                     qPrintable(error));
+        }
+    }
+
+    // The server runs the reader's connection with the data source's
+    // application name (its pqopt) and after its ConnSettings (the search
+    // path that finds note_login), and hands the names over in the reader's
+    // client encoding.
+    void dataSourceKeepsItsOwnSettings_data()
+    {
+        QTest::addColumn<int>("database");
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<QString>("applicationName");
+        for (int i = 0; i < int(std::size(kDatabases)); ++i) {
+            const Database& database = kDatabases[i];
+            for (const char* driver : {"PostgreSQL Unicode", "PostgreSQL ANSI"}) {
+                for (const char* form : {"written", "respelt"}) {
+                    QTest::addRow("%s", qPrintable(dataSource(database, driver, form)))
+                        << i << dataSource(database, driver, form) << applicationName(database, driver, form);
+                }
+            }
+            QTest::addRow("%s file data source", database.tag)
+                << i << m_dir.filePath(QStringLiteral("%1.dsn").arg(QLatin1String(database.tag)))
+                << applicationName(database, "PostgreSQL Unicode", "file");
+        }
+    }
+
+    void dataSourceKeepsItsOwnSettings()
+    {
+        QFETCH(int, database);
+        QFETCH(QString, dsn);
+        QFETCH(QString, applicationName);
+        const Database& source = kDatabases[database];
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        info.startLog(m_dir.filePath(QStringLiteral("log ") + QFileInfo(dsn).fileName()));
+        QVERIFY2(info.connect(dsn, m_server.user, m_server.password), qPrintable(boxes.allText()));
+        QCOMPARE(info.clientEncoding(), source.readIn);
+        info.getDbInfo();
+        info.SetSystemSchemas(false, QString());
+        QVERIFY(info.fillObjectLists());
+        QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+        const auto tables = info.getAllObjectsList()->value(QStringLiteral("Tables"));
+        QVERIFY2(tables.first.isEmpty(), qPrintable(tables.first));
+        QStringList appTables = tables.second.values(QStringLiteral("app"));
+        appTables.sort();
+        QCOMPARE(appTables, (QStringList{QStringLiteral("logins"), QStringLiteral("utf8_café")}));
+
+        // The reader's connection, as the server sees it while it is open.
+        OdbcSession admin(adminConnection(source));
+        QVERIFY(admin.isConnected());
+        QVERIFY(SQL_SUCCEEDED(admin.exec(
+            QStringLiteral("SELECT l.search_path FROM pg_stat_activity a JOIN app.logins l ON l.pid = a.pid AND "
+                           "l.application_name = a.application_name WHERE a.application_name = '%1' AND "
+                           "a.datname = current_database()")
+                .arg(applicationName))));
+        QVERIFY2(SQL_SUCCEEDED(SQLFetch(admin.statement())),
+                 "no open connection of the reader with the data source's application name ran its ConnSettings");
+        // The refused first login of a MULE_INTERNAL database may not have
+        // left yet; it ran them too.
+        do
+            QCOMPARE(qGetStringData(admin.statement(), 0).text, QStringLiteral("app"));
+        while (SQL_SUCCEEDED(SQLFetch(admin.statement())));
+    }
+};
+
+QTEST_MAIN(DatabaseInfoPgOwnSettingsTest)
+#include "databaseinfo_pg_own_settings_test.moc"
