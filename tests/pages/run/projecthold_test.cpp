@@ -143,8 +143,11 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
         QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
         QVERIFY(child.waitForFinished(120000));
         const QString output = QString::fromLocal8Bit(child.readAll());
-        if (output.contains(QLatin1String("unshare failed")))
-            QSKIP(qPrintable(QStringLiteral("no mount namespace of its own: ") + output.trimmed()));
+        // No namespace, or one whose mounts cannot be made private (in a
+        // chroot, where "/" is no mount point).
+        if (output.contains(QLatin1String("unshare failed")) ||
+            output.contains(QLatin1String("cannot change root filesystem propagation")))
+            QSKIP(qPrintable(QStringLiteral("no private mount namespace: ") + output.trimmed()));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
         return;
     }
