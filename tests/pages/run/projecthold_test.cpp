@@ -108,6 +108,8 @@ void ProjectHoldTest::folderSwappedOnALaterPage_data()
     QTest::addColumn<int>("pageId");
     QTest::addColumn<bool>("mountOver"); // else removed and made again
     QTest::addColumn<bool>("secondWizard");
+    QTest::newRow("removed on Source, taken by a second wizard") << int(BasePage::SourcePageId) << false << true;
+    QTest::newRow("removed on Source, taken by nobody") << int(BasePage::SourcePageId) << false << false;
     QTest::newRow("removed on Summary, taken by a second wizard") << int(BasePage::SummaryPageId) << false << true;
     QTest::newRow("removed on Summary, taken by nobody") << int(BasePage::SummaryPageId) << false << false;
     QTest::newRow("mounted over on Objects, taken by a second wizard") << int(BasePage::ObjectsPageId) << true << true;
@@ -162,6 +164,10 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
     const QString iniFile = project + QStringLiteral("/dunmere_wzd.ini");
     const QString lockFile = project + QLatin1Char('/') + ProjectDirectoryLock::kFileName;
     const bool onSummary = pageId == BasePage::SummaryPageId;
+    const bool onSource = pageId == BasePage::SourcePageId;
+    // Another login: Next reads the source again, and the reading writes dbinfo.log.
+    if (onSource)
+        window.getSourcePage()->userNameEdit->setText(QStringLiteral("bob"));
 
     bool mounted = false;
     const auto unmount = qScopeGuard([&] {
@@ -215,6 +221,11 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
     // Held again, with every file of the run in the folder now at that path.
     QVERIFY(holds(project));
     QVERIFY(QFileInfo(lockFile).isFile());
+    if (onSource) {
+        QVERIFY(QFileInfo(project + QStringLiteral("/dbinfo.log")).isFile());
+        window.hide();
+        return;
+    }
     QVERIFY(QFileInfo(projectFile).isFile());
     QFile written(projectFile);
     QVERIFY(written.open(QIODevice::ReadOnly));
