@@ -334,13 +334,15 @@ void RunControllerTest::twoRunsReportOnce()
         newWatcher();
         m_runner->deleteTasks();
         QVERIFY(m_runner->initExecution());
-        if (run == 1 && !runWithEvents())
-            QSKIP(kEventPortsHeldElsewhere);
-        // The second run is the same runner's: it cannot be made again on a fresh one.
-        if (run == 2)
+        if (run == 1) {
+            if (!runWithEvents())
+                QSKIP(kEventPortsHeldElsewhere);
+        } else {
+            // The same runner's second run: it cannot be made again on a fresh one.
             m_runner->run(&m_watcher);
-        if (m_runner->getProgressImplementation() != Progress::EventSystem)
-            QSKIP(kEventPortsHeldElsewhere);
+            if (m_runner->getProgressImplementation() != Progress::EventSystem)
+                QSKIP(kEventPortsHeldElsewhere);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.finished, 1, kRunTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.progress.count(1.0), 2, 5000);
         QTest::qWait(200); // room for any doubled delivery to show
