@@ -97,10 +97,14 @@ endfunction()
 # of them never race for the same range under ctest --parallel.
 set(HOLLISK_EVENT_PORTS_LOCK RESOURCE_LOCK engine_event_ports)
 
+# Every test program gets a runtime folder of its own when it runs by hand,
+# without XDG_RUNTIME_DIR (tests/support/handrunruntimedir.cpp).
+add_library(hollisk_test_runtime_dir OBJECT ${CMAKE_CURRENT_LIST_DIR}/../tests/support/handrunruntimedir.cpp)
+
 function(_hollisk_test_common name kind)
   cmake_parse_arguments(T "" "TIMEOUT" "LABELS;SOURCES;LIBRARIES;ENVIRONMENT;PROPERTIES" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBRARIES})
+  target_link_libraries(${name} PRIVATE ${T_LIBRARIES} hollisk_test_runtime_dir)
   hollisk_test_environment(env ${name})
   list(APPEND env "QT_QPA_PLATFORM=offscreen" "HOLLISK_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}" ${T_ENVIRONMENT})
   if(NOT T_TIMEOUT)

@@ -64,6 +64,28 @@ private Q_SLOTS:
         const QByteArray written = output.readAll();
         QVERIFY2(written.startsWith(environment), written.constData());
     }
+
+    // The environment ctest gives every test (hollisk_test_environment, which
+    // also names the short temporary root) is what makes a forgotten settle
+    // fail: the probe runs in this test's own, as it came.
+    void lateSettleEndsATestProgramOfTheSuite()
+    {
+        if (!qEnvironmentVariableIsSet("HOLLISK_TEST_SHORT_TMPDIR"))
+            QSKIP("run outside ctest, without the suite's environment");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("HOLLISK_PROBE_SETTLE"));
+        env.insert(QStringLiteral("HOLLISK_PROBE_OUTPUT"), dir.filePath(QStringLiteral("environment.txt")));
+
+        QProcess probe;
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(HOLLISK_UTF8_PROBE), {});
+        QVERIFY2(probe.waitForFinished(60000), qPrintable(probe.errorString()));
+        const QByteArray said = probe.readAllStandardOutput() + probe.readAllStandardError();
+        QVERIFY2(said.contains("first ran after other threads had started"), said.constData());
+        QVERIFY2(probe.exitStatus() == QProcess::CrashExit, said.constData());
+    }
 };
 
 QTEST_GUILESS_MAIN(Utf8EnvironmentTest)

@@ -1,6 +1,7 @@
 #pragma once
 // Every port of the engine's event range taken, for the runs that must do
-// without events.
+// without events; and how long the tests that need events wait while another
+// program holds them all.
 
 #include "execution/dunmereexecution.h"
 
@@ -16,6 +17,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+// Another checkout's test run may hold every event port for a while (its
+// tests of the fall-back do): a test that needs events waits this long for one
+// to come free, then skips with kEventPortsHeldElsewhere.
+constexpr int kEventPortWaitMs = 20000;
+constexpr char kEventPortsHeldElsewhere[] =
+    "another program held every engine event port (30001-30100), so the run had no events to check";
+
 // A UDP port held on the loopback address, bound as the event receiver binds
 // it (no address reuse), so a port that cannot be held here cannot be bound
 // there either.
@@ -24,6 +32,7 @@ class HeldPort
 public:
     explicit HeldPort(quint16 port)
         : fd(::socket(AF_INET, SOCK_DGRAM, 0))
+        , portNumber(port)
     {
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -45,11 +54,13 @@ public:
     HeldPort(const HeldPort&) = delete;
     HeldPort& operator=(const HeldPort&) = delete;
     bool held() const { return fd >= 0; }
+    quint16 number() const { return portNumber; }
     // The errno of the failed socket or bind; 0 when held.
     int bindError() const { return error; }
 
 private:
     int fd;
+    quint16 portNumber;
     int error = 0;
 };
 
@@ -75,4 +86,15 @@ inline int takeEventPorts(std::vector<std::unique_ptr<HeldPort>>& blockers, QStr
         blockers.push_back(std::move(held));
     }
     return elsewhere;
+}
+
+// Whether a port of the event range can be bound now.
+inline bool eventPortFree()
+{
+    for (int port = YvQtInterlayers::ToolExecution::DunmereExecution::kFirstEventPort;
+         port <= YvQtInterlayers::ToolExecution::DunmereExecution::kLastEventPort; ++port) {
+        if (HeldPort(quint16(port)).held())
+            return true;
+    }
+    return false;
 }

@@ -10,6 +10,7 @@
 #include "runtestsupport.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +70,38 @@ private:
     std::unique_ptr<DunmereAssessmentMode> m_runner;
     RecordingWatcher m_watcher;
 
+    void newRunner()
+    {
+        m_runner = std::make_unique<DunmereAssessmentMode>(m_wizard.get(), nullptr);
+        m_runner->setWorkingDirectory(QCoreApplication::applicationDirPath());
+    }
+    // Starts the prepared run with its progress as events; false when another
+    // program held every event port for kEventPortWaitMs. A port taken again
+    // between the look and the run leaves that run without events: it is
+    // waited for and made again on a fresh runner (the fall-back stays with a
+    // runner).
+    bool runWithEvents()
+    {
+        const QDeadlineTimer deadline(kEventPortWaitMs);
+        for (;;) {
+            while (!eventPortFree()) {
+                if (deadline.hasExpired())
+                    return false;
+                QTest::qWait(250);
+            }
+            m_runner->run(&m_watcher);
+            if (m_runner->getProgressImplementation() == Progress::EventSystem)
+                return true;
+            // The caller's checks tell a run that did not end or a failed preparation.
+            if (!QTest::qWaitFor([this] { return m_watcher.finished == 1; }, kRunTimeoutMs))
+                return true;
+            newRunner();
+            newWatcher();
+            if (!m_runner->initExecution())
+                return true;
+        }
+    }
+
     void newWatcher()
     {
         m_watcher.output.clear(), m_watcher.progress.clear(), m_watcher.reports.clear(), m_watcher.finished = 0,
@@ -81,8 +114,7 @@ void RunControllerTest::init()
     m_project = std::make_unique<QTemporaryDir>();
     QVERIFY(m_project->isValid());
     m_wizard = std::make_unique<RunWizard>(m_project->path());
-    m_runner = std::make_unique<DunmereAssessmentMode>(m_wizard.get(), nullptr);
-    m_runner->setWorkingDirectory(QCoreApplication::applicationDirPath());
+    newRunner();
     newWatcher();
 }
 
@@ -265,7 +297,8 @@ void RunControllerTest::failedWritesFailPreparation()
 void RunControllerTest::runToTheEndWithEvents()
 {
     QVERIFY(m_runner->initExecution());
-    m_runner->run(&m_watcher);
+    if (!runWithEvents())
+        QSKIP(kEventPortsHeldElsewhere);
     QCOMPARE(m_watcher.resets, 1);
     const auto started = m_runner->getTaskStatusList();
     QCOMPARE(started.size(), 1);
@@ -301,7 +334,15 @@ void RunControllerTest::twoRunsReportOnce()
         newWatcher();
         m_runner->deleteTasks();
         QVERIFY(m_runner->initExecution());
-        m_runner->run(&m_watcher);
+        if (run == 1) {
+            if (!runWithEvents())
+                QSKIP(kEventPortsHeldElsewhere);
+        } else {
+            // The same runner's second run: it cannot be made again on a fresh one.
+            m_runner->run(&m_watcher);
+            if (m_runner->getProgressImplementation() != Progress::EventSystem)
+                QSKIP(kEventPortsHeldElsewhere);
+        }
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.finished, 1, kRunTimeoutMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.progress.count(1.0), 2, 5000);
         QTest::qWait(200); // room for any doubled delivery to show

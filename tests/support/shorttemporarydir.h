@@ -27,24 +27,10 @@ class ShortTemporaryDir
 public:
     ShortTemporaryDir()
     {
-        const std::string root = rootPath();
-        // Made as the fixture "short_tmpdir" makes it, open to pass through
-        // only (the fixture servers' users reach their folders in it), or
-        // taken only when it is ours and no other user may look or write in
-        // it: another user's folder there must not receive our sockets. The
-        // folder made in it is private.
-        if (::mkdir(root.c_str(), 0711) != 0 && errno != EEXIST) {
-            m_error = root + ": " + std::strerror(errno);
+        const std::string root = makeRoot(m_error);
+        if (root.empty())
             return;
-        }
-        struct stat status
-        {
-        };
-        if (::lstat(root.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
-            (status.st_mode & 066) != 0) {
-            m_error = root + " is not a folder of this user closed to others";
-            return;
-        }
+        // The folder made in it is private.
         std::string pattern = root + "/XXXXXX";
         if (!::mkdtemp(pattern.data())) {
             m_error = pattern + ": " + std::strerror(errno);
@@ -65,6 +51,29 @@ public:
     const std::string& path() const { return m_path; }
     // Why there is no folder; empty when there is one.
     const std::string& errorString() const { return m_error; }
+
+    // The root, made when missing; empty, with the reason in `error`, when it
+    // cannot be used. Made as the fixture "short_tmpdir" makes it, open to
+    // pass through only (the fixture servers' users reach their folders in
+    // it), or taken only when it is ours and no other user may look or write
+    // in it: another user's folder there must not receive our sockets.
+    static std::string makeRoot(std::string& error)
+    {
+        const std::string root = rootPath();
+        if (::mkdir(root.c_str(), 0711) != 0 && errno != EEXIST) {
+            error = root + ": " + std::strerror(errno);
+            return std::string();
+        }
+        struct stat status
+        {
+        };
+        if (::lstat(root.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
+            (status.st_mode & 066) != 0) {
+            error = root + " is not a folder of this user closed to others";
+            return std::string();
+        }
+        return root;
+    }
 
 private:
     static std::string rootPath()

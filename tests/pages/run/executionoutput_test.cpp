@@ -223,6 +223,9 @@ void ExecutionOutputTest::manyLinesShownWholeAndInOrder()
         QVERIFY2(output.indexOf(lines) < output.indexOf(QLatin1String("Assessment finished.")),
                  qPrintable(output.left(300)));
     }
+    // Without an event port (another program holds them all) the progress
+    // markers stay in the file and leave the view.
+    output.remove(QRegularExpression(QStringLiteral("\\[Conversion progress: [0-9.]+\\]")));
     const qsizetype outputAt = log().indexOf(output);
     QVERIFY2(outputAt > log().indexOf(QLatin1String("Process started.")), qPrintable(log().right(300)));
     const QString note =

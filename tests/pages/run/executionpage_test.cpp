@@ -33,7 +33,10 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 class ExecutionPageTest : public ExecutionPageTestBase
@@ -381,12 +384,14 @@ void ExecutionPageTest::unsuccessfulRunsStopShort()
 void ExecutionPageTest::engineInheritsNoDescriptors()
 {
     StandinModeGuard mode("list-fds");
+    // Something to inherit even when another program holds every event port
+    // and the run has no event socket: a socket opened without close-on-exec,
+    // as a library may open one.
+    const int socket = ::socket(AF_INET, SOCK_DGRAM, 0);
+    QVERIFY2(socket >= 0, std::strerror(errno));
+    const auto closeSocket = qScopeGuard([socket] { ::close(socket); });
+    QVERIFY(!(::fcntl(socket, F_GETFD) & FD_CLOEXEC));
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
-    // Something to inherit: the wizard's own descriptors include sockets.
-    QStringList ownTargets;
-    for (const QFileInfo& entry : QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::System))
-        ownTargets << entry.symLinkTarget();
-    QVERIFY2(ownTargets.filter(QStringLiteral("socket:")).size() > 0, qPrintable(ownTargets.join(QLatin1Char(' '))));
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
 
     static const QRegularExpression line(QStringLiteral("^open descriptor (\\d+): (.*)$"),

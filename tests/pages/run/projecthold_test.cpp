@@ -108,6 +108,8 @@ void ProjectHoldTest::folderSwappedOnALaterPage_data()
     QTest::addColumn<int>("pageId");
     QTest::addColumn<bool>("mountOver"); // else removed and made again
     QTest::addColumn<bool>("secondWizard");
+    QTest::newRow("removed on Source, taken by a second wizard") << int(BasePage::SourcePageId) << false << true;
+    QTest::newRow("removed on Source, taken by nobody") << int(BasePage::SourcePageId) << false << false;
     QTest::newRow("removed on Summary, taken by a second wizard") << int(BasePage::SummaryPageId) << false << true;
     QTest::newRow("removed on Summary, taken by nobody") << int(BasePage::SummaryPageId) << false << false;
     QTest::newRow("mounted over on Objects, taken by a second wizard") << int(BasePage::ObjectsPageId) << true << true;
@@ -143,8 +145,11 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
         QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
         QVERIFY(child.waitForFinished(120000));
         const QString output = QString::fromLocal8Bit(child.readAll());
-        if (output.contains(QLatin1String("unshare failed")))
-            QSKIP(qPrintable(QStringLiteral("no mount namespace of its own: ") + output.trimmed()));
+        // No namespace, or one whose mounts cannot be made private (in a
+        // chroot, where "/" is no mount point).
+        if (output.contains(QLatin1String("unshare failed")) ||
+            output.contains(QLatin1String("cannot change root filesystem propagation")))
+            QSKIP(qPrintable(QStringLiteral("no private mount namespace: ") + output.trimmed()));
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
         return;
     }
@@ -159,6 +164,10 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
     const QString iniFile = project + QStringLiteral("/dunmere_wzd.ini");
     const QString lockFile = project + QLatin1Char('/') + ProjectDirectoryLock::kFileName;
     const bool onSummary = pageId == BasePage::SummaryPageId;
+    const bool onSource = pageId == BasePage::SourcePageId;
+    // Another login: Next reads the source again, and the reading writes dbinfo.log.
+    if (onSource)
+        window.getSourcePage()->userNameEdit->setText(QStringLiteral("bob"));
 
     bool mounted = false;
     const auto unmount = qScopeGuard([&] {
@@ -212,6 +221,11 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
     // Held again, with every file of the run in the folder now at that path.
     QVERIFY(holds(project));
     QVERIFY(QFileInfo(lockFile).isFile());
+    if (onSource) {
+        QVERIFY(QFileInfo(project + QStringLiteral("/dbinfo.log")).isFile());
+        window.hide();
+        return;
+    }
     QVERIFY(QFileInfo(projectFile).isFile());
     QFile written(projectFile);
     QVERIFY(written.open(QIODevice::ReadOnly));
