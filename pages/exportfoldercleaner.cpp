@@ -17,9 +17,12 @@
 
 namespace {
 
-// How long start() waits for the walk: a small folder is done at once, and
-// the window is held no longer however slow the file system is.
+// How long start() waits for the walk once its thread runs: a small folder
+// is done at once, and the window is held no longer however slow the file
+// system is. The thread's own start, up to a bound, depends on the load of
+// the machine only.
 constexpr std::chrono::milliseconds kAtOnce{10};
+constexpr std::chrono::milliseconds kThreadStart{50};
 
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
@@ -79,9 +82,15 @@ bool ExportFolderCleaner::start(const QString& projectDir)
     // From here on only the thread touches the walk, until it is joined.
     m_running = true;
     m_stop = false;
+    m_began = false;
     m_over = false;
     const quint64 generation = ++m_generation;
     m_worker = std::thread([this, generation] {
+        {
+            const std::lock_guard<std::mutex> lock(m_overMutex);
+            m_began = true;
+        }
+        m_overChanged.notify_all();
         if (openExport()) {
             while (!m_stop && step()) { }
         }
@@ -94,6 +103,7 @@ bool ExportFolderCleaner::start(const QString& projectDir)
             this, [this, generation] { workerDone(generation); }, Qt::QueuedConnection);
     });
     std::unique_lock<std::mutex> lock(m_overMutex);
+    m_overChanged.wait_for(lock, kThreadStart, [this] { return m_began; });
     if (!m_overChanged.wait_for(lock, kAtOnce, [this] { return m_over; }))
         return false;
     lock.unlock();

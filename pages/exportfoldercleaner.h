@@ -133,6 +133,7 @@ private:
     std::atomic<bool> m_stop{false};
     std::mutex m_overMutex;
     std::condition_variable m_overChanged;
+    bool m_began = false;
     bool m_over = false;
     quint64 m_generation = 0;
     std::thread m_worker;

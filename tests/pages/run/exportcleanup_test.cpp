@@ -95,6 +95,7 @@ void ExportCleanupTest::enteringAgainCleansOutputFolder()
     m_fixture->useEngineFrom(noEngine.path());
     m_fixture->window->back();
     m_fixture->window->next();
+    QVERIFY(m_fixture->waitWhileCleaning());
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
     QVERIFY(!log().contains(QLatin1String("Process finished.")));
     QVERIFY(page()->getTotalSummary().isEmpty());
@@ -133,6 +134,7 @@ void ExportCleanupTest::cleaningNeverFollowsLinksOut()
                         m_fixture->projectFile(QStringLiteral("Export/reports/nested"))));
     m_fixture->window->back();
     m_fixture->window->next();
+    QVERIFY(m_fixture->waitWhileCleaning());
     QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("nested/also.txt"))));
 
@@ -142,6 +144,7 @@ void ExportCleanupTest::cleaningNeverFollowsLinksOut()
     QVERIFY(touch(outside.filePath(QStringLiteral("result.log"))));
     m_fixture->window->back();
     m_fixture->window->next();
+    QVERIFY(m_fixture->waitWhileCleaning());
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("result.log"))));
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious.txt"))));
 }

@@ -185,6 +185,7 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
     }
 
     window.next();
+    QVERIFY(fixture.waitWhileCleaning());
     if (secondWizard) {
         // Told who holds it; the page stays and the other's folder has only its lock file.
         QCOMPARE(window.currentId(), pageId);
@@ -208,6 +209,7 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
         other->stop();
         messages.clear();
         window.next();
+        QVERIFY(fixture.waitWhileCleaning());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.isEmpty() ? QString() : messages.first().text));
         QVERIFY(window.currentId() > pageId);
     } else {
