@@ -38,9 +38,9 @@ int openBeneath(int folder, const char* path)
     how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
     const long opened = ::syscall(SYS_openat2, folder, path, &how, sizeof how);
-    if (opened >= 0 || errno != ENOSYS)
+    if (opened >= 0 || (errno != ENOSYS && errno != EPERM))
         return int(opened);
-    // A kernel before 5.6: name by name.
+    // A kernel before 5.6, or a sandbox that forbids the call: name by name.
     int at = ::dup(folder);
     for (const char* name = path; at >= 0 && *name != '\0';) {
         const char* end = std::strchr(name, '/');

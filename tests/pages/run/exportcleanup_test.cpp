@@ -284,9 +284,10 @@ void ExportCleanupTest::deepChainUnderALowFileLimit()
 #endif
 }
 
-// A clean-up that lasts goes on while the window answers: the event loop
-// turns while the folder is still there. Terminate stops it before the engine
-// starts, and the next Execute finishes it; closing the window stops it too.
+// A clean-up that lasts goes on while the window answers, also where each
+// removal is slow: the event loop turns while the folder is still there.
+// Terminate stops it before the engine starts, and the next Execute
+// finishes it; closing the window stops it too.
 
 void ExportCleanupTest::windowAnswersDuringALongCleanup_data()
 {
