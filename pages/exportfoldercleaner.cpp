@@ -1,29 +1,65 @@
 #include "pages/exportfoldercleaner.h"
 #include "dbinfo/systemreason.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 
 #include <cerrno>
+#include <chrono>
+#include <climits>
+#include <cstring>
+#include <string>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
 
-// Work done before start() returns, the rest going to a thread of its own: a
-// small folder is done at once, and a single slow call of the file system
-// holds the window only this once. At least the entries, so that a folder of
-// a few files is done at once on a loaded machine too.
-constexpr qint64 kAtOnceMs = 10;
-constexpr int kAtOnceEntries = 500;
+// How long start() waits for the walk once its thread runs: a small folder
+// is done at once, and the window is held no longer however slow the file
+// system is. The thread's own start, up to a bound, depends on the load of
+// the machine only.
+constexpr std::chrono::milliseconds kAtOnce{10};
+constexpr std::chrono::milliseconds kThreadStart{50};
 
 constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 bool isDotOrDotDot(const char* name)
 {
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
+}
+
+// The folder `path` (names without "..") below `folder`, no link followed.
+int openBeneath(int folder, const char* path)
+{
+    open_how how{};
+    how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    const long opened = ::syscall(SYS_openat2, folder, path, &how, sizeof how);
+    if (opened >= 0 || (errno != ENOSYS && errno != EPERM))
+        return int(opened);
+    // A kernel before 5.6, or a sandbox that forbids the call: name by name.
+    int at = ::dup(folder);
+    for (const char* name = path; at >= 0 && *name != '\0';) {
+        const char* end = std::strchr(name, '/');
+        const std::string part(name, end ? size_t(end - name) : std::strlen(name));
+        const int next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        const int error = errno;
+        ::close(at);
+        errno = error;
+        at = next;
+        name = end ? end + 1 : name + part.size();
+    }
+    return at;
+}
+
+// What a path lookup says when a folder on the way is simply not there (any
+// more), a link or a file in its place.
+bool meansLeft(int error)
+{
+    return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EXDEV || error == EAGAIN;
 }
 
 } // namespace
@@ -42,10 +78,46 @@ bool ExportFolderCleaner::start(const QString& projectDir)
 {
     cancel();
     m_exportPath = projectDir + QStringLiteral("/Export");
-    const int project = ::open(QFile::encodeName(projectDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_projectPath = QFile::encodeName(projectDir);
+    // From here on only the thread touches the walk, until it is joined.
+    m_running = true;
+    m_stop = false;
+    m_began = false;
+    m_over = false;
+    const quint64 generation = ++m_generation;
+    m_worker = std::thread([this, generation] {
+        {
+            const std::lock_guard<std::mutex> lock(m_overMutex);
+            m_began = true;
+        }
+        m_overChanged.notify_all();
+        if (openExport()) {
+            while (!m_stop && step()) { }
+        }
+        {
+            const std::lock_guard<std::mutex> lock(m_overMutex);
+            m_over = true;
+        }
+        m_overChanged.notify_all();
+        QMetaObject::invokeMethod(
+            this, [this, generation] { workerDone(generation); }, Qt::QueuedConnection);
+    });
+    std::unique_lock<std::mutex> lock(m_overMutex);
+    m_overChanged.wait_for(lock, kThreadStart, [this] { return m_began; });
+    if (!m_overChanged.wait_for(lock, kAtOnce, [this] { return m_over; }))
+        return false;
+    lock.unlock();
+    m_worker.join();
+    m_running = false;
+    return true;
+}
+
+bool ExportFolderCleaner::openExport()
+{
+    const int project = ::open(m_projectPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (project < 0) {
         // No project folder, or no folder there: nothing of an earlier run.
-        return errno == ENOENT || errno == ENOTDIR || !fail(QByteArray(), errno);
+        return errno != ENOENT && errno != ENOTDIR && fail(QByteArray(), errno);
     }
     m_export = ::openat(project, "Export", kOpenFolder);
     const int error = errno;
@@ -56,28 +128,17 @@ bool ExportFolderCleaner::start(const QString& projectDir)
     if (m_export < 0) {
         // No output folder, or a file or a link in its place: nothing to
         // remove, and nothing followed.
-        return error == ENOENT || error == ENOTDIR || error == ELOOP || !fail(QByteArray(), error);
+        return error != ENOENT && error != ENOTDIR && error != ELOOP && fail(QByteArray(), error);
     }
     if (::fstat(m_export, &info) != 0)
-        return !fail(QByteArray(), errno);
+        return fail(QByteArray(), errno);
     m_exportDevice = info.st_dev;
     m_exportInode = info.st_ino;
     const int listed = ::dup(m_export);
     if (listed < 0)
-        return !fail(QByteArray(), errno);
+        return fail(QByteArray(), errno);
     m_phase = Phase::Files;
-    if (!openListing(listed, 0) || runFor(kAtOnceMs, kAtOnceEntries))
-        return true;
-    // From here on only the thread touches the walk, until it is joined.
-    m_running = true;
-    m_stop = false;
-    const quint64 generation = ++m_generation;
-    m_worker = std::thread([this, generation] {
-        while (!m_stop && step()) { }
-        QMetaObject::invokeMethod(
-            this, [this, generation] { workerDone(generation); }, Qt::QueuedConnection);
-    });
-    return false;
+    return openListing(listed, 0);
 }
 
 void ExportFolderCleaner::cancel()
@@ -94,25 +155,12 @@ void ExportFolderCleaner::cancel()
 
 void ExportFolderCleaner::workerDone(quint64 generation)
 {
-    // Cancelled meanwhile, or an end of an earlier start.
+    // Cancelled meanwhile, over within start(), or an end of an earlier start.
     if (generation != m_generation || !m_running)
         return;
     m_worker.join();
     m_running = false;
     Q_EMIT finished();
-}
-
-bool ExportFolderCleaner::runFor(qint64 budgetMs, int leastEntries)
-{
-    QElapsedTimer clock;
-    clock.start();
-    for (int entries = 1; m_phase != Phase::Idle; ++entries) {
-        if (!step())
-            return true;
-        if (entries >= leastEntries && clock.elapsed() >= budgetMs)
-            return false;
-    }
-    return true;
 }
 
 bool ExportFolderCleaner::step()
@@ -150,7 +198,16 @@ bool ExportFolderCleaner::stepFiles()
         return errno == ENOENT || fail(name, errno);
     if (S_ISDIR(info.st_mode))
         return true;
-    return ::unlinkat(m_export, name.constData(), 0) == 0 || errno == ENOENT || fail(name, errno);
+    switch (removeInPlace(m_export, m_exportDevice, m_exportInode, -1, name, 0, name)) {
+    case Removal::Done:
+        return true;
+    case Removal::Left:
+        // `Export` has left the project directory: nothing in it is ours now.
+        return done();
+    case Removal::Failed:
+        break;
+    }
+    return false;
 }
 
 bool ExportFolderCleaner::stepReports()
@@ -179,8 +236,18 @@ bool ExportFolderCleaner::enter(int parent, const QByteArray& name)
     // Once the reports folder itself is handled, nothing is left to do.
     const auto handled = [this] { return !m_levels.empty() || done(); };
     const auto unlinkEntry = [&] {
-        return ::unlinkat(parent, name.constData(), 0) == 0 || errno == ENOENT ? handled()
-                                                                               : fail(entryPath(name), errno);
+        const bool inExport = m_levels.empty();
+        switch (removeInPlace(parent, inExport ? m_exportDevice : m_levels.back().device,
+                              inExport ? m_exportInode : m_levels.back().inode, inExport ? -1 : m_path.size(), name, 0,
+                              entryPath(name))) {
+        case Removal::Done:
+            return handled();
+        case Removal::Left:
+            return walkAgain(false);
+        case Removal::Failed:
+            break;
+        }
+        return false;
     };
     struct stat info
     {
@@ -232,15 +299,16 @@ bool ExportFolderCleaner::leave()
     if (info.st_dev != device || info.st_ino != inode) {
         // Moved elsewhere while it was emptied: it stays where it went.
         ::close(up);
-        return walkAgain();
+        return walkAgain(true);
     }
     closeListing();
     const int nameLength = m_levels.back().nameLength;
     const QByteArray name = m_path.right(nameLength);
-    if (::unlinkat(up, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT) {
-        const int error = errno;
+    const qsizetype upLength = above ? -1 : m_path.size() - nameLength - 1;
+    const Removal removal = removeInPlace(up, device, inode, upLength, name, AT_REMOVEDIR, m_path);
+    if (removal != Removal::Done) {
         ::close(up);
-        return fail(m_path, error);
+        return removal == Removal::Left && walkAgain(false);
     }
     m_levels.pop_back();
     m_path.chop(m_levels.empty() ? nameLength : nameLength + 1);
@@ -252,9 +320,80 @@ bool ExportFolderCleaner::leave()
     return openListing(up, m_levels.back().resumeAt);
 }
 
-bool ExportFolderCleaner::walkAgain()
+ExportFolderCleaner::Removal ExportFolderCleaner::removeInPlace(int folder, dev_t device, ino_t inode,
+                                                                qsizetype pathLength, const QByteArray& name, int flags,
+                                                                const QByteArray& shownPath)
+{
+    int error = 0;
+    if (!inPlace(device, inode, pathLength, &error)) {
+        if (error == 0)
+            return Removal::Left;
+        fail(shownPath, error);
+        return Removal::Failed;
+    }
+    // Whatever leaves between the look and this call takes along only this entry.
+    if (::unlinkat(folder, name.constData(), flags) == 0 || errno == ENOENT)
+        return Removal::Done;
+    fail(shownPath, errno);
+    return Removal::Failed;
+}
+
+bool ExportFolderCleaner::inPlace(dev_t device, ino_t inode, qsizetype pathLength, int* error) const
+{
+    *error = 0;
+    int at = ::open(m_projectPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    // "Export/" and the path below it, in pieces of whole names the system takes.
+    char piece[PATH_MAX];
+    std::memcpy(piece, "Export", 6);
+    size_t used = 6;
+    const char* rest = m_path.constData();
+    size_t left = pathLength > 0 ? size_t(pathLength) : 0;
+    while (at >= 0) {
+        while (left > 0) {
+            const auto* slash = static_cast<const char*>(std::memchr(rest, '/', left));
+            const size_t length = slash ? size_t(slash - rest) : left;
+            if (used + 1 + length >= sizeof piece)
+                break;
+            if (used > 0)
+                piece[used++] = '/';
+            std::memcpy(piece + used, rest, length);
+            used += length;
+            rest += length;
+            left -= length;
+            if (left > 0) {
+                ++rest;
+                --left;
+            }
+        }
+        piece[used] = '\0';
+        const int next = openBeneath(at, piece);
+        const int lookup = errno;
+        ::close(at);
+        errno = lookup;
+        at = next;
+        if (left == 0)
+            break;
+        used = 0;
+    }
+    if (at < 0) {
+        if (!meansLeft(errno))
+            *error = errno;
+        return false;
+    }
+    struct stat info
+    {
+    };
+    const bool same = ::fstat(at, &info) == 0 && info.st_dev == device && info.st_ino == inode;
+    ::close(at);
+    return same;
+}
+
+bool ExportFolderCleaner::walkAgain(bool upWentElsewhere)
 {
     closeListing();
+    int error = 0;
+    if (!inPlace(m_exportDevice, m_exportInode, -1, &error))
+        return error != 0 ? fail(QByteArray(), error) : done();
     const QList<QByteArray> names = m_path.split('/');
     int folder = m_export;
     size_t kept = 0;
@@ -274,7 +413,7 @@ bool ExportFolderCleaner::walkAgain()
             ::close(folder);
         folder = next;
     }
-    if (kept == m_levels.size()) {
+    if (kept == m_levels.size() && upWentElsewhere) {
         // Every folder is where it was, yet ".." led elsewhere.
         if (folder != m_export)
             ::close(folder);

@@ -1,5 +1,6 @@
 // Execute with a large output folder of an earlier run: a chain of 10,000
-// folders and a folder of 100,000 files in Export/reports. For each, the
+// folders and a folder of 100,000 files in Export/reports, and 600 files
+// with each removal 5 ms late as on a network share. For each, the
 // time until the run starts, the peak memory taken above what was resident
 // before, and the longest stall of the window's event loop, which must stay
 // within 100 ms.
@@ -8,10 +9,15 @@
 #include "largefolders.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
+#include "removalwatch.h"
 #include "tests/support/loopstallmeter.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -37,15 +43,18 @@ void CleanupBench::emptyingTheOutputFolder_data()
 {
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("files");
-    QTest::newRow("a chain of 10,000 folders") << 10000 << 0;
-    QTest::newRow("100,000 files") << 0 << 100000;
-    QTest::newRow("nothing") << 0 << 0;
+    QTest::addColumn<int>("slowMs");
+    QTest::newRow("a chain of 10,000 folders") << 10000 << 0 << 0;
+    QTest::newRow("100,000 files") << 0 << 100000 << 0;
+    QTest::newRow("600 files, each removal 5 ms late") << 0 << 600 << 5;
+    QTest::newRow("nothing") << 0 << 0 << 0;
 }
 
 void CleanupBench::emptyingTheOutputFolder()
 {
     QFETCH(int, depth);
     QFETCH(int, files);
+    QFETCH(int, slowMs);
     PageFixture fixture;
     const QString reports = fixture.projectFile(QStringLiteral("Export/reports"));
     QVERIFY(depth == 0 || HolliskTest::makeFolderChain(reports, depth));
@@ -55,6 +64,9 @@ void CleanupBench::emptyingTheOutputFolder()
     QVERIFY(fixture.walkTo(BasePage::SummaryPageId));
     ExecutionPage* page = fixture.window->getExecutionPage();
 
+    if (slowMs > 0)
+        HolliskTest::watchRemovals([slowMs](bool) { std::this_thread::sleep_for(std::chrono::milliseconds(slowMs)); });
+    const auto unwatch = qScopeGuard([] { HolliskTest::watchRemovals({}); });
     QVERIFY(HolliskTest::resetMemoryPeak());
     const qint64 residentKb = HolliskTest::statusKb("VmRSS");
     HolliskTest::LoopStallMeter meter;

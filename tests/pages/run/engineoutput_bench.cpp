@@ -104,6 +104,7 @@ void EngineOutputBench::output()
     clock.start();
     // Execute, as the summary page's Next.
     fixture.window->next();
+    QVERIFY(fixture.waitWhileCleaning());
     QCOMPARE(page->getStateStr(), ExecutionPage::kStateStarted);
     const qint64 engine = runningStandin();
     QVERIFY(engine != 0);

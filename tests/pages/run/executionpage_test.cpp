@@ -417,6 +417,7 @@ void ExecutionPageTest::engineOptionsFileUnwritableBeforeRun()
     QVERIFY(QFile::remove(ini) && QDir().mkpath(ini));
 
     m_fixture->window->next();
+    QVERIFY(m_fixture->waitWhileCleaning());
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
     QCOMPARE(m_fixture->answers.messages.size(), 1);
@@ -441,6 +442,7 @@ void ExecutionPageTest::refusalNamesProjectDirectoryOnce()
     QVERIFY(QFile::remove(ini) && QDir().mkpath(ini));
 
     m_fixture->window->next();
+    QVERIFY(m_fixture->waitWhileCleaning());
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateNotStarted);
     QCOMPARE(m_fixture->answers.messages.size(), 1);
     const QString text = m_fixture->answers.messages.first().text;

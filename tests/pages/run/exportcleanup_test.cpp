@@ -2,14 +2,15 @@
 // followed, folders too deep or too wide, folders moved out meanwhile, and
 // the window answering throughout.
 
-#include "executionpagetestbase.h"
 #include "dbinfo/systemreason.h"
 #include "dbinfo/utf8environment.h"
 #include "execution/executionwatcherqobject.h"
 #include "execution/progressbaranimated.h"
+#include "executionpagetestbase.h"
 #include "failingfilesystem.h"
 #include "largefolders.h"
 #include "pages/outputlinelimiter.h"
+#include "removalwatch.h"
 #include "tests/execution/heldeventports.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/execution/standin.h"
@@ -31,9 +32,12 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 class ExportCleanupTest : public ExecutionPageTestBase
@@ -45,8 +49,12 @@ public:
     static void initMain() { Utf8Environment::settle(); }
 
 private Q_SLOTS:
-    void init() { setUpPage(); }
-    void cleanup() { tearDownPage(); }
+    void init()
+    {
+        setUpPage();
+        m_projectPath = m_fixture->project.path();
+    }
+    void cleanup();
 
     void enteringAgainCleansOutputFolder();
     void cleaningNeverFollowsLinksOut();
@@ -59,7 +67,19 @@ private Q_SLOTS:
     void windowAnswersDuringALongCleanup();
     void folderMovedOutDuringTheCleanup_data();
     void folderMovedOutDuringTheCleanup();
+
+private:
+    QString m_projectPath;
 };
+
+// A chain too deep for QDir stays in the project directory after a stopped
+// clean-up: removed here, so nothing is left behind.
+void ExportCleanupTest::cleanup()
+{
+    HolliskTest::watchRemovals({});
+    tearDownPage();
+    QVERIFY(HolliskTest::removeTree(m_projectPath));
+}
 
 void ExportCleanupTest::enteringAgainCleansOutputFolder()
 {
@@ -75,6 +95,7 @@ void ExportCleanupTest::enteringAgainCleansOutputFolder()
     m_fixture->useEngineFrom(noEngine.path());
     m_fixture->window->back();
     m_fixture->window->next();
+    QVERIFY(m_fixture->waitWhileCleaning());
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
     QVERIFY(!log().contains(QLatin1String("Process finished.")));
     QVERIFY(page()->getTotalSummary().isEmpty());
@@ -113,6 +134,7 @@ void ExportCleanupTest::cleaningNeverFollowsLinksOut()
                         m_fixture->projectFile(QStringLiteral("Export/reports/nested"))));
     m_fixture->window->back();
     m_fixture->window->next();
+    QVERIFY(m_fixture->waitWhileCleaning());
     QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("nested/also.txt"))));
 
@@ -122,6 +144,7 @@ void ExportCleanupTest::cleaningNeverFollowsLinksOut()
     QVERIFY(touch(outside.filePath(QStringLiteral("result.log"))));
     m_fixture->window->back();
     m_fixture->window->next();
+    QVERIFY(m_fixture->waitWhileCleaning());
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("result.log"))));
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("precious.txt"))));
 }
@@ -261,25 +284,37 @@ void ExportCleanupTest::deepChainUnderALowFileLimit()
 #endif
 }
 
-// A clean-up that lasts goes on while the window answers: the event loop
-// turns while the folder is still there. Terminate stops it before the engine
-// starts, and the next Execute finishes it; closing the window stops it too.
+// A clean-up that lasts goes on while the window answers, also where each
+// removal is slow: the event loop turns while the folder is still there.
+// Terminate stops it before the engine starts, and the next Execute
+// finishes it; closing the window stops it too.
 
 void ExportCleanupTest::windowAnswersDuringALongCleanup_data()
 {
     QTest::addColumn<QString>("stop");
-    QTest::newRow("to its end") << QString();
-    QTest::newRow("Terminate") << "Terminate";
-    QTest::newRow("Cancel, No") << "Cancel";
+    // As on a network share: each removal this much late.
+    QTest::addColumn<int>("slowMs");
+    QTest::newRow("to its end") << QString() << 0;
+    QTest::newRow("Terminate") << "Terminate" << 0;
+    QTest::newRow("Cancel, No") << "Cancel" << 0;
+    QTest::newRow("to its end, each removal 5 ms late") << QString() << 5;
+    QTest::newRow("Terminate, each removal 5 ms late") << "Terminate" << 5;
 }
 
 void ExportCleanupTest::windowAnswersDuringALongCleanup()
 {
     QFETCH(QString, stop);
+    QFETCH(int, slowMs);
     constexpr double kStallBoundMs = 500;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
-    QVERIFY(HolliskTest::makeWideFolder(reports, 20, 1000));
-    QVERIFY(HolliskTest::makeFolderChain(reports + QStringLiteral("/deep"), 2000));
+    if (slowMs > 0) {
+        // More entries than a window could wait for at this pace.
+        QVERIFY(HolliskTest::makeWideFolder(reports, 1, 600));
+        HolliskTest::watchRemovals([slowMs](bool) { std::this_thread::sleep_for(std::chrono::milliseconds(slowMs)); });
+    } else {
+        QVERIFY(HolliskTest::makeWideFolder(reports, 20, 1000));
+        QVERIFY(HolliskTest::makeFolderChain(reports + QStringLiteral("/deep"), 2000));
+    }
     QTemporaryDir noEngine;
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
@@ -337,43 +372,68 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
     QVERIFY(!QFileInfo::exists(reports));
 }
 
-// The folder being emptied is moved out of the project between two slices,
-// a link to where it went left in its place or not: the walk never goes up
-// into the folder it was moved to, and removes the link itself.
+// A folder leaves Export/ during the clean-up, at its 100th removal of a file
+// deep in Export/reports/d: that folder moved out of the project, or one
+// above it, or the project directory moved away, a link to where it went
+// left in its place or not. What went keeps all it held then but the file
+// being removed in that instant; the link is removed itself.
 
 void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("linkInItsPlace");
-    QTest::newRow("moved out") << false;
-    QTest::newRow("moved out, a link in its place") << true;
+    QTest::newRow("reports/d moved out") << "Export/reports/d" << false;
+    QTest::newRow("reports/d moved out, a link in its place") << "Export/reports/d" << true;
+    QTest::newRow("reports moved out") << "Export/reports" << false;
+    QTest::newRow("Export moved out") << "Export" << false;
+    QTest::newRow("Export moved out, a link in its place") << "Export" << true;
+    QTest::newRow("the project directory moved away") << QString() << false;
 }
 
 void ExportCleanupTest::folderMovedOutDuringTheCleanup()
 {
+    QFETCH(QString, folder);
     QFETCH(bool, linkInItsPlace);
+    constexpr int kMoveAt = 100;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
-    QVERIFY(HolliskTest::makeFolderChain(reports, 10000));
+    // 1,500 files: ten levels of 150, and one more at the bottom.
+    QVERIFY(HolliskTest::makeFolderChain(reports, 10, 150));
+    QVERIFY(QFile::remove(reports + QStringLiteral("/d/d/d/d/d/d/d/d/d/d/last.html")));
+    const int total = HolliskTest::filesBelow(reports);
+    QCOMPARE(total, 1500);
     QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
     QVERIFY(outside.isValid());
+    const auto removeOutside = qScopeGuard([&] { HolliskTest::removeTree(outside.path()); });
     QVERIFY(touch(outside.filePath(QStringLiteral("keep.txt"))));
     QTemporaryDir noEngine;
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
 
-    bool moved = false;
-    QTimer::singleShot(0, page(), [&] {
-        const QString top = reports + QStringLiteral("/d");
-        moved = QFile::rename(top, outside.filePath(QStringLiteral("moved")));
-        if (linkInItsPlace)
-            QVERIFY(QFile::link(outside.path(), top));
+    const QByteArray from = QFile::encodeName(folder.isEmpty() ? m_projectPath : m_fixture->projectFile(folder));
+    const QByteArray to = QFile::encodeName(outside.filePath(QStringLiteral("moved")));
+    const QByteArray linkTarget = QFile::encodeName(outside.path());
+    std::atomic<int> filesRemoved{0};
+    std::atomic<bool> moved{false};
+    HolliskTest::watchRemovals([&](bool isFolder) {
+        if (isFolder || ++filesRemoved != kMoveAt)
+            return;
+        moved = ::rename(from.constData(), to.constData()) == 0 &&
+                (!linkInItsPlace || ::symlink(linkTarget.constData(), from.constData()) == 0);
     });
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
-    QVERIFY2(moved, "the clean-up was over before the first turn of the event loop");
+    HolliskTest::watchRemovals({});
+    QVERIFY(moved);
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("keep.txt"))));
-    QVERIFY(QFileInfo(outside.filePath(QStringLiteral("moved"))).isDir());
+    // The project directory moved away holds the wizard's files too.
+    const int kept = HolliskTest::filesBelow(
+        outside.filePath(folder.isEmpty() ? QStringLiteral("moved/Export") : QStringLiteral("moved")));
+    QCOMPARE(kept, total - kMoveAt);
     QVERIFY(!QFileInfo::exists(reports));
+    // A link in Export's place is not the clean-up's to remove.
+    if (linkInItsPlace)
+        QCOMPARE(QFileInfo(QFile::decodeName(from)).isSymLink(), folder == QLatin1String("Export"));
 }
 
 QTEST_MAIN(ExportCleanupTest)

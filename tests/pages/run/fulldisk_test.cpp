@@ -242,6 +242,7 @@ void FullDiskTest::reportOfARunThatFilledTheDisk()
     QVERIFY(tmpfs.fill());
     StandinModeGuard standin("unchecked-report");
     window.next();
+    QVERIFY(fixture.waitWhileCleaning());
     QCOMPARE(window.currentId(), int(BasePage::ExecutionPageId));
     ExecutionPage* execution = window.getExecutionPage();
     QTRY_VERIFY_WITH_TIMEOUT(execution->getStateStr() != ExecutionPage::kStateStarted, 30000);

@@ -1,30 +1,49 @@
 #pragma once
 // Folders an earlier run might leave in Export/reports, too deep or too wide
-// to make by path, and the peak of this process's memory while one is
-// removed.
+// to make or remove by path, and the peak of this process's memory while one
+// is removed.
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
+#include <cerrno>
+
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace HolliskTest {
 
-// Makes `path` and below it a chain of `depth` folders "d", with a file in
-// the deepest; each step works in the folder made before it.
-inline bool makeFolderChain(const QString& path, int depth)
+inline bool makeFiles(int folder, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        const QByteArray name = "file" + QByteArray::number(i) + ".html";
+        const int file = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (file < 0 || ::close(file) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Makes `path` and below it a chain of `depth` folders "d", each with
+// `filesEach` empty files and the deepest with one more; each step works in
+// the folder made before it.
+inline bool makeFolderChain(const QString& path, int depth, int filesEach = 0)
 {
     if (!QDir().mkpath(path))
         return false;
     int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (int level = 0; folder >= 0 && level < depth; ++level) {
-        const int next =
-            ::mkdirat(folder, "d", 0777) == 0 ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        int next = ::mkdirat(folder, "d", 0777) == 0 ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
         ::close(folder);
+        if (next >= 0 && !makeFiles(next, filesEach)) {
+            ::close(next);
+            next = -1;
+        }
         folder = next;
     }
     if (folder < 0)
@@ -44,18 +63,68 @@ inline bool makeWideFolder(const QString& path, int folders, int filesEach)
         const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (folder < 0)
             return false;
-        for (int i = 0; i < filesEach; ++i) {
-            const QByteArray name = "file" + QByteArray::number(i) + ".html";
-            const int file = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-            if (file < 0) {
-                ::close(folder);
-                return false;
-            }
-            ::close(file);
-        }
+        const bool made = makeFiles(folder, filesEach);
         ::close(folder);
+        if (!made)
+            return false;
     }
     return true;
+}
+
+// Removes `path` and all below it however deep, which QDir cannot: goes
+// down into each folder not empty yet and back up by "..", with two folders
+// open at a time. Only for trees no one changes meanwhile.
+inline bool removeTree(const QString& path)
+{
+    const QByteArray top = QFile::encodeName(path);
+    int folder = ::open(top.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return errno == ENOENT || ::unlink(top.constData()) == 0;
+    for (int depth = 0;;) {
+        DIR* listing = ::fdopendir(folder);
+        if (!listing) {
+            ::close(folder);
+            return false;
+        }
+        int below = -1;
+        while (const dirent* entry = ::readdir(listing)) {
+            const QByteArray name(entry->d_name);
+            if (name == "." || name == "..")
+                continue;
+            if (::unlinkat(::dirfd(listing), entry->d_name, 0) == 0 ||
+                ::unlinkat(::dirfd(listing), entry->d_name, AT_REMOVEDIR) == 0)
+                continue;
+            below = ::openat(::dirfd(listing), entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (below < 0) {
+                // Neither removed nor a folder to empty: it stays.
+                ::closedir(listing);
+                return false;
+            }
+            break;
+        }
+        if (below < 0 && depth == 0) {
+            ::closedir(listing);
+            return ::rmdir(top.constData()) == 0;
+        }
+        // Further down, or back up to list the folder above again.
+        const int next = below >= 0 ? below : ::openat(::dirfd(listing), "..", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        ::closedir(listing);
+        if (next < 0)
+            return false;
+        depth += below >= 0 ? 1 : -1;
+        folder = next;
+    }
+}
+
+// The files below `path`, not counting folders.
+inline int filesBelow(const QString& path)
+{
+    int count = 0;
+    const QFileInfoList entries =
+        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries)
+        count += entry.isDir() && !entry.isSymLink() ? filesBelow(entry.filePath()) : 1;
+    return count;
 }
 
 // A value in kB of /proc/self/status ("VmRSS", "VmHWM"); -1 when unknown.

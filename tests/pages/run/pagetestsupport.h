@@ -10,6 +10,7 @@
 #include "execution/dunmereassessmentmode.h"
 #include "pages/dbobjectspage.h"
 #include "pages/dbobjectswidget.h"
+#include "pages/executionpage.h"
 #include "pages/optionspage.h"
 #include "pages/sortablecombobox.h"
 #include "pages/sourcedbpage.h"
@@ -168,10 +169,18 @@ public:
         while (window->currentId() < id) {
             const int before = window->currentId();
             window->next();
-            if (window->currentId() == before)
+            if (window->currentId() == before || !waitWhileCleaning())
                 return false;
         }
         return window->currentId() == id;
+    }
+
+    // Waits while the execution page empties Export/: a clean-up that takes
+    // more than a moment, as on a busy machine, goes on after Execute.
+    bool waitWhileCleaning()
+    {
+        ExecutionPage* page = window->getExecutionPage();
+        return QTest::qWaitFor([page] { return !page->isCleaning(); }, 120000);
     }
 
     void useEngineFrom(const QString& directory) { window->getAssessmentRunner()->setWorkingDirectory(directory); }

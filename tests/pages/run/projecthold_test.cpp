@@ -7,9 +7,11 @@
 
 #include "app/projectdirectorylock.h"
 #include "dbinfo/utf8environment.h"
+#include "largefolders.h"
 #include "pages/executionpage.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
+#include "removalwatch.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/pages/projectdirectoryholder.h"
 
@@ -22,8 +24,10 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <optional>
 
 #include <sys/mount.h>
@@ -95,6 +99,8 @@ private Q_SLOTS:
 
     void folderSwappedOnALaterPage_data();
     void folderSwappedOnALaterPage();
+    void folderSwappedDuringALongCleanup_data();
+    void folderSwappedDuringALongCleanup();
 };
 
 void ProjectHoldTest::cleanup()
@@ -188,6 +194,7 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
     }
 
     window.next();
+    QVERIFY(fixture.waitWhileCleaning());
     if (secondWizard) {
         // Told who holds it; the page stays and the other's folder has only its lock file.
         QCOMPARE(window.currentId(), pageId);
@@ -211,6 +218,7 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
         other->stop();
         messages.clear();
         window.next();
+        QVERIFY(fixture.waitWhileCleaning());
         QVERIFY2(messages.isEmpty(), qPrintable(messages.isEmpty() ? QString() : messages.first().text));
         QVERIFY(window.currentId() > pageId);
     } else {
@@ -235,6 +243,94 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
         QTRY_VERIFY_WITH_TIMEOUT(window.getExecutionPage()->getStateStr() != ExecutionPage::kStateStarted,
                                  kRunTimeoutMs);
         QCOMPARE(window.getExecutionPage()->getStateStr(), ExecutionPage::kStateFinished);
+    }
+    window.hide();
+}
+
+// Execute with an output folder that takes long to empty: meanwhile the
+// project directory is moved away and a new one made at its path, which a
+// second wizard may take. Once the clean-up is over the folder is asked for
+// again before anything is written: refused with that wizard named, or held
+// again and every file of the run written into it. The folder moved away
+// keeps its output but the file being removed at the move.
+
+void ProjectHoldTest::folderSwappedDuringALongCleanup_data()
+{
+    QTest::addColumn<bool>("secondWizard");
+    QTest::newRow("taken by a second wizard") << true;
+    QTest::newRow("taken by nobody") << false;
+}
+
+void ProjectHoldTest::folderSwappedDuringALongCleanup()
+{
+    QFETCH(bool, secondWizard);
+    constexpr int kFiles = 50;
+    PageFixture fixture;
+    TestHollisk& window = *fixture.window;
+    QList<MessageBoxRequest>& messages = fixture.answers.messages;
+    const QString project = fixture.project.path();
+    const QString away = project + QStringLiteral("-away");
+    const auto removeAway = qScopeGuard([&] { HolliskTest::removeTree(away); });
+    QVERIFY(HolliskTest::makeWideFolder(project + QStringLiteral("/Export/reports"), 1, kFiles));
+    QVERIFY(fixture.walkTo(BasePage::SummaryPageId));
+
+    // The clean-up waits at its first removal until the folder is swapped.
+    std::mutex gateMutex;
+    std::condition_variable gateChanged;
+    bool reached = false;
+    bool open = false;
+    HolliskTest::watchRemovals([&](bool) {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        reached = true;
+        gateChanged.notify_all();
+        gateChanged.wait(lock, [&] { return open; });
+    });
+    const auto openGate = [&] {
+        {
+            const std::lock_guard<std::mutex> lock(gateMutex);
+            open = true;
+        }
+        gateChanged.notify_all();
+    };
+    const auto unwatch = qScopeGuard([&] {
+        openGate();
+        HolliskTest::watchRemovals({});
+    });
+    window.next();
+    QCOMPARE(window.currentId(), int(BasePage::ExecutionPageId));
+    ExecutionPage* page = window.getExecutionPage();
+    QVERIFY(page->isCleaning());
+    {
+        std::unique_lock<std::mutex> lock(gateMutex);
+        QVERIFY(gateChanged.wait_for(lock, std::chrono::milliseconds(kRunTimeoutMs), [&] { return reached; }));
+    }
+    QVERIFY(QDir().rename(project, away));
+    QVERIFY(QDir().mkpath(project));
+    std::optional<SecondWizard> other;
+    if (secondWizard) {
+        other.emplace(project);
+        QCOMPARE(other->outcome(), QStringLiteral("held"));
+    }
+    openGate();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->isCleaning(), kRunTimeoutMs);
+    QCOMPARE(HolliskTest::filesBelow(away + QStringLiteral("/Export/reports")), kFiles - 1);
+
+    if (secondWizard) {
+        QCOMPARE(messages.size(), 1);
+        const QString heldBy = QStringLiteral("Another Hollisk window (process %1 on %2) uses the project directory")
+                                   .arg(other->processId())
+                                   .arg(QSysInfo::machineHostName());
+        QVERIFY2(messages.first().text.startsWith(heldBy), qPrintable(messages.first().text));
+        QCOMPARE(page->getStateStr(), ExecutionPage::kStateNotStarted);
+        QVERIFY(window.getTaskStatusList().isEmpty());
+        QCOMPARE(entriesOf(project), QStringList{ProjectDirectoryLock::kFileName});
+    } else {
+        QVERIFY2(messages.isEmpty(), qPrintable(messages.isEmpty() ? QString() : messages.first().text));
+        QTRY_VERIFY_WITH_TIMEOUT(page->getStateStr() != ExecutionPage::kStateStarted, kRunTimeoutMs);
+        QCOMPARE(page->getStateStr(), ExecutionPage::kStateFinished);
+        QVERIFY(holds(project));
+        QVERIFY(QFileInfo(project + QStringLiteral("/dunmere.xml")).isFile());
+        QVERIFY(QFileInfo(project + QStringLiteral("/dunmere_wzd.ini")).isFile());
     }
     window.hide();
 }

@@ -535,6 +535,7 @@ void SummaryPageTest::preparationFailureIsToldAndRetried()
     // Execute with the cause gone: the files are written and the run starts.
     QVERIFY(fixCause());
     QTest::mouseClick(execute, Qt::LeftButton);
+    QVERIFY(m_fixture->waitWhileCleaning());
     QCOMPARE(window.currentId(), int(BasePage::ExecutionPageId));
     QCOMPARE(messages.size(), 2);
     QVERIFY(QFileInfo(ini).isFile());

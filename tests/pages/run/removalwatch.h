@@ -1,0 +1,14 @@
+#pragma once
+// The removals the clean-up of Export/ makes, watched by a test: a function
+// of the test runs in the clean-up's thread before each unlinkat() of this
+// program, to make it as slow as on a network share, or to move a folder
+// away at a chosen removal.
+
+#include <functional>
+
+namespace HolliskTest {
+
+// `before` is told whether a folder is removed; an empty function ends the watch.
+void watchRemovals(std::function<void(bool folder)> before);
+
+} // namespace HolliskTest
