@@ -198,8 +198,9 @@ void ExecutionPage::onInitializePage()
     m_linesTrimmed = 0;
     m_engineOutputOpen = false;
     m_linesAfterEnd = 0;
-    m_lineOpenAfterEnd = false;
-    m_returnAfterEnd = false;
+    m_lineOpen = false;
+    m_openLineCounted = false;
+    m_afterReturn = false;
     m_showTimer->stop();
     logWindow->clear();
     m_outputView->restart();
@@ -673,31 +674,34 @@ void ExecutionPage::onStdoutFeeded(const QString& log)
     // What the killed engine had written before its end still arrives; the
     // view ends with the note of the termination and of what came after it,
     // the file keeps it all.
-    if (m_stateStr == kStateTerminated) {
-        countOutputAfterEnd(log);
+    followLines(log, m_stateStr == kStateTerminated);
+    if (m_stateStr == kStateTerminated)
         return;
-    }
     queueForView(ShowKind::Output, log);
 }
 
-void ExecutionPage::countOutputAfterEnd(QStringView text)
+void ExecutionPage::followLines(QStringView text, bool afterEnd)
 {
+    // The "\n" of a "\r\n" parted between two pieces ends no other line.
+    if (m_afterReturn && text.startsWith(u'\n'))
+        text = text.mid(1);
     if (text.isEmpty())
         return;
-    // The "\n" of a "\r\n" parted between two pieces ends no other line.
-    if (m_returnAfterEnd && text.front() == u'\n')
-        text = text.mid(1);
-    if (text.isEmpty()) {
-        m_returnAfterEnd = false;
-        return;
-    }
-    const qsizetype ends = lineEnds(text);
     const QChar last = text.back();
     const bool endsLine = last == u'\n' || last == u'\r' || last == QChar::ParagraphSeparator;
-    // An open line that the text ends was counted already.
-    m_linesAfterEnd += ends + (endsLine ? 0 : 1) - (m_lineOpenAfterEnd ? 1 : 0);
-    m_lineOpenAfterEnd = !endsLine;
-    m_returnAfterEnd = last == u'\r';
+    if (afterEnd) {
+        const QChar first = text.front();
+        const bool restOfLineEmpty = first == u'\n' || first == u'\r' || first == QChar::ParagraphSeparator;
+        // Every line the text touches, but an open line counted before or
+        // of which only the end came.
+        qsizetype lines = lineEnds(text) + (endsLine ? 0 : 1);
+        if (m_lineOpen && (m_openLineCounted || restOfLineEmpty))
+            --lines;
+        m_linesAfterEnd += lines;
+    }
+    m_lineOpen = !endsLine;
+    m_openLineCounted = afterEnd && m_lineOpen;
+    m_afterReturn = last == u'\r';
 }
 
 void ExecutionPage::collectTotals(const QString& text)

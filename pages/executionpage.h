@@ -137,8 +137,9 @@ private:
     qsizetype outputBlocksShown() const;
     qsizetype outputCharactersShown() const;
     QString trimmedNote() const;
-    // Counts output that comes after Terminate, which only the file keeps.
-    void countOutputAfterEnd(QStringView text);
+    // Follows the lines of the engine's output, and counts those after
+    // Terminate (`afterEnd`), which only the file keeps.
+    void followLines(QStringView text, bool afterEnd);
     void markOutputStart();
     void collectTotals(const QString& text);
     void refuseRun(const QString& reason);
@@ -182,11 +183,12 @@ private:
     qsizetype m_linesTrimmed = 0;
     // The engine runs, or its output may still come.
     bool m_engineOutputOpen = false;
-    // Lines of output after Terminate, in whole or in part, and whether the
-    // last of them is still open or ended in a "\r".
+    // Lines of output after Terminate, in whole or in part; whether the
+    // output's last line is open, counted among them, or ended in a "\r".
     qsizetype m_linesAfterEnd = 0;
-    bool m_lineOpenAfterEnd = false;
-    bool m_returnAfterEnd = false;
+    bool m_lineOpen = false;
+    bool m_openLineCounted = false;
+    bool m_afterReturn = false;
     QTimer* m_showTimer = nullptr;
     int m_outputLog = -1;
     QString m_outputLogPath;

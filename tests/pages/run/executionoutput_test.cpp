@@ -61,6 +61,8 @@ private Q_SLOTS:
     void theViewKeepsItsBound_data();
     void theViewKeepsItsBound();
     void terminateDuringEndlessOutput();
+    void linesAfterTerminateAreCounted_data();
+    void linesAfterTerminateAreCounted();
     void standardErrorInTheFile();
     void outputLogFailuresAreTold_data();
     void outputLogFailuresAreTold();
@@ -492,6 +494,45 @@ void ExecutionOutputTest::terminateDuringEndlessOutput()
              qPrintable(lastShown + QStringLiteral(" / ") + lineThere));
     const qsizetype partedAtTheEnd = lastShown == lineThere ? 0 : 1;
     QCOMPARE(accounted + countOf(afterEnd) - partedAtTheEnd, fileLines);
+}
+
+// Output that comes after Terminate: the note counts the lines it touches,
+// but not a line shown before of which only the end came.
+
+void ExecutionOutputTest::linesAfterTerminateAreCounted_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("whole lines") << "a\n" << QStringList{"b\nc\n"} << 2;
+    QTest::newRow("the rest of a shown line") << "a" << QStringList{"bc\nd\n"} << 2;
+    QTest::newRow("only the end of a shown line") << "abc" << QStringList{"\nd\n"} << 1;
+    QTest::newRow("a CRLF parted by Terminate") << "abc\r" << QStringList{"\nd"} << 1;
+    QTest::newRow("a line going on over pieces") << "abc" << QStringList{"def", "ghi", "\n", "\n"} << 2;
+    QTest::newRow("nothing after") << "abc\n" << QStringList{} << 0;
+}
+
+void ExecutionOutputTest::linesAfterTerminateAreCounted()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, lines);
+    StandinModeGuard mode("hang");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
+    feed(before);
+    // Within one turn, as the output the killed engine left in its pipes.
+    QTimer::singleShot(0, page()->terminateButton, [&] {
+        QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+        for (const QString& piece : std::as_const(after))
+            feed(piece);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    const QString end = QStringLiteral("Process terminated by user.");
+    QVERIFY2(log().endsWith(lines > 0 ? end + QLatin1Char('\n') + afterEndNote(lines) : end),
+             qPrintable(log().right(300)));
+    QVERIFY(readAll(outputLogPath()).endsWith(before + after.join(QString())));
 }
 
 // What the engine writes to its standard error is in the file and the view
