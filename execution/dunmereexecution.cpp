@@ -97,6 +97,8 @@ void DunmereExecution::run(YvQtWidgets::IExecutionWatcher* watcher)
         taskManager.pushBackTask(task);
         connect(task.get(), &YvQtTasks::Task::outputRead, this, &DunmereExecution::engineOutputRead,
                 Qt::UniqueConnection);
+        connect(task.get(), &YvQtTasks::Task::outputEnded, this, &DunmereExecution::engineOutputEnded,
+                Qt::UniqueConnection);
     }
 
     // The manager forgets the old connector before it goes.

@@ -81,6 +81,9 @@ Q_SIGNALS:
     // The engine's output of a run as it wrote it, standard output and
     // standard error, before any decoding.
     void engineOutputRead(const QByteArray& bytes);
+    // The run's engine is gone and all its output has been read: a killed
+    // engine's output still comes after the run ended.
+    void engineOutputEnded();
 
 protected:
     virtual void initResultDir();

@@ -192,6 +192,8 @@ void Task::terminate()
 
 void Task::onProcessExecutionFinished(int code, QProcess::ExitStatus status)
 {
+    // The process object read the pipes empty before it told the end.
+    Q_EMIT outputEnded();
     endLeftoversOfEngine();
     // The killed child's late notification: the task has already ended.
     if (state == TaskState::Terminated)

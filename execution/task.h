@@ -62,6 +62,9 @@ Q_SIGNALS:
     void flashStandardOutErr(const QString& text);
     // The program's output as it wrote it, before any decoding.
     void outputRead(const QByteArray& bytes);
+    // Nothing more of the program's output comes: it has been reaped, and
+    // what its pipes still held has been read.
+    void outputEnded();
     void executionStarted();
     void executionFinished();
     // Declared for the connectors; nothing emits it.

@@ -30,6 +30,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -55,13 +56,13 @@ constexpr qsizetype kSliceCharacters = 16 * 1024;
 constexpr qint64 kTurnMs = 5;
 // Shown output dropped from the queue's front at once, not at every slice.
 constexpr qsizetype kShownKeptAtMost = 256 * 1024;
-// Whatever the engine prints, the view holds at most about this much of it,
-// and at most as much waits to be shown: output that comes faster than the
-// view takes it is left out, the oldest first, down to three quarters.
+// Whatever the engine prints, the view holds at most this much of it, and at
+// most as much waits to be shown: output that comes faster than the view
+// takes it is left out, the oldest first, down to three quarters.
 constexpr qsizetype kViewLinesAtMost = 32000;
 constexpr qsizetype kViewCharactersAtMost = 4 * 1024 * 1024;
 // Taking lines out of the view costs time in all it holds, so they go a
-// few thousand at a time.
+// few thousand at a time, or a sixteenth of the characters.
 constexpr qsizetype kTrimmedAtLeast = 2000;
 
 // Line ends, a "\r\n" counting once.
@@ -194,6 +195,12 @@ void ExecutionPage::onInitializePage()
     m_queuedLines = 0;
     m_blocksBeforeOutput = -1;
     m_viewTrimmed = false;
+    m_linesTrimmed = 0;
+    m_engineOutputOpen = false;
+    m_linesAfterEnd = 0;
+    m_lineOpen = false;
+    m_openLineCounted = false;
+    m_afterReturn = false;
     m_showTimer->stop();
     logWindow->clear();
     m_outputView->restart();
@@ -264,6 +271,9 @@ void ExecutionPage::startRun()
     YvQtInterlayers::ToolExecution::DunmereAssessmentMode* runner = host()->getAssessmentRunner();
     connect(runner, &YvQtInterlayers::ToolExecution::DunmereExecution::engineOutputRead, this,
             &ExecutionPage::onEngineOutputRead, Qt::UniqueConnection);
+    connect(runner, &YvQtInterlayers::ToolExecution::DunmereExecution::engineOutputEnded, this,
+            &ExecutionPage::onEngineOutputEnded, Qt::UniqueConnection);
+    m_engineOutputOpen = true;
     runner->run(watcher);
 
     const auto statuses = host()->getTaskStatusList();
@@ -274,6 +284,7 @@ void ExecutionPage::startRun()
         const QString program = QDir::toNativeSeparators(runner->getEngineProgram());
         appendParagraph(tr("<br>Process <b>%1</b> can't be started.").arg(program.toHtmlEscaped()));
         m_stateStr = kStateNotStarted;
+        m_engineOutputOpen = false;
     } else {
         appendParagraph(tr("<br><b>Process started.</b><br>"));
         m_stateStr = kStateStarted;
@@ -346,6 +357,24 @@ void ExecutionPage::onEngineOutputRead(const QByteArray& bytes)
                                 "kept only as shown.")
                                  .arg(m_outputLogPath, reason));
     }
+}
+
+void ExecutionPage::onEngineOutputEnded()
+{
+    if (!m_engineOutputOpen)
+        return;
+    m_engineOutputOpen = false;
+    if (m_stateStr == kStateTerminated && m_linesAfterEnd > 0) {
+        const int lines = int(std::min<qsizetype>(m_linesAfterEnd, INT_MAX));
+        queueForView(ShowKind::Note,
+                     m_outputLog >= 0
+                         ? tr("… %Ln line(s) that the engine wrote before it ended are not shown; the "
+                              "engine's whole output is in %1.",
+                              nullptr, lines)
+                               .arg(m_outputLogPath)
+                         : tr("… %Ln line(s) that the engine wrote before it ended are not shown.", nullptr, lines));
+    }
+    Q_EMIT completeChanged();
 }
 
 QString ExecutionPage::reportFilePath(const QString& projectDir)
@@ -461,8 +490,11 @@ void ExecutionPage::showParagraphs()
             cursor.movePosition(QTextCursor::End);
             if (!logWindow->document()->isEmpty())
                 cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-            cursor.insertText(paragraph.text, QTextCharFormat());
+            QTextCharFormat format;
+            format.setFontItalic(paragraph.kind == ShowKind::Note);
+            cursor.insertText(paragraph.text, format);
         }
+        OutputLineLimiter::markNotOutput(logWindow->document()->lastBlock());
         m_outputView->endLine();
     }
 }
@@ -513,59 +545,95 @@ void ExecutionPage::boundQueue()
     }
 }
 
-bool ExecutionPage::viewOverBound() const
+int ExecutionPage::firstOutputBlock() const
 {
-    const QTextDocument* document = logWindow->document();
-    return m_blocksBeforeOutput >= 0 &&
-           (document->blockCount() - m_blocksBeforeOutput > kViewLinesAtMost + kTrimmedAtLeast ||
-            document->characterCount() > kViewCharactersAtMost * 17 / 16);
+    return m_blocksBeforeOutput + (m_viewTrimmed ? 1 : 0);
 }
 
-void ExecutionPage::trimView()
+qsizetype ExecutionPage::outputBlocksShown() const
+{
+    return m_blocksBeforeOutput < 0 ? 0 : logWindow->document()->blockCount() - firstOutputBlock();
+}
+
+qsizetype ExecutionPage::outputCharactersShown() const
+{
+    const QTextDocument* document = logWindow->document();
+    const QTextBlock first = document->findBlockByNumber(firstOutputBlock());
+    return m_blocksBeforeOutput < 0 || !first.isValid() ? 0 : document->characterCount() - first.position();
+}
+
+bool ExecutionPage::viewFull() const
+{
+    if (m_blocksBeforeOutput < 0)
+        return false;
+    const qsizetype lines = outputBlocksShown();
+    const qsizetype characters = outputCharactersShown();
+    if (lines > kViewLinesAtMost || characters > kViewCharactersAtMost)
+        return true;
+    // A slice begins a block and ends up to its count of lines on, and
+    // shows up to its count of characters.
+    return m_queuedCharacters > 0 &&
+           (lines + 2 > kViewLinesAtMost || characters + kSliceCharacters > kViewCharactersAtMost);
+}
+
+QString ExecutionPage::trimmedNote() const
+{
+    const int lines = int(std::min<qsizetype>(m_linesTrimmed, INT_MAX));
+    if (m_outputLog >= 0)
+        return tr("… %Ln earlier line(s) are no longer shown; the engine's whole output is in %1.", nullptr, lines)
+            .arg(m_outputLogPath);
+    return tr("… %Ln earlier line(s) are no longer shown.", nullptr, lines);
+}
+
+bool ExecutionPage::trimView()
 {
     QTextDocument* document = logWindow->document();
-    if (!viewOverBound())
-        return;
-    const int firstTrimmed = m_blocksBeforeOutput + (m_viewTrimmed ? 1 : 0);
-    // The last lines within both bounds stay.
+    const int firstTrimmed = firstOutputBlock();
+    // The last lines within both bounds, less what goes at least, stay.
+    constexpr qsizetype kLinesKept = kViewLinesAtMost - kTrimmedAtLeast;
+    constexpr qsizetype kCharactersKept = kViewCharactersAtMost - kViewCharactersAtMost / 16;
     QTextBlock kept = document->lastBlock();
     qsizetype lines = 1;
     qsizetype characters = kept.length();
-    while (kept.blockNumber() > firstTrimmed + 1 && lines < kViewLinesAtMost &&
-           characters + kept.previous().length() <= kViewCharactersAtMost) {
+    while (kept.blockNumber() > firstTrimmed + 1 && lines < kLinesKept &&
+           characters + kept.previous().length() <= kCharactersKept) {
         kept = kept.previous();
         ++lines;
         characters += kept.length();
     }
     const QTextBlock first = document->findBlockByNumber(firstTrimmed);
     if (!first.isValid() || kept.position() <= first.position())
-        return;
+        return false;
+    for (QTextBlock block = first; block != kept; block = block.next())
+        m_linesTrimmed += OutputLineLimiter::outputLinesOf(block);
     QTextCursor cursor(document);
     cursor.beginEditBlock();
     cursor.setPosition(first.position());
     cursor.setPosition(kept.position(), QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
-    if (!m_viewTrimmed) {
-        QTextCharFormat note;
-        note.setFontItalic(true);
-        cursor.insertText(m_outputLog >= 0 ? tr("… earlier lines are no longer shown; the engine's whole output is "
-                                                "in %1.")
-                                                 .arg(m_outputLogPath)
-                                           : tr("… earlier lines are no longer shown."),
-                          note);
+    QTextCharFormat note;
+    note.setFontItalic(true);
+    if (m_viewTrimmed) {
+        // The note stands in the block before.
+        const QTextBlock noteBlock = document->findBlockByNumber(m_blocksBeforeOutput);
+        cursor.setPosition(noteBlock.position());
+        cursor.setPosition(noteBlock.position() + noteBlock.length() - 1, QTextCursor::KeepAnchor);
+        cursor.insertText(trimmedNote(), note);
+    } else {
+        cursor.insertText(trimmedNote(), note);
+        OutputLineLimiter::markNotOutput(cursor.block());
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         m_viewTrimmed = true;
     }
     cursor.endEditBlock();
+    return true;
 }
 
 void ExecutionPage::showSlices()
 {
     // Taking lines out of the view has a turn of its own: both in one turn
     // would hold the window twice as long.
-    if (viewOverBound()) {
-        trimView();
-    } else {
+    if (!viewFull() || !trimView()) {
         QElapsedTimer turn;
         turn.start();
         do {
@@ -575,7 +643,8 @@ void ExecutionPage::showSlices()
             markOutputStart();
             QString& output = m_toShow.front().text;
             const QStringView rest = QStringView(output).mid(m_shownOfFirst);
-            const qsizetype slice = m_outputView->fitting(rest, kSliceLines, kSliceCharacters);
+            const int lines = int(std::min<qsizetype>(kSliceLines, kViewLinesAtMost - outputBlocksShown() - 2));
+            const qsizetype slice = m_outputView->fitting(rest, std::max(lines, 0), kSliceCharacters);
             const QStringView shown = rest.left(slice);
             m_outputView->append(shown.toString());
             m_queuedCharacters -= slice;
@@ -586,14 +655,14 @@ void ExecutionPage::showSlices()
                 m_shownOfFirst = 0;
                 showParagraphs();
             }
-        } while (!m_toShow.empty() && turn.elapsed() < kTurnMs && !viewOverBound());
+        } while (!m_toShow.empty() && turn.elapsed() < kTurnMs && !viewFull());
         if (m_shownOfFirst > kShownKeptAtMost) {
             m_toShow.front().text.remove(0, m_shownOfFirst);
             m_shownOfFirst = 0;
         }
     }
     scrollLogToBottom();
-    if (m_toShow.empty() && !viewOverBound())
+    if (m_toShow.empty() && !viewFull())
         m_showTimer->stop();
     else if (!m_showTimer->isActive())
         m_showTimer->start();
@@ -603,10 +672,36 @@ void ExecutionPage::onStdoutFeeded(const QString& log)
 {
     collectTotals(log);
     // What the killed engine had written before its end still arrives; the
-    // view ends with the note of the termination, the file keeps it all.
+    // view ends with the note of the termination and of what came after it,
+    // the file keeps it all.
+    followLines(log, m_stateStr == kStateTerminated);
     if (m_stateStr == kStateTerminated)
         return;
     queueForView(ShowKind::Output, log);
+}
+
+void ExecutionPage::followLines(QStringView text, bool afterEnd)
+{
+    // The "\n" of a "\r\n" parted between two pieces ends no other line.
+    if (m_afterReturn && text.startsWith(u'\n'))
+        text = text.mid(1);
+    if (text.isEmpty())
+        return;
+    const QChar last = text.back();
+    const bool endsLine = last == u'\n' || last == u'\r' || last == QChar::ParagraphSeparator;
+    if (afterEnd) {
+        const QChar first = text.front();
+        const bool restOfLineEmpty = first == u'\n' || first == u'\r' || first == QChar::ParagraphSeparator;
+        // Every line the text touches, but an open line counted before or
+        // of which only the end came.
+        qsizetype lines = lineEnds(text) + (endsLine ? 0 : 1);
+        if (m_lineOpen && (m_openLineCounted || restOfLineEmpty))
+            --lines;
+        m_linesAfterEnd += lines;
+    }
+    m_lineOpen = !endsLine;
+    m_openLineCounted = afterEnd && m_lineOpen;
+    m_afterReturn = last == u'\r';
 }
 
 void ExecutionPage::collectTotals(const QString& text)
@@ -687,7 +782,9 @@ bool ExecutionPage::isComplete() const
         backButton->setEnabled(true);
         return true;
     }
-    const bool complete = statuses.first().exitStatus != YvQtTasks::TaskExitStatus::Running;
+    // A killed engine's output still comes after its end: the run is over
+    // once the file has all of it.
+    const bool complete = statuses.first().exitStatus != YvQtTasks::TaskExitStatus::Running && !m_engineOutputOpen;
     backButton->setEnabled(complete);
     return complete;
 }

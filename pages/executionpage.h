@@ -87,6 +87,8 @@ public Q_SLOTS:
     void onStdoutFeeded(const QString& log);
     // The engine's output as it wrote it, for the file that keeps it whole.
     void onEngineOutputRead(const QByteArray& bytes);
+    // The engine is gone and all its output read and written to the file.
+    void onEngineOutputEnded();
     void onExecutionFinished();
     void terminateAssesmentTool();
 
@@ -95,7 +97,9 @@ private:
     {
         Output,
         Html,
-        Plain
+        Plain,
+        // A plain paragraph in the italics of the view's notes.
+        Note
     };
 
     void initControls();
@@ -121,10 +125,21 @@ private:
     // Leaves out the oldest output queued while more is queued than the
     // view would keep.
     void boundQueue();
-    // Takes the oldest lines of output out of the view while it holds more
-    // than it keeps.
-    void trimView();
-    bool viewOverBound() const;
+    // Takes the oldest lines of output out of the view, and says how many
+    // are gone in the note at its top; false when there was none to take.
+    bool trimView();
+    // The view holds more output than it keeps, or takes no slice more
+    // without it.
+    bool viewFull() const;
+    // The view's output: the blocks after the lines kept at its top and the
+    // note on the lines taken out.
+    int firstOutputBlock() const;
+    qsizetype outputBlocksShown() const;
+    qsizetype outputCharactersShown() const;
+    QString trimmedNote() const;
+    // Follows the lines of the engine's output, and counts those after
+    // Terminate (`afterEnd`), which only the file keeps.
+    void followLines(QStringView text, bool afterEnd);
     void markOutputStart();
     void collectTotals(const QString& text);
     void refuseRun(const QString& reason);
@@ -163,6 +178,17 @@ private:
     // taken out of the view follows them.
     int m_blocksBeforeOutput = -1;
     bool m_viewTrimmed = false;
+    // Lines of output taken out of the view, shown or left out, counted by the
+    // note at its top.
+    qsizetype m_linesTrimmed = 0;
+    // The engine runs, or its output may still come.
+    bool m_engineOutputOpen = false;
+    // Lines of output after Terminate, in whole or in part; whether the
+    // output's last line is open, counted among them, or ended in a "\r".
+    qsizetype m_linesAfterEnd = 0;
+    bool m_lineOpen = false;
+    bool m_openLineCounted = false;
+    bool m_afterReturn = false;
     QTimer* m_showTimer = nullptr;
     int m_outputLog = -1;
     QString m_outputLogPath;

@@ -228,19 +228,38 @@ void OutputLineLimiter::leaveOut(QStringView text)
     cursor.endEditBlock();
 }
 
+namespace {
+
+// A block's user state: unset (-1) for a line of output, else the lines of
+// output it stands for.
+constexpr int kOutputLine = -1;
+
+} // namespace
+
+qsizetype OutputLineLimiter::outputLinesOf(const QTextBlock& block)
+{
+    return block.userState() == kOutputLine ? 1 : block.userState();
+}
+
+void OutputLineLimiter::markNotOutput(QTextBlock block)
+{
+    block.setUserState(0);
+}
+
 void OutputLineLimiter::writeLeftOutNote(QTextCursor& cursor)
 {
     if (!leftOutNoteText.isNull()) {
         const int start = leftOutNoteText.selectionStart();
         leftOutNoteText.insertText(leftOutNote(), noteFormat());
         leftOutNoteText.setPosition(start, QTextCursor::KeepAnchor);
-        return;
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        if (newBlockFirst && !document->isEmpty())
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        leftOutNoteText = insertSelected(cursor, leftOutNote(), noteFormat());
+        newBlockFirst = true;
     }
-    cursor.movePosition(QTextCursor::End);
-    if (newBlockFirst && !document->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    leftOutNoteText = insertSelected(cursor, leftOutNote(), noteFormat());
-    newBlockFirst = true;
+    leftOutNoteText.block().setUserState(int(std::min<qsizetype>(leftOutLines, INT_MAX)));
 }
 
 qsizetype OutputLineLimiter::fitting(QStringView text, int lines, qsizetype characters) const

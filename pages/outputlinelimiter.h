@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QString>
+#include <QTextBlock>
 #include <QTextCursor>
 
 class QTextDocument;
@@ -41,6 +42,12 @@ public:
     void endLine();
     // The document was cleared: nothing of earlier output goes on.
     void restart();
+
+    // The lines of output `block` of the document stands for: one for a line
+    // shown, the count of a note on lines left out, none for a block marked
+    // by markNotOutput.
+    static qsizetype outputLinesOf(const QTextBlock& block);
+    static void markNotOutput(QTextBlock block);
 
 private:
     QString note(qsizetype hidden) const;

@@ -216,13 +216,37 @@ The assessment was not started, so that an earlier report is not taken for this 
         <source>The file %1 for the engine&apos;s whole output could not be opened (%2); long lines are shown cut and are not kept whole.</source>
         <translation>Не удалось открыть файл %1 для всего вывода ядра (%2); длинные строки показаны обрезанными и целиком не сохраняются.</translation>
     </message>
-    <message>
-        <source>… earlier lines are no longer shown; the engine&apos;s whole output is in %1.</source>
-        <translation>… более ранние строки больше не показаны; весь вывод ядра — в %1.</translation>
+    <message numerus="yes">
+        <source>… %Ln line(s) that the engine wrote before it ended are not shown; the engine&apos;s whole output is in %1.</source>
+        <translation>
+            <numerusform>… %Ln строка, выведенная ядром до его завершения, не показана; весь вывод ядра — в %1.</numerusform>
+            <numerusform>… %Ln строки, выведенные ядром до его завершения, не показаны; весь вывод ядра — в %1.</numerusform>
+            <numerusform>… %Ln строк, выведенных ядром до его завершения, не показано; весь вывод ядра — в %1.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>… earlier lines are no longer shown.</source>
-        <translation>… более ранние строки больше не показаны.</translation>
+    <message numerus="yes">
+        <source>… %Ln line(s) that the engine wrote before it ended are not shown.</source>
+        <translation>
+            <numerusform>… %Ln строка, выведенная ядром до его завершения, не показана.</numerusform>
+            <numerusform>… %Ln строки, выведенные ядром до его завершения, не показаны.</numerusform>
+            <numerusform>… %Ln строк, выведенных ядром до его завершения, не показано.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… %Ln earlier line(s) are no longer shown; the engine&apos;s whole output is in %1.</source>
+        <translation>
+            <numerusform>… %Ln более ранняя строка больше не показана; весь вывод ядра — в %1.</numerusform>
+            <numerusform>… %Ln более ранние строки больше не показаны; весь вывод ядра — в %1.</numerusform>
+            <numerusform>… %Ln более ранних строк больше не показано; весь вывод ядра — в %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>… %Ln earlier line(s) are no longer shown.</source>
+        <translation>
+            <numerusform>… %Ln более ранняя строка больше не показана.</numerusform>
+            <numerusform>… %Ln более ранние строки больше не показаны.</numerusform>
+            <numerusform>… %Ln более ранних строк больше не показано.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

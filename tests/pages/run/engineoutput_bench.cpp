@@ -111,6 +111,7 @@ void EngineOutputBench::output()
 
     qint64 terminateMs = -1;
     qint64 answeredMs = -1;
+    qint64 completeMs = -1;
     if (terminateAfterMs > 0) {
         QTest::qWait(terminateAfterMs);
         QVERIFY2(processRuns(engine), "the engine ended by itself");
@@ -125,6 +126,9 @@ void EngineOutputBench::output()
         terminateMs = sinceClick.elapsed();
         QTRY_COMPARE_WITH_TIMEOUT(page->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
         answeredMs = sinceClick.elapsed();
+        // Complete once the output still in the pipes is in the file.
+        QTRY_VERIFY_WITH_TIMEOUT(page->isComplete(), kRunTimeoutMs);
+        completeMs = sinceClick.elapsed();
     } else {
         QTRY_COMPARE_WITH_TIMEOUT(page->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     }
@@ -138,9 +142,9 @@ void EngineOutputBench::output()
 
     qInfo("%s: %.1f s, %.1f MB of output in the log; memory at its peak %.1f MB and after the run %.1f MB above "
           "the %.1f MB before Execute; longest wait for an answer to input %.1f ms (%d probes); Terminate to the "
-          "engine gone %lld ms, to the page's answer %lld ms",
+          "engine gone %lld ms, to the page's answer %lld ms, to the page complete %lld ms",
           QTest::currentDataTag(), double(took) / 1000.0, mb(logged), mb(growth), mb(after), mb(before), longestWait,
-          answers.answered(), terminateMs, answeredMs);
+          answers.answered(), terminateMs, answeredMs, completeMs);
     QVERIFY2(page->logWindow->toPlainText().size() < 64 * 1024 * 1024, "the view holds far too much");
     QVERIFY2(growth <= kMemoryBudgetBytes, qPrintable(QStringLiteral("%1 MB more").arg(mb(growth))));
     QVERIFY2(longestWait <= kAnswerBudgetMs, qPrintable(QStringLiteral("input waited %1 ms").arg(longestWait)));

@@ -1,11 +1,11 @@
 // The engine's output on the execution page: the view with its cut lines,
 // notes and bound, and Export/engine_output.log beside it.
 
-#include "executionpagetestbase.h"
 #include "dbinfo/systemreason.h"
 #include "dbinfo/utf8environment.h"
 #include "execution/executionwatcherqobject.h"
 #include "execution/progressbaranimated.h"
+#include "executionpagetestbase.h"
 #include "failingfilesystem.h"
 #include "largefolders.h"
 #include "pages/outputlinelimiter.h"
@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimer>
@@ -57,7 +58,12 @@ private Q_SLOTS:
     void linesAroundNotesAndLeftOut_data();
     void linesAroundNotesAndLeftOut();
     void manyLinesKeepTheViewBounded();
+    void theViewKeepsItsBound_data();
+    void theViewKeepsItsBound();
     void terminateDuringEndlessOutput();
+    void linesAfterTerminateAreCounted_data();
+    void linesAfterTerminateAreCounted();
+    void standardErrorInTheFile();
     void outputLogFailuresAreTold_data();
     void outputLogFailuresAreTold();
 };
@@ -150,7 +156,9 @@ void ExecutionOutputTest::longLineOfTheEngine()
 }
 
 // Terminate, pressed through the event loop while the engine writes a line
-// without end, stops the run; the line flowed on until then.
+// without end, stops the run; the line flowed on until then. The window was
+// busy just before, so the pipe is full: the run is complete once all of it
+// is in the file, and the view says that the rest of the line is only there.
 
 void ExecutionOutputTest::terminateDuringAnEndlessLine()
 {
@@ -162,15 +170,24 @@ void ExecutionOutputTest::terminateDuringAnEndlessLine()
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateStarted);
     QVERIFY2(log().size() < 3 * OutputLineLimiter::kMaxShownLength, qPrintable(QString::number(log().size())));
 
-    QTimer::singleShot(0, page()->terminateButton,
-                       [this] { QTest::mouseClick(page()->terminateButton, Qt::LeftButton); });
+    // The file as it is when the page tells that it is complete.
+    qint64 whenComplete = -1;
+    connect(page(), &QWizardPage::completeChanged, this, [&] {
+        if (whenComplete < 0 && page()->isComplete())
+            whenComplete = QFileInfo(outputLogPath()).size();
+    });
+    QTimer::singleShot(0, page()->terminateButton, [this] {
+        ::usleep(300 * 1000);
+        QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+    });
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
     QCOMPARE(m_fixture->window->getTaskStatusList().first().state, YvQtTasks::TaskState::Terminated);
-    QVERIFY2(log().endsWith(QLatin1String("Process terminated by user.")), qPrintable(log().right(300)));
-    QVERIFY(page()->isComplete());
-    const qint64 kept = QFileInfo(outputLogPath()).size();
+    QTRY_VERIFY_WITH_TIMEOUT(whenComplete >= 0, kRunTimeoutMs);
     QTest::qWait(300);
-    QCOMPARE(QFileInfo(outputLogPath()).size(), kept);
+    QCOMPARE(QFileInfo(outputLogPath()).size(), whenComplete);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    QVERIFY2(log().endsWith(QStringLiteral("Process terminated by user.\n") + afterEndNote(1)),
+             qPrintable(log().right(300)));
 }
 
 // Far more lines than the view lays out in one turn of the event loop, given
@@ -209,12 +226,18 @@ void ExecutionOutputTest::manyLinesShownWholeAndInOrder()
         });
         QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateTerminated, kRunTimeoutMs);
         QVERIFY2(behindAtTheClick, "the click came after the view had caught up");
+        QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(page()->getStateStr() != ExecutionPage::kStateStarted, kRunTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
 
     QString output = readAll(outputLogPath());
     QVERIFY(output.contains(lines));
+    // With no event port free (another run holds them all) the progress
+    // comes as markers in the output, which the view leaves out.
+    static const QRegularExpression marker(QStringLiteral("\\[Conversion progress:.+?\\]"));
+    if (!log().contains(QLatin1String("[Conversion progress:")))
+        output.remove(marker);
     if (terminate) {
         QVERIFY(output.endsWith(afterTheEnd));
         output.chop(afterTheEnd.size());
@@ -228,8 +251,8 @@ void ExecutionOutputTest::manyLinesShownWholeAndInOrder()
     output.remove(QRegularExpression(QStringLiteral("\\[Conversion progress: [0-9.]+\\]")));
     const qsizetype outputAt = log().indexOf(output);
     QVERIFY2(outputAt > log().indexOf(QLatin1String("Process started.")), qPrintable(log().right(300)));
-    const QString note =
-        terminate ? QStringLiteral("Process terminated by user.") : QStringLiteral("Process finished.");
+    const QString note = terminate ? QStringLiteral("Process terminated by user.\n") + afterEndNote(1)
+                                   : QStringLiteral("Process finished.");
     QCOMPARE(log().mid(outputAt + output.size()).trimmed(), note);
     QScrollBar* bar = page()->logWindow->verticalScrollBar();
     QCOMPARE(bar->value(), bar->maximum());
@@ -327,8 +350,92 @@ void ExecutionOutputTest::manyLinesKeepTheViewBounded()
     QCOMPARE(output.count(QLatin1String("trace line ")), kLines);
 }
 
+// Lines fed slower than the view takes them, so that none is left out while
+// waiting: past its bound the view takes out its oldest lines. It never
+// holds more than its bound, keeps the command line and "Process started."
+// at its top and under them a note with the count of lines no longer shown,
+// and then the last lines, whole and in order.
+
+void ExecutionOutputTest::theViewKeepsItsBound_data()
+{
+    QTest::addColumn<int>("lineLength");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<int>("linesPerPiece");
+    QTest::newRow("32,000 lines") << 10 << 40000 << 1000;
+    QTest::newRow("4 Mi characters") << 4000 << 1500 << 50;
+}
+
+void ExecutionOutputTest::theViewKeepsItsBound()
+{
+    constexpr qsizetype kLinesAtMost = 32000;
+    constexpr qsizetype kCharactersAtMost = 4 * 1024 * 1024;
+    QFETCH(int, lineLength);
+    QFETCH(int, lines);
+    QFETCH(int, linesPerPiece);
+    StandinModeGuard mode("hang");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    // The note's paragraph ends in a line break.
+    const QString started = QStringLiteral("Process started.\n\n");
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
+    const QString top = log().left(log().indexOf(started) + started.size());
+    QVERIFY(top.startsWith(QStringLiteral("Command line:\n") + m_fixture->window->getAssessmentCommandLineString()));
+    const QTextDocument* document = page()->logWindow->document();
+    // The blocks of the page's notes, above the engine's output.
+    int blocksAbove = 0;
+    while (!document->findBlockByNumber(blocksAbove++).text().contains(QLatin1String("Process started.")))
+        QVERIFY(blocksAbove < document->blockCount());
+    const auto line = [lineLength](int number) {
+        const QString head = QStringLiteral("line %1 ").arg(number);
+        return head + QString(lineLength - head.size(), QLatin1Char('x')) + QLatin1Char('\n');
+    };
+
+    // Looked at every turn of the event loop: the note at the top is no line of output.
+    qsizetype mostLines = 0;
+    qsizetype mostCharacters = 0;
+    QTimer watch;
+    watch.setInterval(0);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        const int first = blocksAbove + (log().contains(QLatin1String("no longer shown")) ? 1 : 0);
+        mostLines = std::max<qsizetype>(mostLines, document->blockCount() - first);
+        mostCharacters = std::max<qsizetype>(mostCharacters, document->characterCount() -
+                                                                 document->findBlockByNumber(first).position());
+    });
+    watch.start();
+    for (int from = 1; from <= lines; from += linesPerPiece) {
+        QString piece;
+        for (int number = from; number < from + linesPerPiece; ++number)
+            piece += line(number);
+        feed(piece);
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    }
+    watch.stop();
+    QVERIFY2(mostLines <= kLinesAtMost, qPrintable(QString::number(mostLines)));
+    QVERIFY2(mostCharacters <= kCharactersAtMost, qPrintable(QString::number(mostCharacters)));
+
+    const QString view = log();
+    QVERIFY2(view.startsWith(top), qPrintable(view.left(500)));
+    const qsizetype noteEnd = view.indexOf(QLatin1Char('\n'), top.size());
+    const QString note = view.mid(top.size(), noteEnd - top.size());
+    static const QRegularExpression count(QStringLiteral("^… ([^ ]+) earlier"));
+    const QRegularExpressionMatch match = count.match(note);
+    QVERIFY2(match.hasMatch(), qPrintable(note));
+    const qsizetype gone = QLocale().toLongLong(match.captured(1));
+    QCOMPARE(note, trimmedNote(gone));
+    // The engine's first line and the lines fed before the first kept one.
+    QVERIFY2(gone > 1 && gone - 1 < lines, qPrintable(note));
+    QString kept;
+    for (int number = int(gone); number <= lines; ++number)
+        kept += line(number);
+    QVERIFY2(view.mid(noteEnd + 1) == kept, qPrintable(view.mid(noteEnd + 1, 300)));
+    // Lines go a few thousand at a time, not all.
+    QVERIFY2(lines - gone + 1 > (lineLength < 100 ? kLinesAtMost * 9 / 10 : kCharactersAtMost / lineLength * 9 / 10),
+             qPrintable(note));
+}
+
 // Terminate during short lines without end: the engine goes at once, and
-// the view has caught up soon after.
+// the view has caught up soon after. The lines the view shows, the counts of
+// its notes on lines left out and taken out, and the count of lines that
+// came after Terminate add up to the lines of the file.
 
 void ExecutionOutputTest::terminateDuringEndlessOutput()
 {
@@ -348,10 +455,106 @@ void ExecutionOutputTest::terminateDuringEndlessOutput()
     QVERIFY(waitUntilEnded(engine, kRunTimeoutMs));
     QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
     QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
-    QVERIFY2(log().endsWith(QLatin1String("Process terminated by user.")), qPrintable(log().right(300)));
-    QVERIFY(page()->isComplete());
+
+    static const QRegularExpression counted(
+        QStringLiteral("^… ([^ ]+) (?:earlier line\\(s\\) are no longer shown|line\\(s\\) left out here|line\\(s\\) "
+                       "that the engine wrote before it ended)"));
+    const auto countOf = [](const QRegularExpressionMatch& match) { return QLocale().toLongLong(match.captured(1)); };
+    QTextBlock block = page()->logWindow->document()->begin();
+    while (block.isValid() && !block.text().contains(QLatin1String("Process started.")))
+        block = block.next();
+    qsizetype accounted = 0;
+    QString lastShown;
+    for (block = block.next(); block.isValid() && !block.text().contains(QLatin1String("Process terminated by user."));
+         block = block.next()) {
+        const QRegularExpressionMatch match = counted.match(block.text());
+        if (match.hasMatch()) {
+            accounted += countOf(match);
+        } else if (!block.text().isEmpty()) {
+            ++accounted;
+            lastShown = block.text();
+        }
+    }
+    QVERIFY(block.isValid());
+    block = block.next();
+    QVERIFY(block.isValid());
+    const QRegularExpressionMatch afterEnd = counted.match(block.text());
+    QVERIFY2(afterEnd.hasMatch(), qPrintable(block.text()));
+    QCOMPARE(block.text(), afterEndNote(countOf(afterEnd)));
+    QVERIFY(!block.next().isValid());
+
+    // Line N of the file is "trace line N"; the last line shown may be the
+    // first part of one whose rest came after Terminate.
+    QFile file(outputLogPath());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray all = file.readAll();
+    const qsizetype fileLines = all.count('\n') + (all.endsWith('\n') ? 0 : 1);
+    const QString lineThere = QStringLiteral("trace line %1").arg(accounted);
+    QVERIFY2(!lastShown.isEmpty() && lineThere.startsWith(lastShown),
+             qPrintable(lastShown + QStringLiteral(" / ") + lineThere));
+    const qsizetype partedAtTheEnd = lastShown == lineThere ? 0 : 1;
+    QCOMPARE(accounted + countOf(afterEnd) - partedAtTheEnd, fileLines);
+}
+
+// Output that comes after Terminate: the note counts the lines it touches,
+// but not a line shown before of which only the end came.
+
+void ExecutionOutputTest::linesAfterTerminateAreCounted_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("whole lines") << "a\n" << QStringList{"b\nc\n"} << 2;
+    QTest::newRow("the rest of a shown line") << "a" << QStringList{"bc\nd\n"} << 2;
+    QTest::newRow("only the end of a shown line") << "abc" << QStringList{"\nd\n"} << 1;
+    QTest::newRow("a CRLF parted by Terminate") << "abc\r" << QStringList{"\nd"} << 1;
+    QTest::newRow("a line going on over pieces") << "abc" << QStringList{"def", "ghi", "\n", "\n"} << 2;
+    QTest::newRow("nothing after") << "abc\n" << QStringList{} << 0;
+}
+
+void ExecutionOutputTest::linesAfterTerminateAreCounted()
+{
+    QFETCH(QString, before);
+    QFETCH(QStringList, after);
+    QFETCH(int, lines);
+    StandinModeGuard mode("hang");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
+    feed(before);
+    // Within one turn, as the output the killed engine left in its pipes.
+    QTimer::singleShot(0, page()->terminateButton, [&] {
+        QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+        for (const QString& piece : std::as_const(after))
+            feed(piece);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    const QString end = QStringLiteral("Process terminated by user.");
+    QVERIFY2(log().endsWith(lines > 0 ? end + QLatin1Char('\n') + afterEndNote(lines) : end),
+             qPrintable(log().right(300)));
+    QVERIFY(readAll(outputLogPath()).endsWith(before + after.join(QString())));
+}
+
+// What the engine writes to its standard error is in the file and the view
+// as well.
+
+void ExecutionOutputTest::standardErrorInTheFile()
+{
+    StandinModeGuard mode("stdio-order");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    // The two streams are read as they come; a busy window may take them together.
+    const QString output = readAll(outputLogPath());
+    QVERIFY2(output.size() == QStringLiteral("stdout 1\nstderr 2\nstdout 3\n").size(), qPrintable(output));
+    QVERIFY2(output.contains(QLatin1String("stderr 2\n")), qPrintable(output));
+    QVERIFY2(QString(output).remove(QLatin1String("stderr 2\n")) == QLatin1String("stdout 1\nstdout 3\n"),
+             qPrintable(output));
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        QVERIFY2(log().contains(line + QLatin1Char('\n')), qPrintable(log()));
 }
 
 // The file for the whole output cannot be opened (a folder in its place), or

@@ -226,7 +226,8 @@ void ExecutionPageTest::terminateSaysTerminated()
     QVERIFY(!log().contains(QLatin1String("Process finished.")));
     QScrollBar* bar = page()->logWindow->verticalScrollBar();
     QCOMPARE(bar->value(), bar->maximum());
-    QVERIFY(page()->isComplete());
+    // Complete once the killed engine's end and its last output are in.
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     QVERIFY(shown(*m_fixture->window, QWizard::NextButton));
     // The bar stops where it stood and says why; it never reads 100 %.
     QProgressBar* progress = page()->progressBar->progressBar;
@@ -346,6 +347,7 @@ void ExecutionPageTest::backwardJumpStaysWhileTheEngineRuns()
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
 
     page()->terminateAssesmentTool();
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     pressRow(BasePage::SummaryPageId);
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::SummaryPageId));
 }

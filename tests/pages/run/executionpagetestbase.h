@@ -60,6 +60,19 @@ protected:
         return QStringLiteral("… (%1 more character(s) in %2)")
             .arg(QLocale().toString(qlonglong(hidden)), QDir::toNativeSeparators(outputLogPath()));
     }
+    // The view's notes on the lines no longer shown at its top, and on those
+    // that came after Terminate.
+    QString trimmedNote(qsizetype lines) const
+    {
+        return QStringLiteral("… %1 earlier line(s) are no longer shown; the engine's whole output is in %2.")
+            .arg(QLocale().toString(qlonglong(lines)), QDir::toNativeSeparators(outputLogPath()));
+    }
+    QString afterEndNote(qsizetype lines) const
+    {
+        return QStringLiteral("… %1 line(s) that the engine wrote before it ended are not shown; the engine's "
+                              "whole output is in %2.")
+            .arg(QLocale().toString(qlonglong(lines)), QDir::toNativeSeparators(outputLogPath()));
+    }
     ExecutionPage* page() const { return m_fixture->window->getExecutionPage(); }
     QString log() const { return page()->logWindow->toPlainText(); }
     // A piece of output as the runner gives it: the bytes for the file, the text for the view.
