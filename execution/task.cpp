@@ -178,7 +178,52 @@ QString Task::startFailureReason(const QString& program) const
         return tr("it is not a regular file");
     if (::access(path.constData(), X_OK) != 0)
         return systemReason(errno);
-    return process.errorString();
+    const QString interpreterFault = scriptInterpreterFault(path);
+    return interpreterFault.isEmpty() ? process.errorString() : interpreterFault;
+}
+
+QString Task::scriptInterpreterFault(const QByteArray& script) const
+{
+    // The system reads the interpreter from the first bytes (at most 256) of a
+    // script that starts with "#!": its path runs from there, blanks skipped,
+    // to a blank or the line's end; a carriage return belongs to the path.
+    QFile file(QFile::decodeName(script));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray head = file.read(256);
+    if (!head.startsWith("#!"))
+        return QString();
+    qsizetype start = 2;
+    while (start < head.size() && (head.at(start) == ' ' || head.at(start) == '\t'))
+        ++start;
+    qsizetype end = start;
+    while (end < head.size() && head.at(end) != ' ' && head.at(end) != '\t' && head.at(end) != '\n' &&
+           head.at(end) != '\0')
+        ++end;
+    QByteArray interpreter = head.mid(start, end - start);
+    if (interpreter.isEmpty())
+        return QString();
+    const QByteArray lookedFor =
+        interpreter.startsWith('/') ? interpreter : QFile::encodeName(process.workingDirectory()) + '/' + interpreter;
+    struct stat info
+    {
+    };
+    int fault = 0;
+    if (::stat(lookedFor.constData(), &info) != 0 || ::access(lookedFor.constData(), X_OK) != 0)
+        fault = errno;
+    else if (S_ISDIR(info.st_mode))
+        fault = EISDIR;
+    if (fault == 0)
+        return QString();
+    const bool windowsLineEnds = interpreter.endsWith('\r');
+    if (windowsLineEnds)
+        interpreter.chop(1);
+    const QString name = QFile::decodeName(interpreter);
+    if (windowsLineEnds)
+        return tr("the interpreter %1 on its first line cannot be run: %2 (the line ends in a carriage return: "
+                  "the script has Windows line ends)")
+            .arg(name, systemReason(fault));
+    return tr("the interpreter %1 on its first line cannot be run: %2").arg(name, systemReason(fault));
 }
 
 void Task::terminate()

@@ -86,6 +86,9 @@ private:
     static QString resolvedProgram(const QString& program);
     // Why `program` could not be started, in the person's language.
     QString startFailureReason(const QString& program) const;
+    // What keeps the interpreter that `script` names on its first line from
+    // being run; empty when it is no script or its interpreter can be run.
+    QString scriptInterpreterFault(const QByteArray& script) const;
 
     YvQtInterlayers::ToolExecution::ExecutionCommand command;
     QProcess process;

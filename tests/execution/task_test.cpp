@@ -124,6 +124,13 @@ TEST_F(TaskTest, EmptyCommandIsTerminatedWithoutSignals)
 
 // A start that fails says why, as the system tells it apart: the reason that
 // follows the program's path is told by the error's code.
+namespace {
+QString interpreterFault(const QString& interpreter, int error)
+{
+    return "the interpreter " + interpreter + " on its first line cannot be run: " + systemReason(error);
+}
+} // namespace
+
 TEST_F(TaskTest, FailedStartNamesTheReason)
 {
     QTemporaryDir dir;
@@ -153,7 +160,18 @@ TEST_F(TaskTest, FailedStartNamesTheReason)
         {"a FIFO", dir.filePath("fifo"), "it is not a regular file"},
         // Runnable to look at, refused by the system when started.
         {"no program format", file("garbage", QByteArray(64, '\x01'), runnable), systemReason(ENOEXEC)},
-        {"a missing interpreter", file("script", "#!/no/such/interpreter\n", runnable), systemReason(ENOENT)},
+        // A script's interpreter that cannot be run is named, as its first
+        // line has it.
+        {"a missing interpreter", file("script", "#!/no/such/interpreter\n", runnable),
+         interpreterFault("/no/such/interpreter", ENOENT)},
+        {"a missing interpreter, a blank and an argument", file("argument", "#! /no/such/shell -e\necho\n", runnable),
+         interpreterFault("/no/such/shell", ENOENT)},
+        {"a folder as the interpreter",
+         file("folder-script", "#!" + QFile::encodeName(dir.filePath("folder")) + "\n", runnable),
+         interpreterFault(dir.filePath("folder"), EISDIR)},
+        {"Windows line ends", file("windows", "#!/bin/sh\r\necho hello\r\n", runnable),
+         interpreterFault("/bin/sh", ENOENT) +
+             " (the line ends in a carriage return: the script has Windows line ends)"},
     };
     for (const Case& c : cases) {
         Task task(ExecutionCommand{c.program, {"/STATS"}}, nullptr);
