@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 #include <memory>
 
 #include <sys/stat.h>
@@ -357,6 +358,84 @@ TEST_F(TaskTest, NoHelperOutlivesTheEngine)
             << c.mode << ": the engine's child " << spawned.child << " lives on";
         EXPECT_FALSE(processRuns(spawned.child)) << c.mode;
         killGroupLeftovers(spawned.engine);
+    }
+}
+
+namespace {
+
+qint64 monotonicNanoseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The moment of the first "WHAT T" line of the stand-in's signal record; -1
+// when there is none.
+qint64 recordedMoment(const QString& record, const QByteArray& what)
+{
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(what + ' '))
+            return line.mid(what.size() + 1).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// What the engine left gets SIGTERM once the engine has ended and, when it
+// still runs half a second later, SIGKILL: a helper that ends on SIGTERM has
+// had it, one that stays is killed after the grace, neither sooner nor much
+// later. The engine notes when it ends (before the helper's SIGTERM can be
+// sent), the helper when SIGTERM comes, the test when the helper is gone.
+TEST_F(TaskTest, LeftoversGetTermThenKillHalfASecondLater)
+{
+    constexpr qint64 kMs = 1000000;
+    struct Case
+    {
+        const char* mode;
+        bool endsOnTerm;
+    };
+    const Case cases[] = {
+        {"helper:closes-output,ends-on-term:exit:0", true},
+        {"helper:keeps-output,ends-on-term:crash", true},
+        {"helper:closes-output,records-term:exit:0", false},
+        {"helper:keeps-output,records-term:exit:3", false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString record = dir.filePath("signals");
+        qputenv("DUNMERE_STANDIN_SIGNAL_FILE", QFile::encodeName(record));
+        StandinMode mode(c.mode);
+        Task task(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        const bool ended = finished.wait(kWaitMs);
+        qunsetenv("DUNMERE_STANDIN_SIGNAL_FILE");
+        ASSERT_TRUE(ended) << c.mode;
+        const SpawnedProcesses spawned = SpawnedProcesses::fromOutput(joined(output));
+        ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
+        const bool helperEnded = waitUntilEnded(spawned.child, kWaitMs);
+        const qint64 gone = monotonicNanoseconds();
+        ::kill(pid_t(spawned.child), SIGKILL);
+        ASSERT_TRUE(helperEnded) << c.mode;
+
+        const qint64 engineEnds = recordedMoment(record, "engine-ends");
+        const qint64 term = recordedMoment(record, "term");
+        ASSERT_GT(engineEnds, 0) << c.mode;
+        ASSERT_GT(term, 0) << c.mode << ": the helper ended without SIGTERM";
+        EXPECT_GE(term, engineEnds) << c.mode;
+        if (!c.endsOnTerm) {
+            // SIGKILL no sooner than the grace after the engine's end, and
+            // well before a grace several times as long would have run out.
+            EXPECT_GE(gone - engineEnds, 500 * kMs)
+                << c.mode << ": killed " << (gone - engineEnds) / kMs << " ms after the engine's end";
+            EXPECT_LT(gone - term, 3000 * kMs) << c.mode << ": killed " << (gone - term) / kMs << " ms after SIGTERM";
+        }
     }
 }
 

@@ -63,6 +63,7 @@ private Q_SLOTS:
     void unsuccessfulRunsStopShort_data();
     void unsuccessfulRunsStopShort();
     void engineInheritsNoDescriptors();
+    void engineStderrReachesTheOutputLog();
     void engineOptionsFileUnwritableBeforeRun();
     void refusalNamesProjectDirectoryOnce();
     void emptyStatusListIsIncomplete();
@@ -402,6 +403,20 @@ void ExecutionPageTest::engineInheritsNoDescriptors()
     }
     QVERIFY2(listed >= 4, qPrintable(log()));
     QVERIFY2(inherited.isEmpty(), qPrintable(inherited.join(QLatin1Char('\n'))));
+}
+
+// What the engine writes on standard error goes to Export/engine_output.log
+// as its standard output does.
+void ExecutionPageTest::engineStderrReachesTheOutputLog()
+{
+    StandinModeGuard mode("stdio-order");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    for (const char* line : {"stdout 1\n", "stderr 2\n", "stdout 3\n"}) {
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(outputLogPath()).contains(QLatin1String(line)),
+                                  qPrintable(line + readAll(outputLogPath())), kRunTimeoutMs);
+        QVERIFY2(log().contains(QLatin1String(line)), qPrintable(log()));
+    }
 }
 
 void ExecutionPageTest::engineOptionsFileUnwritableBeforeRun()
