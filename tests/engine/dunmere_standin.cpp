@@ -51,7 +51,12 @@
 //                ignores SIGTERM), "records-term" (it appends the line
 //                "term T" to the file DUNMERE_STANDIN_SIGNAL_FILE names when
 //                SIGTERM comes, and runs on) and "ends-on-term" (the same,
-//                then it exits); with the last two the stand-in itself
+//                then it exits), "setsid" (it leaves the stand-in's group
+//                and session), "double-fork" (it is started through a
+//                process that ends at once) and "shell-job" (it is a shell's
+//                background job "sleep 1000", the shell ended; the other
+//                traits do not apply to it); with "records-term" or
+//                "ends-on-term" the stand-in itself
 //                appends "engine-ends T" there just before it ends. T is
 //                the CLOCK_MONOTONIC time in nanoseconds.
 // Whatever the mode, when DUNMERE_STANDIN_ENVIRONMENT_FILE names a file, the
@@ -92,6 +97,7 @@
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -655,8 +661,9 @@ int startHelperAndEnd(const QString& how, const QString& end)
     sigemptyset(&term);
     sigaddset(&term, SIGTERM);
     ::sigprocmask(SIG_BLOCK, &term, nullptr);
-    const pid_t helper = ::fork();
-    if (helper == 0) {
+    const auto becomeHelper = [&] {
+        if (traits.contains(QLatin1String("setsid")))
+            ::setsid();
         if (traits.contains(QLatin1String("ignores-term")))
             std::signal(SIGTERM, SIG_IGN);
         if (recordsTerm)
@@ -668,8 +675,48 @@ int startHelperAndEnd(const QString& how, const QString& end)
         }
         for (;;)
             ::pause();
+    };
+    pid_t helper = -1;
+    const bool doubleFork = traits.contains(QLatin1String("double-fork"));
+    const bool shellJob = traits.contains(QLatin1String("shell-job"));
+    if (doubleFork || shellJob) {
+        // The helper's pid comes through a pipe from the process between,
+        // which ends at once and leaves the helper without its parent.
+        int told[2];
+        if (::pipe2(told, O_CLOEXEC) != 0)
+            return 7;
+        const pid_t between = ::fork();
+        if (between == 0) {
+            if (shellJob) {
+                ::dup2(told[1], STDOUT_FILENO);
+                ::execl("/bin/sh", "sh", "-c", "sleep 1000 & echo $!", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            const pid_t inner = ::fork();
+            if (inner == 0)
+                becomeHelper();
+            const QByteArray number = QByteArray::number(inner) + '\n';
+            ::_exit(::write(told[1], number.constData(), size_t(number.size())) == number.size() ? 0 : 1);
+        }
+        ::close(told[1]);
+        char text[32] = {};
+        ssize_t length = 0;
+        while (between > 0 && length < ssize_t(sizeof text) - 1) {
+            const ssize_t got = ::read(told[0], text + length, sizeof text - 1 - size_t(length));
+            if (got <= 0 || std::memchr(text + length, '\n', size_t(got)))
+                break;
+            length += got;
+        }
+        ::close(told[0]);
+        if (between > 0)
+            ::waitpid(between, nullptr, 0);
+        helper = pid_t(std::atol(text));
+    } else {
+        helper = ::fork();
+        if (helper == 0)
+            becomeHelper();
     }
-    if (helper < 0) {
+    if (helper <= 0) {
         err(QStringLiteral("ERROR: no helper process could be started."));
         return 7;
     }

@@ -443,21 +443,115 @@ TEST_F(TaskTest, LeftoversGetTermThenKillHalfASecondLater)
 // wizard's exit leaves nothing behind.
 TEST_F(TaskTest, DestroyingTheTaskEndsTheHelperAtOnce)
 {
-    for (const char* modeName :
-         {"helper:keeps-output,ignores-term:exit:0", "helper:closes-output,ignores-term:crash"}) {
+    for (const char* modeName : {"helper:keeps-output,ignores-term:exit:0", "helper:closes-output,ignores-term:crash",
+                                 "helper:setsid,ignores-term:exit:0"}) {
         StandinMode mode(modeName);
+        auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(task.get(), &Task::flashStandardOutErr);
+        task->execute();
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
+        // The engine has ended; the helper, given SIGTERM, has its grace.
+        ASSERT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << modeName;
+        ASSERT_TRUE(processRuns(spawned.child)) << modeName;
+        task.reset();
+        EXPECT_FALSE(processRuns(spawned.child)) << modeName;
+        if (processRuns(spawned.child))
+            ::kill(pid_t(spawned.child), SIGKILL);
+    }
+}
+
+// What the engine started is ended however it got away from the engine's
+// group and session: its own session, a double fork, a shell's background
+// job; when the engine ends by itself, on Terminate, and when the task goes
+// away.
+TEST_F(TaskTest, LeftoversOutsideTheEnginesGroupEndToo)
+{
+    enum class End
+    {
+        Itself,
+        Terminate,
+        Destroy,
+    };
+    struct Case
+    {
+        const char* mode;
+        End end;
+    };
+    const Case cases[] = {
+        {"helper:setsid:exit:0", End::Itself},
+        {"helper:double-fork:exit:3", End::Itself},
+        {"helper:shell-job:exit:0", End::Itself},
+        {"helper:setsid,double-fork,ignores-term:crash", End::Itself},
+        {"helper:setsid,ignores-term:hang", End::Terminate},
+        {"helper:shell-job:hang", End::Terminate},
+        {"helper:double-fork,ignores-term:hang", End::Destroy},
+        {"helper:setsid:hang", End::Destroy},
+    };
+    for (const Case& c : cases) {
+        StandinMode mode(c.mode);
         auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
         QSignalSpy output(task.get(), &Task::flashStandardOutErr);
         QSignalSpy finished(task.get(), &Task::executionFinished);
         task->execute();
-        ASSERT_TRUE(finished.wait(kWaitMs)) << modeName;
-        const SpawnedProcesses spawned = SpawnedProcesses::fromOutput(joined(output));
-        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
-        ASSERT_TRUE(processRuns(spawned.child)) << modeName;
-        task.reset();
-        EXPECT_TRUE(groupMembers(spawned.engine).isEmpty()) << modeName;
-        killGroupLeftovers(spawned.engine);
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
+        if (c.end == End::Itself) {
+            EXPECT_TRUE(finished.count() == 1 || finished.wait(kWaitMs)) << c.mode;
+        } else {
+            ASSERT_TRUE(processRuns(spawned.child)) << c.mode;
+            if (c.end == End::Terminate)
+                task->terminate();
+            else
+                task.reset();
+        }
+        EXPECT_TRUE(c.end != End::Destroy || !processRuns(spawned.child)) << c.mode << ": not ended at once";
+        EXPECT_TRUE(waitUntilEnded(spawned.child, kWaitMs))
+            << c.mode << ": the helper " << spawned.child << " lives on";
+        EXPECT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << c.mode;
+        if (processRuns(spawned.child))
+            ::kill(pid_t(spawned.child), SIGKILL);
     }
+}
+
+// Processes the engine did not start stay, however the run ends: one this
+// process started itself and one it started detached (as the desktop's opener
+// starts a browser).
+TEST_F(TaskTest, ProcessesTheEngineDidNotStartStay)
+{
+    QProcess own;
+    own.start("/bin/sleep", {"60"});
+    ASSERT_TRUE(own.waitForStarted());
+    qint64 detached = 0;
+    ASSERT_TRUE(QProcess::startDetached("/bin/sleep", {"60"}, QString(), &detached));
+    for (const char* modeName : {"helper:setsid:exit:0", "helper:shell-job:hang"}) {
+        StandinMode mode(modeName);
+        auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(task.get(), &Task::flashStandardOutErr);
+        task->execute();
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
+        EXPECT_TRUE(waitUntilEnded(spawned.child, 0) || (task->terminate(), waitUntilEnded(spawned.child, kWaitMs)))
+            << modeName;
+        task.reset();
+        EXPECT_TRUE(processRuns(own.processId())) << modeName;
+        EXPECT_TRUE(processRuns(detached)) << modeName;
+    }
+    ::kill(pid_t(detached), SIGKILL);
+    own.kill();
+    own.waitForFinished();
 }
 
 TEST_F(TaskTest, StdoutAndStderrKeepTheirOrder)
