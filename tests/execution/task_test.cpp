@@ -11,6 +11,8 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 
@@ -35,6 +37,26 @@ QString joined(const QSignalSpy& spy)
         text += arguments.at(0).toString();
     return text;
 }
+
+// Started by the test of the wizard's death with this variable set, the
+// program is a wizard of its own before any test: it starts the stand-in,
+// passes its output on and runs until it is killed.
+[[maybe_unused]] const bool g_runsAsWizard = [] {
+    if (qEnvironmentVariableIsEmpty("HOLLISK_TASK_TEST_AS_WIZARD"))
+        return false;
+    static int argc = 1;
+    static char name[] = "wizard";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    Task task(ExecutionCommand{standin(), {}}, nullptr);
+    QObject::connect(&task, &Task::flashStandardOutErr, [](const QString& text) {
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+    });
+    task.execute();
+    QCoreApplication::exec();
+    std::_Exit(0);
+}();
 
 class TaskTest : public ::testing::Test
 {
@@ -519,6 +541,39 @@ TEST_F(TaskTest, LeftoversOutsideTheEnginesGroupEndToo)
         EXPECT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << c.mode;
         if (processRuns(spawned.child))
             ::kill(pid_t(spawned.child), SIGKILL);
+    }
+}
+
+// A wizard that is killed leaves nothing running: the engine and what it
+// left, wherever that went, end with it.
+TEST_F(TaskTest, TheWizardsDeathEndsTheEngineAndItsHelpers)
+{
+    for (const char* modeName :
+         {"helper:setsid:hang", "helper:shell-job:hang", "helper:double-fork,ignores-term:hang"}) {
+        QProcess wizard;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOLLISK_TASK_TEST_AS_WIZARD", "1");
+        environment.insert("DUNMERE_STANDIN_MODE", modeName);
+        wizard.setProcessEnvironment(environment);
+        wizard.start(QCoreApplication::applicationFilePath(), {});
+        ASSERT_TRUE(wizard.waitForStarted(kWaitMs)) << modeName;
+        QString output;
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            wizard.waitForReadyRead(100);
+            output += QString::fromLocal8Bit(wizard.readAllStandardOutput());
+            spawned = SpawnedProcesses::fromOutput(output);
+        }
+        ASSERT_NE(spawned.child, 0) << modeName << ": " << output.toStdString();
+        ASSERT_TRUE(processRuns(spawned.child)) << modeName;
+        wizard.kill();
+        ASSERT_TRUE(wizard.waitForFinished(kWaitMs));
+        EXPECT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << modeName << ": the engine lives on";
+        EXPECT_TRUE(waitUntilEnded(spawned.child, kWaitMs)) << modeName << ": the helper lives on";
+        for (qint64 pid : {spawned.engine, spawned.child}) {
+            if (processRuns(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        }
     }
 }
 

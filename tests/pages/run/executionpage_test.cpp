@@ -264,6 +264,13 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren_data()
         << QByteArray("helper:keeps-output,ignores-term:crash") << true << false;
     QTest::newRow("exit 0, then Cancel at once")
         << QByteArray("helper:keeps-output,ignores-term:exit:0") << true << true;
+    // Helpers that left the engine's group and session.
+    QTest::newRow("exit 0, helper in its own session") << QByteArray("helper:setsid:exit:0") << true << false;
+    QTest::newRow("exit 3, shell's job") << QByteArray("helper:shell-job:exit:3") << true << false;
+    QTest::newRow("Terminate, double fork") << QByteArray("helper:double-fork,setsid:hang") << false << false;
+    QTest::newRow("Cancel, No, shell's job") << QByteArray("helper:shell-job:hang") << false << true;
+    QTest::newRow("exit 0, own session ignoring SIGTERM, then Cancel at once")
+        << QByteArray("helper:setsid,ignores-term:exit:0") << true << true;
 }
 
 void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
@@ -275,7 +282,11 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     SpawnedProcesses spawned;
     QTRY_VERIFY_WITH_TIMEOUT((spawned = SpawnedProcesses::fromOutput(log())).child != 0, kRunTimeoutMs);
-    if (runEndsByItself)
+    // The run is over once the helper's grace is; to close the wizard within
+    // it, the engine's own end is enough.
+    if (runEndsByItself && closeWizard)
+        QTRY_VERIFY_WITH_TIMEOUT(!processRuns(spawned.engine), kRunTimeoutMs);
+    else if (runEndsByItself)
         QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     else
         QVERIFY(processRuns(spawned.engine));
@@ -304,9 +315,12 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
     }
     const bool engineEnded = waitUntilEnded(spawned.engine, kRunTimeoutMs);
     const bool groupEnded = waitUntilGroupEnded(spawned.engine, kRunTimeoutMs);
+    const bool childEnded = waitUntilEnded(spawned.child, kRunTimeoutMs);
     killGroupLeftovers(spawned.engine);
+    if (!childEnded)
+        ::kill(pid_t(spawned.child), SIGKILL);
     QVERIFY(engineEnded);
-    QVERIFY2(groupEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
+    QVERIFY2(groupEnded && childEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
 }
 
 void ExecutionPageTest::crashHalfWay()
