@@ -71,7 +71,10 @@ void writeNumber(long number, char* text)
 // go on. Descriptors above the standard streams, whoever opened them (the
 // event socket, a driver's connection, a log file), become close-on-exec, so
 // the engine inherits none of them and the keeper closes the rest.
-void prepareEngineProcess(const char* keeper, pid_t wizard)
+// Not instrumented by AddressSanitizer: the keeper's side never returns from
+// here, so the guard marks this frame would leave on the stack the wizard
+// shares would stay and be taken for errors once the wizard goes on.
+__attribute__((no_sanitize_address)) void prepareEngineProcess(const char* keeper, pid_t wizard)
 {
     ::setpgid(0, 0);
     closeOnExecAboveStandardStreams();
