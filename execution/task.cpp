@@ -15,18 +15,17 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace YvQtTasks {
 
 namespace {
 
-// Runs in the child between fork and exec, so async-signal-safe calls only:
-// every descriptor above the standard streams becomes close-on-exec, whoever
-// opened it (the event socket, a driver's connection, a log file), so the
-// engine inherits none of them.
 void closeOnExecAboveStandardStreams()
 {
     if (::close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) == 0)
@@ -42,8 +41,6 @@ void closeOnExecAboveStandardStreams()
     }
 }
 
-// Also between fork and exec: the engine leads a process group of its own, so
-// ending the run reaches whatever the engine started as well.
 // Room in each output pipe of the engine: the window takes what is there
 // once an event-loop turn, and an engine that writes fast would otherwise
 // wait on Linux's default 64 kB between two turns. The system's maximum
@@ -51,12 +48,58 @@ void closeOnExecAboveStandardStreams()
 // as it is.
 constexpr int kEnginePipeBytes = 1024 * 1024;
 
-void prepareEngineProcess()
+// The decimal digits of `number` into `text` (room for 24).
+void writeNumber(long number, char* text)
+{
+    char reversed[24];
+    int count = 0;
+    do {
+        reversed[count++] = char('0' + number % 10);
+        number /= 10;
+    } while (number > 0 && count < 23);
+    for (int i = 0; i < count; ++i)
+        text[i] = reversed[count - 1 - i];
+    text[count] = '\0';
+}
+
+// Between fork and exec, in a child that shares the wizard's memory and runs
+// while the wizard's other threads do: raw system calls only. The child
+// becomes the keeper (a child subreaper, so it inherits what the engine
+// leaves, wherever that goes; told of the wizard's end); the process it forks
+// returns to be made the engine, leading a process group of its own, while
+// the keeper program is started in the child itself, which lets the wizard
+// go on. Descriptors above the standard streams, whoever opened them (the
+// event socket, a driver's connection, a log file), become close-on-exec, so
+// the engine inherits none of them and the keeper closes the rest.
+// Not instrumented by AddressSanitizer: the keeper's side never returns from
+// here, so the guard marks this frame would leave on the stack the wizard
+// shares would stay and be taken for errors once the wizard goes on.
+__attribute__((no_sanitize_address)) void prepareEngineProcess(const char* keeper, pid_t wizard)
 {
     ::setpgid(0, 0);
     closeOnExecAboveStandardStreams();
     ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kEnginePipeBytes);
     ::fcntl(STDERR_FILENO, F_SETPIPE_SZ, kEnginePipeBytes);
+    ::prctl(PR_SET_CHILD_SUBREAPER, 1);
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    const long engine = ::syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
+    if (engine == 0) {
+        ::prctl(PR_SET_CHILD_SUBREAPER, 0);
+        ::setpgid(0, 0);
+        return;
+    }
+    if (engine < 0)
+        ::_exit(127);
+    char enginePid[24];
+    char wizardPid[24];
+    writeNumber(engine, enginePid);
+    writeNumber(wizard, wizardPid);
+    char* const arguments[] = {const_cast<char*>(keeper), enginePid, wizardPid, nullptr};
+    char* const noEnvironment[] = {nullptr};
+    ::execve(keeper, arguments, noEnvironment);
+    ::kill(pid_t(engine), SIGKILL);
+    ::waitpid(pid_t(engine), nullptr, 0);
+    ::_exit(127);
 }
 
 const int kExitStatusMetaType = qRegisterMetaType<QProcess::ExitStatus>("QProcess::ExitStatus");
@@ -85,12 +128,7 @@ Task::~Task()
     // Nothing is reported while the task goes away; a child that still runs is
     // killed and reaped here rather than by the process object's destructor.
     process.disconnect(this);
-    if (process.state() != QProcess::NotRunning) {
-        killEngineGroup();
-        process.waitForFinished();
-    }
-    endLeftoversOfEngine();
-    leftovers.endNow();
+    endEngineAtOnce();
 }
 
 qint64 Task::getElapsedTime() const
@@ -118,7 +156,8 @@ void Task::execute()
     state = TaskState::Started;
     Q_EMIT executionStarted();
     // What a previous run left is not given a grace any longer.
-    leftovers.endNow();
+    process.disconnect(this);
+    endEngineAtOnce();
 
     process.disconnect(this);
     connect(&process, &QProcess::readyReadStandardOutput, this, &Task::readOutput);
@@ -132,12 +171,19 @@ void Task::execute()
     const QString appDir = QCoreApplication::applicationDirPath();
     process.setWorkingDirectory(appDir);
     process.setProcessChannelMode(QProcess::SeparateChannels);
-    process.setChildProcessModifier(prepareEngineProcess);
+    const QString keeper = QDir(appDir).absoluteFilePath(QLatin1String(kKeeperName));
+    const QByteArray keeperPath = QFile::encodeName(keeper);
+    const pid_t wizard = ::getpid();
+    process.setChildProcessModifier([keeperPath, wizard] { prepareEngineProcess(keeperPath.constData(), wizard); });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (auto it = command.environment.cbegin(); it != command.environment.cend(); ++it)
         environment.insert(it.key(), it.value());
     process.setProcessEnvironment(environment);
     const QString program = resolvedProgram(command.program);
+    if (::access(keeperPath.constData(), X_OK) != 0) {
+        failToStart(keeper, systemReason(errno));
+        return;
+    }
     process.start(program, command.arguments, QIODevice::ReadWrite);
 
     log() << "Started new process: " << command.program << " "
@@ -145,14 +191,15 @@ void Task::execute()
                  .join(QLatin1Char(' '))
           << YvQtApp::Logger::endl();
 
-    if (process.waitForStarted(kStartTimeoutMs)) {
-        enginePid = process.processId();
+    if (process.waitForStarted(kStartTimeoutMs))
         return;
-    }
+    failToStart(program, startFailureReason(program));
+}
 
+void Task::failToStart(const QString& program, const QString& reason)
+{
     // Shown in the execution log too, so in the user's language.
-    errorText = tr("ERROR: Unable to start process. %1: %2.")
-                    .arg(QDir::toNativeSeparators(program), startFailureReason(program));
+    errorText = tr("ERROR: Unable to start process. %1: %2.").arg(QDir::toNativeSeparators(program), reason);
     log() << errorText << YvQtApp::Logger::endl();
     Q_EMIT flashStandardOutErr(errorText);
     exitStatus = TaskExitStatus::CrashExit;
@@ -178,14 +225,60 @@ QString Task::startFailureReason(const QString& program) const
         return tr("it is not a regular file");
     if (::access(path.constData(), X_OK) != 0)
         return systemReason(errno);
-    return process.errorString();
+    const QString interpreterFault = scriptInterpreterFault(path);
+    return interpreterFault.isEmpty() ? process.errorString() : interpreterFault;
+}
+
+QString Task::scriptInterpreterFault(const QByteArray& script) const
+{
+    // The system reads the interpreter from the first bytes (at most 256) of a
+    // script that starts with "#!": its path runs from there, blanks skipped,
+    // to a blank or the line's end; a carriage return belongs to the path.
+    QFile file(QFile::decodeName(script));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray head = file.read(256);
+    if (!head.startsWith("#!"))
+        return QString();
+    qsizetype start = 2;
+    while (start < head.size() && (head.at(start) == ' ' || head.at(start) == '\t'))
+        ++start;
+    qsizetype end = start;
+    while (end < head.size() && head.at(end) != ' ' && head.at(end) != '\t' && head.at(end) != '\n' &&
+           head.at(end) != '\0')
+        ++end;
+    QByteArray interpreter = head.mid(start, end - start);
+    if (interpreter.isEmpty())
+        return QString();
+    const QByteArray lookedFor =
+        interpreter.startsWith('/') ? interpreter : QFile::encodeName(process.workingDirectory()) + '/' + interpreter;
+    struct stat info
+    {
+    };
+    int fault = 0;
+    if (::stat(lookedFor.constData(), &info) != 0 || ::access(lookedFor.constData(), X_OK) != 0)
+        fault = errno;
+    else if (S_ISDIR(info.st_mode))
+        fault = EISDIR;
+    if (fault == 0)
+        return QString();
+    const bool windowsLineEnds = interpreter.endsWith('\r');
+    if (windowsLineEnds)
+        interpreter.chop(1);
+    const QString name = QFile::decodeName(interpreter);
+    if (windowsLineEnds)
+        return tr("the interpreter %1 on its first line cannot be run: %2 (the line ends in a carriage return: "
+                  "the script has Windows line ends)")
+            .arg(name, systemReason(fault));
+    return tr("the interpreter %1 on its first line cannot be run: %2").arg(name, systemReason(fault));
 }
 
 void Task::terminate()
 {
     state = TaskState::Terminated;
     exitStatus = TaskExitStatus::None;
-    killEngineGroup();
+    if (process.state() != QProcess::NotRunning)
+        process.terminate();
     recordElapsed();
     Q_EMIT executionFinished();
 }
@@ -194,7 +287,6 @@ void Task::onProcessExecutionFinished(int code, QProcess::ExitStatus status)
 {
     // The process object read the pipes empty before it told the end.
     Q_EMIT outputEnded();
-    endLeftoversOfEngine();
     // The killed child's late notification: the task has already ended.
     if (state == TaskState::Terminated)
         return;
@@ -230,24 +322,13 @@ void Task::readOutput()
     }
 }
 
-void Task::killEngineGroup()
+void Task::endEngineAtOnce()
 {
     if (process.state() == QProcess::NotRunning)
         return;
-    // The engine is not reaped yet (that happens in the event loop or in a
-    // wait), so its pid still names its group and no other process's.
-    const qint64 pid = process.processId();
-    if (pid > 0)
-        ::kill(-pid_t(pid), SIGKILL);
-    process.kill();
-}
-
-void Task::endLeftoversOfEngine()
-{
-    if (enginePid <= 0)
-        return;
-    leftovers.start(enginePid);
-    enginePid = 0;
+    // The keeper kills the engine and all it left, then ends.
+    process.terminate();
+    process.waitForFinished(kEndTimeoutMs);
 }
 
 void Task::recordElapsed()

@@ -2,7 +2,6 @@
 // One run of an external program (the conversion engine) as a child process.
 
 #include "execution/executioncommand.h"
-#include "execution/processgroupender.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -39,6 +38,9 @@ class Task : public QObject
     Q_OBJECT
 public:
     static constexpr int kStartTimeoutMs = 30000;
+    // How long ending the engine at once may take (the keeper kills and reaps).
+    static constexpr int kEndTimeoutMs = 10000;
+    static constexpr const char* kKeeperName = "hollisk-engine-keeper";
 
     Task(const YvQtInterlayers::ToolExecution::ExecutionCommand& command, QObject* parent);
     explicit Task(QObject* parent);
@@ -80,22 +82,24 @@ private Q_SLOTS:
 
 private:
     void recordElapsed();
-    // Kills the running engine and every process of its group.
-    void killEngineGroup();
-    // The engine has been reaped: what it left in its group is ended.
-    void endLeftoversOfEngine();
+    void failToStart(const QString& program, const QString& reason);
+    // Kills the running engine and all it left running, and waits for that.
+    void endEngineAtOnce();
     // The program as an absolute path: a bare or relative name is taken from
     // the application directory, never looked up through PATH.
     static QString resolvedProgram(const QString& program);
     // Why `program` could not be started, in the person's language.
     QString startFailureReason(const QString& program) const;
+    // What keeps the interpreter that `script` names on its first line from
+    // being run; empty when it is no script or its interpreter can be run.
+    QString scriptInterpreterFault(const QByteArray& script) const;
 
     YvQtInterlayers::ToolExecution::ExecutionCommand command;
+    // The engine's keeper (execution/EngineKeeper): the engine's parent, it
+    // ends what the engine leaves running (SIGTERM, SIGKILL after half a
+    // second) and then ends as the engine did, so this process reports the
+    // engine's exit. SIGTERM has it kill all at once.
     QProcess process;
-    // The pid of the engine started last, until its end has been handled; it
-    // names the engine's process group.
-    qint64 enginePid = 0;
-    ProcessGroupEnder leftovers;
     QElapsedTimer timer;
     qint64 elapsed = 0;
     QString errorText;

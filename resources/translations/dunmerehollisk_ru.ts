@@ -1466,5 +1466,13 @@ Please choose a project directory that you can write to.</source>
         <source>it is not a regular file</source>
         <translation>это не обычный файл</translation>
     </message>
+    <message>
+        <source>the interpreter %1 on its first line cannot be run: %2 (the line ends in a carriage return: the script has Windows line ends)</source>
+        <translation>интерпретатор %1 из его первой строки не запускается: %2 (строка кончается символом возврата каретки: в скрипте окончания строк Windows)</translation>
+    </message>
+    <message>
+        <source>the interpreter %1 on its first line cannot be run: %2</source>
+        <translation>интерпретатор %1 из его первой строки не запускается: %2</translation>
+    </message>
 </context>
 </TS>

@@ -47,8 +47,18 @@
 //                line "Dunmere stand-in: process P started child C", then end
 //                as END says: "exit:N", "crash" or "hang". HOW is a comma list:
 //                "keeps-output" (the helper holds the output pipes open) or
-//                "closes-output" (it closes them), and "ignores-term" (it
-//                ignores SIGTERM)
+//                "closes-output" (it closes them), "ignores-term" (it
+//                ignores SIGTERM), "records-term" (it appends the line
+//                "term T" to the file DUNMERE_STANDIN_SIGNAL_FILE names when
+//                SIGTERM comes, and runs on) and "ends-on-term" (the same,
+//                then it exits), "setsid" (it leaves the stand-in's group
+//                and session), "double-fork" (it is started through a
+//                process that ends at once) and "shell-job" (it is a shell's
+//                background job "sleep 1000", the shell ended; the other
+//                traits do not apply to it); with "records-term" or
+//                "ends-on-term" the stand-in itself
+//                appends "engine-ends T" there just before it ends. T is
+//                the CLOCK_MONOTONIC time in nanoseconds.
 // Whatever the mode, when DUNMERE_STANDIN_ENVIRONMENT_FILE names a file, the
 // stand-in first writes its whole environment there, each NAME=value ended by
 // a NUL byte.
@@ -74,6 +84,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <exception>
 #include <memory>
 #include <string>
@@ -86,6 +97,7 @@
 #include <netinet/in.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -594,27 +606,124 @@ int flood(const QString& count, const Switches& switches)
         ::pause();
 }
 
+int g_signalRecord = -1;
+bool g_endOnTerm = false;
+
+// Appends "WHAT T\n" to the signal record; async-signal-safe.
+void recordMoment(const char* what)
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    unsigned long long nanoseconds =
+        static_cast<unsigned long long>(now.tv_sec) * 1000000000ULL + static_cast<unsigned long long>(now.tv_nsec);
+    char line[64];
+    std::size_t length = 0;
+    while (*what && length < 32)
+        line[length++] = *what++;
+    line[length++] = ' ';
+    char digits[24];
+    std::size_t count = 0;
+    do {
+        digits[count++] = char('0' + nanoseconds % 10);
+        nanoseconds /= 10;
+    } while (nanoseconds > 0);
+    while (count > 0)
+        line[length++] = digits[--count];
+    line[length++] = '\n';
+    if (g_signalRecord >= 0 && ::write(g_signalRecord, line, length) < 0)
+        ::_exit(9);
+}
+
+void recordTerm(int)
+{
+    recordMoment("term");
+    if (g_endOnTerm)
+        ::_exit(0);
+}
+
 // Like an engine that leaves a helper program behind when it ends. `how` and
 // `end` are the two parts of the "helper:HOW:END" mode.
 int startHelperAndEnd(const QString& how, const QString& end)
 {
     const QStringList traits = how.split(QLatin1Char(','));
-    const pid_t helper = ::fork();
-    if (helper == 0) {
+    g_endOnTerm = traits.contains(QLatin1String("ends-on-term"));
+    const bool recordsTerm = g_endOnTerm || traits.contains(QLatin1String("records-term"));
+    if (recordsTerm) {
+        g_signalRecord = ::open(QFile::encodeName(qEnvironmentVariable("DUNMERE_STANDIN_SIGNAL_FILE")).constData(),
+                                O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (g_signalRecord < 0) {
+            err(QStringLiteral("ERROR: the signal record cannot be opened."));
+            return 8;
+        }
+    }
+    // SIGTERM waits until the helper has chosen what it does with it.
+    sigset_t term;
+    sigemptyset(&term);
+    sigaddset(&term, SIGTERM);
+    ::sigprocmask(SIG_BLOCK, &term, nullptr);
+    const auto becomeHelper = [&] {
+        if (traits.contains(QLatin1String("setsid")))
+            ::setsid();
         if (traits.contains(QLatin1String("ignores-term")))
             std::signal(SIGTERM, SIG_IGN);
+        if (recordsTerm)
+            std::signal(SIGTERM, recordTerm);
+        ::sigprocmask(SIG_UNBLOCK, &term, nullptr);
         if (traits.contains(QLatin1String("closes-output"))) {
             ::close(STDOUT_FILENO);
             ::close(STDERR_FILENO);
         }
         for (;;)
             ::pause();
+    };
+    pid_t helper = -1;
+    const bool doubleFork = traits.contains(QLatin1String("double-fork"));
+    const bool shellJob = traits.contains(QLatin1String("shell-job"));
+    if (doubleFork || shellJob) {
+        // The helper's pid comes through a pipe from the process between,
+        // which ends at once and leaves the helper without its parent.
+        int told[2];
+        if (::pipe2(told, O_CLOEXEC) != 0)
+            return 7;
+        const pid_t between = ::fork();
+        if (between == 0) {
+            if (shellJob) {
+                ::dup2(told[1], STDOUT_FILENO);
+                ::execl("/bin/sh", "sh", "-c", "sleep 1000 & echo $!", static_cast<char*>(nullptr));
+                ::_exit(127);
+            }
+            const pid_t inner = ::fork();
+            if (inner == 0)
+                becomeHelper();
+            const QByteArray number = QByteArray::number(inner) + '\n';
+            ::_exit(::write(told[1], number.constData(), size_t(number.size())) == number.size() ? 0 : 1);
+        }
+        ::close(told[1]);
+        char text[32] = {};
+        ssize_t length = 0;
+        while (between > 0 && length < ssize_t(sizeof text) - 1) {
+            const ssize_t got = ::read(told[0], text + length, sizeof text - 1 - size_t(length));
+            if (got <= 0 || std::memchr(text + length, '\n', size_t(got)))
+                break;
+            length += got;
+        }
+        ::close(told[0]);
+        if (between > 0)
+            ::waitpid(between, nullptr, 0);
+        helper = pid_t(std::atol(text));
+    } else {
+        helper = ::fork();
+        if (helper == 0)
+            becomeHelper();
     }
-    if (helper < 0) {
+    if (helper <= 0) {
         err(QStringLiteral("ERROR: no helper process could be started."));
         return 7;
     }
+    ::sigprocmask(SIG_UNBLOCK, &term, nullptr);
     out(QStringLiteral("Dunmere stand-in: process %1 started child %2").arg(::getpid()).arg(helper));
+    if (recordsTerm && end != QLatin1String("hang"))
+        recordMoment("engine-ends");
     if (end.startsWith(QLatin1String("exit:")))
         return end.mid(5).toInt();
     if (end == QLatin1String("crash"))

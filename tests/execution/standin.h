@@ -167,20 +167,30 @@ inline void killGroupLeftovers(qint64 group)
         ::kill(pid_t(pid), SIGKILL);
 }
 
-// The pid of the engine stand-in this process started and that still runs; 0
-// when there is none.
+// The parent of `pid` from /proc/PID/stat ("pid (name) state ppid ..."); 0
+// when it cannot be read.
+inline qint64 parentOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    const QList<QByteArray> after = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return after.size() > 1 ? after.at(1).toLongLong() : 0;
+}
+
+// The pid of the engine stand-in this process started (through the engine's
+// keeper, its parent) and that still runs; 0 when there is none.
 inline qint64 runningStandin()
 {
-    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid());
+    const qint64 self = QCoreApplication::applicationPid();
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
+        if (!stat.open(QIODevice::ReadOnly) || !stat.readAll().contains("(Dunmere)"))
             continue;
-        // "pid (name) state ppid ...".
-        const QByteArray text = stat.readAll();
-        const QList<QByteArray> after = text.mid(text.lastIndexOf(')') + 2).split(' ');
-        if (text.contains("(Dunmere)") && after.size() > 1 && after.at(1) == self && processRuns(entry.toLongLong()))
-            return entry.toLongLong();
+        const qint64 pid = entry.toLongLong();
+        if (parentOf(parentOf(pid)) == self && processRuns(pid))
+            return pid;
     }
     return 0;
 }

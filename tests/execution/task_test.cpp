@@ -11,6 +11,9 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 
 #include <sys/stat.h>
@@ -34,6 +37,26 @@ QString joined(const QSignalSpy& spy)
         text += arguments.at(0).toString();
     return text;
 }
+
+// Started by the test of the wizard's death with this variable set, the
+// program is a wizard of its own before any test: it starts the stand-in,
+// passes its output on and runs until it is killed.
+[[maybe_unused]] const bool g_runsAsWizard = [] {
+    if (qEnvironmentVariableIsEmpty("HOLLISK_TASK_TEST_AS_WIZARD"))
+        return false;
+    static int argc = 1;
+    static char name[] = "wizard";
+    static char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    Task task(ExecutionCommand{standin(), {}}, nullptr);
+    QObject::connect(&task, &Task::flashStandardOutErr, [](const QString& text) {
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        std::fflush(stdout);
+    });
+    task.execute();
+    QCoreApplication::exec();
+    std::_Exit(0);
+}();
 
 class TaskTest : public ::testing::Test
 {
@@ -124,6 +147,13 @@ TEST_F(TaskTest, EmptyCommandIsTerminatedWithoutSignals)
 
 // A start that fails says why, as the system tells it apart: the reason that
 // follows the program's path is told by the error's code.
+namespace {
+QString interpreterFault(const QString& interpreter, int error)
+{
+    return "the interpreter " + interpreter + " on its first line cannot be run: " + systemReason(error);
+}
+} // namespace
+
 TEST_F(TaskTest, FailedStartNamesTheReason)
 {
     QTemporaryDir dir;
@@ -153,7 +183,18 @@ TEST_F(TaskTest, FailedStartNamesTheReason)
         {"a FIFO", dir.filePath("fifo"), "it is not a regular file"},
         // Runnable to look at, refused by the system when started.
         {"no program format", file("garbage", QByteArray(64, '\x01'), runnable), systemReason(ENOEXEC)},
-        {"a missing interpreter", file("script", "#!/no/such/interpreter\n", runnable), systemReason(ENOENT)},
+        // A script's interpreter that cannot be run is named, as its first
+        // line has it.
+        {"a missing interpreter", file("script", "#!/no/such/interpreter\n", runnable),
+         interpreterFault("/no/such/interpreter", ENOENT)},
+        {"a missing interpreter, a blank and an argument", file("argument", "#! /no/such/shell -e\necho\n", runnable),
+         interpreterFault("/no/such/shell", ENOENT)},
+        {"a folder as the interpreter",
+         file("folder-script", "#!" + QFile::encodeName(dir.filePath("folder")) + "\n", runnable),
+         interpreterFault(dir.filePath("folder"), EISDIR)},
+        {"Windows line ends", file("windows", "#!/bin/sh\r\necho hello\r\n", runnable),
+         interpreterFault("/bin/sh", ENOENT) +
+             " (the line ends in a carriage return: the script has Windows line ends)"},
     };
     for (const Case& c : cases) {
         Task task(ExecutionCommand{c.program, {"/STATS"}}, nullptr);
@@ -342,25 +383,230 @@ TEST_F(TaskTest, NoHelperOutlivesTheEngine)
     }
 }
 
+namespace {
+
+qint64 monotonicNanoseconds()
+{
+    timespec now{};
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+// The moment of the first "WHAT T" line of the stand-in's signal record; -1
+// when there is none.
+qint64 recordedMoment(const QString& record, const QByteArray& what)
+{
+    QFile file(record);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith(what + ' '))
+            return line.mid(what.size() + 1).toLongLong();
+    }
+    return -1;
+}
+
+} // namespace
+
+// What the engine left gets SIGTERM once the engine has ended and, when it
+// still runs half a second later, SIGKILL: a helper that ends on SIGTERM has
+// had it, one that stays is killed after the grace, neither sooner nor much
+// later. The engine notes when it ends (before the helper's SIGTERM can be
+// sent), the helper when SIGTERM comes, the test when the helper is gone.
+TEST_F(TaskTest, LeftoversGetTermThenKillHalfASecondLater)
+{
+    constexpr qint64 kMs = 1000000;
+    struct Case
+    {
+        const char* mode;
+        bool endsOnTerm;
+    };
+    const Case cases[] = {
+        {"helper:closes-output,ends-on-term:exit:0", true},
+        {"helper:keeps-output,ends-on-term:crash", true},
+        {"helper:closes-output,records-term:exit:0", false},
+        {"helper:keeps-output,records-term:exit:3", false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString record = dir.filePath("signals");
+        qputenv("DUNMERE_STANDIN_SIGNAL_FILE", QFile::encodeName(record));
+        StandinMode mode(c.mode);
+        Task task(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        const bool ended = finished.wait(kWaitMs);
+        qunsetenv("DUNMERE_STANDIN_SIGNAL_FILE");
+        ASSERT_TRUE(ended) << c.mode;
+        const SpawnedProcesses spawned = SpawnedProcesses::fromOutput(joined(output));
+        ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
+        const bool helperEnded = waitUntilEnded(spawned.child, kWaitMs);
+        const qint64 gone = monotonicNanoseconds();
+        ::kill(pid_t(spawned.child), SIGKILL);
+        ASSERT_TRUE(helperEnded) << c.mode;
+
+        const qint64 engineEnds = recordedMoment(record, "engine-ends");
+        const qint64 term = recordedMoment(record, "term");
+        ASSERT_GT(engineEnds, 0) << c.mode;
+        ASSERT_GT(term, 0) << c.mode << ": the helper ended without SIGTERM";
+        EXPECT_GE(term, engineEnds) << c.mode;
+        if (!c.endsOnTerm) {
+            // SIGKILL no sooner than the grace after the engine's end, and
+            // well before a grace several times as long would have run out.
+            EXPECT_GE(gone - engineEnds, 500 * kMs)
+                << c.mode << ": killed " << (gone - engineEnds) / kMs << " ms after the engine's end";
+            EXPECT_LT(gone - term, 3000 * kMs) << c.mode << ": killed " << (gone - term) / kMs << " ms after SIGTERM";
+        }
+    }
+}
+
 // A task that goes away ends at once what its engine left, grace or not: the
 // wizard's exit leaves nothing behind.
 TEST_F(TaskTest, DestroyingTheTaskEndsTheHelperAtOnce)
 {
-    for (const char* modeName :
-         {"helper:keeps-output,ignores-term:exit:0", "helper:closes-output,ignores-term:crash"}) {
+    for (const char* modeName : {"helper:keeps-output,ignores-term:exit:0", "helper:closes-output,ignores-term:crash",
+                                 "helper:setsid,ignores-term:exit:0"}) {
         StandinMode mode(modeName);
+        auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(task.get(), &Task::flashStandardOutErr);
+        task->execute();
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
+        // The engine has ended; the helper, given SIGTERM, has its grace.
+        ASSERT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << modeName;
+        ASSERT_TRUE(processRuns(spawned.child)) << modeName;
+        task.reset();
+        EXPECT_FALSE(processRuns(spawned.child)) << modeName;
+        if (processRuns(spawned.child))
+            ::kill(pid_t(spawned.child), SIGKILL);
+    }
+}
+
+// What the engine started is ended however it got away from the engine's
+// group and session: its own session, a double fork, a shell's background
+// job; when the engine ends by itself, on Terminate, and when the task goes
+// away.
+TEST_F(TaskTest, LeftoversOutsideTheEnginesGroupEndToo)
+{
+    enum class End
+    {
+        Itself,
+        Terminate,
+        Destroy,
+    };
+    struct Case
+    {
+        const char* mode;
+        End end;
+    };
+    const Case cases[] = {
+        {"helper:setsid:exit:0", End::Itself},
+        {"helper:double-fork:exit:3", End::Itself},
+        {"helper:shell-job:exit:0", End::Itself},
+        {"helper:setsid,double-fork,ignores-term:crash", End::Itself},
+        {"helper:setsid,ignores-term:hang", End::Terminate},
+        {"helper:shell-job:hang", End::Terminate},
+        {"helper:double-fork,ignores-term:hang", End::Destroy},
+        {"helper:setsid:hang", End::Destroy},
+    };
+    for (const Case& c : cases) {
+        StandinMode mode(c.mode);
         auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
         QSignalSpy output(task.get(), &Task::flashStandardOutErr);
         QSignalSpy finished(task.get(), &Task::executionFinished);
         task->execute();
-        ASSERT_TRUE(finished.wait(kWaitMs)) << modeName;
-        const SpawnedProcesses spawned = SpawnedProcesses::fromOutput(joined(output));
-        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
-        ASSERT_TRUE(processRuns(spawned.child)) << modeName;
-        task.reset();
-        EXPECT_TRUE(groupMembers(spawned.engine).isEmpty()) << modeName;
-        killGroupLeftovers(spawned.engine);
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
+        if (c.end == End::Itself) {
+            EXPECT_TRUE(finished.count() == 1 || finished.wait(kWaitMs)) << c.mode;
+        } else {
+            ASSERT_TRUE(processRuns(spawned.child)) << c.mode;
+            if (c.end == End::Terminate)
+                task->terminate();
+            else
+                task.reset();
+        }
+        EXPECT_TRUE(c.end != End::Destroy || !processRuns(spawned.child)) << c.mode << ": not ended at once";
+        EXPECT_TRUE(waitUntilEnded(spawned.child, kWaitMs))
+            << c.mode << ": the helper " << spawned.child << " lives on";
+        EXPECT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << c.mode;
+        if (processRuns(spawned.child))
+            ::kill(pid_t(spawned.child), SIGKILL);
     }
+}
+
+// A wizard that is killed leaves nothing running: the engine and what it
+// left, wherever that went, end with it.
+TEST_F(TaskTest, TheWizardsDeathEndsTheEngineAndItsHelpers)
+{
+    for (const char* modeName :
+         {"helper:setsid:hang", "helper:shell-job:hang", "helper:double-fork,ignores-term:hang"}) {
+        QProcess wizard;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOLLISK_TASK_TEST_AS_WIZARD", "1");
+        environment.insert("DUNMERE_STANDIN_MODE", modeName);
+        wizard.setProcessEnvironment(environment);
+        wizard.start(QCoreApplication::applicationFilePath(), {});
+        ASSERT_TRUE(wizard.waitForStarted(kWaitMs)) << modeName;
+        QString output;
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            wizard.waitForReadyRead(100);
+            output += QString::fromLocal8Bit(wizard.readAllStandardOutput());
+            spawned = SpawnedProcesses::fromOutput(output);
+        }
+        ASSERT_NE(spawned.child, 0) << modeName << ": " << output.toStdString();
+        ASSERT_TRUE(processRuns(spawned.child)) << modeName;
+        wizard.kill();
+        ASSERT_TRUE(wizard.waitForFinished(kWaitMs));
+        EXPECT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << modeName << ": the engine lives on";
+        EXPECT_TRUE(waitUntilEnded(spawned.child, kWaitMs)) << modeName << ": the helper lives on";
+        for (qint64 pid : {spawned.engine, spawned.child}) {
+            if (processRuns(pid))
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    }
+}
+
+// Processes the engine did not start stay, however the run ends: one this
+// process started itself and one it started detached (as the desktop's opener
+// starts a browser).
+TEST_F(TaskTest, ProcessesTheEngineDidNotStartStay)
+{
+    QProcess own;
+    own.start("/bin/sleep", {"60"});
+    ASSERT_TRUE(own.waitForStarted());
+    qint64 detached = 0;
+    ASSERT_TRUE(QProcess::startDetached("/bin/sleep", {"60"}, QString(), &detached));
+    for (const char* modeName : {"helper:setsid:exit:0", "helper:shell-job:hang"}) {
+        StandinMode mode(modeName);
+        auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(task.get(), &Task::flashStandardOutErr);
+        task->execute();
+        SpawnedProcesses spawned;
+        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+            output.wait(100);
+            spawned = SpawnedProcesses::fromOutput(joined(output));
+        }
+        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
+        EXPECT_TRUE(waitUntilEnded(spawned.child, 0) || (task->terminate(), waitUntilEnded(spawned.child, kWaitMs)))
+            << modeName;
+        task.reset();
+        EXPECT_TRUE(processRuns(own.processId())) << modeName;
+        EXPECT_TRUE(processRuns(detached)) << modeName;
+    }
+    ::kill(pid_t(detached), SIGKILL);
+    own.kill();
+    own.waitForFinished();
 }
 
 TEST_F(TaskTest, StdoutAndStderrKeepTheirOrder)

@@ -66,6 +66,7 @@ private Q_SLOTS:
     void unsuccessfulRunsStopShort_data();
     void unsuccessfulRunsStopShort();
     void engineInheritsNoDescriptors();
+    void engineStderrReachesTheOutputLog();
     void engineOptionsFileUnwritableBeforeRun();
     void refusalNamesProjectDirectoryOnce();
     void emptyStatusListIsIncomplete();
@@ -267,6 +268,13 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren_data()
         << QByteArray("helper:keeps-output,ignores-term:crash") << true << false;
     QTest::newRow("exit 0, then Cancel at once")
         << QByteArray("helper:keeps-output,ignores-term:exit:0") << true << true;
+    // Helpers that left the engine's group and session.
+    QTest::newRow("exit 0, helper in its own session") << QByteArray("helper:setsid:exit:0") << true << false;
+    QTest::newRow("exit 3, shell's job") << QByteArray("helper:shell-job:exit:3") << true << false;
+    QTest::newRow("Terminate, double fork") << QByteArray("helper:double-fork,setsid:hang") << false << false;
+    QTest::newRow("Cancel, No, shell's job") << QByteArray("helper:shell-job:hang") << false << true;
+    QTest::newRow("exit 0, own session ignoring SIGTERM, then Cancel at once")
+        << QByteArray("helper:setsid,ignores-term:exit:0") << true << true;
 }
 
 void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
@@ -278,7 +286,11 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     SpawnedProcesses spawned;
     QTRY_VERIFY_WITH_TIMEOUT((spawned = SpawnedProcesses::fromOutput(log())).child != 0, kRunTimeoutMs);
-    if (runEndsByItself)
+    // The run is over once the helper's grace is; to close the wizard within
+    // it, the engine's own end is enough.
+    if (runEndsByItself && closeWizard)
+        QTRY_VERIFY_WITH_TIMEOUT(!processRuns(spawned.engine), kRunTimeoutMs);
+    else if (runEndsByItself)
         QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
     else
         QVERIFY(processRuns(spawned.engine));
@@ -307,9 +319,12 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
     }
     const bool engineEnded = waitUntilEnded(spawned.engine, kRunTimeoutMs);
     const bool groupEnded = waitUntilGroupEnded(spawned.engine, kRunTimeoutMs);
+    const bool childEnded = waitUntilEnded(spawned.child, kRunTimeoutMs);
     killGroupLeftovers(spawned.engine);
+    if (!childEnded)
+        ::kill(pid_t(spawned.child), SIGKILL);
     QVERIFY(engineEnded);
-    QVERIFY2(groupEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
+    QVERIFY2(groupEnded && childEnded, qPrintable(QStringLiteral("the engine's child %1 lives on").arg(spawned.child)));
 }
 
 void ExecutionPageTest::crashHalfWay()
@@ -409,6 +424,20 @@ void ExecutionPageTest::engineInheritsNoDescriptors()
     }
     QVERIFY2(listed >= 4, qPrintable(log()));
     QVERIFY2(inherited.isEmpty(), qPrintable(inherited.join(QLatin1Char('\n'))));
+}
+
+// What the engine writes on standard error goes to Export/engine_output.log
+// as its standard output does.
+void ExecutionPageTest::engineStderrReachesTheOutputLog()
+{
+    StandinModeGuard mode("stdio-order");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    for (const char* line : {"stdout 1\n", "stderr 2\n", "stdout 3\n"}) {
+        QTRY_VERIFY2_WITH_TIMEOUT(readAll(outputLogPath()).contains(QLatin1String(line)),
+                                  qPrintable(line + readAll(outputLogPath())), kRunTimeoutMs);
+        QVERIFY2(log().contains(QLatin1String(line)), qPrintable(log()));
+    }
 }
 
 void ExecutionPageTest::engineOptionsFileUnwritableBeforeRun()
