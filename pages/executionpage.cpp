@@ -206,6 +206,8 @@ void ExecutionPage::onInitializePage()
     m_outputView->restart();
     closeOutputLog();
     watcher->setText(tr("Assessment process"));
+    // An earlier run's figure is not this run's, also while Export/ is emptied.
+    watcher->resetProgressBarWidget();
     if (!host())
         return;
 

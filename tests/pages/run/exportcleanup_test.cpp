@@ -90,11 +90,20 @@ void ExportCleanupTest::enteringAgainCleansOutputFolder()
     QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/.hidden.log"))));
     QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export/keep.d"))));
     QVERIFY(touch(m_fixture->projectFile(QStringLiteral("Export/reports/stale.html"))));
+    QProgressBar* bar = page()->progressBar->progressBar;
+    QCOMPARE(bar->value(), bar->maximum());
 
     QTemporaryDir noEngine;
     m_fixture->useEngineFrom(noEngine.path());
+    // Removals slow enough that the clean-up is still going on below.
+    HolliskTest::watchRemovals([](bool) { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
+    const auto unwatch = qScopeGuard([] { HolliskTest::watchRemovals({}); });
     m_fixture->window->back();
     m_fixture->window->next();
+    // The earlier run's 100% is not shown while this run empties Export/.
+    QVERIFY(page()->isCleaning());
+    QCOMPARE(bar->value(), bar->minimum());
+    QVERIFY2(!bar->text().contains(QLatin1String("100")), qPrintable(bar->text()));
     QVERIFY(m_fixture->waitWhileCleaning());
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ExecutionPageId));
     QVERIFY(!log().contains(QLatin1String("Process finished.")));
