@@ -38,6 +38,17 @@ QString joined(const QSignalSpy& spy)
     return text;
 }
 
+// The stand-in's "started child" line, waited for in the task's output.
+SpawnedProcesses awaitSpawned(QSignalSpy& output)
+{
+    SpawnedProcesses spawned;
+    for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
+        output.wait(100);
+        spawned = SpawnedProcesses::fromOutput(joined(output));
+    }
+    return spawned;
+}
+
 // Started by the test of the wizard's death with this variable set, the
 // program is a wizard of its own before any test: it starts the stand-in,
 // passes its output on and runs until it is killed.
@@ -309,11 +320,7 @@ TEST_F(TaskTest, EndingARunEndsTheEnginesChildren)
         auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
         QSignalSpy output(task.get(), &Task::flashStandardOutErr);
         task->execute();
-        SpawnedProcesses spawned;
-        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
-            output.wait(100);
-            spawned = SpawnedProcesses::fromOutput(joined(output));
-        }
+        const SpawnedProcesses spawned = awaitSpawned(output);
         ASSERT_NE(spawned.child, 0) << c.how << ": " << joined(output).toStdString();
         ASSERT_TRUE(processRuns(spawned.engine)) << c.how;
         ASSERT_TRUE(processRuns(spawned.child)) << c.how;
@@ -364,11 +371,7 @@ TEST_F(TaskTest, NoHelperOutlivesTheEngine)
         QSignalSpy output(&task, &Task::flashStandardOutErr);
         QSignalSpy finished(&task, &Task::executionFinished);
         task.execute();
-        SpawnedProcesses spawned;
-        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
-            output.wait(100);
-            spawned = SpawnedProcesses::fromOutput(joined(output));
-        }
+        const SpawnedProcesses spawned = awaitSpawned(output);
         ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
         if (c.end == End::KilledFromOutside)
             ::kill(pid_t(spawned.engine), SIGKILL);
@@ -471,11 +474,7 @@ TEST_F(TaskTest, DestroyingTheTaskEndsTheHelperAtOnce)
         auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
         QSignalSpy output(task.get(), &Task::flashStandardOutErr);
         task->execute();
-        SpawnedProcesses spawned;
-        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
-            output.wait(100);
-            spawned = SpawnedProcesses::fromOutput(joined(output));
-        }
+        const SpawnedProcesses spawned = awaitSpawned(output);
         ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
         // The engine has ended; the helper, given SIGTERM, has its grace.
         ASSERT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << modeName;
@@ -520,11 +519,7 @@ TEST_F(TaskTest, LeftoversOutsideTheEnginesGroupEndToo)
         QSignalSpy output(task.get(), &Task::flashStandardOutErr);
         QSignalSpy finished(task.get(), &Task::executionFinished);
         task->execute();
-        SpawnedProcesses spawned;
-        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
-            output.wait(100);
-            spawned = SpawnedProcesses::fromOutput(joined(output));
-        }
+        const SpawnedProcesses spawned = awaitSpawned(output);
         ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
         if (c.end == End::Itself) {
             EXPECT_TRUE(finished.count() == 1 || finished.wait(kWaitMs)) << c.mode;
@@ -592,11 +587,7 @@ TEST_F(TaskTest, ProcessesTheEngineDidNotStartStay)
         auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
         QSignalSpy output(task.get(), &Task::flashStandardOutErr);
         task->execute();
-        SpawnedProcesses spawned;
-        for (int waited = 0; spawned.child == 0 && waited < kWaitMs; waited += 100) {
-            output.wait(100);
-            spawned = SpawnedProcesses::fromOutput(joined(output));
-        }
+        const SpawnedProcesses spawned = awaitSpawned(output);
         ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
         EXPECT_TRUE(waitUntilEnded(spawned.child, 0) || (task->terminate(), waitUntilEnded(spawned.child, kWaitMs)))
             << modeName;
