@@ -200,9 +200,9 @@ TEST_F(TaskTest, FailedStartNamesTheReason)
          interpreterFault("/no/such/interpreter", ENOENT)},
         {"a missing interpreter, a blank and an argument", file("argument", "#! /no/such/shell -e\necho\n", runnable),
          interpreterFault("/no/such/shell", ENOENT)},
-        {"a folder as the interpreter",
-         file("folder-script", "#!" + QFile::encodeName(dir.filePath("folder")) + "\n", runnable),
-         interpreterFault(dir.filePath("folder"), EISDIR)},
+        // The system's root, as a folder whose path holds no blank: the
+        // system ends the interpreter's path at the first one.
+        {"a folder as the interpreter", file("folder-script", "#!/\n", runnable), interpreterFault("/", EISDIR)},
         {"Windows line ends", file("windows", "#!/bin/sh\r\necho hello\r\n", runnable),
          interpreterFault("/bin/sh", ENOENT) +
              " (the line ends in a carriage return: the script has Windows line ends)"},
