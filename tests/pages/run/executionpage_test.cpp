@@ -298,15 +298,7 @@ void ExecutionPageTest::endingTheRunEndsTheEnginesChildren()
     if (closeWizard) {
         // Within the helper's grace, unless this machine is very slow.
         const bool helperRanAtClose = processRuns(spawned.child);
-        m_fixture->answers.onDialog = [](QDialog& dialog) {
-            auto* box = qobject_cast<QMessageBox*>(&dialog);
-            for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
-                if (button->text() == QLatin1String("No"))
-                    button->click();
-            }
-            return dialog.result();
-        };
-        m_fixture->window->reject();
+        cancelTheRun();
         QVERIFY(!m_fixture->window->isVisible());
         m_fixture->window.reset();
         // Gone with the window, without a moment's wait.

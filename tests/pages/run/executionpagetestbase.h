@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QMessageBox>
 #include <QObject>
 #include <QTextEdit>
 
@@ -45,6 +46,19 @@ protected:
     {
         qunsetenv("DUNMERE_STANDIN_MODE");
         m_fixture = std::make_unique<PageFixture>();
+    }
+    // Cancel, with "No" to the box that asks whether to go on with the run.
+    void cancelTheRun()
+    {
+        m_fixture->answers.onDialog = [](QDialog& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+                if (button->text() == QLatin1String("No"))
+                    button->click();
+            }
+            return dialog.result();
+        };
+        m_fixture->window->reject();
     }
     void tearDownPage()
     {

@@ -335,15 +335,7 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
         if (stop == QLatin1String("Terminate")) {
             QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
         } else if (stop == QLatin1String("Cancel")) {
-            m_fixture->answers.onDialog = [](QDialog& dialog) {
-                auto* box = qobject_cast<QMessageBox*>(&dialog);
-                for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
-                    if (button->text() == QLatin1String("No"))
-                        button->click();
-                }
-                return dialog.result();
-            };
-            m_fixture->window->reject();
+            cancelTheRun();
         }
     });
     HolliskTest::LoopStallMeter meter;
