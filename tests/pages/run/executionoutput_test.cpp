@@ -259,9 +259,11 @@ void ExecutionOutputTest::manyLinesShownWholeAndInOrder()
 }
 
 // The document as the page's writer of output leaves it, for steps of output
-// ("out:"), the page's own notes ("note:") and output that came too fast to
-// be shown ("drop:"). In the expected text "#N" is the note on a line cut by
-// N characters, "@N" the note on N lines left out.
+// ("out:"), the page's own notes ("note:"), output that came too fast to be
+// shown ("drop:") and the open line taken out as the program stops ("stop:1"
+// when it was shown, "stop:0" when none was open or the note on lines left
+// out counts it). In the expected text "#N" is the note on a line cut by N
+// characters, "@N" the note on N lines left out.
 
 void ExecutionOutputTest::linesAroundNotesAndLeftOut_data()
 {
@@ -285,6 +287,20 @@ void ExecutionOutputTest::linesAroundNotesAndLeftOut_data()
         << QStringList{"out:a\n", "drop:b\nc", "out:c2\nd"} << QStringList{"a\n", "@2", "\nd"};
     QTest::newRow("left out within a long line")
         << QStringList{"out:abc", "drop:defg", "out:hi\nnext"} << QStringList{"abc", "#6", "\nnext"};
+    QTest::newRow("an open line after a line end")
+        << QStringList{"out:a\nbc", "stop:1", "note:Note"} << QStringList{"a\n\nNote"};
+    QTest::newRow("an open line after a note")
+        << QStringList{"note:Note", "out:abc", "stop:1", "note:After"} << QStringList{"Note\nAfter"};
+    QTest::newRow("the first line open") << QStringList{"out:abc", "stop:1", "out:x\n"} << QStringList{"x\n"};
+    QTest::newRow("an open line cut") << QStringList{"out:a\n" + QString(OutputLineLimiter::kMaxShownLength + 2,
+                                                                         QLatin1Char('b')),
+                                                     "stop:1", "note:Note"}
+                                      << QStringList{"a\n\nNote"};
+    QTest::newRow("an open line after lines left out")
+        << QStringList{"out:a\n", "drop:b\n", "out:c", "stop:1", "note:Note"} << QStringList{"a\n", "@1", "\nNote"};
+    QTest::newRow("an open line left out from its start")
+        << QStringList{"out:a\n", "drop:b\nc", "stop:0", "note:Note"} << QStringList{"a\n", "@2", "\nNote"};
+    QTest::newRow("no open line") << QStringList{"out:a\n", "stop:0", "note:Note"} << QStringList{"a\n\nNote"};
 }
 
 void ExecutionOutputTest::linesAroundNotesAndLeftOut()
@@ -301,6 +317,8 @@ void ExecutionOutputTest::linesAroundNotesAndLeftOut()
             limiter.append(text);
         } else if (step.startsWith(QLatin1String("drop:"))) {
             limiter.leaveOut(text);
+        } else if (step.startsWith(QLatin1String("stop:"))) {
+            QCOMPARE(limiter.dropOpenLine(), text == QLatin1String("1"));
         } else {
             QTextCursor cursor(&document);
             cursor.movePosition(QTextCursor::End);
