@@ -78,6 +78,11 @@ qsizetype lineEnds(QStringView text)
     return count;
 }
 
+bool isLineEnd(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
 // The file beside the engine's results that keeps its whole output; the view
 // shortens long lines.
 const char kOutputLogName[] = "engine_output.log";
@@ -706,6 +711,35 @@ void ExecutionPage::followLines(QStringView text, bool afterEnd)
     m_afterReturn = last == u'\r';
 }
 
+void ExecutionPage::leaveOutOpenLine()
+{
+    if (!m_lineOpen)
+        return;
+    m_openLineCounted = true;
+    // From the newest output back to the line end before the open line.
+    for (auto entry = m_toShow.end(); entry != m_toShow.begin();) {
+        --entry;
+        if (entry->kind != ShowKind::Output)
+            continue;
+        const qsizetype from = entry == m_toShow.begin() ? m_shownOfFirst : 0;
+        qsizetype lineStart = entry->text.size();
+        while (lineStart > from && !isLineEnd(entry->text.at(lineStart - 1)))
+            --lineStart;
+        m_queuedCharacters -= entry->text.size() - lineStart;
+        if (lineStart > from) {
+            entry->text.truncate(lineStart);
+            ++m_linesAfterEnd;
+            return;
+        }
+        if (entry == m_toShow.begin())
+            m_shownOfFirst = 0;
+        entry = m_toShow.erase(entry);
+    }
+    // The line began in the view.
+    if (m_outputView->dropOpenLine())
+        ++m_linesAfterEnd;
+}
+
 void ExecutionPage::collectTotals(const QString& text)
 {
     static const QRegularExpression totalItem(QStringLiteral("Total:\\s*(\\d+\\s*[\\w ]+\\(s\\)),"));
@@ -764,6 +798,7 @@ void ExecutionPage::terminateAssesmentTool()
     // one that finished by itself.
     m_stateStr = kStateTerminated;
     host()->getAssessmentRunner()->terminate();
+    leaveOutOpenLine();
     appendParagraph(tr("<br><b>Process terminated by user.</b>"));
     host()->setWizardButtonLayout(WizardHost::DefaultLayout);
     host()->setWizardCustomButtonHiddenStatus(true, false, false);

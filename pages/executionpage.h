@@ -140,6 +140,10 @@ private:
     // Follows the lines of the engine's output, and counts those after
     // Terminate (`afterEnd`), which only the file keeps.
     void followLines(QStringView text, bool afterEnd);
+    // At Terminate: the line the engine was writing, not ended, is no whole
+    // line; it leaves the view and the queue, and the note after the end
+    // counts it.
+    void leaveOutOpenLine();
     void markOutputStart();
     void collectTotals(const QString& text);
     void refuseRun(const QString& reason);

@@ -38,7 +38,28 @@ void OutputLineLimiter::restart()
     finishLine();
     inLeftOutLine = false;
     newBlockFirst = false;
+    lineInOwnBlock = true;
     afterReturn = false;
+}
+
+bool OutputLineLimiter::dropOpenLine()
+{
+    if (inLeftOutLine || newBlockFirst || (shownInLine == 0 && hiddenInLine == 0))
+        return false;
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    cursor.movePosition(QTextCursor::End);
+    const QTextBlock line = document->lastBlock();
+    // A block of its own goes whole; the one a line end began stays, empty,
+    // as after any ended line.
+    const bool wholeBlock = lineInOwnBlock && line.previous().isValid();
+    cursor.setPosition(wholeBlock ? line.position() - 1 : line.position(), QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    cursor.endEditBlock();
+    finishLine();
+    newBlockFirst = wholeBlock;
+    lineInOwnBlock = true;
+    return true;
 }
 
 void OutputLineLimiter::finishLine()
@@ -127,6 +148,7 @@ void OutputLineLimiter::append(const QString& text)
         if (!document->isEmpty())
             cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
         newBlockFirst = false;
+        lineInOwnBlock = true;
         leftOutLines = 0;
         leftOutNoteText = QTextCursor();
     }
@@ -161,6 +183,7 @@ void OutputLineLimiter::append(const QString& text)
             cursor.insertText(note(hiddenInLine), noteFormat());
         }
         shown += all.at(end);
+        lineInOwnBlock = false;
         shownInLine = 0;
         hiddenInLine = 0;
         begin = end + 1;

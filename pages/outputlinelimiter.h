@@ -42,6 +42,11 @@ public:
     void endLine();
     // The document was cleared: nothing of earlier output goes on.
     void restart();
+    // Takes the open line, the one not ended yet, out of the document: the
+    // program was stopped while writing it, so what came of it is no whole
+    // line. False when no line is open, or the open one was left out from
+    // its start and so is counted by a note on lines left out.
+    bool dropOpenLine();
 
     // The lines of output `block` of the document stands for: one for a line
     // shown, the count of a note on lines left out, none for a block marked
@@ -67,6 +72,9 @@ private:
     QTextCursor lineNote;
     // The next text starts a new block: a paragraph or a left-out note came last.
     bool newBlockFirst = false;
+    // The current line has a block of its own, not the one the line end
+    // before it began.
+    bool lineInOwnBlock = true;
     // The last character taken was a "\r": a "\n" next belongs to it.
     bool afterReturn = false;
     // Lines left out since the last shown one, their note, and whether the

@@ -9,6 +9,8 @@
 //   exit:N      print a line and exit with code N
 //   crash       die by a signal
 //   hang        print a line and wait until killed
+//   partial-line  write "trace line 1" without a line end and wait until
+//               killed
 //   slow        the normal run, pausing DUNMERE_STANDIN_DELAY_MS (200) per line
 //   split-utf8  write one multi-byte UTF-8 character in two writes
 //   stdio-order write to stdout, stderr and stdout again, pausing in between
@@ -848,6 +850,11 @@ int main(int argc, char* argv[])
         crash();
     if (mode == QLatin1String("hang")) {
         out(QStringLiteral("Dunmere stand-in: waiting until killed"));
+        for (;;)
+            ::pause();
+    }
+    if (mode == QLatin1String("partial-line")) {
+        writeAll(STDOUT_FILENO, QByteArray("trace line 1"));
         for (;;)
             ::pause();
     }

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void theViewKeepsItsBound_data();
     void theViewKeepsItsBound();
     void terminateDuringEndlessOutput();
+    void terminateDuringAPartialLine();
     void linesAfterTerminateAreCounted_data();
     void linesAfterTerminateAreCounted();
     void standardErrorInTheFile();
@@ -259,9 +260,11 @@ void ExecutionOutputTest::manyLinesShownWholeAndInOrder()
 }
 
 // The document as the page's writer of output leaves it, for steps of output
-// ("out:"), the page's own notes ("note:") and output that came too fast to
-// be shown ("drop:"). In the expected text "#N" is the note on a line cut by
-// N characters, "@N" the note on N lines left out.
+// ("out:"), the page's own notes ("note:"), output that came too fast to be
+// shown ("drop:") and the open line taken out as the program stops ("stop:1"
+// when it was shown, "stop:0" when none was open or the note on lines left
+// out counts it). In the expected text "#N" is the note on a line cut by N
+// characters, "@N" the note on N lines left out.
 
 void ExecutionOutputTest::linesAroundNotesAndLeftOut_data()
 {
@@ -285,6 +288,20 @@ void ExecutionOutputTest::linesAroundNotesAndLeftOut_data()
         << QStringList{"out:a\n", "drop:b\nc", "out:c2\nd"} << QStringList{"a\n", "@2", "\nd"};
     QTest::newRow("left out within a long line")
         << QStringList{"out:abc", "drop:defg", "out:hi\nnext"} << QStringList{"abc", "#6", "\nnext"};
+    QTest::newRow("an open line after a line end")
+        << QStringList{"out:a\nbc", "stop:1", "note:Note"} << QStringList{"a\n\nNote"};
+    QTest::newRow("an open line after a note")
+        << QStringList{"note:Note", "out:abc", "stop:1", "note:After"} << QStringList{"Note\nAfter"};
+    QTest::newRow("the first line open") << QStringList{"out:abc", "stop:1", "out:x\n"} << QStringList{"x\n"};
+    QTest::newRow("an open line cut") << QStringList{"out:a\n" + QString(OutputLineLimiter::kMaxShownLength + 2,
+                                                                         QLatin1Char('b')),
+                                                     "stop:1", "note:Note"}
+                                      << QStringList{"a\n\nNote"};
+    QTest::newRow("an open line after lines left out")
+        << QStringList{"out:a\n", "drop:b\n", "out:c", "stop:1", "note:Note"} << QStringList{"a\n", "@1", "\nNote"};
+    QTest::newRow("an open line left out from its start")
+        << QStringList{"out:a\n", "drop:b\nc", "stop:0", "note:Note"} << QStringList{"a\n", "@2", "\nNote"};
+    QTest::newRow("no open line") << QStringList{"out:a\n", "stop:0", "note:Note"} << QStringList{"a\n\nNote"};
 }
 
 void ExecutionOutputTest::linesAroundNotesAndLeftOut()
@@ -301,6 +318,8 @@ void ExecutionOutputTest::linesAroundNotesAndLeftOut()
             limiter.append(text);
         } else if (step.startsWith(QLatin1String("drop:"))) {
             limiter.leaveOut(text);
+        } else if (step.startsWith(QLatin1String("stop:"))) {
+            QCOMPARE(limiter.dropOpenLine(), text == QLatin1String("1"));
         } else {
             QTextCursor cursor(&document);
             cursor.movePosition(QTextCursor::End);
@@ -486,33 +505,66 @@ void ExecutionOutputTest::terminateDuringEndlessOutput()
     QCOMPARE(block.text(), afterEndNote(countOf(afterEnd)));
     QVERIFY(!block.next().isValid());
 
-    // Line N of the file is "trace line N"; the last line shown may be the
-    // first part of one whose rest came after Terminate.
+    // Line N of the file is "trace line N"; the last line shown is whole, a
+    // line open at Terminate is counted by the note after the end.
     QFile file(outputLogPath());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray all = file.readAll();
     const qsizetype fileLines = all.count('\n') + (all.endsWith('\n') ? 0 : 1);
     const QString lineThere = QStringLiteral("trace line %1").arg(accounted);
-    QVERIFY2(!lastShown.isEmpty() && lineThere.startsWith(lastShown),
-             qPrintable(lastShown + QStringLiteral(" / ") + lineThere));
-    const qsizetype partedAtTheEnd = lastShown == lineThere ? 0 : 1;
-    QCOMPARE(accounted + countOf(afterEnd) - partedAtTheEnd, fileLines);
+    QCOMPARE(lastShown, lineThere);
+    QCOMPARE(accounted + countOf(afterEnd), fileLines);
+}
+
+// The engine has written the start of a line, no line end, when Terminate
+// comes: the view, which showed it, does not end in it as if it were a whole
+// line; the note after the end counts it, and the file has what came of it.
+
+void ExecutionOutputTest::terminateDuringAPartialLine()
+{
+    StandinModeGuard mode("partial-line");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    const QString partial = QStringLiteral("trace line 1");
+    QTRY_VERIFY_WITH_TIMEOUT(log().endsWith(partial), kRunTimeoutMs);
+    const qint64 engine = runningStandin();
+    QVERIFY(engine != 0);
+    QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+    QVERIFY(waitUntilEnded(engine, kRunTimeoutMs));
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
+    QVERIFY2(!log().contains(partial), qPrintable(log().right(300)));
+    // Nothing between the two paragraphs, each with its line break.
+    QVERIFY2(log().endsWith(QStringLiteral("Process started.\n\n\nProcess terminated by user.\n") + afterEndNote(1)),
+             qPrintable(log().right(300)));
+    QCOMPARE(readAll(outputLogPath()), partial);
 }
 
 // Output that comes after Terminate: the note counts the lines it touches,
-// but not a line shown before of which only the end came.
+// and the line that was open at Terminate, which the view leaves out: the
+// engine was still writing it. The view shows the lines ended before.
 
 void ExecutionOutputTest::linesAfterTerminateAreCounted_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QStringList>("after");
     QTest::addColumn<int>("lines");
-    QTest::newRow("whole lines") << "a\n" << QStringList{"b\nc\n"} << 2;
-    QTest::newRow("the rest of a shown line") << "a" << QStringList{"bc\nd\n"} << 2;
-    QTest::newRow("only the end of a shown line") << "abc" << QStringList{"\nd\n"} << 1;
-    QTest::newRow("a CRLF parted by Terminate") << "abc\r" << QStringList{"\nd"} << 1;
-    QTest::newRow("a line going on over pieces") << "abc" << QStringList{"def", "ghi", "\n", "\n"} << 2;
-    QTest::newRow("nothing after") << "abc\n" << QStringList{} << 0;
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("behind");
+    QString waiting;
+    for (int i = 1; i <= 30000; ++i)
+        waiting += QStringLiteral("line %1\n").arg(i);
+    QTest::newRow("whole lines") << "a\n" << QStringList{"b\nc\n"} << 2 << "a\n" << false;
+    QTest::newRow("the rest of the open line") << "a" << QStringList{"bc\nd\n"} << 2 << "" << false;
+    QTest::newRow("only the end of the open line") << "abc" << QStringList{"\nd\n"} << 2 << "" << false;
+    QTest::newRow("the open line and nothing after") << "x\nabc" << QStringList{} << 1 << "x\n" << false;
+    QTest::newRow("a CRLF parted by Terminate") << "abc\r" << QStringList{"\nd"} << 1 << "abc\n" << false;
+    QTest::newRow("a line going on over pieces") << "abc" << QStringList{"def", "ghi", "\n", "\n"} << 2 << "" << false;
+    QTest::newRow("a cut line open") << QString(OutputLineLimiter::kMaxShownLength + 5, QLatin1Char('a'))
+                                     << QStringList{"a\n"} << 1 << "" << false;
+    QTest::newRow("the open line still waiting to be shown")
+        << waiting + "abc" << QStringList{"def\n"} << 1 << waiting << true;
+    QTest::newRow("nothing after") << "abc\n" << QStringList{} << 0 << "abc\n" << false;
 }
 
 void ExecutionOutputTest::linesAfterTerminateAreCounted()
@@ -520,21 +572,33 @@ void ExecutionOutputTest::linesAfterTerminateAreCounted()
     QFETCH(QString, before);
     QFETCH(QStringList, after);
     QFETCH(int, lines);
+    QFETCH(QString, shown);
+    QFETCH(bool, behind);
     StandinModeGuard mode("hang");
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
-    feed(before);
-    // Within one turn, as the output the killed engine left in its pipes.
+    const QString waiting = QStringLiteral("waiting until killed\n");
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(waiting), kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    // Within one turn, as the output the killed engine left in its pipes;
+    // a long output is not all shown yet when Terminate comes.
+    bool behindAtTheClick = false;
     QTimer::singleShot(0, page()->terminateButton, [&] {
+        feed(before);
+        behindAtTheClick = page()->viewIsBehind();
         QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
         for (const QString& piece : std::as_const(after))
             feed(piece);
     });
     QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    QCOMPARE(behindAtTheClick, behind);
     const QString end = QStringLiteral("Process terminated by user.");
     QVERIFY2(log().endsWith(lines > 0 ? end + QLatin1Char('\n') + afterEndNote(lines) : end),
              qPrintable(log().right(300)));
+    // The paragraph of the end starts a block with a line break.
+    const qsizetype from = log().indexOf(waiting) + waiting.size();
+    const QString view = log().mid(from, log().lastIndexOf(end) - from);
+    QVERIFY2(view == shown + QStringLiteral("\n\n"), qPrintable(view.right(300)));
     QVERIFY(readAll(outputLogPath()).endsWith(before + after.join(QString())));
 }
 
