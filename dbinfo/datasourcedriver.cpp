@@ -1,4 +1,5 @@
 #include "dbinfo/datasourcedriver.h"
+#include "dbinfo/libpqoptions.h"
 #include "dbinfo/systemreason.h"
 
 #include <QFile>
@@ -236,7 +237,11 @@ QString DataSourceDriver::loginKeywords() const
 {
     if (m_traits.loginOptions.isEmpty())
         return QString();
-    return QStringLiteral(";pqopt=") + bracedValue(joined(m_ownPqOptions, QLatin1Char(' '), m_traits.loginOptions));
+    // Theirs written again, every value quoted: a value of theirs left open
+    // would otherwise take ours in (problemBeforeConnect refuses the ones
+    // libpq cannot read at all).
+    return QStringLiteral(";pqopt=") +
+           bracedValue(joined(LibpqOptions::parse(m_ownPqOptions).written(), QLatin1Char(' '), m_traits.loginOptions));
 }
 
 QString DataSourceDriver::ownBytesKeywords() const
@@ -249,6 +254,8 @@ QString DataSourceDriver::ownBytesKeywords() const
 
 QString DataSourceDriver::problemBeforeConnect(const QString& dataSource) const
 {
+    if (!m_traits.loginOptions.isEmpty())
+        return pqOptionsProblem(dataSource);
     if (!m_traits.sqlite)
         return QString();
     if (m_databaseFile.trimmed().isEmpty())
@@ -285,6 +292,36 @@ QString DataSourceDriver::problemBeforeConnect(const QString& dataSource) const
                            "where the SQLite ODBC driver ends the path.\nPlease move or rename the file to a path "
                            "without a semicolon.")
             .arg(m_databaseFile, dataSource);
+    return QString();
+}
+
+QString DataSourceDriver::pqOptionsProblem(const QString& dataSource) const
+{
+    // Told here, not by the driver: libpq's own words name no data source
+    // and no entry.
+    const LibpqOptions options = LibpqOptions::parse(m_ownPqOptions);
+    switch (options.fault()) {
+    case LibpqOptions::Fault::None:
+        break;
+    case LibpqOptions::Fault::Uri:
+        return QObject::tr("The libpq options (\"pqopt\") of the data source \"%1\" are written as a connection "
+                           "URI, which libpq reads as a whole: the client encoding Hollisk must add to "
+                           "them cannot follow it.\nPlease write the \"pqopt\" entry of the data source as "
+                           "name=value options.")
+            .arg(dataSource);
+    case LibpqOptions::Fault::MissingEquals:
+        return QObject::tr("The libpq options (\"pqopt\") of the data source \"%1\" hold \"%2\" with no \"=\" "
+                           "after it, so libpq cannot read them.\nPlease write each option of the \"pqopt\" entry "
+                           "of the data source as name=value.")
+            .arg(dataSource, options.faultName());
+    case LibpqOptions::Fault::UnterminatedQuote:
+        return QObject::tr("In the libpq options (\"pqopt\") of the data source \"%1\", the value of \"%2\" "
+                           "opens a quote (') that is never closed, so libpq cannot read them, and the client "
+                           "encoding Hollisk adds after them would become part of that value.\nPlease "
+                           "close the quote in the \"pqopt\" entry of the data source, or write a quote inside a "
+                           "value as \\'.")
+            .arg(dataSource, options.faultName());
+    }
     return QString();
 }
 

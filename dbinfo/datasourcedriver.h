@@ -49,8 +49,9 @@ public:
 
     // Appended to the connection string: the driver takes a keyword given
     // there instead of the data source's own, so ours are joined to its own.
-    // The login's: the data source's `pqopt` with the traits' loginOptions
-    // after it (the later option wins in libpq).
+    // The login's: the data source's `pqopt`, as libpq reads it and written
+    // again with its values quoted, with the traits' loginOptions after it
+    // (the later option wins in libpq).
     QString loginKeywords() const;
     // Appended after loginKeywords to read a database in its own bytes: the
     // data source's `ConnSettings` with the traits' ownBytesStatement after
@@ -60,7 +61,9 @@ public:
     // Why the driver must not be called for this source; empty when nothing
     // speaks against it. An SQLite source whose database file is missing
     // would get a new empty file; a folder or a file the user may not read
-    // gets only "connect failed" from the driver.
+    // gets only "connect failed" from the driver. A PostgreSQL source's own
+    // `pqopt` that libpq cannot read would fail the login with words that
+    // name neither the source nor the entry.
     QString problemBeforeConnect(const QString& dataSource) const;
     // Keywords that go in front of the connection string, where they win over
     // the same keys later in the string or in the data source's entry.
@@ -71,6 +74,7 @@ public:
     QString sqliteFailure(const QString& dataSource, int resultCode) const;
 
 private:
+    QString pqOptionsProblem(const QString& dataSource) const;
     // Why SQLite could not open or write what it needs beside the database
     // file; empty when the file and its folder give no reason.
     QString sqlitePlaceProblem(const QString& dataSource) const;

@@ -797,6 +797,24 @@ Please move or rename the file to a path without a semicolon.</source>
 Переместите или переименуйте файл так, чтобы в пути не было точки с запятой.</translation>
     </message>
     <message>
+        <source>The libpq options (&quot;pqopt&quot;) of the data source &quot;%1&quot; are written as a connection URI, which libpq reads as a whole: the client encoding Hollisk must add to them cannot follow it.
+Please write the &quot;pqopt&quot; entry of the data source as name=value options.</source>
+        <translation>Параметры libpq («pqopt») источника данных «%1» записаны как URI подключения, который libpq читает целиком: кодировку клиента, которую Hollisk должен к ним добавить, нельзя поставить после него.
+Запишите значение «pqopt» источника данных в виде параметров имя=значение.</translation>
+    </message>
+    <message>
+        <source>The libpq options (&quot;pqopt&quot;) of the data source &quot;%1&quot; hold &quot;%2&quot; with no &quot;=&quot; after it, so libpq cannot read them.
+Please write each option of the &quot;pqopt&quot; entry of the data source as name=value.</source>
+        <translation>В параметрах libpq («pqopt») источника данных «%1» после «%2» нет знака «=», поэтому libpq не может их прочитать.
+Запишите каждый параметр в значении «pqopt» источника данных в виде имя=значение.</translation>
+    </message>
+    <message>
+        <source>In the libpq options (&quot;pqopt&quot;) of the data source &quot;%1&quot;, the value of &quot;%2&quot; opens a quote (&apos;) that is never closed, so libpq cannot read them, and the client encoding Hollisk adds after them would become part of that value.
+Please close the quote in the &quot;pqopt&quot; entry of the data source, or write a quote inside a value as \&apos;.</source>
+        <translation>В параметрах libpq («pqopt») источника данных «%1» значение «%2» открывает кавычку (&apos;), которая нигде не закрыта, поэтому libpq не может их прочитать, а кодировка клиента, которую Hollisk добавляет после них, стала бы частью этого значения.
+Закройте кавычку в значении «pqopt» источника данных или запишите кавычку внутри значения как \&apos;.</translation>
+    </message>
+    <message>
         <source>The database file &quot;%1&quot; of the data source &quot;%2&quot; is in use by another program, which holds it locked while it changes the database. The file itself is not harmed.
 Please try again when that program has finished its work, or close it.</source>
         <translation>Файл базы данных «%1» источника данных «%2» занят другой программой: она заблокировала его, пока изменяет базу данных. Сам файл не повреждён.

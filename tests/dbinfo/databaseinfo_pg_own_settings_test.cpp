@@ -6,6 +6,7 @@
 // source's settings and the reader's client encoding.
 #include "dbinfo/columntext.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/datasourcedriver.h"
 #include "dbinfo/utf8environment.h"
 #include "messagerecorder.h"
 #include "odbcsession.h"
@@ -41,6 +42,57 @@ const Database kDatabases[] = {
 // notes the settings of the connection that calls it.
 const QString kNoteLogin = QStringLiteral("SET search_path TO app;SELECT note_login()");
 
+// How a data source writes its own settings.
+const char* const kForms[] = {
+    "written",
+    // Other case; a stored ConnSettings of one word is percent-encoded.
+    "respelt",
+    // A bare pqopt value ending in a backslash, which escapes nothing at
+    // the end and would escape the blank before an option put after it.
+    "backslash",
+    // A pqopt name with an empty value at the end, which would take in an
+    // option put after it.
+    "left empty",
+    // A stored ConnSettings of more than two words holding '+' and '%',
+    // which psqlodbc takes as it stands, and a pqopt holding them, which
+    // the driver would read percent-encoded if it came without braces.
+    "plus",
+};
+
+// The application name and the search path the server sees for a data
+// source of that form.
+QString expectedApplicationName(const QString& ownName, const char* form)
+{
+    return qstrcmp(form, "plus") == 0 ? ownName + QStringLiteral("+a%41") : ownName;
+}
+
+QString expectedSearchPath(const char* form)
+{
+    return qstrcmp(form, "plus") == 0 ? QStringLiteral("app, \"p+q%41 r\"") : QStringLiteral("app");
+}
+
+// pqopt values libpq cannot read, and a part of the reader's refusal.
+struct RefusedOptions
+{
+    const char* tag; // in the data source's name
+    QString pqopt;
+    QString problem;
+};
+
+const RefusedOptions kRefusedOptions[] = {
+    {"open quote", QStringLiteral("application_name='own_open"),
+     QStringLiteral("the value of \"application_name\" opens a quote (') that is never closed")},
+    {"no equals", QStringLiteral("sslmode=prefer application_name"),
+     QStringLiteral("hold \"application_name\" with no \"=\" after it")},
+};
+
+QString refusedDataSource(const char* driver, const char* refused)
+{
+    return QStringLiteral("refused %1 %2")
+        .arg(QLatin1String(driver).endsWith(QLatin1String("ANSI")) ? QStringLiteral("ansi") : QStringLiteral("uni"),
+             QLatin1String(refused));
+}
+
 } // namespace
 
 class DatabaseInfoPgOwnSettingsTest : public QObject
@@ -67,16 +119,25 @@ private:
                  encoding);
     }
 
-    // The data source's own keys, spelt as psqlodbc writes them or otherwise.
-    static OdbcIni::Keys ownKeys(const QString& applicationName, bool otherSpelling)
+    // The data source's own keys in one of kForms.
+    static OdbcIni::Keys ownKeys(const QString& applicationName, const char* form)
     {
-        if (otherSpelling) {
-            // Other case; a stored ConnSettings of one word is percent-encoded.
-            return {{QStringLiteral("PQOPT"), QStringLiteral("application_name=") + applicationName},
+        const QString pqopt = QStringLiteral("pqopt");
+        const QString connSettings = QStringLiteral("ConnSettings");
+        const QString named = QStringLiteral("application_name=") + applicationName;
+        if (qstrcmp(form, "respelt") == 0)
+            return {{QStringLiteral("PQOPT"), named},
                     {QStringLiteral("CONNSETTINGS"), QStringLiteral("SET+search_path+TO+app%3BSELECT+note_login()")}};
-        }
-        return {{QStringLiteral("pqopt"), QStringLiteral("application_name=") + applicationName},
-                {QStringLiteral("ConnSettings"), kNoteLogin}};
+        if (qstrcmp(form, "backslash") == 0)
+            return {{pqopt, named + QLatin1Char('\\')}, {connSettings, kNoteLogin}};
+        if (qstrcmp(form, "left empty") == 0)
+            return {{pqopt, QStringLiteral("fallback_application_name=%1 application_name=").arg(applicationName)},
+                    {connSettings, kNoteLogin}};
+        if (qstrcmp(form, "plus") == 0)
+            return {{pqopt, QStringLiteral("application_name=") + expectedApplicationName(applicationName, form)},
+                    {connSettings,
+                     QStringLiteral("SET search_path TO %1;SELECT note_login()").arg(expectedSearchPath(form))}};
+        return {{pqopt, named}, {connSettings, kNoteLogin}};
     }
 
     OdbcIni::Keys serverKeys(const char* driver, const Database& database) const
@@ -103,6 +164,52 @@ private:
         return QStringLiteral("own_") + name;
     }
 
+    // A file data source of the Unicode driver with these own keys.
+    bool writeFileDataSource(const QString& path, const Database& database, const OdbcIni::Keys& own) const
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        QString text = QStringLiteral("[ODBC]\n");
+        for (const auto& key : serverKeys("PostgreSQL Unicode", database) + own)
+            text += key.first + QLatin1Char('=') + key.second + QLatin1Char('\n');
+        return file.write(text.toUtf8()) == text.toUtf8().size() && file.flush();
+    }
+
+    // The server runs the reader's open connection with this application
+    // name, after the data source's ConnSettings (the search path that finds
+    // note_login).
+    void verifyServerSawOwnSettings(const Database& source, const QString& applicationName,
+                                    const QString& searchPath = QStringLiteral("app")) const
+    {
+        OdbcSession admin(adminConnection(source));
+        QVERIFY(admin.isConnected());
+        QVERIFY(SQL_SUCCEEDED(admin.exec(
+            QStringLiteral("SELECT l.search_path FROM pg_stat_activity a JOIN app.logins l ON l.pid = a.pid AND "
+                           "l.application_name = a.application_name WHERE a.application_name = '%1' AND "
+                           "a.datname = current_database()")
+                .arg(applicationName))));
+        QVERIFY2(SQL_SUCCEEDED(SQLFetch(admin.statement())),
+                 "no open connection of the reader with the data source's application name ran its ConnSettings");
+        // The refused first login of a MULE_INTERNAL database may not have
+        // left yet; it ran them too.
+        do
+            QCOMPARE(qGetStringData(admin.statement(), 0).text, searchPath);
+        while (SQL_SUCCEEDED(SQLFetch(admin.statement())));
+    }
+
+    // How many logins with this application name the server noted.
+    int loginsNoted(const Database& source, const QString& applicationName) const
+    {
+        OdbcSession admin(adminConnection(source));
+        if (!admin.isConnected() ||
+            !SQL_SUCCEEDED(admin.exec(QStringLiteral("SELECT count(*) FROM app.logins WHERE application_name = '%1'")
+                                          .arg(applicationName))) ||
+            !SQL_SUCCEEDED(SQLFetch(admin.statement())))
+            return -1;
+        return qGetStringData(admin.statement(), 0).text.toInt();
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -113,21 +220,20 @@ private Q_SLOTS:
         OdbcIni ini(m_dir.path());
         for (const Database& database : kDatabases) {
             for (const char* driver : {"PostgreSQL Unicode", "PostgreSQL ANSI"}) {
-                for (const char* form : {"written", "respelt"}) {
+                for (const char* form : kForms) {
                     ini.add(dataSource(database, driver, form),
-                            serverKeys(driver, database) +
-                                ownKeys(applicationName(database, driver, form), form[0] == 'r'));
+                            serverKeys(driver, database) + ownKeys(applicationName(database, driver, form), form));
                 }
             }
             // A file data source hands its keys over in the connection string.
-            QFile file(m_dir.filePath(QStringLiteral("%1.dsn").arg(QLatin1String(database.tag))));
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            QString text = QStringLiteral("[ODBC]\n");
-            for (const auto& key : serverKeys("PostgreSQL Unicode", database) +
-                                       ownKeys(applicationName(database, "PostgreSQL Unicode", "file"), false))
-                text += key.first + QLatin1Char('=') + key.second + QLatin1Char('\n');
-            QVERIFY(file.write(text.toUtf8()) == text.toUtf8().size());
-            file.close();
+            QVERIFY(writeFileDataSource(m_dir.filePath(QStringLiteral("%1.dsn").arg(QLatin1String(database.tag))),
+                                        database,
+                                        ownKeys(applicationName(database, "PostgreSQL Unicode", "file"), "written")));
+        }
+        for (const char* driver : {"PostgreSQL Unicode", "PostgreSQL ANSI"}) {
+            for (const auto& refused : kRefusedOptions)
+                ini.add(refusedDataSource(driver, refused.tag),
+                        serverKeys(driver, kDatabases[0]) + OdbcIni::Keys{{QStringLiteral("pqopt"), refused.pqopt}});
         }
         QVERIFY(ini.install());
 
@@ -164,17 +270,20 @@ private Q_SLOTS:
         QTest::addColumn<int>("database");
         QTest::addColumn<QString>("dsn");
         QTest::addColumn<QString>("applicationName");
+        QTest::addColumn<QString>("searchPath");
         for (int i = 0; i < int(std::size(kDatabases)); ++i) {
             const Database& database = kDatabases[i];
             for (const char* driver : {"PostgreSQL Unicode", "PostgreSQL ANSI"}) {
-                for (const char* form : {"written", "respelt"}) {
+                for (const char* form : kForms) {
                     QTest::addRow("%s", qPrintable(dataSource(database, driver, form)))
-                        << i << dataSource(database, driver, form) << applicationName(database, driver, form);
+                        << i << dataSource(database, driver, form)
+                        << expectedApplicationName(applicationName(database, driver, form), form)
+                        << expectedSearchPath(form);
                 }
             }
             QTest::addRow("%s file data source", database.tag)
                 << i << m_dir.filePath(QStringLiteral("%1.dsn").arg(QLatin1String(database.tag)))
-                << applicationName(database, "PostgreSQL Unicode", "file");
+                << applicationName(database, "PostgreSQL Unicode", "file") << expectedSearchPath("written");
         }
     }
 
@@ -183,6 +292,7 @@ private Q_SLOTS:
         QFETCH(int, database);
         QFETCH(QString, dsn);
         QFETCH(QString, applicationName);
+        QFETCH(QString, searchPath);
         const Database& source = kDatabases[database];
         DatabaseInfo info(nullptr);
         MessageRecorder boxes;
@@ -201,20 +311,105 @@ private Q_SLOTS:
         QCOMPARE(appTables, (QStringList{QStringLiteral("logins"), QStringLiteral("utf8_café")}));
 
         // The reader's connection, as the server sees it while it is open.
-        OdbcSession admin(adminConnection(source));
-        QVERIFY(admin.isConnected());
-        QVERIFY(SQL_SUCCEEDED(admin.exec(
-            QStringLiteral("SELECT l.search_path FROM pg_stat_activity a JOIN app.logins l ON l.pid = a.pid AND "
-                           "l.application_name = a.application_name WHERE a.application_name = '%1' AND "
-                           "a.datname = current_database()")
-                .arg(applicationName))));
-        QVERIFY2(SQL_SUCCEEDED(SQLFetch(admin.statement())),
-                 "no open connection of the reader with the data source's application name ran its ConnSettings");
-        // The refused first login of a MULE_INTERNAL database may not have
-        // left yet; it ran them too.
-        do
-            QCOMPARE(qGetStringData(admin.statement(), 0).text, QStringLiteral("app"));
-        while (SQL_SUCCEEDED(SQLFetch(admin.statement())));
+        verifyServerSawOwnSettings(source, applicationName, searchPath);
+    }
+
+    // A pqopt that libpq cannot read is refused before the driver is called,
+    // naming the data source and what is wrong (libpq's own refusal names
+    // neither; an open quote would take in the reader's client encoding).
+    void optionsLibpqCannotReadAreRefused_data()
+    {
+        QTest::addColumn<QString>("dsn");
+        QTest::addColumn<QString>("problem");
+        for (const char* driver : {"PostgreSQL Unicode", "PostgreSQL ANSI"}) {
+            for (const auto& refused : kRefusedOptions) {
+                const QString dsn = refusedDataSource(driver, refused.tag);
+                QTest::addRow("%s", qPrintable(dsn)) << dsn << refused.problem;
+            }
+        }
+    }
+
+    void optionsLibpqCannotReadAreRefused()
+    {
+        QFETCH(QString, dsn);
+        QFETCH(QString, problem);
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        QVERIFY(!info.connect(dsn, m_server.user, m_server.password));
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().kind, DbInfoMessage::Kind::ConnectionError);
+        const QString& text = boxes.shown.first().text;
+        QVERIFY2(text.contains(problem.toHtmlEscaped()), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("(\"pqopt\") of the data source \"%1\"").arg(dsn).toHtmlEscaped()),
+                 qPrintable(text));
+        QVERIFY(info.getConnectionDSN().isEmpty());
+    }
+
+    // The length check counts the longer string the driver may be handed:
+    // the connect again in a MULE_INTERNAL database's own bytes, with the
+    // data source's ConnSettings and the reader's after them. A file data
+    // source hands all its keys over in the string, a long Description too.
+    // At the limit it is handed over and its settings reach the server; one
+    // over, the reader says so, though the first login's string fits, and
+    // the driver is never called.
+    void retryStringIsBoundedBeforeTheDriver_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("at the limit") << DatabaseInfo::kMaxConnectionStringLength;
+        QTest::newRow("one over") << DatabaseInfo::kMaxConnectionStringLength + 1;
+    }
+
+    void retryStringIsBoundedBeforeTheDriver()
+    {
+        QFETCH(int, length);
+        const Database& source = kDatabases[2];
+        QCOMPARE(source.encoding, QStringLiteral("MULE_INTERNAL"));
+        const QString name = QStringLiteral("own_long_%1").arg(length);
+        const QString path = m_dir.filePath(QStringLiteral("long %1.dsn").arg(length));
+        const OdbcIni::Keys own = ownKeys(name, "written");
+        // The strings the driver is handed, first without the Description's text.
+        const auto handed = [&](qsizetype* first, qsizetype* again) {
+            QString problem;
+            const QString keys =
+                DatabaseInfo::fileDataSourceConnectionString(path, m_server.user, m_server.password, &problem);
+            const DataSourceDriver driver = DataSourceDriver::fromConnectionString(keys);
+            *first = keys.size() + driver.loginKeywords().size();
+            *again = *first + driver.ownBytesKeywords().size();
+        };
+        qsizetype first = 0;
+        qsizetype again = 0;
+        QVERIFY(writeFileDataSource(path, source, own + OdbcIni::Keys{{QStringLiteral("Description"), QString()}}));
+        handed(&first, &again);
+        QVERIFY(again < length);
+        QVERIFY(writeFileDataSource(
+            path, source,
+            own + OdbcIni::Keys{{QStringLiteral("Description"), QString(length - again, QLatin1Char('d'))}}));
+        handed(&first, &again);
+        QCOMPARE(again, qsizetype(length));
+        QVERIFY(first < DatabaseInfo::kMaxConnectionStringLength);
+
+        DatabaseInfo info(nullptr);
+        MessageRecorder boxes;
+        boxes.attach(info);
+        const bool connected = info.connect(path, m_server.user, m_server.password);
+        if (length <= DatabaseInfo::kMaxConnectionStringLength) {
+            QVERIFY2(connected, qPrintable(boxes.allText()));
+            QCOMPARE(info.clientEncoding(), source.readIn);
+            QVERIFY2(boxes.shown.isEmpty(), qPrintable(boxes.allText()));
+            verifyServerSawOwnSettings(source, name);
+            return;
+        }
+        QVERIFY(!connected);
+        QCOMPARE(boxes.shown.size(), 1);
+        QCOMPARE(boxes.shown.first().kind, DbInfoMessage::Kind::ConnectionError);
+        QVERIFY2(boxes.shown.first().text.contains(
+                     QStringLiteral("The connection string of the data source has %1 characters; at most %2 are "
+                                    "accepted.")
+                         .arg(length)
+                         .arg(DatabaseInfo::kMaxConnectionStringLength)),
+                 qPrintable(boxes.allText()));
+        QCOMPARE(loginsNoted(source, name), 0);
     }
 };
 

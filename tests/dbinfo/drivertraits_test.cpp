@@ -78,6 +78,7 @@ TEST(DriverTraits, SemicolonsRefusedOnlyWhereBracesAreNot)
 // percent-encoded, the last key counts, in any case or by its short form).
 TEST(DriverTraits, PostgresKeywordsJoinTheSourcesOwn)
 {
+    const char* kAsciiSettings = ";ConnSettings={SET client_encoding TO 'SQL_ASCII'}";
     struct Case
     {
         const char* connectionString;
@@ -96,10 +97,24 @@ TEST(DriverTraits, PostgresKeywordsJoinTheSourcesOwn)
          ";ConnSettings={SET search_path TO app;SET client_encoding TO 'SQL_ASCII'}"},
         {"Driver=PostgreSQL Unicode;pqopt=application_name=first;D5={application_name=second};A6={SET search_path TO "
          "app}",
-         ";pqopt={application_name=second client_encoding=SQL_ASCII}",
+         ";pqopt={application_name='second' client_encoding=SQL_ASCII}",
          ";ConnSettings={SET search_path TO app;SET client_encoding TO 'SQL_ASCII'}"},
         {"Driver=PostgreSQL Unicode;pqopt={ };ConnSettings=", ";pqopt={client_encoding=SQL_ASCII}",
          ";ConnSettings={SET client_encoding TO 'SQL_ASCII'}"},
+        // libpq's reading of theirs is kept, and nothing of theirs can take
+        // ours in: a bare value ending in a backslash would escape the blank
+        // before ours, an empty value at the end would become ours.
+        {"Driver=PostgreSQL Unicode;pqopt={application_name=g\\}",
+         ";pqopt={application_name='g' client_encoding=SQL_ASCII}", kAsciiSettings},
+        {"Driver=PostgreSQL Unicode;pqopt={fallback_application_name=x application_name=}",
+         ";pqopt={fallback_application_name='x' application_name='' client_encoding=SQL_ASCII}", kAsciiSettings},
+        {"Driver=PostgreSQL Unicode;pqopt={fallback_application_name=x application_name=  }",
+         ";pqopt={fallback_application_name='x' application_name='' client_encoding=SQL_ASCII}", kAsciiSettings},
+        {"Driver=PostgreSQL Unicode;pqopt={ application_name = a\\ b\tsslmode='prefer'  options='-c x=\\'y\\'' }",
+         ";pqopt={application_name='a b' sslmode='prefer' options='-c x=\\'y\\'' client_encoding=SQL_ASCII}",
+         kAsciiSettings},
+        {"Driver=PostgreSQL Unicode;pqopt={sslkey='/k\\\\d\\'s' application_name=caf\u00e9}}}",
+         ";pqopt={sslkey='/k\\\\d\\'s' application_name='caf\u00e9}}' client_encoding=SQL_ASCII}", kAsciiSettings},
         {"Driver=MariaDB Unicode;pqopt=application_name=x;ConnSettings=SET+a", "", ""},
     };
     for (const Case& c : cases) {
@@ -107,6 +122,51 @@ TEST(DriverTraits, PostgresKeywordsJoinTheSourcesOwn)
         const DataSourceDriver driver = DataSourceDriver::fromConnectionString(QString::fromUtf8(c.connectionString));
         EXPECT_EQ(driver.loginKeywords().toStdString(), c.loginKeywords);
         EXPECT_EQ(driver.ownBytesKeywords().toStdString(), c.ownBytesKeywords);
+    }
+}
+
+// A data source's own pqopt that libpq cannot read is refused before the
+// driver is called, saying where it goes wrong; libpq would refuse the login
+// with words naming neither the data source nor the entry, and an open quote
+// would take in the client encoding added after it.
+TEST(DriverTraits, PostgresOptionsLibpqCannotReadAreRefused)
+{
+    struct Case
+    {
+        const char* connectionString;
+        const char* problem; // a part of the refusal; empty: none
+    };
+    const Case cases[] = {
+        {"Driver=PostgreSQL Unicode;pqopt={application_name='abc}",
+         "the value of \"application_name\" opens a quote (') that is never closed"},
+        {"Driver=PostgreSQL ANSI;pqopt={sslmode=prefer application_name='a\\' b\\'}",
+         "the value of \"application_name\" opens a quote"},
+        {"Driver=PostgreSQL Unicode;pqopt={sslmode=prefer application_name}",
+         "hold \"application_name\" with no \"=\""},
+        {"Driver=PostgreSQL Unicode;pqopt={sslmode =prefer keepalives  }", "hold \"keepalives\" with no \"=\""},
+        // Read by the driver percent-encoded: "b+c" stands alone.
+        {"Driver=PostgreSQL Unicode;pqopt=application_name=a+b%2Bc", "hold \"b+c\" with no \"=\""},
+        {"Driver=PostgreSQL Unicode;pqopt={postgresql://h/db?sslmode=prefer}", "are written as a connection URI"},
+        {"Driver=PostgreSQL Unicode;pqopt={postgres://h}", "are written as a connection URI"},
+        {"Driver=PostgreSQL Unicode;pqopt={application_name=g\\}", ""},
+        {"Driver=PostgreSQL Unicode;pqopt={ application_name = 'a b' }", ""},
+        {"Driver=PostgreSQL Unicode;pqopt={application_name=it's}", ""},
+        {"Driver=PostgreSQL Unicode;pqopt={application_name=}", ""},
+        {"Driver=PostgreSQL Unicode;pqopt={   }", ""},
+        // Their own drivers read no pqopt.
+        {"Driver=MariaDB Unicode;pqopt={application_name='abc}", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.connectionString);
+        const DataSourceDriver driver = DataSourceDriver::fromConnectionString(QString::fromUtf8(c.connectionString));
+        const QString problem = driver.problemBeforeConnect(QStringLiteral("Sales \u00e9"));
+        if (*c.problem == '\0') {
+            EXPECT_TRUE(problem.isEmpty()) << problem.toStdString();
+            continue;
+        }
+        EXPECT_TRUE(problem.contains(QString::fromUtf8(c.problem))) << problem.toStdString();
+        EXPECT_TRUE(problem.contains(QStringLiteral("(\"pqopt\") of the data source \"Sales \u00e9\"")))
+            << problem.toStdString();
     }
 }
 
