@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace HolliskTest {
 
@@ -77,6 +79,13 @@ bool needsUnprivilegedRerun();
 ChildRun rerunUnprivileged(const QString& function, const QString& dataTag);
 // The same with the child's environment given (its home and folders still replace those in it).
 ChildRun rerunUnprivileged(const QString& function, const QString& dataTag, const QProcessEnvironment& environment);
+
+// What a run of this program with `environment` must reach as another user:
+// the program's folder (it holds the programs the tests start) and the paths
+// the tests' variables name (HOLLISK_*: the sources, the short temporary
+// root; the home, the temporary, runtime and ODBC folders); for
+// PassablePaths (passablepaths.h).
+std::vector<std::string> pathsOfThisProgramRun(const QProcessEnvironment& environment);
 
 // The system's text for an error number, as QFile reports it.
 QString systemReason(int errorNumber);
