@@ -53,6 +53,15 @@ string(MD5 _hollisk_build_hash "${CMAKE_BINARY_DIR}")
 string(SUBSTRING "${_hollisk_build_hash}" 0 12 _hollisk_build_hash)
 set(HOLLISK_TEST_SHORT_TMPDIR /tmp/hollisk-${_hollisk_build_hash})
 
+# Where programs started by the tests of the sanitizer build leave their
+# sanitizer reports (the engine stand-in, tests/engine), each test's under a
+# prefix of its own, so that tests/support/check-sanitizer-reports can name
+# the test that started the program and run it again.
+if(HOLLISK_SANITIZE)
+  set(HOLLISK_SANITIZER_REPORT_DIR ${CMAKE_BINARY_DIR}/sanitizer-reports)
+  file(MAKE_DIRECTORY ${HOLLISK_SANITIZER_REPORT_DIR})
+endif()
+
 # hollisk_test_tmpdir(VAR NAME): the temporary folder (TMPDIR) of the test NAME,
 # in its home.
 function(hollisk_test_tmpdir var name)
@@ -82,6 +91,12 @@ function(hollisk_test_environment var name)
     "ODBCSYSINI=${HOLLISK_TEST_ODBC_DIR}" "HOLLISK_TEST_SHORT_TMPDIR=${HOLLISK_TEST_SHORT_TMPDIR}"
     "QT_FATAL_CRITICALS=1"
     PARENT_SCOPE)
+  if(HOLLISK_SANITIZE)
+    # The report files are named PREFIX.PROGRAM.PID: the test's name, made
+    # safe in a file name.
+    string(REGEX REPLACE "[^A-Za-z0-9._-]" "_" report_name "${name}")
+    set(${var} ${${var}} "HOLLISK_SANITIZER_REPORT_PREFIX=${HOLLISK_SANITIZER_REPORT_DIR}/${report_name}" PARENT_SCOPE)
+  endif()
 endfunction()
 
 # hollisk_test_home(NAME...): the environment of hollisk_test_environment for

@@ -102,6 +102,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef DUNMERE_STANDIN_SANITIZER_LOG
+#include <sanitizer/common_interface_defs.h>
+#endif
+
 namespace {
 
 int g_lineDelayMs = 0;
@@ -831,6 +835,13 @@ void recordEnvironment()
 
 int main(int argc, char* argv[])
 {
+#ifdef DUNMERE_STANDIN_SANITIZER_LOG
+    // Under ctest the reports go below the prefix of the test that started
+    // us (TEST.Dunmere), so that they name it; the sanitizer adds ".PID".
+    const QByteArray reportPrefix = qgetenv("HOLLISK_SANITIZER_REPORT_PREFIX");
+    if (!reportPrefix.isEmpty())
+        __sanitizer_set_report_path((reportPrefix + ".Dunmere").constData());
+#endif
     recordEnvironment();
     if (qEnvironmentVariable("DUNMERE_STANDIN_MODE") == QLatin1String("list-fds"))
         listOpenDescriptors();

@@ -582,18 +582,32 @@ TEST_F(TaskTest, ProcessesTheEngineDidNotStartStay)
     ASSERT_TRUE(own.waitForStarted());
     qint64 detached = 0;
     ASSERT_TRUE(QProcess::startDetached("/bin/sleep", {"60"}, QString(), &detached));
-    for (const char* modeName : {"helper:setsid:exit:0", "helper:shell-job:hang"}) {
-        StandinMode mode(modeName);
+    // An engine that ends by itself is left to end: one ended at once while
+    // it ends would die in the sanitizers' leak check and leave a report cut
+    // short.
+    struct Case
+    {
+        const char* mode;
+        bool endsItself;
+    };
+    for (const Case& c : {Case{"helper:setsid:exit:0", true}, Case{"helper:shell-job:hang", false}}) {
+        StandinMode mode(c.mode);
         auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
         QSignalSpy output(task.get(), &Task::flashStandardOutErr);
+        QSignalSpy finished(task.get(), &Task::executionFinished);
         task->execute();
         const SpawnedProcesses spawned = awaitSpawned(output);
-        ASSERT_NE(spawned.child, 0) << modeName << ": " << joined(output).toStdString();
-        EXPECT_TRUE(waitUntilEnded(spawned.child, 0) || (task->terminate(), waitUntilEnded(spawned.child, kWaitMs)))
-            << modeName;
+        ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
+        if (c.endsItself)
+            EXPECT_TRUE(finished.count() == 1 || finished.wait(kWaitMs)) << c.mode;
+        else
+            task->terminate();
+        EXPECT_TRUE(waitUntilEnded(spawned.child, kWaitMs))
+            << c.mode << ": the helper " << spawned.child << " lives on";
+        EXPECT_TRUE(waitUntilEnded(spawned.engine, kWaitMs)) << c.mode;
         task.reset();
-        EXPECT_TRUE(processRuns(own.processId())) << modeName;
-        EXPECT_TRUE(processRuns(detached)) << modeName;
+        EXPECT_TRUE(processRuns(own.processId())) << c.mode;
+        EXPECT_TRUE(processRuns(detached)) << c.mode;
     }
     ::kill(pid_t(detached), SIGKILL);
     own.kill();

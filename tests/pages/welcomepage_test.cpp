@@ -10,6 +10,7 @@
 #include "dbinfo/utf8environment.h"
 #include "failingfilesystem.h"
 #include "pages/welcomepage.h"
+#include "passablepaths.h"
 #include "tests/pages/projectdirectoryholder.h"
 #include "wizardfixture.h"
 
@@ -71,14 +72,22 @@ public:
             gid = entry->pw_gid;
         }
         const bool drop = uid != ::geteuid();
-        m_process.setChildProcessModifier([uid, gid, mask, drop] {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kHoldVariable), directory);
+        // The account reaches this program and the folder wherever the
+        // checkout is (passablepaths.h).
+        if (drop)
+            m_way =
+                std::make_unique<HolliskTest::PassablePaths>(HolliskTest::pathsOfThisProgramRun(environment), uid, gid);
+        HolliskTest::PassablePaths* way = m_way.get();
+        m_process.setChildProcessModifier([uid, gid, mask, drop, way] {
+            if (way && !way->apply())
+                ::_exit(124);
             const gid_t groups[] = {sharedGroup()};
             if (drop && (::setgroups(1, groups) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0))
                 ::_exit(125);
             ::umask(mask);
         });
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kHoldVariable), directory);
         m_process.setProcessEnvironment(environment);
         m_process.start(QCoreApplication::applicationFilePath(), QStringList());
         if (!m_process.waitForStarted())
@@ -99,6 +108,8 @@ public:
         m_process.waitForFinished();
         if (m_process.exitCode() == 125)
             return QStringLiteral("could not become the account");
+        if (m_process.exitCode() == 124)
+            return QStringLiteral("could not open the way to the build for the account (no mount namespace)");
         return QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
     }
 
@@ -112,12 +123,12 @@ public:
     }
 
 private:
+    std::unique_ptr<HolliskTest::PassablePaths> m_way;
     QProcess m_process;
     QString m_whyNot;
 };
 
-// Why this program cannot run as each of `accounts` (who must be able to
-// reach the build folder); empty when it can.
+// Why this program cannot run as each of `accounts`; empty when it can.
 QString whyNotRunnableAs(const QStringList& accounts)
 {
     if (::geteuid() != 0)

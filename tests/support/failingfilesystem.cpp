@@ -1,12 +1,15 @@
 #include "failingfilesystem.h"
 
+#include "passablepaths.h"
 #include "shorttemporarydir.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cerrno>
@@ -20,6 +23,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <string>
+#include <vector>
 
 namespace HolliskTest {
 
@@ -163,8 +169,10 @@ ChildRun runSelected(QProcess& process, QProcessEnvironment environment, const Q
     return run;
 }
 
-// What the child exits with when it cannot give up root.
+// What the child exits with when it cannot give up root, or cannot open the
+// way to what it needs first.
 constexpr int kCannotDropPrivileges = 125;
+constexpr int kCannotOpenTheWay = 124;
 
 } // namespace
 
@@ -234,17 +242,52 @@ ChildRun rerunUnprivileged(const QString& function, const QString& dataTag, cons
     for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
         environment.remove(QString::fromLatin1(name));
 
+    // Below a folder that user may not pass (a home of mode 0700) the child
+    // opens the way in a mount namespace of its own first.
+    PassablePaths way(pathsOfThisProgramRun(environment), uid, gid);
+    if (!way.errorString().empty()) {
+        ChildRun run;
+        run.whyNot = QStringLiteral("cannot open the way to the build for the user \"nobody\": %1")
+                         .arg(QString::fromStdString(way.errorString()));
+        return run;
+    }
     QProcess process;
-    process.setChildProcessModifier([uid, gid] {
+    process.setChildProcessModifier([uid, gid, &way] {
+        if (!way.apply())
+            ::_exit(kCannotOpenTheWay);
         if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
             ::_exit(kCannotDropPrivileges);
     });
     ChildRun run = runSelected(process, environment, function, dataTag);
-    if (run.whyNot.isEmpty() && run.exitCode == kCannotDropPrivileges)
+    if (run.whyNot.isEmpty() && run.exitCode == kCannotDropPrivileges) {
         run.whyNot = QStringLiteral("cannot become the user \"nobody\"");
-    else if (!run.whyNot.isEmpty())
-        run.whyNot += QStringLiteral(" (as the user \"nobody\", who must be able to reach the build folder)");
+    } else if (run.whyNot.isEmpty() && run.exitCode == kCannotOpenTheWay) {
+        const std::vector<std::string> closed = way.closedFolders();
+        run.whyNot = QStringLiteral("the user \"nobody\" cannot pass %1 on the way to the build, and no mount "
+                                    "namespace could open it here (it needs the right to mount)")
+                         .arg(QString::fromStdString(closed.empty() ? std::string() : closed.front()));
+    } else if (!run.whyNot.isEmpty()) {
+        run.whyNot += QStringLiteral(" (as the user \"nobody\")");
+    }
     return run;
+}
+
+std::vector<std::string> pathsOfThisProgramRun(const QProcessEnvironment& environment)
+{
+    std::vector<std::string> paths{QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()};
+    const QStringList names = environment.keys();
+    for (const QString& name : names) {
+        const bool ours = name.startsWith(QLatin1String("HOLLISK_")) || name == QLatin1String("HOME") ||
+                          name == QLatin1String("TMPDIR") || name == QLatin1String("XDG_RUNTIME_DIR") ||
+                          name == QLatin1String("ODBCINI") || name == QLatin1String("ODBCSYSINI");
+        const QString value = environment.value(name);
+        if (!ours || !value.startsWith(QLatin1Char('/')))
+            continue;
+        // A file still to be made (a prefix, a settings file) lies in a folder that is there.
+        const QFileInfo path(value);
+        paths.push_back(QFile::encodeName(path.exists() ? value : path.absolutePath()).toStdString());
+    }
+    return paths;
 }
 
 bool isChildRun()

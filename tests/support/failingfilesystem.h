@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace HolliskTest {
 
@@ -71,12 +73,21 @@ bool isChildRun();
 // Root ignores file modes, so as root rerunInChild's child runs as the user
 // "nobody" instead, with a home of its own and its runtime and temporary
 // folders in it, and a short temporary root of its own (shorttemporarydir.h)
-// in root's, so tests that call it need the fixture "short_tmpdir"; run the
-// row directly when needsUnprivilegedRerun() is false.
+// in root's, so tests that call it need the fixture "short_tmpdir"; below a
+// folder that user cannot pass the child opens the way to the program and
+// the paths of pathsOfThisProgramRun() first (passablepaths.h). Run the row
+// directly when needsUnprivilegedRerun() is false.
 bool needsUnprivilegedRerun();
 ChildRun rerunUnprivileged(const QString& function, const QString& dataTag);
 // The same with the child's environment given (its home and folders still replace those in it).
 ChildRun rerunUnprivileged(const QString& function, const QString& dataTag, const QProcessEnvironment& environment);
+
+// What a run of this program with `environment` must reach as another user:
+// the program's folder (it holds the programs the tests start) and the paths
+// the tests' variables name (HOLLISK_*: the sources, the short temporary
+// root; the home, the temporary, runtime and ODBC folders); for
+// PassablePaths (passablepaths.h).
+std::vector<std::string> pathsOfThisProgramRun(const QProcessEnvironment& environment);
 
 // The system's text for an error number, as QFile reports it.
 QString systemReason(int errorNumber);

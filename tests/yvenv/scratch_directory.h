@@ -2,6 +2,8 @@
 // A fresh directory under the temporary directory, removed with its content
 // at the end of a test, and a way to run checks as an unprivileged user.
 
+#include "passablepaths.h"
+
 #include <grp.h>
 #include <pwd.h>
 #include <stdlib.h>
@@ -69,8 +71,9 @@ constexpr int kNoUnprivilegedRun = 125;
 
 // Root ignores permission bits, so as root the checks run in a child process
 // that has become "nobody"; the scratch directory is handed to that user
-// first. Returns the checks' result (the child's exit status; keep it below
-// 125), or kNoUnprivilegedRun.
+// first, and below a folder that user may not pass the child opens the way to
+// it in a mount namespace of its own (passablepaths.h). Returns the checks'
+// result (the child's exit status; keep it below 125), or kNoUnprivilegedRun.
 inline int runUnprivileged(const ScratchDirectory& scratch, const std::function<int()>& checks)
 {
     if (::geteuid() != 0)
@@ -88,11 +91,15 @@ inline int runUnprivileged(const ScratchDirectory& scratch, const std::function<
     if (::chown(scratch.path().c_str(), uid, gid) != 0)
         return kNoUnprivilegedRun;
 
+    HolliskTest::PassablePaths way({scratch.path()}, uid, gid);
+    if (!way.errorString().empty())
+        return kNoUnprivilegedRun;
+
     const pid_t child = ::fork();
     if (child < 0)
         return kNoUnprivilegedRun;
     if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
+        if (!way.apply() || ::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
             ::access(scratch.path().c_str(), R_OK | W_OK | X_OK) != 0)
             ::_exit(kNoUnprivilegedRun);
         ::_exit(checks());
