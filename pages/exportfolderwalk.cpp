@@ -2,10 +2,10 @@
 
 #include <QList>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-#include <string>
 #include <utility>
 
 #include <fcntl.h>
@@ -23,28 +23,25 @@ bool isDotOrDotDot(const char* name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-// The folder `path` (names without "..") below `folder`, no link followed.
-int openBeneath(int folder, const char* path)
+// The folder `path` (names without "..") below `folder`, no link followed;
+// -1 with `refused` set where the system has no openat2
+// (a kernel before 5.6) or a sandbox forbids it.
+int openBeneath(int folder, const char* path, bool* refused)
 {
     open_how how{};
     how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
     how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
     const long opened = ::syscall(SYS_openat2, folder, path, &how, sizeof how);
-    if (opened >= 0 || (errno != ENOSYS && errno != EPERM))
-        return int(opened);
-    // A kernel before 5.6, or a sandbox that forbids the call: name by name.
-    int at = ::dup(folder);
-    for (const char* name = path; at >= 0 && *name != '\0';) {
-        const char* end = std::strchr(name, '/');
-        const std::string part(name, end ? size_t(end - name) : std::strlen(name));
-        const int next = ::openat(at, part.c_str(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        const int error = errno;
-        ::close(at);
-        errno = error;
-        at = next;
-        name = end ? end + 1 : name + part.size();
-    }
-    return at;
+    *refused = opened < 0 && (errno == ENOSYS || errno == EPERM);
+    return int(opened);
+}
+
+// Closes `folder` keeping errno as it was.
+void closeKeepingError(int folder)
+{
+    const int error = errno;
+    ::close(folder);
+    errno = error;
 }
 
 // What a path lookup says when a folder on the way is simply not there (any
@@ -52,6 +49,14 @@ int openBeneath(int folder, const char* path)
 bool meansLeft(int error)
 {
     return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EXDEV || error == EAGAIN;
+}
+
+bool isFolder(int folder, dev_t device, ino_t inode)
+{
+    struct stat info
+    {
+    };
+    return ::fstat(folder, &info) == 0 && info.st_dev == device && info.st_ino == inode;
 }
 
 } // namespace
@@ -156,7 +161,7 @@ bool ExportFolderWalk::stepFiles()
         return errno == ENOENT || fail(name, errno);
     if (S_ISDIR(info.st_mode))
         return true;
-    switch (removeInPlace(m_export, m_exportDevice, m_exportInode, -1, name, 0, name)) {
+    switch (removeInPlace(m_export, m_exportDevice, m_exportInode, 0, -1, name, 0, name)) {
     case Removal::Done:
         return true;
     case Removal::Left:
@@ -196,8 +201,8 @@ bool ExportFolderWalk::enter(int parent, const QByteArray& name)
     const auto unlinkEntry = [&] {
         const bool inExport = m_levels.empty();
         switch (removeInPlace(parent, inExport ? m_exportDevice : m_levels.back().device,
-                              inExport ? m_exportInode : m_levels.back().inode, inExport ? -1 : m_path.size(), name, 0,
-                              entryPath(name))) {
+                              inExport ? m_exportInode : m_levels.back().inode, m_levels.size(),
+                              inExport ? -1 : m_path.size(), name, 0, entryPath(name))) {
         case Removal::Done:
             return handled();
         case Removal::Left:
@@ -263,7 +268,7 @@ bool ExportFolderWalk::leave()
     const int nameLength = m_levels.back().nameLength;
     const QByteArray name = m_path.right(nameLength);
     const qsizetype upLength = above ? -1 : m_path.size() - nameLength - 1;
-    const Removal removal = removeInPlace(up, device, inode, upLength, name, AT_REMOVEDIR, m_path);
+    const Removal removal = removeInPlace(up, device, inode, m_levels.size() - 1, upLength, name, AT_REMOVEDIR, m_path);
     if (removal != Removal::Done) {
         ::close(up);
         return removal == Removal::Left && walkAgain(false);
@@ -278,12 +283,12 @@ bool ExportFolderWalk::leave()
     return openListing(up, m_levels.back().resumeAt);
 }
 
-ExportFolderWalk::Removal ExportFolderWalk::removeInPlace(int folder, dev_t device, ino_t inode, qsizetype pathLength,
-                                                          const QByteArray& name, int flags,
+ExportFolderWalk::Removal ExportFolderWalk::removeInPlace(int folder, dev_t device, ino_t inode, size_t depth,
+                                                          qsizetype pathLength, const QByteArray& name, int flags,
                                                           const QByteArray& shownPath)
 {
     int error = 0;
-    if (!inPlace(device, inode, pathLength, &error)) {
+    if (!inPlace(folder, device, inode, depth, pathLength, &error)) {
         if (error == 0)
             return Removal::Left;
         fail(shownPath, error);
@@ -296,17 +301,35 @@ ExportFolderWalk::Removal ExportFolderWalk::removeInPlace(int folder, dev_t devi
     return Removal::Failed;
 }
 
-bool ExportFolderWalk::inPlace(dev_t device, ino_t inode, qsizetype pathLength, int* error) const
+bool ExportFolderWalk::inPlace(int folder, dev_t device, ino_t inode, size_t depth, qsizetype pathLength,
+                               int* error) const
 {
     *error = 0;
+    const auto leftOrFailed = [error] {
+        if (!meansLeft(errno))
+            *error = errno;
+        return false;
+    };
+    // `Export` by its name in the project directory.
     int at = ::open(m_projectPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
-    // "Export/" and the path below it, in pieces of whole names the system takes.
+    if (at >= 0) {
+        const int exportFolder = ::openat(at, "Export", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        closeKeepingError(at);
+        at = exportFolder;
+    }
+    if (at < 0)
+        return leftOrFailed();
+    if (!isFolder(at, m_exportDevice, m_exportInode) || depth == 0) {
+        const bool same = depth == 0 && isFolder(at, device, inode);
+        ::close(at);
+        return same;
+    }
+    // The path below it, in pieces of whole names the system takes.
     char piece[PATH_MAX];
-    std::memcpy(piece, "Export", 6);
-    size_t used = 6;
     const char* rest = m_path.constData();
-    size_t left = pathLength > 0 ? size_t(pathLength) : 0;
-    while (at >= 0) {
+    size_t left = size_t(pathLength);
+    while (left > 0) {
+        size_t used = 0;
         while (left > 0) {
             const auto* slash = static_cast<const char*>(std::memchr(rest, '/', left));
             const size_t length = slash ? size_t(slash - rest) : left;
@@ -324,24 +347,46 @@ bool ExportFolderWalk::inPlace(dev_t device, ino_t inode, qsizetype pathLength, 
             }
         }
         piece[used] = '\0';
-        const int next = openBeneath(at, piece);
-        const int lookup = errno;
-        ::close(at);
-        errno = lookup;
+        bool refused = false;
+        const int next = openBeneath(at, piece, &refused);
+        closeKeepingError(at);
+        if (refused)
+            return climbsToExport(folder, depth, error);
         at = next;
-        if (left == 0)
-            break;
-        used = 0;
+        if (at < 0)
+            return leftOrFailed();
     }
-    if (at < 0) {
-        if (!meansLeft(errno))
-            *error = errno;
-        return false;
+    const bool same = isFolder(at, device, inode);
+    ::close(at);
+    return same;
+}
+
+bool ExportFolderWalk::climbsToExport(int folder, size_t depth, int* error) const
+{
+    // Each ".." is the folder's true parent, never a link's: `depth` of them
+    // from the folder lead to `Export` as long as no folder on the way has
+    // left its place below it. Cheap however deep, unlike looking up each
+    // name from the top for each removal.
+    char climb[PATH_MAX];
+    constexpr size_t kMostSteps = (sizeof climb - 1) / 3;
+    int at = -1;
+    for (size_t left = depth; left > 0;) {
+        const size_t steps = std::min(left, kMostSteps);
+        for (size_t step = 0; step < steps; ++step)
+            std::memcpy(climb + 3 * step, "../", 3);
+        climb[3 * steps - 1] = '\0';
+        const int next = ::openat(at < 0 ? folder : at, climb, O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (at >= 0)
+            closeKeepingError(at);
+        at = next;
+        if (at < 0) {
+            if (!meansLeft(errno))
+                *error = errno;
+            return false;
+        }
+        left -= steps;
     }
-    struct stat info
-    {
-    };
-    const bool same = ::fstat(at, &info) == 0 && info.st_dev == device && info.st_ino == inode;
+    const bool same = isFolder(at, m_exportDevice, m_exportInode);
     ::close(at);
     return same;
 }
@@ -350,7 +395,7 @@ bool ExportFolderWalk::walkAgain(bool upWentElsewhere)
 {
     closeListing();
     int error = 0;
-    if (!inPlace(m_exportDevice, m_exportInode, -1, &error))
+    if (!inPlace(m_export, m_exportDevice, m_exportInode, 0, -1, &error))
         return error != 0 ? fail(QByteArray(), error) : done();
     const QList<QByteArray> names = m_path.split('/');
     int folder = m_export;

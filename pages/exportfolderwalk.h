@@ -5,10 +5,11 @@
 // works relative to a folder it opened itself, so an entry swapped for a link
 // meanwhile is removed itself, never what it points to. Before each removal
 // the folder it is made in is looked up again by its path from the project
-// directory, without links, and must be the one opened: what leaves
-// `Export` meanwhile (moved out, or a folder above it, or `Export` itself,
-// or the project directory) keeps all it holds, but for the one entry being
-// removed in that instant.
+// directory, without links, and must be the one opened; where openat2 is
+// refused, `Export` is looked up so and the folder must lead back up to it
+// by as many "..". What leaves `Export` meanwhile (moved out, or a folder
+// above it, or `Export` itself, or the project directory) keeps all it
+// holds, but for the one entry being removed in that instant.
 //
 // Open files and memory stay bounded whatever the depth: one folder is open
 // at a time (besides `Export`), and going back up reopens ".." and checks by
@@ -92,15 +93,18 @@ private:
     // Leaves the emptied folder and removes it.
     bool leave();
     // Removes `name` (with `flags` of unlinkat) from `folder`, the folder
-    // `device`/`inode` named by the first `pathLength` bytes of the path
-    // below `Export` (-1: `Export` itself), once it is seen still there.
-    // Else it fails naming `shownPath`.
-    Removal removeInPlace(int folder, dev_t device, ino_t inode, qsizetype pathLength, const QByteArray& name,
-                          int flags, const QByteArray& shownPath);
+    // `device`/`inode` `depth` levels below `Export` named by the first
+    // `pathLength` bytes of the path below it (-1: `Export` itself), once it
+    // is seen still there. Else it fails naming `shownPath`.
+    Removal removeInPlace(int folder, dev_t device, ino_t inode, size_t depth, qsizetype pathLength,
+                          const QByteArray& name, int flags, const QByteArray& shownPath);
     // Whether the project directory's `Export`, and the first `pathLength`
-    // bytes of the path below it, lead without a link to `device`/`inode`;
-    // `error` is set when that could not be told.
-    bool inPlace(dev_t device, ino_t inode, qsizetype pathLength, int* error) const;
+    // bytes of the path below it, lead without a link to
+    // `device`/`inode`, the folder open as `folder`; `error` is set when
+    // that could not be told.
+    bool inPlace(int folder, dev_t device, ino_t inode, size_t depth, qsizetype pathLength, int* error) const;
+    // Whether `depth` times ".." from `folder` is `Export`.
+    bool climbsToExport(int folder, size_t depth, int* error) const;
     // A folder on the way has left its place: walks down from `Export` again
     // as far as the folders are still the ones entered, and goes on there;
     // when `Export` itself has left, nothing more is removed. `upWentElsewhere`:
