@@ -56,6 +56,8 @@ void ExportFolderCleaner::cancel()
     m_running = false;
     m_failedPath.clear();
     m_reason.clear();
+    m_firstMountPath.clear();
+    m_mountCount = 0;
 }
 
 void ExportFolderCleaner::workerDone(quint64 generation)
@@ -76,5 +78,8 @@ void ExportFolderCleaner::takeOutcome()
         m_failedPath = entry.isEmpty() ? m_exportPath : m_exportPath + QLatin1Char('/') + QFile::decodeName(entry);
         m_reason = systemReason(m_walk->failedError());
     }
+    m_mountCount = qsizetype(m_walk->mountCount());
+    m_firstMountPath =
+        m_mountCount > 0 ? m_exportPath + QLatin1Char('/') + QFile::decodeName(m_walk->firstMount()) : QString();
     m_walk.reset();
 }

@@ -25,7 +25,7 @@ public:
     // 10 ms); otherwise finished() follows.
     bool start(const QString& projectDir);
     // Stops without finished(), waiting for the call of the file system
-    // under way, and forgets an earlier failure; what was removed stays
+    // under way, and forgets an earlier outcome; what was removed stays
     // removed.
     void cancel();
     bool isRunning() const { return m_running; }
@@ -34,6 +34,10 @@ public:
     // stayed (the first one) and the system's reason.
     QString failedPath() const { return m_failedPath; }
     QString reason() const { return m_reason; }
+    // After the end: the file systems mounted in the folder that were left
+    // as they are, the first one found and how many in all.
+    QString firstMountPath() const { return m_firstMountPath; }
+    qsizetype mountCount() const { return m_mountCount; }
 
 Q_SIGNALS:
     void finished();
@@ -46,6 +50,8 @@ private:
     QString m_exportPath;
     QString m_failedPath;
     QString m_reason;
+    QString m_firstMountPath;
+    qsizetype m_mountCount = 0;
     // Set while the thread goes on with the walk.
     bool m_running = false;
     quint64 m_generation = 0;

@@ -12,6 +12,7 @@
 #include <linux/openat2.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -23,14 +24,14 @@ bool isDotOrDotDot(const char* name)
     return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-// The folder `path` (names without "..") below `folder`, no link followed;
-// -1 with `refused` set where the system has no openat2
+// The folder `path` (names without "..") below `folder`, no link followed and
+// no mount crossed; -1 with `refused` set where the system has no openat2
 // (a kernel before 5.6) or a sandbox forbids it.
 int openBeneath(int folder, const char* path, bool* refused)
 {
     open_how how{};
     how.flags = O_PATH | O_DIRECTORY | O_CLOEXEC;
-    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | RESOLVE_NO_XDEV;
     const long opened = ::syscall(SYS_openat2, folder, path, &how, sizeof how);
     *refused = opened < 0 && (errno == ENOSYS || errno == EPERM);
     return int(opened);
@@ -50,6 +51,38 @@ bool meansLeft(int error)
 {
     return error == ENOENT || error == ENOTDIR || error == ELOOP || error == EXDEV || error == EAGAIN;
 }
+
+} // namespace
+
+// The entry `name` of `folder` (with AT_EMPTY_PATH: `folder` itself), its
+// link not followed; 0 or the system's error.
+int ExportFolderWalk::lookAt(int folder, const char* name, int flags, Look* look)
+{
+    struct statx info
+    {
+    };
+    if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW, STATX_TYPE | STATX_INO | STATX_MNT_ID, &info) == 0) {
+        look->mode = info.stx_mode;
+        look->device = makedev(info.stx_dev_major, info.stx_dev_minor);
+        look->inode = info.stx_ino;
+        look->mountKnown = (info.stx_mask & STATX_MNT_ID) != 0;
+        look->mount = info.stx_mnt_id;
+        return 0;
+    }
+    if (errno != ENOSYS && errno != EPERM)
+        return errno;
+    // Before statx (Linux 4.11), or a sandbox that forbids it: the device
+    // alone tells another file system.
+    struct stat plain
+    {
+    };
+    if (::fstatat(folder, name, &plain, flags | AT_SYMLINK_NOFOLLOW) != 0)
+        return errno;
+    *look = {plain.st_mode, plain.st_dev, plain.st_ino, false, 0};
+    return 0;
+}
+
+namespace {
 
 bool isFolder(int folder, dev_t device, ino_t inode)
 {
@@ -107,18 +140,19 @@ bool ExportFolderWalk::openExport()
     m_export = ::openat(project, "Export", kOpenFolder);
     const int error = errno;
     ::close(project);
-    struct stat info
-    {
-    };
     if (m_export < 0) {
         // No output folder, or a file or a link in its place: nothing to
         // remove, and nothing followed.
         return error != ENOENT && error != ENOTDIR && error != ELOOP && fail(QByteArray(), error);
     }
-    if (::fstat(m_export, &info) != 0)
-        return fail(QByteArray(), errno);
-    m_exportDevice = info.st_dev;
-    m_exportInode = info.st_ino;
+    Look look{};
+    if (const int lookError = lookAt(m_export, "", AT_EMPTY_PATH, &look); lookError != 0)
+        return fail(QByteArray(), lookError);
+    // `Export` may be a file system of its own: that is the one emptied.
+    m_exportDevice = look.device;
+    m_exportInode = look.inode;
+    m_exportMountKnown = look.mountKnown;
+    m_exportMount = look.mount;
     const int listed = ::dup(m_export);
     if (listed < 0)
         return fail(QByteArray(), errno);
@@ -154,13 +188,16 @@ bool ExportFolderWalk::stepFiles()
     const QByteArray name(entry->d_name);
     if (name.startsWith('.') || !name.contains('.'))
         return true;
-    struct stat info
-    {
-    };
-    if (::fstatat(m_export, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT || fail(name, errno);
-    if (S_ISDIR(info.st_mode))
+    Look look{};
+    if (const int error = lookAt(m_export, name.constData(), 0, &look); error != 0)
+        return error == ENOENT || fail(name, error);
+    if (S_ISDIR(look.mode))
         return true;
+    // A file of another file system bound there.
+    if (onOtherMount(look)) {
+        noteMount(name);
+        return true;
+    }
     switch (removeInPlace(m_export, m_exportDevice, m_exportInode, 0, -1, name, 0, name)) {
     case Removal::Done:
         return true;
@@ -190,7 +227,6 @@ bool ExportFolderWalk::stepReports()
     }
     if (isDotOrDotDot(entry->d_name))
         return true;
-    m_passEmpty = false;
     return enter(::dirfd(m_listing), QByteArray(entry->d_name));
 }
 
@@ -212,12 +248,16 @@ bool ExportFolderWalk::enter(int parent, const QByteArray& name)
         }
         return false;
     };
-    struct stat info
-    {
-    };
-    if (::fstatat(parent, name.constData(), &info, AT_SYMLINK_NOFOLLOW) != 0)
-        return errno == ENOENT ? handled() : fail(entryPath(name), errno);
-    if (!S_ISDIR(info.st_mode))
+    Look look{};
+    if (const int error = lookAt(parent, name.constData(), 0, &look); error != 0)
+        return error == ENOENT ? handled() : fail(entryPath(name), error);
+    // Seen to stay in an earlier pass over this folder: this pass goes on.
+    if (isKept(look))
+        return true;
+    if (onOtherMount(look))
+        return keepMount(look, name);
+    m_passEmpty = false;
+    if (!S_ISDIR(look.mode))
         return unlinkEntry();
     const int folder = ::openat(parent, name.constData(), kOpenFolder);
     if (folder < 0) {
@@ -226,10 +266,14 @@ bool ExportFolderWalk::enter(int parent, const QByteArray& name)
             return unlinkEntry();
         return errno == ENOENT ? handled() : fail(entryPath(name), errno);
     }
-    if (::fstat(folder, &info) != 0) {
-        const int error = errno;
+    if (const int error = lookAt(folder, "", AT_EMPTY_PATH, &look); error != 0) {
         ::close(folder);
         return fail(entryPath(name), error);
+    }
+    // Mounted there after the first look.
+    if (onOtherMount(look)) {
+        ::close(folder);
+        return keepMount(look, name);
     }
     if (!m_levels.empty()) {
         m_levels.back().resumeAt = ::telldir(m_listing);
@@ -238,9 +282,44 @@ bool ExportFolderWalk::enter(int parent, const QByteArray& name)
     if (!m_path.isEmpty())
         m_path += '/';
     m_path += name;
-    m_levels.push_back({info.st_dev, info.st_ino, 0, int(name.size())});
+    m_levels.push_back({look.device, look.inode, 0, int(name.size()), false});
     m_passEmpty = true;
     return openListing(folder, 0);
+}
+
+bool ExportFolderWalk::onOtherMount(const Look& look) const
+{
+    return look.device != m_exportDevice || (look.mountKnown && m_exportMountKnown && look.mount != m_exportMount);
+}
+
+bool ExportFolderWalk::isKept(const Look& look) const
+{
+    return std::any_of(m_kept.cbegin(), m_kept.cend(), [&](const Kept& kept) {
+        return kept.depth == m_levels.size() && kept.device == look.device && kept.inode == look.inode;
+    });
+}
+
+void ExportFolderWalk::noteMount(const QByteArray& relativePath)
+{
+    if (m_mountCount++ == 0)
+        m_firstMount = relativePath;
+}
+
+bool ExportFolderWalk::keepMount(const Look& look, const QByteArray& name)
+{
+    noteMount(entryPath(name));
+    // The reports folder itself: nothing of it is ours.
+    if (m_levels.empty())
+        return done();
+    m_levels.back().keeps = true;
+    m_kept.push_back({look.device, look.inode, m_levels.size()});
+    return true;
+}
+
+void ExportFolderWalk::forgetKeptBelow(size_t depth)
+{
+    m_kept.erase(std::remove_if(m_kept.begin(), m_kept.end(), [depth](const Kept& kept) { return kept.depth > depth; }),
+                 m_kept.end());
 }
 
 bool ExportFolderWalk::leave()
@@ -265,19 +344,29 @@ bool ExportFolderWalk::leave()
         return walkAgain(true);
     }
     closeListing();
-    const int nameLength = m_levels.back().nameLength;
-    const QByteArray name = m_path.right(nameLength);
-    const qsizetype upLength = above ? -1 : m_path.size() - nameLength - 1;
-    const Removal removal = removeInPlace(up, device, inode, m_levels.size() - 1, upLength, name, AT_REMOVEDIR, m_path);
-    if (removal != Removal::Done) {
-        ::close(up);
-        return removal == Removal::Left && walkAgain(false);
+    const Level left = m_levels.back();
+    const QByteArray name = m_path.right(left.nameLength);
+    const qsizetype upLength = above ? -1 : m_path.size() - left.nameLength - 1;
+    // The entries seen to stay in it are done with.
+    forgetKeptBelow(m_levels.size() - 1);
+    // Another file system is mounted in it: it stays, and so do the folders above it.
+    if (!left.keeps) {
+        const Removal removal =
+            removeInPlace(up, device, inode, m_levels.size() - 1, upLength, name, AT_REMOVEDIR, m_path);
+        if (removal != Removal::Done) {
+            ::close(up);
+            return removal == Removal::Left && walkAgain(false);
+        }
     }
     m_levels.pop_back();
-    m_path.chop(m_levels.empty() ? nameLength : nameLength + 1);
+    m_path.chop(m_levels.empty() ? left.nameLength : left.nameLength + 1);
     if (m_levels.empty()) {
         ::close(up);
         return done();
+    }
+    if (left.keeps) {
+        m_levels.back().keeps = true;
+        m_kept.push_back({left.device, left.inode, m_levels.size()});
     }
     m_passEmpty = false;
     return openListing(up, m_levels.back().resumeAt);
@@ -310,7 +399,7 @@ bool ExportFolderWalk::inPlace(int folder, dev_t device, ino_t inode, size_t dep
             *error = errno;
         return false;
     };
-    // `Export` by its name in the project directory.
+    // `Export` by its name in the project directory: it may be a mount point.
     int at = ::open(m_projectPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (at >= 0) {
         const int exportFolder = ::openat(at, "Export", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -423,6 +512,7 @@ bool ExportFolderWalk::walkAgain(bool upWentElsewhere)
         return fail(m_path, ESTALE);
     }
     m_levels.resize(kept);
+    forgetKeptBelow(kept);
     qsizetype length = 0;
     for (const Level& level : m_levels)
         length += level.nameLength + (length > 0 ? 1 : 0);
@@ -462,6 +552,8 @@ void ExportFolderWalk::closeAll()
     m_export = -1;
     m_levels.clear();
     m_levels.shrink_to_fit();
+    m_kept.clear();
+    m_kept.shrink_to_fit();
     m_path.clear();
     m_path.squeeze();
 }
