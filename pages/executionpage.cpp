@@ -243,6 +243,18 @@ void ExecutionPage::afterCleaning()
                       .arg(QDir::toNativeSeparators(m_cleaner->failedPath()), m_cleaner->reason()));
         return;
     }
+    // What is mounted there is not an earlier run's to remove: the rest went.
+    const qsizetype mounts = m_cleaner->mountCount();
+    if (mounts > 0) {
+        const QString first = QDir::toNativeSeparators(m_cleaner->firstMountPath());
+        appendPlainParagraph(mounts == 1 ? tr("\"%1\" is another file system mounted in the output folder; it was "
+                                              "left as it is.")
+                                               .arg(first)
+                                         : tr("\"%1\" and %Ln more folder(s) are other file systems mounted in the "
+                                              "output folder; they were left as they are.",
+                                              nullptr, int(mounts - 1))
+                                               .arg(first));
+    }
     // A long clean-up gives another wizard time to take the folder: asked
     // again before the INI file and the run.
     QString refusal;

@@ -201,6 +201,18 @@ The assessment was not started, so that an earlier report is not taken for this 
 Оценка не запущена, чтобы прежний отчёт не был принят за отчёт этого запуска.</translation>
     </message>
     <message>
+        <source>&quot;%1&quot; is another file system mounted in the output folder; it was left as it is.</source>
+        <translation>&quot;%1&quot; — другая файловая система, смонтированная в папке результатов; она оставлена как есть.</translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; and %Ln more folder(s) are other file systems mounted in the output folder; they were left as they are.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; и ещё %Ln папка — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
+            <numerusform>&quot;%1&quot; и ещё %Ln папки — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
+            <numerusform>&quot;%1&quot; и ещё %Ln папок — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
+        </translation>
+    </message>
+    <message>
         <source>The engine&apos;s output could not be written to %1 (%2); from here on long lines are kept only as shown.</source>
         <translation>Не удалось записать вывод ядра в %1 (%2); далее длинные строки сохраняются только в показанном виде.</translation>
     </message>

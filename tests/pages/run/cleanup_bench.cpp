@@ -1,5 +1,6 @@
 // Execute with a large output folder of an earlier run: a chain of 10,000
-// folders and a folder of 100,000 files in Export/reports, and 600 files
+// folders (also where openat2 is refused, as on a kernel before 5.6 or in a
+// sandbox) and a folder of 100,000 files in Export/reports, and 600 files
 // with each removal 5 ms late as on a network share. For each, the
 // time until the run starts, the peak memory taken above what was resident
 // before, and the longest stall of the window's event loop, which must stay
@@ -7,6 +8,7 @@
 
 #include "dbinfo/utf8environment.h"
 #include "largefolders.h"
+#include "openat2refusal.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
 #include "removalwatch.h"
@@ -44,10 +46,13 @@ void CleanupBench::emptyingTheOutputFolder_data()
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("files");
     QTest::addColumn<int>("slowMs");
-    QTest::newRow("a chain of 10,000 folders") << 10000 << 0 << 0;
-    QTest::newRow("100,000 files") << 0 << 100000 << 0;
-    QTest::newRow("600 files, each removal 5 ms late") << 0 << 600 << 5;
-    QTest::newRow("nothing") << 0 << 0 << 0;
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a chain of 10,000 folders") << 10000 << 0 << 0 << false;
+    QTest::newRow("a chain of 10,000 folders, openat2 refused") << 10000 << 0 << 0 << true;
+    QTest::newRow("100,000 files") << 0 << 100000 << 0 << false;
+    QTest::newRow("100,000 files, openat2 refused") << 0 << 100000 << 0 << true;
+    QTest::newRow("600 files, each removal 5 ms late") << 0 << 600 << 5 << false;
+    QTest::newRow("nothing") << 0 << 0 << 0 << false;
 }
 
 void CleanupBench::emptyingTheOutputFolder()
@@ -55,6 +60,7 @@ void CleanupBench::emptyingTheOutputFolder()
     QFETCH(int, depth);
     QFETCH(int, files);
     QFETCH(int, slowMs);
+    QFETCH(bool, refused);
     PageFixture fixture;
     const QString reports = fixture.projectFile(QStringLiteral("Export/reports"));
     QVERIFY(depth == 0 || HolliskTest::makeFolderChain(reports, depth));
@@ -67,6 +73,8 @@ void CleanupBench::emptyingTheOutputFolder()
     if (slowMs > 0)
         HolliskTest::watchRemovals([slowMs](bool) { std::this_thread::sleep_for(std::chrono::milliseconds(slowMs)); });
     const auto unwatch = qScopeGuard([] { HolliskTest::watchRemovals({}); });
+    HolliskTest::refuseOpenat2(refused);
+    const auto allow = qScopeGuard([] { HolliskTest::refuseOpenat2(false); });
     QVERIFY(HolliskTest::resetMemoryPeak());
     const qint64 residentKb = HolliskTest::statusKb("VmRSS");
     HolliskTest::LoopStallMeter meter;

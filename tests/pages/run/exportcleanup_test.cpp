@@ -9,6 +9,7 @@
 #include "executionpagetestbase.h"
 #include "failingfilesystem.h"
 #include "largefolders.h"
+#include "openat2refusal.h"
 #include "pages/outputlinelimiter.h"
 #include "removalwatch.h"
 #include "tests/execution/heldeventports.h"
@@ -62,11 +63,14 @@ private Q_SLOTS:
     void exportFolderUnwritable();
     void cleaningFollowsNoLink_data();
     void cleaningFollowsNoLink();
+    void deepChainUnderALowFileLimit_data();
     void deepChainUnderALowFileLimit();
     void windowAnswersDuringALongCleanup_data();
     void windowAnswersDuringALongCleanup();
     void folderMovedOutDuringTheCleanup_data();
     void folderMovedOutDuringTheCleanup();
+    void folderMovedOutBeforeTheClimb_data();
+    void folderMovedOutBeforeTheClimb();
 
 private:
     QString m_projectPath;
@@ -77,6 +81,7 @@ private:
 void ExportCleanupTest::cleanup()
 {
     HolliskTest::watchRemovals({});
+    HolliskTest::refuseOpenat2(false);
     tearDownPage();
     QVERIFY(HolliskTest::removeTree(m_projectPath));
 }
@@ -257,10 +262,19 @@ void ExportCleanupTest::cleaningFollowsNoLink()
 
 // A chain of 10,000 folders left in Export/reports goes with a file limit of
 // 64, and the memory it takes stays small: the walk keeps neither a folder
-// open nor a path per level.
+// open nor a path per level. Also where openat2 is refused, whose checks of
+// each folder's place must not take each level's name in turn.
+
+void ExportCleanupTest::deepChainUnderALowFileLimit_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("openat2") << false;
+    QTest::newRow("openat2 refused") << true;
+}
 
 void ExportCleanupTest::deepChainUnderALowFileLimit()
 {
+    QFETCH(bool, refused);
     constexpr int kDepth = 10000;
     [[maybe_unused]] constexpr qint64 kMemoryBoundKb = 32 * 1024;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
@@ -277,8 +291,10 @@ void ExportCleanupTest::deepChainUnderALowFileLimit()
     auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &before); });
     QVERIFY(HolliskTest::resetMemoryPeak());
     const qint64 residentKb = HolliskTest::statusKb("VmRSS");
+    HolliskTest::refuseOpenat2(refused);
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    HolliskTest::refuseOpenat2(false);
     const qint64 grownKb = HolliskTest::statusKb("VmHWM") - residentKb;
     restore.dismiss();
     ::setrlimit(RLIMIT_NOFILE, &before);
@@ -376,25 +392,45 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
 // A folder leaves Export/ during the clean-up, at its 100th removal of a file
 // deep in Export/reports/d: that folder moved out of the project, or one
 // above it, or the project directory moved away, a link to where it went
-// left in its place or not. What went keeps all it held then but the file
-// being removed in that instant; the link is removed itself.
+// left in its place, another folder, or nothing. Where it went into the
+// project (not Export/), a link relative to Export/reports that stays in the
+// project leads there. What went keeps all it held then but the file being
+// removed in that instant; the link is removed itself. Also where openat2 is
+// refused and each folder's place is checked without it.
 
 void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<bool>("linkInItsPlace");
-    QTest::newRow("reports/d moved out") << "Export/reports/d" << false;
-    QTest::newRow("reports/d moved out, a link in its place") << "Export/reports/d" << true;
-    QTest::newRow("reports moved out") << "Export/reports" << false;
-    QTest::newRow("Export moved out") << "Export" << false;
-    QTest::newRow("Export moved out, a link in its place") << "Export" << true;
-    QTest::newRow("the project directory moved away") << QString() << false;
+    // "link", "folder", "link within the project" or nothing.
+    QTest::addColumn<QString>("inItsPlace");
+    QTest::addColumn<bool>("refused");
+    for (bool refused : {false, true}) {
+        const char* how = refused ? ", openat2 refused" : "";
+        QTest::addRow("reports/d moved out%s", how) << "Export/reports/d" << QString() << refused;
+        QTest::addRow("reports/d moved out, a link in its place%s", how) << "Export/reports/d"
+                                                                         << "link" << refused;
+        QTest::addRow("reports/d moved out, another folder in its place%s", how) << "Export/reports/d"
+                                                                                 << "folder" << refused;
+        QTest::addRow("reports/d moved into the project, a relative link in its place%s", how)
+            << "Export/reports/d"
+            << "link within the project" << refused;
+        QTest::addRow("reports moved out%s", how) << "Export/reports" << QString() << refused;
+        QTest::addRow("reports moved out, another folder in its place%s", how) << "Export/reports"
+                                                                               << "folder" << refused;
+        QTest::addRow("Export moved out%s", how) << "Export" << QString() << refused;
+        QTest::addRow("Export moved out, a link in its place%s", how) << "Export"
+                                                                      << "link" << refused;
+        QTest::addRow("Export moved out, another folder in its place%s", how) << "Export"
+                                                                              << "folder" << refused;
+        QTest::addRow("the project directory moved away%s", how) << QString() << QString() << refused;
+    }
 }
 
 void ExportCleanupTest::folderMovedOutDuringTheCleanup()
 {
     QFETCH(QString, folder);
-    QFETCH(bool, linkInItsPlace);
+    QFETCH(QString, inItsPlace);
+    QFETCH(bool, refused);
     constexpr int kMoveAt = 100;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
     // 1,500 files: ten levels of 150, and one more at the bottom.
@@ -406,35 +442,106 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
     QVERIFY(outside.isValid());
     const auto removeOutside = qScopeGuard([&] { HolliskTest::removeTree(outside.path()); });
     QVERIFY(touch(outside.filePath(QStringLiteral("keep.txt"))));
+    const bool intoProject = inItsPlace == QLatin1String("link within the project");
+    QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("keep"))));
     QTemporaryDir noEngine;
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
 
     const QByteArray from = QFile::encodeName(folder.isEmpty() ? m_projectPath : m_fixture->projectFile(folder));
-    const QByteArray to = QFile::encodeName(outside.filePath(QStringLiteral("moved")));
-    const QByteArray linkTarget = QFile::encodeName(outside.path());
+    const QString movedTo =
+        intoProject ? m_fixture->projectFile(QStringLiteral("keep/d")) : outside.filePath(QStringLiteral("moved"));
+    const QByteArray to = QFile::encodeName(movedTo);
+    // From Export/reports: out of Export/, and within the project.
+    const QByteArray linkTarget = intoProject ? QByteArrayLiteral("../../keep/d") : QFile::encodeName(outside.path());
     std::atomic<int> filesRemoved{0};
     std::atomic<bool> moved{false};
     HolliskTest::watchRemovals([&](bool isFolder) {
         if (isFolder || ++filesRemoved != kMoveAt)
             return;
-        moved = ::rename(from.constData(), to.constData()) == 0 &&
-                (!linkInItsPlace || ::symlink(linkTarget.constData(), from.constData()) == 0);
+        moved = ::rename(from.constData(), to.constData()) == 0;
+        if (inItsPlace == QLatin1String("folder"))
+            moved = moved && ::mkdir(from.constData(), 0777) == 0;
+        else if (!inItsPlace.isEmpty())
+            moved = moved && ::symlink(linkTarget.constData(), from.constData()) == 0;
     });
+    HolliskTest::refuseOpenat2(refused);
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     HolliskTest::watchRemovals({});
+    HolliskTest::refuseOpenat2(false);
     QVERIFY(moved);
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("keep.txt"))));
     // The project directory moved away holds the wizard's files too.
-    const int kept = HolliskTest::filesBelow(
-        outside.filePath(folder.isEmpty() ? QStringLiteral("moved/Export") : QStringLiteral("moved")));
+    const int kept = HolliskTest::filesBelow(folder.isEmpty() ? movedTo + QStringLiteral("/Export") : movedTo);
     QCOMPARE(kept, total - kMoveAt);
-    QVERIFY(!QFileInfo::exists(reports));
-    // A link in Export's place is not the clean-up's to remove.
-    if (linkInItsPlace)
-        QCOMPARE(QFileInfo(QFile::decodeName(from)).isSymLink(), folder == QLatin1String("Export"));
+    QVERIFY(!QFileInfo::exists(reports) || folder == QLatin1String("Export"));
+    // A link in Export's place is not the clean-up's to remove, nor a folder
+    // made there, nor what is in that one; any other goes.
+    const QFileInfo inPlace(QFile::decodeName(from));
+    if (inItsPlace == QLatin1String("link") || intoProject)
+        QCOMPARE(inPlace.isSymLink(), folder == QLatin1String("Export"));
+    if (inItsPlace == QLatin1String("folder"))
+        QCOMPARE(inPlace.isDir(), folder == QLatin1String("Export"));
+}
+
+// The folder being emptied moves out of the project with its last file's
+// removal, after that removal's check: its ".." is then no longer the
+// folder above it, and the climb must not go on in the folder it is now in.
+
+void ExportCleanupTest::folderMovedOutBeforeTheClimb_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("refused");
+    for (bool refused : {false, true}) {
+        const char* how = refused ? ", openat2 refused" : "";
+        QTest::addRow("reports/d%s", how) << "reports/d" << refused;
+        QTest::addRow("reports/d/e%s", how) << "reports/d/e" << refused;
+    }
+}
+
+void ExportCleanupTest::folderMovedOutBeforeTheClimb()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, refused);
+    constexpr int kFiles = 20;
+    const QString emptied = m_fixture->projectFile(QStringLiteral("Export/") + folder);
+    QVERIFY(QDir().mkpath(emptied));
+    for (int i = 0; i < kFiles; ++i)
+        QVERIFY(touch(emptied + QStringLiteral("/f%1.html").arg(i)));
+    QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
+    QVERIFY(outside.isValid());
+    const auto removeOutside = qScopeGuard([&] { HolliskTest::removeTree(outside.path()); });
+    const QStringList precious{QStringLiteral("keep.txt"), QStringLiteral("inner/keep.txt")};
+    for (const QString& file : precious) {
+        QVERIFY(QDir().mkpath(QFileInfo(outside.filePath(file)).path()));
+        QVERIFY(touch(outside.filePath(file)));
+    }
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    const QByteArray from = QFile::encodeName(emptied);
+    const QByteArray to = QFile::encodeName(outside.filePath(QStringLiteral("moved")));
+    std::atomic<bool> moved{false};
+    // Before the last file's unlinkat, its check passed: the folder goes, then that file.
+    HolliskTest::watchRemovals([&](bool isFolder) {
+        if (isFolder || moved || QDir(emptied).entryList(QDir::Files).size() != 1)
+            return;
+        moved = ::rename(from.constData(), to.constData()) == 0;
+    });
+    HolliskTest::refuseOpenat2(refused);
+    m_fixture->window->next();
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    HolliskTest::watchRemovals({});
+    HolliskTest::refuseOpenat2(false);
+    QVERIFY(moved);
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    for (const QString& file : precious)
+        QVERIFY2(QFile::exists(outside.filePath(file)), qPrintable(file));
+    QVERIFY(QFileInfo(outside.filePath(QStringLiteral("moved"))).isDir());
+    QVERIFY(!QFileInfo::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
 }
 
 QTEST_MAIN(ExportCleanupTest)

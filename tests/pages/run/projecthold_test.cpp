@@ -11,6 +11,7 @@
 #include "pages/executionpage.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
+#include "privatemounts.h"
 #include "removalwatch.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/pages/projectdirectoryholder.h"
@@ -36,9 +37,6 @@
 namespace {
 
 constexpr int kRunTimeoutMs = 30000;
-
-// Set for the copy of this program that runs one row in a mount namespace of its own.
-constexpr char kPrivateMountsVariable[] = "HOLLISK_TEST_PRIVATE_MOUNTS";
 
 // A second wizard: a copy of this program holding `directory` until stopped.
 class SecondWizard
@@ -129,34 +127,13 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
     QFETCH(int, pageId);
     QFETCH(bool, mountOver);
     QFETCH(bool, secondWizard);
-    // A mount made here would be everyone's: the row runs again in a copy of
-    // this program with a mount namespace of its own (as root, or as root of
-    // a user namespace of its own).
-    if (mountOver && !qEnvironmentVariableIsSet(kPrivateMountsVariable)) {
-        QStringList arguments = {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
-        if (::geteuid() != 0)
-            arguments.prepend(QStringLiteral("--map-root-user"));
-        if (::geteuid() != 0)
-            arguments.prepend(QStringLiteral("--user"));
-        arguments << QCoreApplication::applicationFilePath()
-                  << QStringLiteral("%1:%2").arg(QString::fromLatin1(QTest::currentTestFunction()),
-                                                 QString::fromUtf8(QTest::currentDataTag()))
-                  << QStringLiteral("-platform") << QGuiApplication::platformName();
-        QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kPrivateMountsVariable), QStringLiteral("1"));
-        child.setProcessEnvironment(environment);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QStringLiteral("unshare"), arguments);
-        QVERIFY2(child.waitForStarted(), qPrintable(child.errorString()));
-        QVERIFY(child.waitForFinished(120000));
-        const QString output = QString::fromLocal8Bit(child.readAll());
-        // No namespace, or one whose mounts cannot be made private (in a
-        // chroot, where "/" is no mount point).
-        if (output.contains(QLatin1String("unshare failed")) ||
-            output.contains(QLatin1String("cannot change root filesystem propagation")))
-            QSKIP(qPrintable(QStringLiteral("no private mount namespace: ") + output.trimmed()));
-        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, qPrintable(output));
+    // A mount made here would be everyone's: the row runs in a mount namespace of its own.
+    if (mountOver && !HolliskTest::hasPrivateMounts()) {
+        const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
+            QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         return;
     }
 

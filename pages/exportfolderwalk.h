@@ -1,0 +1,182 @@
+#pragma once
+// The walk that empties the engine's output folder `Export` of a project
+// directory: its files with an extension (hidden ones and folders stay) and
+// the folder `reports` with everything in it. Never follows a link: each step
+// works relative to a folder it opened itself, so an entry swapped for a link
+// meanwhile is removed itself, never what it points to. Before each removal
+// the folder it is made in is looked up again by its path from the project
+// directory, without links and without crossing a mount, and must be the one
+// opened; where openat2 is refused, `Export` is looked up so and the folder
+// must lead back up to it by as many "..". What leaves `Export` meanwhile
+// (moved out, or a folder above it, or `Export` itself, or the project
+// directory) keeps all it holds, but for the one entry being removed in that
+// instant.
+//
+// Like `rm --one-file-system`, it never enters nor removes what is on
+// another file system (another mount, also one of the same file system)
+// than `Export`'s: a mount point stays with all below it, and so do the
+// folders above it.
+//
+// Open files and memory stay bounded whatever the depth: one folder is open
+// at a time (besides `Export`), and going back up reopens ".." and checks by
+// device and inode that it is the folder it came from. Per level only that
+// identity, the place in its listing and the name are kept.
+//
+// One walk runs in one thread; it uses the system's calls and byte strings
+// only, so it may go on after its owner and Qt are gone. Another thread may
+// stop it and wait for its end.
+
+#include <QByteArray>
+
+#include <sys/types.h>
+
+#include <dirent.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <vector>
+
+class ExportFolderWalk
+{
+public:
+    // `projectPath`: the project directory in the system's encoding.
+    explicit ExportFolderWalk(QByteArray projectPath);
+    ~ExportFolderWalk();
+    ExportFolderWalk(const ExportFolderWalk&) = delete;
+    ExportFolderWalk& operator=(const ExportFolderWalk&) = delete;
+
+    // Walks until everything is removed, an entry stays or stop() is called;
+    // leaves no folder open.
+    void run();
+    // Asks the walk to end: no removal follows the call of the file system
+    // under way.
+    void stop() { m_stop = true; }
+
+    // Waits for the thread's start, up to `threadStart`, and then up to
+    // `atOnce` for the walk's end; true once it is over.
+    bool waitForEnd(std::chrono::milliseconds threadStart, std::chrono::milliseconds atOnce);
+
+    // After the end: whether an entry stayed, that entry (the first one) as a
+    // path below `Export` (empty: `Export` itself) and the system's error.
+    bool failed() const { return m_failed; }
+    QByteArray failedEntry() const { return m_failedEntry; }
+    int failedError() const { return m_failedError; }
+    // The file systems mounted in `Export` that were left as they are: the
+    // first one found, as a path below `Export`, and how many in all.
+    QByteArray firstMount() const { return m_firstMount; }
+    size_t mountCount() const { return m_mountCount; }
+
+private:
+    enum class Phase
+    {
+        Idle,
+        Files,
+        Reports,
+    };
+    // A folder entered below `Export`: its identity and where its listing
+    // goes on once the folder entered from it is gone.
+    struct Level
+    {
+        dev_t device;
+        ino_t inode;
+        long resumeAt;
+        int nameLength;
+        // Another file system is mounted in it or below: it stays.
+        bool keeps;
+    };
+    // An entry that stays, of the folder `depth` levels below `Export`: a
+    // mount point or a folder that keeps one. Found again in a later pass
+    // over that folder, it is passed over.
+    struct Kept
+    {
+        dev_t device;
+        ino_t inode;
+        size_t depth;
+    };
+    // What statx tells of an entry; the mount is known since Linux 5.8.
+    struct Look
+    {
+        mode_t mode;
+        dev_t device;
+        ino_t inode;
+        bool mountKnown;
+        quint64 mount;
+    };
+    static int lookAt(int folder, const char* name, int flags, Look* look);
+
+    // Opens `Export`; false when there is nothing to walk.
+    bool openExport();
+    enum class Removal
+    {
+        Done,
+        // The folder it was to be made in has left its place.
+        Left,
+        Failed,
+    };
+    // One entry's worth of work; false once over.
+    bool step();
+    bool stepFiles();
+    bool stepReports();
+    // Enters the folder `name` of the listed one, or removes what stands there.
+    bool enter(int parent, const QByteArray& name);
+    bool onOtherMount(const Look& look) const;
+    bool isKept(const Look& look) const;
+    void noteMount(const QByteArray& relativePath);
+    // Leaves what is mounted at `name` of the folder being emptied as it is.
+    bool keepMount(const Look& look, const QByteArray& name);
+    void forgetKeptBelow(size_t depth);
+    // Leaves the emptied folder and removes it, unless it keeps a mount.
+    bool leave();
+    // Removes `name` (with `flags` of unlinkat) from `folder`, the folder
+    // `device`/`inode` `depth` levels below `Export` named by the first
+    // `pathLength` bytes of the path below it (-1: `Export` itself), once it
+    // is seen still there. Else it fails naming `shownPath`.
+    Removal removeInPlace(int folder, dev_t device, ino_t inode, size_t depth, qsizetype pathLength,
+                          const QByteArray& name, int flags, const QByteArray& shownPath);
+    // Whether the project directory's `Export`, and the first `pathLength`
+    // bytes of the path below it, lead without a link or a mount to
+    // `device`/`inode`, the folder open as `folder`; `error` is set when
+    // that could not be told.
+    bool inPlace(int folder, dev_t device, ino_t inode, size_t depth, qsizetype pathLength, int* error) const;
+    // Whether `depth` times ".." from `folder` is `Export`.
+    bool climbsToExport(int folder, size_t depth, int* error) const;
+    // A folder on the way has left its place: walks down from `Export` again
+    // as far as the folders are still the ones entered, and goes on there;
+    // when `Export` itself has left, nothing more is removed. `upWentElsewhere`:
+    // ".." of the folder emptied was not the folder above it.
+    bool walkAgain(bool upWentElsewhere);
+    bool openListing(int folder, long resumeAt);
+    void closeListing();
+    void closeAll();
+    bool fail(const QByteArray& relativePath, int error);
+    bool done();
+    // The name of the entry `name` of the folder being emptied, below `Export`.
+    QByteArray entryPath(const QByteArray& name) const;
+
+    const QByteArray m_projectPath;
+    int m_export = -1;
+    dev_t m_exportDevice = 0;
+    ino_t m_exportInode = 0;
+    bool m_exportMountKnown = false;
+    quint64 m_exportMount = 0;
+    DIR* m_listing = nullptr;
+    // The listing since its start holds only ".", ".." and entries that stay.
+    bool m_passEmpty = true;
+    Phase m_phase = Phase::Idle;
+    std::vector<Level> m_levels;
+    std::vector<Kept> m_kept;
+    QByteArray m_firstMount;
+    size_t m_mountCount = 0;
+    // Below `Export`: "reports/…/folder being emptied".
+    QByteArray m_path;
+    bool m_failed = false;
+    QByteArray m_failedEntry;
+    int m_failedError = 0;
+    std::atomic<bool> m_stop{false};
+    std::mutex m_overMutex;
+    std::condition_variable m_overChanged;
+    bool m_began = false;
+    bool m_over = false;
+};

@@ -1,0 +1,64 @@
+#pragma once
+// A mount a test makes would be everyone's: such a row runs again in a copy
+// of this program with a mount namespace of its own (as root, or as root of
+// a user namespace of its own), where its mounts end with it.
+
+#include "failingfilesystem.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <unistd.h>
+
+namespace HolliskTest {
+
+// Set for the copy of this program that runs one row in a mount namespace of its own.
+constexpr char kPrivateMountsVariable[] = "HOLLISK_TEST_PRIVATE_MOUNTS";
+
+inline bool hasPrivateMounts()
+{
+    return qEnvironmentVariableIsSet(kPrivateMountsVariable);
+}
+
+// Runs `function`:`dataTag` in that copy; whyNot names what is missing
+// where there is no such namespace or the row skipped there.
+inline ChildRun rerunWithPrivateMounts(const QString& function, const QString& dataTag)
+{
+    QStringList arguments = {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
+    if (::geteuid() != 0)
+        arguments = QStringList{QStringLiteral("--user"), QStringLiteral("--map-root-user")} + arguments;
+    arguments << QCoreApplication::applicationFilePath() << QStringLiteral("%1:%2").arg(function, dataTag)
+              << QStringLiteral("-platform") << QGuiApplication::platformName();
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(kPrivateMountsVariable), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("unshare"), arguments);
+    ChildRun run;
+    if (!child.waitForStarted()) {
+        run.whyNot = QStringLiteral("no private mount namespace: ") + child.errorString();
+        return run;
+    }
+    if (!child.waitForFinished(120000)) {
+        child.kill();
+        child.waitForFinished();
+    }
+    run.output = QString::fromLocal8Bit(child.readAll());
+    if (child.exitStatus() == QProcess::NormalExit)
+        run.exitCode = child.exitCode();
+    // No namespace, or one whose mounts cannot be made private (in a
+    // chroot, where "/" is no mount point).
+    if (run.output.contains(QLatin1String("unshare failed")) ||
+        run.output.contains(QLatin1String("cannot change root filesystem propagation")))
+        run.whyNot = QStringLiteral("no private mount namespace: ") + run.output.trimmed();
+    else if (run.exitCode == 0 && run.output.contains(QLatin1String("SKIP   :")))
+        run.whyNot = QStringLiteral("skipped in a private mount namespace: ") + run.output.trimmed();
+    return run;
+}
+
+} // namespace HolliskTest
