@@ -76,6 +76,15 @@ void writeNumber(long number, char* text)
 // shares would stay and be taken for errors once the wizard goes on.
 __attribute__((no_sanitize_address)) void prepareEngineProcess(const char* keeper, pid_t wizard)
 {
+    // SIGTERM (Terminate, the task going away, the wizard's death) may come
+    // before the keeper waits for it: held until then, it stays pending
+    // through the keeper's exec instead of ending this process and leaving
+    // the engine without its keeper. The engine gets the mask it had.
+    sigset_t term;
+    sigset_t before;
+    ::sigemptyset(&term);
+    ::sigaddset(&term, SIGTERM);
+    ::sigprocmask(SIG_BLOCK, &term, &before);
     ::setpgid(0, 0);
     closeOnExecAboveStandardStreams();
     ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kEnginePipeBytes);
@@ -86,6 +95,7 @@ __attribute__((no_sanitize_address)) void prepareEngineProcess(const char* keepe
     if (engine == 0) {
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
         ::setpgid(0, 0);
+        ::sigprocmask(SIG_SETMASK, &before, nullptr);
         return;
     }
     if (engine < 0)

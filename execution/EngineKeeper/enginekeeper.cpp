@@ -92,6 +92,8 @@ public:
         sigemptyset(&awaited);
         sigaddset(&awaited, SIGCHLD);
         sigaddset(&awaited, SIGTERM);
+        // A SIGTERM sent before this point is pending, not lost: the wizard's
+        // side held it from before the exec (execution/task.cpp).
         ::sigprocmask(SIG_SETMASK, &awaited, nullptr);
         std::signal(SIGCHLD, SIG_DFL);
         // The wizard may have gone before its death could be told.
