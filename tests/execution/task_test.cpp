@@ -611,10 +611,15 @@ TEST_F(TaskTest, LeftoversGetTermThenKillHalfASecondLater)
         EXPECT_GE(term, engineEnds) << c.mode;
         if (!c.endsOnTerm) {
             // SIGKILL no sooner than the grace after the engine's end, and
-            // well before a grace several times as long would have run out.
+            // before a grace of a second could have run out: the keeper starts
+            // its grace after the engine's end, on the same clock, so with a
+            // second's grace the helper cannot be gone sooner than a second
+            // after it. The 400 ms between the bounds are for a busy machine,
+            // on which the helper has been seen gone up to 550 ms after it.
             EXPECT_GE(gone - engineEnds, 500 * kMs)
                 << c.mode << ": killed " << (gone - engineEnds) / kMs << " ms after the engine's end";
-            EXPECT_LT(gone - term, 3000 * kMs) << c.mode << ": killed " << (gone - term) / kMs << " ms after SIGTERM";
+            EXPECT_LT(gone - engineEnds, 900 * kMs)
+                << c.mode << ": killed " << (gone - engineEnds) / kMs << " ms after the engine's end";
         }
     }
 }
