@@ -2,6 +2,7 @@
 
 #include "coreapp.h"
 #include "dbinfo/systemreason.h"
+#include "programwithloader.h"
 #include "standin.h"
 
 #include <QSignalSpy>
@@ -214,6 +215,12 @@ QString interpreterFault(const QString& interpreter, int error)
 {
     return "the interpreter " + interpreter + " on its first line cannot be run: " + systemReason(error);
 }
+
+QString loaderFault(const QString& loader, int error)
+{
+    return "the program loader " + loader + " named in it cannot be run: " + systemReason(error);
+}
+
 } // namespace
 
 TEST_F(TaskTest, FailedStartNamesTheReason)
@@ -229,6 +236,9 @@ TEST_F(TaskTest, FailedStartNamesTheReason)
     };
     const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
     const QFileDevice::Permissions runnable = readWrite | QFileDevice::ExeOwner | QFileDevice::ExeGroup;
+    const QByteArray noLoader = programWithLoader("/no/such/ld.so");
+    ASSERT_FALSE(noLoader.isEmpty());
+    const QByteArray cutInLoaderPath = noLoader.left(noLoader.indexOf("/no/such/ld.so") + 4);
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
     ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0700), 0);
     struct Case
@@ -257,6 +267,16 @@ TEST_F(TaskTest, FailedStartNamesTheReason)
         {"Windows line ends", file("windows", "#!/bin/sh\r\necho hello\r\n", runnable),
          interpreterFault("/bin/sh", ENOENT) +
              " (the line ends in a carriage return: the script has Windows line ends)"},
+        // A program's loader that cannot be run is named, as the program has it.
+        {"a missing program loader", file("no-loader", noLoader, runnable), loaderFault("/no/such/ld.so", ENOENT)},
+        {"a folder as the program loader", file("folder-loader", programWithLoader("/"), runnable),
+         loaderFault("/", EISDIR)},
+        {"a missing relative program loader", file("relative-loader", programWithLoader("no-such/ld.so"), runnable),
+         loaderFault("no-such/ld.so", ENOENT)},
+        // Cut short, it names no loader the system could look for.
+        {"a program cut in its headers", file("cut-headers", programWithLoader("/no/such/ld.so").left(200), runnable),
+         systemReason(ENOEXEC)},
+        {"a program cut in its loader's path", file("cut-loader", cutInLoaderPath, runnable), systemReason(EIO)},
     };
     for (const Case& c : cases) {
         Task task(ExecutionCommand{c.program, {"/STATS"}}, nullptr);
