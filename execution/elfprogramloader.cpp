@@ -42,7 +42,8 @@ QByteArray readAt(QIODevice& file, quint64 offset, quint64 length)
 QByteArray ElfProgramLoader::namedIn(QIODevice& program)
 {
     const QByteArray header = readAt(program, 0, 64);
-    if (!header.startsWith("\x7f" "ELF"))
+    if (!header.startsWith("\x7f"
+                           "ELF"))
         return QByteArray();
     const char elfClass = header.at(4);
     const char byteOrder = header.at(5);

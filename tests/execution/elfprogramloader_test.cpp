@@ -149,9 +149,7 @@ TEST(ElfProgramLoaderTest, BadHeadersNameNoLoader)
         {"no loader entry", with([](ElfImage& i) { i.loaderEntryType = 4; })},
         {"a loader path far beyond the file", with([](ElfImage& i) { i.loaderOffset = 0xfffffffffffffff8ULL; })},
         {"a loader path longer than the file", with([](ElfImage& i) { i.loaderLength = 0x7fffffffffffffffULL; })},
-        {"a loader path longer than PATH_MAX", with([](ElfImage& i) {
-             i.loader = QByteArray(5000, 'a');
-         })},
+        {"a loader path longer than PATH_MAX", with([](ElfImage& i) { i.loader = QByteArray(5000, 'a'); })},
         {"a loader path of one byte", with([](ElfImage& i) { i.loaderLength = 1; })},
         {"a loader path without its NUL", with([](ElfImage& i) { i.closingNul = false; })},
         {"a big-endian path length read as little-endian", with([](ElfImage& i) {
