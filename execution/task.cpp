@@ -80,12 +80,11 @@ __attribute__((no_sanitize_address)) void prepareEngineProcess(const char* keepe
     // SIGTERM (Terminate, the task going away, the wizard's death) may come
     // before the keeper waits for it: held until then, it stays pending
     // through the keeper's exec instead of ending this process and leaving
-    // the engine without its keeper. The engine gets the mask it had.
-    sigset_t term;
-    sigset_t before;
-    ::sigemptyset(&term);
-    ::sigaddset(&term, SIGTERM);
-    ::sigprocmask(SIG_BLOCK, &term, &before);
+    // the engine without its keeper. The engine gets the mask it had. (The
+    // system's signal mask: one bit per signal in 64 bits.)
+    const unsigned long long term = 1ULL << (SIGTERM - 1);
+    unsigned long long before = 0;
+    ::syscall(SYS_rt_sigprocmask, SIG_BLOCK, &term, &before, sizeof term);
     ::setpgid(0, 0);
     closeOnExecAboveStandardStreams();
     ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kEnginePipeBytes);
@@ -96,7 +95,7 @@ __attribute__((no_sanitize_address)) void prepareEngineProcess(const char* keepe
     if (engine == 0) {
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
         ::setpgid(0, 0);
-        ::sigprocmask(SIG_SETMASK, &before, nullptr);
+        ::syscall(SYS_rt_sigprocmask, SIG_SETMASK, &before, nullptr, sizeof before);
         return;
     }
     if (engine < 0)
