@@ -2,6 +2,7 @@
 
 #include "dbinfo/systemreason.h"
 #include "execution/dunmerecommandbuilder.h"
+#include "execution/elfprogramloader.h"
 #include "execution/logger.h"
 
 #include <QCoreApplication>
@@ -76,6 +77,14 @@ void writeNumber(long number, char* text)
 // shares would stay and be taken for errors once the wizard goes on.
 __attribute__((no_sanitize_address)) void prepareEngineProcess(const char* keeper, pid_t wizard)
 {
+    // SIGTERM (Terminate, the task going away, the wizard's death) may come
+    // before the keeper waits for it: held until then, it stays pending
+    // through the keeper's exec instead of ending this process and leaving
+    // the engine without its keeper. The engine gets the mask it had. (The
+    // system's signal mask: one bit per signal in 64 bits.)
+    const unsigned long long term = 1ULL << (SIGTERM - 1);
+    unsigned long long before = 0;
+    ::syscall(SYS_rt_sigprocmask, SIG_BLOCK, &term, &before, sizeof term);
     ::setpgid(0, 0);
     closeOnExecAboveStandardStreams();
     ::fcntl(STDOUT_FILENO, F_SETPIPE_SZ, kEnginePipeBytes);
@@ -86,6 +95,7 @@ __attribute__((no_sanitize_address)) void prepareEngineProcess(const char* keepe
     if (engine == 0) {
         ::prctl(PR_SET_CHILD_SUBREAPER, 0);
         ::setpgid(0, 0);
+        ::syscall(SYS_rt_sigprocmask, SIG_SETMASK, &before, nullptr, sizeof before);
         return;
     }
     if (engine < 0)
@@ -226,7 +236,10 @@ QString Task::startFailureReason(const QString& program) const
     if (::access(path.constData(), X_OK) != 0)
         return systemReason(errno);
     const QString interpreterFault = scriptInterpreterFault(path);
-    return interpreterFault.isEmpty() ? process.errorString() : interpreterFault;
+    if (!interpreterFault.isEmpty())
+        return interpreterFault;
+    const QString loaderFault = programLoaderFault(path);
+    return loaderFault.isEmpty() ? process.errorString() : loaderFault;
 }
 
 QString Task::scriptInterpreterFault(const QByteArray& script) const
@@ -250,16 +263,7 @@ QString Task::scriptInterpreterFault(const QByteArray& script) const
     QByteArray interpreter = head.mid(start, end - start);
     if (interpreter.isEmpty())
         return QString();
-    const QByteArray lookedFor =
-        interpreter.startsWith('/') ? interpreter : QFile::encodeName(process.workingDirectory()) + '/' + interpreter;
-    struct stat info
-    {
-    };
-    int fault = 0;
-    if (::stat(lookedFor.constData(), &info) != 0 || ::access(lookedFor.constData(), X_OK) != 0)
-        fault = errno;
-    else if (S_ISDIR(info.st_mode))
-        fault = EISDIR;
+    const int fault = runFault(interpreter);
     if (fault == 0)
         return QString();
     const bool windowsLineEnds = interpreter.endsWith('\r');
@@ -271,6 +275,35 @@ QString Task::scriptInterpreterFault(const QByteArray& script) const
                   "the script has Windows line ends)")
             .arg(name, systemReason(fault));
     return tr("the interpreter %1 on its first line cannot be run: %2").arg(name, systemReason(fault));
+}
+
+QString Task::programLoaderFault(const QByteArray& program) const
+{
+    QFile file(QFile::decodeName(program));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray loader = ElfProgramLoader::namedIn(file);
+    if (loader.isEmpty())
+        return QString();
+    const int fault = runFault(loader);
+    if (fault == 0)
+        return QString();
+    return tr("the program loader %1 named in it cannot be run: %2")
+        .arg(QFile::decodeName(loader), systemReason(fault));
+}
+
+int Task::runFault(const QByteArray& path) const
+{
+    const QByteArray lookedFor =
+        path.startsWith('/') ? path : QFile::encodeName(process.workingDirectory()) + '/' + path;
+    struct stat info
+    {
+    };
+    if (::stat(lookedFor.constData(), &info) != 0 || ::access(lookedFor.constData(), X_OK) != 0)
+        return errno;
+    if (S_ISDIR(info.st_mode))
+        return EISDIR;
+    return 0;
 }
 
 void Task::terminate()

@@ -93,6 +93,12 @@ private:
     // What keeps the interpreter that `script` names on its first line from
     // being run; empty when it is no script or its interpreter can be run.
     QString scriptInterpreterFault(const QByteArray& script) const;
+    // What keeps the program loader that the ELF program `program` names
+    // from being run; empty when it names none or its loader can be run.
+    QString programLoaderFault(const QByteArray& program) const;
+    // Why the system cannot run `path` (a relative one taken from the
+    // working directory, as the system takes it); 0 when it can.
+    int runFault(const QByteArray& path) const;
 
     YvQtInterlayers::ToolExecution::ExecutionCommand command;
     // The engine's keeper (execution/EngineKeeper): the engine's parent, it

@@ -21,6 +21,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -92,6 +93,8 @@ public:
         sigemptyset(&awaited);
         sigaddset(&awaited, SIGCHLD);
         sigaddset(&awaited, SIGTERM);
+        // A SIGTERM sent before this point is pending, not lost: the wizard's
+        // side held it from before the exec (execution/task.cpp).
         ::sigprocmask(SIG_SETMASK, &awaited, nullptr);
         std::signal(SIGCHLD, SIG_DFL);
         // The wizard may have gone before its death could be told.
@@ -162,9 +165,13 @@ private:
         if (!engineEnded || WIFEXITED(engineStatus))
             return engineEnded ? WEXITSTATUS(engineStatus) : 255;
         const int signal = WTERMSIG(engineStatus);
-        // The engine has left its own core file, if any.
+        // The engine has left its own core file or crash report, if any; the
+        // same signal raised here is no crash of the keeper's: no core file,
+        // and, no longer dumpable, nothing handed to a crash reporter that
+        // core_pattern pipes to either (a pipe does not heed the limit).
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
+        ::prctl(PR_SET_DUMPABLE, 0);
         std::signal(signal, SIG_DFL);
         sigset_t only;
         sigemptyset(&only);

@@ -1504,5 +1504,9 @@ Please choose a project directory that you can write to.</source>
         <source>the interpreter %1 on its first line cannot be run: %2</source>
         <translation>интерпретатор %1 из его первой строки не запускается: %2</translation>
     </message>
+    <message>
+        <source>the program loader %1 named in it cannot be run: %2</source>
+        <translation>названный в нём загрузчик программ %1 не запускается: %2</translation>
+    </message>
 </context>
 </TS>

@@ -110,6 +110,63 @@ inline bool processRuns(qint64 pid)
     return state != 'Z' && state != 'X';
 }
 
+// When `pid` started (field 22 of /proc/PID/stat, in clock ticks since the
+// system's start), which tells it apart from a later process given the same
+// pid; 0 when there is no such process.
+inline qint64 startTimeOf(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = stat.readAll();
+    // After the name: state (field 3) ... start time (field 22).
+    const QList<QByteArray> after = text.mid(text.lastIndexOf(')') + 2).split(' ');
+    return after.size() > 19 ? after.at(19).toLongLong() : 0;
+}
+
+// Whether the process that started at `startTime` as `pid` is gone: reaped,
+// not merely ended and waiting for its parent. A pid given to a later
+// process counts as gone.
+inline bool processGone(qint64 pid, qint64 startTime)
+{
+    return startTimeOf(pid) != startTime;
+}
+
+// Waits, handling events, until the process is gone; false after `timeoutMs`.
+inline bool waitUntilGone(qint64 pid, qint64 startTime, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!processGone(pid, startTime)) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+// The running processes whose environment holds `entry` ("NAME=value"), as
+// a run's engine does when the variable was set for its start.
+inline QList<qint64> processesWithEnvironmentEntry(const QByteArray& entry)
+{
+    QList<qint64> found;
+    const QByteArray wanted = entry + '\0';
+    for (const QString& name : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool isNumber = false;
+        const qint64 pid = name.toLongLong(&isNumber);
+        if (!isNumber)
+            continue;
+        QFile environment(QStringLiteral("/proc/%1/environ").arg(pid));
+        if (!environment.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray entries = environment.readAll();
+        if ((entries.startsWith(wanted) || entries.contains('\0' + wanted)) && processRuns(pid))
+            found << pid;
+    }
+    return found;
+}
+
 // The running processes whose process group is `group`, read from /proc.
 inline QList<qint64> groupMembers(qint64 group)
 {

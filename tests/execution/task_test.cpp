@@ -16,6 +16,7 @@
 #include <ctime>
 #include <memory>
 
+#include <pthread.h>
 #include <sys/stat.h>
 
 using namespace YvQtTasks;
@@ -47,6 +48,56 @@ SpawnedProcesses awaitSpawned(QSignalSpy& output)
         spawned = SpawnedProcesses::fromOutput(joined(output));
     }
     return spawned;
+}
+
+// A process as it was while it ran, so that a later process given its pid is
+// not taken for it.
+struct ProcessAtStart
+{
+    qint64 pid = 0;
+    qint64 startTime = 0;
+
+    static ProcessAtStart of(qint64 pid) { return {pid, pid == 0 ? 0 : startTimeOf(pid)}; }
+};
+
+// The running stand-in and the helper it started ("helper:" modes).
+struct RunningEngine
+{
+    ProcessAtStart engine;
+    ProcessAtStart helper;
+
+    QList<ProcessAtStart> processes() const
+    {
+        QList<ProcessAtStart> all{engine};
+        if (helper.pid != 0)
+            all << helper;
+        return all;
+    }
+
+    // A failed test's clean-up: only a process that is still the one seen
+    // running gets SIGKILL.
+    void killLeftovers() const
+    {
+        for (const ProcessAtStart& process : processes()) {
+            if (!processGone(process.pid, process.startTime) && processRuns(process.pid))
+                ::kill(pid_t(process.pid), SIGKILL);
+        }
+    }
+};
+
+// The stand-in this process started, once its output has begun: a "helper:"
+// mode names it and its helper, otherwise it is looked up below its keeper.
+RunningEngine awaitRunningEngine(QSignalSpy& output, const char* modeName)
+{
+    RunningEngine running;
+    if (QByteArray(modeName).startsWith("helper:")) {
+        const SpawnedProcesses spawned = awaitSpawned(output);
+        running.engine = ProcessAtStart::of(spawned.engine);
+        running.helper = ProcessAtStart::of(spawned.child);
+    } else if (output.count() > 0 || output.wait(kWaitMs)) {
+        running.engine = ProcessAtStart::of(runningStandin());
+    }
+    return running;
 }
 
 // Started by the test of the wizard's death with this variable set, the
@@ -156,78 +207,6 @@ TEST_F(TaskTest, EmptyCommandIsTerminatedWithoutSignals)
     EXPECT_EQ(Task(nullptr).getState(), TaskState::Idle);
 }
 
-// A start that fails says why, as the system tells it apart: the reason that
-// follows the program's path is told by the error's code.
-namespace {
-QString interpreterFault(const QString& interpreter, int error)
-{
-    return "the interpreter " + interpreter + " on its first line cannot be run: " + systemReason(error);
-}
-} // namespace
-
-TEST_F(TaskTest, FailedStartNamesTheReason)
-{
-    QTemporaryDir dir;
-    const auto file = [&dir](const char* name, const QByteArray& content, QFileDevice::Permissions permissions) {
-        QFile made(dir.filePath(name));
-        if (made.open(QIODevice::WriteOnly))
-            made.write(content);
-        made.close();
-        made.setPermissions(permissions);
-        return made.fileName();
-    };
-    const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions runnable = readWrite | QFileDevice::ExeOwner | QFileDevice::ExeGroup;
-    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0700), 0);
-    struct Case
-    {
-        const char* what;
-        QString program;
-        QString reason;
-    };
-    const Case cases[] = {
-        {"missing", dir.filePath("no-such-engine"), systemReason(ENOENT)},
-        {"a file where a folder should be", file("plain", "x", runnable) + "/Dunmere", systemReason(ENOTDIR)},
-        {"a folder", dir.filePath("folder"), systemReason(EISDIR)},
-        {"no execute permission", file("not-executable", "#!/bin/sh\n", readWrite), systemReason(EACCES)},
-        {"a FIFO", dir.filePath("fifo"), "it is not a regular file"},
-        // Runnable to look at, refused by the system when started.
-        {"no program format", file("garbage", QByteArray(64, '\x01'), runnable), systemReason(ENOEXEC)},
-        // A script's interpreter that cannot be run is named, as its first
-        // line has it.
-        {"a missing interpreter", file("script", "#!/no/such/interpreter\n", runnable),
-         interpreterFault("/no/such/interpreter", ENOENT)},
-        {"a missing interpreter, a blank and an argument", file("argument", "#! /no/such/shell -e\necho\n", runnable),
-         interpreterFault("/no/such/shell", ENOENT)},
-        // The system's root, as a folder whose path holds no blank: the
-        // system ends the interpreter's path at the first one.
-        {"a folder as the interpreter", file("folder-script", "#!/\n", runnable), interpreterFault("/", EISDIR)},
-        {"Windows line ends", file("windows", "#!/bin/sh\r\necho hello\r\n", runnable),
-         interpreterFault("/bin/sh", ENOENT) +
-             " (the line ends in a carriage return: the script has Windows line ends)"},
-    };
-    for (const Case& c : cases) {
-        Task task(ExecutionCommand{c.program, {"/STATS"}}, nullptr);
-        QSignalSpy output(&task, &Task::flashStandardOutErr);
-        QSignalSpy started(&task, &Task::executionStarted);
-        QSignalSpy finished(&task, &Task::executionFinished);
-        task.execute();
-        // Everything happens before execute() returns.
-        EXPECT_EQ(started.count(), 1) << c.what;
-        EXPECT_EQ(finished.count(), 1) << c.what;
-        const QString expected = "ERROR: Unable to start process. " + c.program + ": ";
-        EXPECT_TRUE(task.getErrorText().startsWith(expected)) << c.what << ": " << task.getErrorText().toStdString();
-        EXPECT_TRUE(task.getErrorText().endsWith(c.reason + "."))
-            << c.what << ": " << task.getErrorText().toStdString();
-        ASSERT_EQ(output.count(), 1) << c.what;
-        EXPECT_EQ(output.at(0).at(0).toString(), task.getErrorText()) << c.what;
-        EXPECT_EQ(task.getState(), TaskState::FailedToStart) << c.what;
-        EXPECT_EQ(task.getExitStatus(), TaskExitStatus::CrashExit) << c.what;
-        EXPECT_EQ(task.getExitCode(), 1) << c.what;
-    }
-}
-
 TEST_F(TaskTest, BareProgramNameIsNeverLookedUpThroughPath)
 {
     // A decoy "Dunmere" first on PATH must not be started.
@@ -259,23 +238,32 @@ TEST_F(TaskTest, BareProgramNameIsNeverLookedUpThroughPath)
 
 TEST_F(TaskTest, TerminateWhileRunningAndTheLateFinishChangesNothing)
 {
-    StandinMode mode("hang");
-    Task task(ExecutionCommand{standin(), {}}, nullptr);
-    QSignalSpy output(&task, &Task::flashStandardOutErr);
-    QSignalSpy finished(&task, &Task::executionFinished);
-    task.execute();
-    ASSERT_TRUE(output.wait(kWaitMs)); // the child is running
-    task.terminate();
-    EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(task.getState(), TaskState::Terminated);
-    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::None);
+    for (const char* modeName : {"hang", "helper:keeps-output,ignores-term:hang", "helper:setsid,ignores-term:hang"}) {
+        StandinMode mode(modeName);
+        Task task(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        const RunningEngine engine = awaitRunningEngine(output, modeName);
+        ASSERT_NE(engine.engine.pid, 0) << modeName << ": " << joined(output).toStdString();
+        task.terminate();
+        EXPECT_EQ(finished.count(), 1) << modeName;
+        EXPECT_EQ(task.getState(), TaskState::Terminated) << modeName;
+        EXPECT_EQ(task.getExitStatus(), TaskExitStatus::None) << modeName;
 
-    // The killed child's own finish notification arrives later and is ignored.
-    EXPECT_FALSE(finished.wait(1500));
-    EXPECT_EQ(finished.count(), 1);
-    EXPECT_EQ(task.getState(), TaskState::Terminated);
-    EXPECT_EQ(task.getExitStatus(), TaskExitStatus::None);
-    EXPECT_EQ(task.getExitCode(), 1);
+        // The killed child's own finish notification arrives later and is ignored.
+        EXPECT_FALSE(finished.wait(1500)) << modeName;
+        EXPECT_EQ(finished.count(), 1) << modeName;
+        EXPECT_EQ(task.getState(), TaskState::Terminated) << modeName;
+        EXPECT_EQ(task.getExitStatus(), TaskExitStatus::None) << modeName;
+        EXPECT_EQ(task.getExitCode(), 1) << modeName;
+        // Terminate does not wait, yet the engine and its helper are gone soon after.
+        for (const ProcessAtStart& process : engine.processes()) {
+            EXPECT_TRUE(waitUntilGone(process.pid, process.startTime, kWaitMs))
+                << modeName << ": " << process.pid << " lives on";
+        }
+        engine.killLeftovers();
+    }
 }
 
 TEST_F(TaskTest, TerminateAfterTheChildEndedStillRecordsTerminated)
@@ -293,16 +281,109 @@ TEST_F(TaskTest, TerminateAfterTheChildEndedStillRecordsTerminated)
 
 TEST_F(TaskTest, DestroyingARunningTaskKillsTheChildSilently)
 {
-    StandinMode mode("hang");
-    auto* task = new Task(ExecutionCommand{standin(), {}}, nullptr);
-    QSignalSpy output(task, &Task::flashStandardOutErr);
-    int finishedCount = 0;
-    QObject::connect(task, &Task::executionFinished, [&finishedCount] { ++finishedCount; });
-    task->execute();
-    ASSERT_TRUE(output.wait(kWaitMs));
-    delete task;
-    QCoreApplication::processEvents();
-    EXPECT_EQ(finishedCount, 0);
+    for (const char* modeName : {"hang", "helper:keeps-output,ignores-term:hang", "helper:setsid,ignores-term:hang"}) {
+        StandinMode mode(modeName);
+        auto* task = new Task(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(task, &Task::flashStandardOutErr);
+        int finishedCount = 0;
+        QObject::connect(task, &Task::executionFinished, [&finishedCount] { ++finishedCount; });
+        task->execute();
+        const RunningEngine engine = awaitRunningEngine(output, modeName);
+        ASSERT_NE(engine.engine.pid, 0) << modeName << ": " << joined(output).toStdString();
+        delete task;
+        QCoreApplication::processEvents();
+        EXPECT_EQ(finishedCount, 0) << modeName;
+        // The task waited for the keeper, which reaped both before it ended.
+        for (const ProcessAtStart& process : engine.processes()) {
+            EXPECT_TRUE(processGone(process.pid, process.startTime)) << modeName << ": " << process.pid << " lives on";
+        }
+        engine.killLeftovers();
+    }
+}
+
+// A run ended at once after its start, before its keeper has settled, ends
+// its engine all the same. Many runs, as only some would reach the keeper
+// before it is ready to be told.
+TEST_F(TaskTest, EndingARunRightAfterItsStartLeavesNoEngine)
+{
+    struct Case
+    {
+        const char* how;
+        bool destroy;
+    };
+    const Case cases[] = {{"terminate", false}, {"destroy the task", true}};
+    for (const Case& c : cases) {
+        for (int run = 0; run < 40; ++run) {
+            // Only this run's engine has this entry in its environment.
+            const QByteArray entry = "HOLLISK_TASK_TEST_RUN=" + QByteArray::number(QCoreApplication::applicationPid()) +
+                                     '-' + QByteArray::number(run) + '-' + QByteArray(c.how).replace(' ', '-');
+            const qsizetype equals = entry.indexOf('=');
+            qputenv(entry.left(equals).constData(), entry.mid(equals + 1));
+            StandinMode mode("hang");
+            auto task = std::make_unique<Task>(ExecutionCommand{standin(), {}}, nullptr);
+            task->execute();
+            qunsetenv(entry.left(equals).constData());
+            ASSERT_EQ(task->getState(), TaskState::Started) << c.how;
+            if (c.destroy)
+                task.reset();
+            else
+                task->terminate();
+            QElapsedTimer waited;
+            waited.start();
+            QList<qint64> left = processesWithEnvironmentEntry(entry);
+            // Terminate does not wait for the end; the task's destruction does.
+            while (!c.destroy && !left.isEmpty() && waited.elapsed() < kWaitMs) {
+                QCoreApplication::processEvents();
+                QThread::msleep(10);
+                left = processesWithEnvironmentEntry(entry);
+            }
+            EXPECT_TRUE(left.isEmpty()) << c.how << ", run " << run << ": the engine " << left.value(0) << " lives on";
+            for (qint64 pid : left)
+                ::kill(pid_t(pid), SIGKILL);
+        }
+    }
+}
+
+namespace {
+// The "SigBlk:" line of a status file in /proc: the signals held back.
+QByteArray blockedSignals(const QString& status)
+{
+    QFile file(status);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (line.startsWith("SigBlk:"))
+            return line.mid(7).trimmed();
+    }
+    return QByteArray();
+}
+} // namespace
+
+// What the keeper's side holds back until the keeper waits for it is not
+// held back from the engine: the engine starts with the signals blocked that
+// the thread that started it had blocked, SIGTERM among them only when that
+// thread had it.
+TEST_F(TaskTest, TheEngineHoldsBackTheSignalsItsStarterDid)
+{
+    for (const bool termBlocked : {false, true}) {
+        sigset_t term;
+        sigset_t before;
+        sigemptyset(&term);
+        sigaddset(&term, SIGTERM);
+        ::pthread_sigmask(termBlocked ? SIG_BLOCK : SIG_UNBLOCK, &term, &before);
+        const QByteArray starters = blockedSignals(QStringLiteral("/proc/thread-self/status"));
+        StandinMode mode("hang");
+        Task task(ExecutionCommand{standin(), {}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        task.execute();
+        ::pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        ASSERT_TRUE(output.count() > 0 || output.wait(kWaitMs)) << termBlocked;
+        const qint64 engine = runningStandin();
+        ASSERT_NE(engine, 0) << termBlocked;
+        EXPECT_FALSE(starters.isEmpty());
+        EXPECT_EQ(blockedSignals(QStringLiteral("/proc/%1/status").arg(engine)).toStdString(), starters.toStdString())
+            << "SIGTERM blocked in the starter: " << termBlocked;
+    }
 }
 
 // Ending a run ends what the engine started too, both when the user
@@ -446,7 +527,9 @@ TEST_F(TaskTest, LeftoversGetTermThenKillHalfASecondLater)
         ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
         const bool helperEnded = waitUntilEnded(spawned.child, kWaitMs);
         const qint64 gone = monotonicNanoseconds();
-        ::kill(pid_t(spawned.child), SIGKILL);
+        // A helper that ended is not signalled: its pid may be another's by now.
+        if (!helperEnded)
+            ::kill(pid_t(spawned.child), SIGKILL);
         ASSERT_TRUE(helperEnded) << c.mode;
 
         const qint64 engineEnds = recordedMoment(record, "engine-ends");
@@ -456,10 +539,15 @@ TEST_F(TaskTest, LeftoversGetTermThenKillHalfASecondLater)
         EXPECT_GE(term, engineEnds) << c.mode;
         if (!c.endsOnTerm) {
             // SIGKILL no sooner than the grace after the engine's end, and
-            // well before a grace several times as long would have run out.
+            // before a grace of a second could have run out: the keeper starts
+            // its grace after the engine's end, on the same clock, so with a
+            // second's grace the helper cannot be gone sooner than a second
+            // after it. The 400 ms between the bounds are for a busy machine,
+            // on which the helper has been seen gone up to 550 ms after it.
             EXPECT_GE(gone - engineEnds, 500 * kMs)
                 << c.mode << ": killed " << (gone - engineEnds) / kMs << " ms after the engine's end";
-            EXPECT_LT(gone - term, 3000 * kMs) << c.mode << ": killed " << (gone - term) / kMs << " ms after SIGTERM";
+            EXPECT_LT(gone - engineEnds, 900 * kMs)
+                << c.mode << ": killed " << (gone - engineEnds) / kMs << " ms after the engine's end";
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "largefolders.h"
 #include "pages/outputlinelimiter.h"
 #include "tests/execution/heldeventports.h"
+#include "tests/execution/programwithloader.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/execution/standin.h"
 #include "tests/support/loopstallmeter.h"
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void totalsFromPieces_data();
     void totalsFromPieces();
     void engineMissing();
+    void engineLoaderMissing();
     void terminateSaysTerminated();
     void endingTheRunEndsTheEnginesChildren_data();
     void endingTheRunEndsTheEnginesChildren();
@@ -206,6 +208,27 @@ void ExecutionPageTest::engineMissing()
     QVERIFY(page()->isComplete());
     QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
     QVERIFY(shown(*m_fixture->window, QWizard::NextButton));
+}
+
+// An engine whose program loader is missing is told by the loader's name,
+// not by a "No such file" for the engine that is there.
+void ExecutionPageTest::engineLoaderMissing()
+{
+    QTemporaryDir engineDir;
+    const QByteArray program = programWithLoader("/no/such/ld.so");
+    QVERIFY(!program.isEmpty());
+    QFile engine(engineDir.filePath(QStringLiteral("Dunmere")));
+    QVERIFY(engine.open(QIODevice::WriteOnly) && engine.write(program) == program.size());
+    engine.close();
+    QVERIFY(engine.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    m_fixture->useEngineFrom(engineDir.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    const QString error =
+        QStringLiteral("ERROR: Unable to start process. %1/Dunmere: the program loader /no/such/ld.so named in it "
+                       "cannot be run: %2.")
+            .arg(QDir::toNativeSeparators(engineDir.path()), systemReason(ENOENT));
+    QVERIFY2(log().contains(error), qPrintable(log()));
+    QVERIFY(page()->isComplete());
 }
 
 void ExecutionPageTest::terminateSaysTerminated()

@@ -1,0 +1,179 @@
+// A start that fails says why: the engine's path, then the reason as the
+// system tells it apart by the error's code, a script's interpreter or a
+// program's loader named when that is what cannot be run.
+
+#include "execution/task.h"
+
+#include "coreapp.h"
+#include "dbinfo/systemreason.h"
+#include "programwithloader.h"
+#include "standin.h"
+
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include <sys/stat.h>
+
+using namespace YvQtTasks;
+using YvQtInterlayers::ToolExecution::ExecutionCommand;
+
+namespace {
+
+class TaskStartFailureTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ensureCoreApplication(); }
+};
+
+} // namespace
+
+namespace {
+constexpr int kWaitMs = 20000;
+
+QString interpreterFault(const QString& interpreter, int error)
+{
+    return "the interpreter " + interpreter + " on its first line cannot be run: " + systemReason(error);
+}
+
+QString loaderFault(const QString& loader, int error)
+{
+    return "the program loader " + loader + " named in it cannot be run: " + systemReason(error);
+}
+
+// `path` as seen from the engine's working directory (the application's),
+// as a relative interpreter on a script's first line is looked up.
+QByteArray fromWorkingDirectory(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    return QFile::encodeName(QDir(QCoreApplication::applicationDirPath()).relativeFilePath(canonical));
+}
+
+} // namespace
+
+TEST_F(TaskStartFailureTest, FailedStartNamesTheReason)
+{
+    QTemporaryDir dir;
+    const auto file = [&dir](const char* name, const QByteArray& content, QFileDevice::Permissions permissions) {
+        QFile made(dir.filePath(name));
+        if (made.open(QIODevice::WriteOnly))
+            made.write(content);
+        made.close();
+        made.setPermissions(permissions);
+        return made.fileName();
+    };
+    const QFileDevice::Permissions readWrite = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions runnable = readWrite | QFileDevice::ExeOwner | QFileDevice::ExeGroup;
+    const QByteArray noLoader = programWithLoader("/no/such/ld.so");
+    ASSERT_FALSE(noLoader.isEmpty());
+    const QByteArray cutInLoaderPath = noLoader.left(noLoader.indexOf("/no/such/ld.so") + 4);
+    // Relative interpreters: one beside the scripts only, one the working
+    // directory leads to that may not be run.
+    const QString besideScripts = file("beside-scripts", "#!/bin/sh\n", runnable);
+    const QByteArray notRunnable = fromWorkingDirectory(file("not-runnable-interpreter", "#!/bin/sh\n", readWrite));
+    ASSERT_TRUE(notRunnable.startsWith("..")) << notRunnable.toStdString();
+    ASSERT_LT(notRunnable.size(), 200) << "the first line of a script holds 256 bytes";
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir.filePath("fifo")).constData(), 0700), 0);
+    struct Case
+    {
+        const char* what;
+        QString program;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"missing", dir.filePath("no-such-engine"), systemReason(ENOENT)},
+        {"a file where a folder should be", file("plain", "x", runnable) + "/Dunmere", systemReason(ENOTDIR)},
+        {"a folder", dir.filePath("folder"), systemReason(EISDIR)},
+        {"no execute permission", file("not-executable", "#!/bin/sh\n", readWrite), systemReason(EACCES)},
+        {"a FIFO", dir.filePath("fifo"), "it is not a regular file"},
+        // Runnable to look at, refused by the system when started.
+        {"no program format", file("garbage", QByteArray(64, '\x01'), runnable), systemReason(ENOEXEC)},
+        // A script's interpreter that cannot be run is named, as its first
+        // line has it.
+        {"a missing interpreter", file("script", "#!/no/such/interpreter\n", runnable),
+         interpreterFault("/no/such/interpreter", ENOENT)},
+        {"a missing interpreter, a blank and an argument", file("argument", "#! /no/such/shell -e\necho\n", runnable),
+         interpreterFault("/no/such/shell", ENOENT)},
+        // The system's root, as a folder whose path holds no blank: the
+        // system ends the interpreter's path at the first one.
+        {"a folder as the interpreter", file("folder-script", "#!/\n", runnable), interpreterFault("/", EISDIR)},
+        {"Windows line ends", file("windows", "#!/bin/sh\r\necho hello\r\n", runnable),
+         interpreterFault("/bin/sh", ENOENT) +
+             " (the line ends in a carriage return: the script has Windows line ends)"},
+        // A relative interpreter is looked up from the working directory, not
+        // from the script's folder, as the system does.
+        {"a missing relative interpreter", file("relative", "#!no-such-folder/interpreter\n", runnable),
+         interpreterFault("no-such-folder/interpreter", ENOENT)},
+        {"a relative interpreter beside the script only", file("beside", "#!./beside-scripts\n", runnable),
+         interpreterFault("./beside-scripts", ENOENT)},
+        {"a relative interpreter that may not be run", file("not-runnable", "#!" + notRunnable + "\n", runnable),
+         interpreterFault(QFile::decodeName(notRunnable), EACCES)},
+        // A program's loader that cannot be run is named, as the program has it.
+        {"a missing program loader", file("no-loader", noLoader, runnable), loaderFault("/no/such/ld.so", ENOENT)},
+        {"a folder as the program loader", file("folder-loader", programWithLoader("/"), runnable),
+         loaderFault("/", EISDIR)},
+        {"a missing relative program loader", file("relative-loader", programWithLoader("no-such/ld.so"), runnable),
+         loaderFault("no-such/ld.so", ENOENT)},
+        // Cut short, it names no loader the system could look for.
+        {"a program cut in its headers", file("cut-headers", programWithLoader("/no/such/ld.so").left(200), runnable),
+         systemReason(ENOEXEC)},
+        {"a program cut in its loader's path", file("cut-loader", cutInLoaderPath, runnable), systemReason(EIO)},
+    };
+    // This process works in the scripts' folder meanwhile, which the engine's
+    // working directory is not.
+    const QString ownWorkingDirectory = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path()));
+    const auto restore = qScopeGuard([&ownWorkingDirectory] { QDir::setCurrent(ownWorkingDirectory); });
+    for (const Case& c : cases) {
+        Task task(ExecutionCommand{c.program, {"/STATS"}}, nullptr);
+        QSignalSpy output(&task, &Task::flashStandardOutErr);
+        QSignalSpy started(&task, &Task::executionStarted);
+        QSignalSpy finished(&task, &Task::executionFinished);
+        task.execute();
+        // Everything happens before execute() returns.
+        EXPECT_EQ(started.count(), 1) << c.what;
+        EXPECT_EQ(finished.count(), 1) << c.what;
+        const QString expected = "ERROR: Unable to start process. " + c.program + ": ";
+        EXPECT_TRUE(task.getErrorText().startsWith(expected)) << c.what << ": " << task.getErrorText().toStdString();
+        EXPECT_TRUE(task.getErrorText().endsWith(c.reason + "."))
+            << c.what << ": " << task.getErrorText().toStdString();
+        ASSERT_EQ(output.count(), 1) << c.what;
+        EXPECT_EQ(output.at(0).at(0).toString(), task.getErrorText()) << c.what;
+        EXPECT_EQ(task.getState(), TaskState::FailedToStart) << c.what;
+        EXPECT_EQ(task.getExitStatus(), TaskExitStatus::CrashExit) << c.what;
+        EXPECT_EQ(task.getExitCode(), 1) << c.what;
+    }
+}
+
+// A relative interpreter that the working directory leads to is the one the
+// system runs: the script starts, whatever its own folder holds.
+TEST_F(TaskStartFailureTest, RelativeInterpreterIsTakenFromTheWorkingDirectory)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QFile::link("/bin/sh", dir.filePath("shell")));
+    const QByteArray shell = fromWorkingDirectory(dir.filePath("shell"));
+    ASSERT_TRUE(shell.startsWith("..")) << shell.toStdString();
+    ASSERT_LT(shell.size(), 200) << "the first line of a script holds 256 bytes";
+    QFile script(dir.filePath("engine"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!" + shell + "\necho ran by $0\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    Task task(ExecutionCommand{script.fileName(), {}}, nullptr);
+    QSignalSpy output(&task, &Task::flashStandardOutErr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    task.execute();
+    ASSERT_TRUE(finished.count() == 1 || finished.wait(kWaitMs));
+    EXPECT_TRUE(task.getErrorText().isEmpty()) << task.getErrorText().toStdString();
+    EXPECT_EQ(task.getExitCode(), 0);
+    QString text;
+    for (const auto& arguments : output)
+        text += arguments.at(0).toString();
+    EXPECT_EQ(text, "ran by " + script.fileName() + "\n");
+}
