@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <chrono>
+#include <thread>
 
 namespace {
 
@@ -34,24 +35,26 @@ bool ExportFolderCleaner::start(const QString& projectDir)
     m_walk = std::make_shared<ExportFolderWalk>(QFile::encodeName(projectDir));
     m_running = true;
     const quint64 generation = ++m_generation;
-    m_worker = std::thread([this, walk = m_walk, generation] {
-        walk->run();
-        QMetaObject::invokeMethod(
-            this, [this, generation] { workerDone(generation); }, Qt::QueuedConnection);
-    });
+    // The thread keeps the walk; it reaches this object only through the
+    // walk's call at its end, which a stop excludes. A posted call this
+    // object does not live to take is dropped with it.
+    std::thread([this, walk = m_walk, generation] {
+        walk->run([this, generation] {
+            QMetaObject::invokeMethod(
+                this, [this, generation] { workerDone(generation); }, Qt::QueuedConnection);
+        });
+    }).detach();
     if (!m_walk->waitForEnd(kThreadStart, kAtOnce))
         return false;
-    m_worker.join();
     takeOutcome();
     return true;
 }
 
 void ExportFolderCleaner::cancel()
 {
+    // The thread ends by itself once the call under way returns.
     if (m_walk)
         m_walk->stop();
-    if (m_worker.joinable())
-        m_worker.join();
     m_walk.reset();
     m_running = false;
     m_failedPath.clear();
@@ -65,7 +68,6 @@ void ExportFolderCleaner::workerDone(quint64 generation)
     // Cancelled meanwhile, over within start(), or an end of an earlier start.
     if (generation != m_generation || !m_running)
         return;
-    m_worker.join();
     takeOutcome();
     Q_EMIT finished();
 }

@@ -2,13 +2,14 @@
 // Empties the engine's output folder `Export` of a project directory before a
 // run (see ExportFolderWalk for what goes and what stays). The walk runs in a
 // thread of its own, so the window answers however slow the file system is;
-// finished() comes in the object's thread.
+// finished() comes in the object's thread. Nothing here waits for that
+// thread: a walk stopped finishes the call of the file system under way on
+// its own, and the thread then ends without touching this object.
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
-#include <thread>
 
 class ExportFolderWalk;
 
@@ -24,9 +25,9 @@ public:
     // when it is over already (a small folder is done at once, within about
     // 10 ms); otherwise finished() follows.
     bool start(const QString& projectDir);
-    // Stops without finished(), waiting for the call of the file system
-    // under way, and forgets an earlier outcome; what was removed stays
-    // removed.
+    // Stops at once without finished(), and forgets an earlier outcome; what
+    // was removed stays removed. The call of the file system under way ends
+    // by itself (a removal too), and nothing more is removed.
     void cancel();
     bool isRunning() const { return m_running; }
 
@@ -57,5 +58,4 @@ private:
     quint64 m_generation = 0;
     // Shared with the thread, which keeps it as long as it runs.
     std::shared_ptr<ExportFolderWalk> m_walk;
-    std::thread m_worker;
 };

@@ -104,7 +104,7 @@ ExportFolderWalk::~ExportFolderWalk()
     closeAll();
 }
 
-void ExportFolderWalk::run()
+void ExportFolderWalk::run(const std::function<void()>& tellOwner)
 {
     {
         const std::lock_guard<std::mutex> lock(m_overMutex);
@@ -119,8 +119,16 @@ void ExportFolderWalk::run()
     {
         const std::lock_guard<std::mutex> lock(m_overMutex);
         m_over = true;
+        if (!m_stop)
+            tellOwner();
     }
     m_overChanged.notify_all();
+}
+
+void ExportFolderWalk::stop()
+{
+    const std::lock_guard<std::mutex> lock(m_overMutex);
+    m_stop = true;
 }
 
 bool ExportFolderWalk::waitForEnd(std::chrono::milliseconds threadStart, std::chrono::milliseconds atOnce)
@@ -232,6 +240,8 @@ bool ExportFolderWalk::stepReports()
 
 bool ExportFolderWalk::enter(int parent, const QByteArray& name)
 {
+    if (stopsHere())
+        return false;
     // Once the reports folder itself is handled, nothing is left to do.
     const auto handled = [this] { return !m_levels.empty() || done(); };
     const auto unlinkEntry = [&] {
@@ -324,9 +334,13 @@ void ExportFolderWalk::forgetKeptBelow(size_t depth)
 
 bool ExportFolderWalk::leave()
 {
+    if (stopsHere())
+        return false;
     const int up = ::openat(::dirfd(m_listing), "..", kOpenFolder);
-    if (up < 0)
-        return fail(m_path, errno);
+    if (up < 0) {
+        // Removed meanwhile, as by the last call of a stopped earlier walk.
+        return errno == ENOENT ? walkAgain(false) : fail(m_path, errno);
+    }
     struct stat info
     {
     };
@@ -376,6 +390,8 @@ ExportFolderWalk::Removal ExportFolderWalk::removeInPlace(int folder, dev_t devi
                                                           qsizetype pathLength, const QByteArray& name, int flags,
                                                           const QByteArray& shownPath)
 {
+    if (stopsHere())
+        return Removal::Failed;
     int error = 0;
     if (!inPlace(folder, device, inode, depth, pathLength, &error)) {
         if (error == 0)
@@ -383,6 +399,8 @@ ExportFolderWalk::Removal ExportFolderWalk::removeInPlace(int folder, dev_t devi
         fail(shownPath, error);
         return Removal::Failed;
     }
+    if (stopsHere())
+        return Removal::Failed;
     // Whatever leaves between the look and this call takes along only this entry.
     if (::unlinkat(folder, name.constData(), flags) == 0 || errno == ENOENT)
         return Removal::Done;
@@ -482,6 +500,8 @@ bool ExportFolderWalk::climbsToExport(int folder, size_t depth, int* error) cons
 
 bool ExportFolderWalk::walkAgain(bool upWentElsewhere)
 {
+    if (stopsHere())
+        return false;
     closeListing();
     int error = 0;
     if (!inPlace(m_export, m_exportDevice, m_exportInode, 0, -1, &error))
@@ -556,6 +576,14 @@ void ExportFolderWalk::closeAll()
     m_kept.shrink_to_fit();
     m_path.clear();
     m_path.squeeze();
+}
+
+bool ExportFolderWalk::stopsHere()
+{
+    if (!m_stop)
+        return false;
+    done();
+    return true;
 }
 
 bool ExportFolderWalk::fail(const QByteArray& relativePath, int error)

@@ -23,8 +23,8 @@
 // identity, the place in its listing and the name are kept.
 //
 // One walk runs in one thread; it uses the system's calls and byte strings
-// only, so it may go on after its owner and Qt are gone. Another thread may
-// stop it and wait for its end.
+// only, so it may finish the call under way after its owner and Qt are gone.
+// Another thread may stop it at any time without waiting for that call.
 
 #include <QByteArray>
 
@@ -35,6 +35,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <vector>
 
@@ -47,12 +48,14 @@ public:
     ExportFolderWalk(const ExportFolderWalk&) = delete;
     ExportFolderWalk& operator=(const ExportFolderWalk&) = delete;
 
-    // Walks until everything is removed, an entry stays or stop() is called;
-    // leaves no folder open.
-    void run();
-    // Asks the walk to end: no removal follows the call of the file system
-    // under way.
-    void stop() { m_stop = true; }
+    // Walks until everything is removed, an entry stays or stop() is called,
+    // and leaves no folder open. Then, unless stopped, calls `tellOwner`,
+    // while stop() waits: the owner is there as long as that call runs.
+    void run(const std::function<void()>& tellOwner);
+    // Asks the walk to end: after the call of the file system under way it
+    // removes nothing, and at most looks at the entry that call was for
+    // before it closes its folders and ends.
+    void stop();
 
     // Waits for the thread's start, up to `threadStart`, and then up to
     // `atOnce` for the walk's end; true once it is over.
@@ -150,6 +153,9 @@ private:
     bool openListing(int folder, long resumeAt);
     void closeListing();
     void closeAll();
+    // Once stopped, ends the walk here: before the next entry, and before
+    // any removal.
+    bool stopsHere();
     bool fail(const QByteArray& relativePath, int error);
     bool done();
     // The name of the entry `name` of the folder being emptied, below `Export`.

@@ -4,7 +4,10 @@
 // with each removal 5 ms late as on a network share. For each, the
 // time until the run starts, the peak memory taken above what was resident
 // before, and the longest stall of the window's event loop, which must stay
-// within 100 ms.
+// within 100 ms. Then Terminate, Cancel and closing the window (each with
+// "Yes" to saving) while each removal is 2 s late: the longest stall of the
+// event loop from the action on, and from the window's end on (after the
+// saving), which must stay within 50 ms.
 
 #include "dbinfo/utf8environment.h"
 #include "largefolders.h"
@@ -15,8 +18,13 @@
 #include "tests/support/loopstallmeter.h"
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QScopeGuard>
+#include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <thread>
@@ -25,6 +33,7 @@ namespace {
 
 constexpr int kCleanTimeoutMs = 600000;
 constexpr double kStallBudgetMs = 100.0;
+constexpr double kStopStallBudgetMs = 50.0;
 
 } // namespace
 
@@ -39,6 +48,8 @@ public:
 private Q_SLOTS:
     void emptyingTheOutputFolder_data();
     void emptyingTheOutputFolder();
+    void stoppingASlowCleanup_data();
+    void stoppingASlowCleanup();
 };
 
 void CleanupBench::emptyingTheOutputFolder_data()
@@ -94,6 +105,79 @@ void CleanupBench::emptyingTheOutputFolder()
           QTest::currentDataTag(), took, grownKb, stall, kStallBudgetMs);
     QVERIFY2(stall <= kStallBudgetMs,
              qPrintable(QStringLiteral("the window was held for %1 ms").arg(stall, 0, 'f', 1)));
+}
+
+void CleanupBench::stoppingASlowCleanup_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Terminate, each removal 2 s late") << "Terminate";
+    QTest::newRow("Cancel, Yes, each removal 2 s late") << "Cancel";
+    QTest::newRow("Close, Yes, each removal 2 s late") << "Close";
+}
+
+void CleanupBench::stoppingASlowCleanup()
+{
+    QFETCH(QString, action);
+    PageFixture fixture;
+    const QString reports = fixture.projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(HolliskTest::makeWideFolder(reports, 1, 30));
+    QTemporaryDir noEngine;
+    fixture.useEngineFrom(noEngine.path());
+    QVERIFY(fixture.walkTo(BasePage::SummaryPageId));
+    ExecutionPage* page = fixture.window->getExecutionPage();
+    fixture.answers.onDialog = [](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>()) {
+            if (button->text() == QLatin1String("Yes"))
+                button->click();
+        }
+        return dialog.result();
+    };
+    HolliskTest::watchRemovals([](bool) { std::this_thread::sleep_for(std::chrono::seconds(2)); });
+    const auto unwatch = qScopeGuard([] {
+        HolliskTest::watchRemovals({});
+        // The removal under way ends before the project folder goes.
+        [[maybe_unused]] const bool over = QTest::qWaitFor([] { return HolliskTest::removalsUnderWay() == 0; }, 5000);
+    });
+    fixture.window->next();
+    QVERIFY(page->isCleaning());
+    QVERIFY(QTest::qWaitFor([] { return HolliskTest::removalsUnderWay() == 1; }, 5000));
+    // Well into the removal, so that waiting for it would show.
+    QTest::qWait(200);
+
+    // From the action on, and from the window's end on: Cancel and Close
+    // save first, and those writes wait for the disk.
+    HolliskTest::LoopStallMeter fromTheAction;
+    HolliskTest::LoopStallMeter fromTheEnd;
+    const bool ends = action != QLatin1String("Terminate");
+    connect(fixture.window->windowHandle(), &QWindow::visibleChanged, &fromTheEnd, [&fromTheEnd](bool visible) {
+        if (!visible)
+            fromTheEnd.start();
+    });
+    fromTheAction.start();
+    if (!ends)
+        fromTheEnd.start();
+    if (!ends)
+        QTest::mouseClick(page->terminateButton, Qt::LeftButton);
+    else if (action == QLatin1String("Cancel"))
+        fixture.window->button(QWizard::CancelButton)->click();
+    else
+        fixture.window->close();
+    QEventLoop loop;
+    QTimer::singleShot(500, &loop, &QEventLoop::quit);
+    loop.exec();
+    const double stall = fromTheAction.stop();
+    const double stallFromTheEnd = fromTheEnd.stop();
+    QVERIFY(!page->isCleaning());
+    QElapsedTimer clock;
+    clock.start();
+    fixture.window.reset();
+    const double destroyMs = double(clock.nsecsElapsed()) / 1e6;
+    qInfo("%s: longest event-loop stall from the action on %.1f ms, from the window's end on %.1f ms (budget %.0f ms), "
+          "window destroyed in %.1f ms",
+          QTest::currentDataTag(), stall, stallFromTheEnd, kStopStallBudgetMs, destroyMs);
+    QVERIFY2(stallFromTheEnd <= kStopStallBudgetMs,
+             qPrintable(QStringLiteral("the window was held for %1 ms").arg(stallFromTheEnd, 0, 'f', 1)));
 }
 
 QTEST_MAIN(CleanupBench)

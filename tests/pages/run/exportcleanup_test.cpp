@@ -361,6 +361,8 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
         QTRY_VERIFY_WITH_TIMEOUT(!m_fixture->window->isVisible(), kRunTimeoutMs);
         QVERIFY(thereAtTheFirstTurn);
         QVERIFY(!page()->isCleaning());
+        // The removal under way at the stop ends by itself.
+        QTRY_COMPARE(HolliskTest::removalsUnderWay(), 0);
         const QStringList left = QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QTest::qWait(100);
         QCOMPARE(QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);

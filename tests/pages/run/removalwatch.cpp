@@ -1,5 +1,7 @@
 #include "removalwatch.h"
 
+#include <atomic>
+#include <cerrno>
 #include <mutex>
 
 #include <dlfcn.h>
@@ -10,6 +12,9 @@ namespace {
 
 std::mutex watchMutex;
 std::function<void(bool)> watch;
+// Lock-free and trivially destroyed: a removal may still be under way while
+// the program ends.
+std::atomic<int> underWay{0};
 
 } // namespace
 
@@ -24,6 +29,7 @@ extern "C" int unlinkat(int folder, const char* name, int flags) noexcept
 {
     using Call = int (*)(int, const char*, int);
     static const auto real = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, "unlinkat"));
+    ++underWay;
     std::function<void(bool)> before;
     {
         const std::lock_guard<std::mutex> lock(watchMutex);
@@ -31,5 +37,14 @@ extern "C" int unlinkat(int folder, const char* name, int flags) noexcept
     }
     if (before)
         before((flags & AT_REMOVEDIR) != 0);
-    return real(folder, name, flags);
+    const int result = real(folder, name, flags);
+    const int error = errno;
+    --underWay;
+    errno = error;
+    return result;
+}
+
+int HolliskTest::removalsUnderWay()
+{
+    return underWay;
 }

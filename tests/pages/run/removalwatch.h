@@ -11,4 +11,8 @@ namespace HolliskTest {
 // `before` is told whether a folder is removed; an empty function ends the watch.
 void watchRemovals(std::function<void(bool folder)> before);
 
+// The removals of this program under way now: in `before` or in the system's
+// call, watched or not.
+int removalsUnderWay();
+
 } // namespace HolliskTest
