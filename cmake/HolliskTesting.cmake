@@ -85,18 +85,18 @@ function(hollisk_test_environment var name)
   # (postgres, mysql) and "nobody" of the unprivileged reruns reach folders of
   # their own made in it.
   file(CHMOD ${tmp} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_EXECUTE WORLD_EXECUTE)
-  set(${var}
+  set(env
     "LC_ALL=en_US.UTF-8" "HOME=${home}" "XDG_CONFIG_HOME=${home}/.config" "XDG_DATA_HOME=${home}/.local/share"
     "XDG_CACHE_HOME=${home}/.cache" "XDG_RUNTIME_DIR=${home}/.runtime" "TMPDIR=${tmp}" "ODBCINI=${home}/.odbc.ini"
     "ODBCSYSINI=${HOLLISK_TEST_ODBC_DIR}" "HOLLISK_TEST_SHORT_TMPDIR=${HOLLISK_TEST_SHORT_TMPDIR}"
-    "QT_FATAL_CRITICALS=1"
-    PARENT_SCOPE)
+    "QT_FATAL_CRITICALS=1")
   if(HOLLISK_SANITIZE)
     # The report files are named PREFIX.PROGRAM.PID: the test's name, made
     # safe in a file name.
     string(REGEX REPLACE "[^A-Za-z0-9._-]" "_" report_name "${name}")
-    set(${var} ${${var}} "HOLLISK_SANITIZER_REPORT_PREFIX=${HOLLISK_SANITIZER_REPORT_DIR}/${report_name}" PARENT_SCOPE)
+    list(APPEND env "HOLLISK_SANITIZER_REPORT_PREFIX=${HOLLISK_SANITIZER_REPORT_DIR}/${report_name}")
   endif()
+  set(${var} ${env} PARENT_SCOPE)
 endfunction()
 
 # hollisk_test_home(NAME...): the environment of hollisk_test_environment for
