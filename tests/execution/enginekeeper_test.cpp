@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <csignal>
 #include <string>
 
@@ -21,18 +22,11 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 
-// The decimal digits of `number`, between fork and exec.
+// The decimal digits of `number`, between fork and exec: std::to_chars
+// neither allocates nor reads the locale.
 void writeNumber(long number, char* text)
 {
-    char reversed[24];
-    int count = 0;
-    do {
-        reversed[count++] = char('0' + number % 10);
-        number /= 10;
-    } while (number > 0 && count < 23);
-    for (int i = 0; i < count; ++i)
-        text[i] = reversed[count - 1 - i];
-    text[count] = '\0';
+    *std::to_chars(text, text + 23, number).ptr = '\0';
 }
 
 // Why core dumps cannot be caught in a folder of the test's here; empty
