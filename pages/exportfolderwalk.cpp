@@ -45,6 +45,22 @@ void closeKeepingError(int folder)
     errno = error;
 }
 
+// The mount of the entry `name` of `folder` where statx gives none (Linux
+// before 5.8, or a sandbox that forbids statx): a file handle's look-up tells
+// it wherever the file system makes handles, as most local ones do. Without
+// it a folder of the same file system bound in `Export` looks like any other.
+bool mountByHandle(int folder, const char* name, int flags, quint64* mount)
+{
+    alignas(file_handle) unsigned char room[sizeof(file_handle) + MAX_HANDLE_SZ];
+    auto* handle = reinterpret_cast<file_handle*>(room);
+    handle->handle_bytes = MAX_HANDLE_SZ;
+    int id = 0;
+    if (::name_to_handle_at(folder, name, handle, &id, flags & AT_EMPTY_PATH) != 0)
+        return false;
+    *mount = quint64(id);
+    return true;
+}
+
 // What a path lookup says when a folder on the way is simply not there (any
 // more), a link or a file in its place.
 bool meansLeft(int error)
@@ -67,6 +83,8 @@ int ExportFolderWalk::lookAt(int folder, const char* name, int flags, Look* look
         look->inode = info.stx_ino;
         look->mountKnown = (info.stx_mask & STATX_MNT_ID) != 0;
         look->mount = info.stx_mnt_id;
+        if (!look->mountKnown)
+            look->mountKnown = mountByHandle(folder, name, flags, &look->mount);
         return 0;
     }
     if (errno != ENOSYS && errno != EPERM)
@@ -79,6 +97,7 @@ int ExportFolderWalk::lookAt(int folder, const char* name, int flags, Look* look
     if (::fstatat(folder, name, &plain, flags | AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
     *look = {plain.st_mode, plain.st_dev, plain.st_ino, false, 0};
+    look->mountKnown = mountByHandle(folder, name, flags, &look->mount);
     return 0;
 }
 

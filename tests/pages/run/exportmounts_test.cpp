@@ -7,6 +7,7 @@
 #include "dbinfo/utf8environment.h"
 #include "executionpagetestbase.h"
 #include "largefolders.h"
+#include "mountidwithholding.h"
 #include "openat2refusal.h"
 #include "privatemounts.h"
 
@@ -58,6 +59,7 @@ private Q_SLOTS:
     void cleanup()
     {
         HolliskTest::refuseOpenat2(false);
+        HolliskTest::withholdStatxMountIds(false);
         if (m_fixture) {
             const QString project = m_fixture->project.path();
             tearDownPage();
@@ -73,30 +75,39 @@ void ExportMountsTest::mountedFoldersStayWhole_data()
 {
     QTest::addColumn<QList<Mount>>("mounts");
     QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("noStatxMountIds");
     for (bool refused : {false, true}) {
         const char* how = refused ? ", openat2 refused" : "";
         QTest::addRow("tmpfs at reports/mnt%s", how)
-            << QList<Mount>{{QStringLiteral("Export/reports/mnt"), false}} << refused;
+            << QList<Mount>{{QStringLiteral("Export/reports/mnt"), false}} << refused << false;
         QTest::addRow("folder of the same file system bound at reports/mnt%s", how)
-            << QList<Mount>{{QStringLiteral("Export/reports/mnt"), true}} << refused;
+            << QList<Mount>{{QStringLiteral("Export/reports/mnt"), true}} << refused << false;
         QTest::addRow("tmpfs at reports/mnt and a bound folder at reports/x/y/mnt%s", how)
             << QList<Mount>{{QStringLiteral("Export/reports/mnt"), false},
                             {QStringLiteral("Export/reports/x/y/mnt"), true}}
-            << refused;
+            << refused << false;
         QTest::addRow("tmpfs on reports itself%s", how)
-            << QList<Mount>{{QStringLiteral("Export/reports"), false}} << refused;
+            << QList<Mount>{{QStringLiteral("Export/reports"), false}} << refused << false;
         // Export itself may be a file system of its own: that one is emptied as always.
         QTest::addRow("tmpfs on Export, another at reports/x/y/mnt%s", how)
             << QList<Mount>{{QStringLiteral("Export"), false}, {QStringLiteral("Export/reports/x/y/mnt"), false}}
-            << refused;
-        QTest::addRow("tmpfs on Export%s", how) << QList<Mount>{{QStringLiteral("Export"), false}} << refused;
+            << refused << false;
+        QTest::addRow("tmpfs on Export%s", how) << QList<Mount>{{QStringLiteral("Export"), false}} << refused << false;
     }
+    // Where neither openat2 nor statx tells a mount, a bound folder of the
+    // same file system is told by its file handle.
+    QTest::addRow("folder of the same file system bound at reports/mnt, openat2 refused, no mount id from statx")
+        << QList<Mount>{{QStringLiteral("Export/reports/mnt"), true}} << true << true;
+    QTest::addRow("tmpfs at reports/mnt and a bound folder at reports/x/y/mnt, openat2 refused, no mount id from statx")
+        << QList<Mount>{{QStringLiteral("Export/reports/mnt"), false}, {QStringLiteral("Export/reports/x/y/mnt"), true}}
+        << true << true;
 }
 
 void ExportMountsTest::mountedFoldersStayWhole()
 {
     QFETCH(QList<Mount>, mounts);
     QFETCH(bool, refused);
+    QFETCH(bool, noStatxMountIds);
     if (!HolliskTest::hasPrivateMounts()) {
         const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
             QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
@@ -168,12 +179,14 @@ void ExportMountsTest::mountedFoldersStayWhole()
     QVERIFY(keptFiles >= 31 * keptMounts.size());
 
     HolliskTest::refuseOpenat2(refused);
+    HolliskTest::withholdStatxMountIds(noStatxMountIds);
     QTemporaryDir noEngine;
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     HolliskTest::refuseOpenat2(false);
+    HolliskTest::withholdStatxMountIds(false);
 
     // Nothing failed: the engine was started.
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
