@@ -6,16 +6,21 @@
 // meanwhile is removed itself, never what it points to. Before each removal
 // the folder it is made in is looked up again by its path from the project
 // directory, without links and without crossing a mount, and must be the one
-// opened; where openat2 is refused, `Export` is looked up so and the folder
-// must lead back up to it by as many "..". What leaves `Export` meanwhile
-// (moved out, or a folder above it, or `Export` itself, or the project
-// directory) keeps all it holds, but for the one entry being removed in that
-// instant.
+// opened; where openat2 is refused, `Export` is looked up so, and each folder
+// below it must not have moved since it was entered (FolderMoveWatch), or,
+// where that cannot be watched, must lead back up to `Export` by as many
+// "..". What leaves `Export` meanwhile (moved out, or a folder above it, or
+// `Export` itself, or the project directory) keeps all it holds, but for the
+// one entry being removed in that instant.
 //
 // Like `rm --one-file-system`, it never enters nor removes what is on
 // another file system (another mount, also one of the same file system)
 // than `Export`'s: a mount point stays with all below it, and so do the
-// folders above it.
+// folders above it. A mount point is told without any call that reaches
+// into what is mounted there (a share whose server no longer answers would
+// hold the walk for good): by openat2 stopping at the mount, or where that
+// is refused by the mount table (MountTable); a removal refused because a
+// mount was made there meanwhile keeps that mount too.
 //
 // Open files and memory stay bounded whatever the depth: one folder is open
 // at a time (besides `Export`), and going back up reopens ".." and checks by
@@ -24,19 +29,26 @@
 //
 // One walk runs in one thread; it uses the system's calls and byte strings
 // only, so it may finish the call under way after its owner and Qt are gone.
-// Another thread may stop it at any time without waiting for that call.
+// Another thread may stop it at any time without waiting for that call, and
+// may ask which entry the walk is at (callUnderWay()).
+
+#include "pages/foldermovewatch.h"
+#include "pages/mounttable.h"
 
 #include <QByteArray>
 
 #include <sys/types.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <vector>
 
 class ExportFolderWalk
@@ -61,6 +73,16 @@ public:
     // `atOnce` for the walk's end; true once it is over.
     bool waitForEnd(std::chrono::milliseconds threadStart, std::chrono::milliseconds atOnce);
 
+    // The step under way: a number that changes with each step, and the
+    // entry it is for as a path below `Export` (empty: `Export` itself).
+    struct Call
+    {
+        quint64 number;
+        QByteArray path;
+    };
+    Call callUnderWay() const;
+    QByteArray projectPath() const { return m_projectPath; }
+
     // After the end: whether an entry stayed, that entry (the first one) as a
     // path below `Export` (empty: `Export` itself) and the system's error.
     bool failed() const { return m_failed; }
@@ -69,9 +91,11 @@ public:
     // The file systems mounted in `Export` that were left as they are: the
     // first one found, as a path below `Export`, and how many in all.
     QByteArray firstMount() const { return m_firstMount; }
-    size_t mountCount() const { return m_mountCount; }
+    size_t mountCount() const { return m_mounts.size(); }
 
 private:
+    static constexpr int kOpenFolder = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
     enum class Phase
     {
         Idle,
@@ -88,15 +112,16 @@ private:
         int nameLength;
         // Another file system is mounted in it or below: it stays.
         bool keeps;
+        // Its FolderMoveWatch watch, or -1.
+        int watch;
     };
     // An entry that stays, of the folder `depth` levels below `Export`: a
-    // mount point or a folder that keeps one. Found again in a later pass
-    // over that folder, it is passed over.
+    // mount point or a folder that keeps one. Found again by its name in a
+    // later pass over that folder, it is passed over unasked.
     struct Kept
     {
-        dev_t device;
-        ino_t inode;
         size_t depth;
+        QByteArray name;
     };
     // What statx tells of an entry; the mount is known since Linux 5.8.
     struct Look
@@ -108,6 +133,25 @@ private:
         quint64 mount;
     };
     static int lookAt(int folder, const char* name, int flags, Look* look);
+    enum class Seen
+    {
+        Entry,
+        // Something is mounted there: nothing of it was asked.
+        Mount,
+        Gone,
+        Failed,
+    };
+    // Looks at the entry `name` of `folder`, the folder being emptied.
+    Seen seeEntry(int folder, const QByteArray& name, Look* look, int* error);
+    // Opens the folder `name` of `folder`; -1 with errno, EXDEV where a
+    // mount point is told there.
+    int openFolder(int folder, const QByteArray& name);
+    // Opens ".." of `folder`; -1 with errno, EXDEV where a mount is told on it.
+    int openParent(int folder);
+    // Whether `name` of `folder`, `relativePath` below `Export`, is a mount point now.
+    bool mountedNow(int folder, const QByteArray& name, const QByteArray& relativePath);
+    // The mount table, read where openat2 is refused.
+    const MountTable& mountTable();
 
     // Opens `Export`; false when there is nothing to walk.
     bool openExport();
@@ -116,6 +160,8 @@ private:
         Done,
         // The folder it was to be made in has left its place.
         Left,
+        // Refused: something has been mounted there.
+        Mounted,
         Failed,
     };
     // One entry's worth of work; false once over.
@@ -125,10 +171,17 @@ private:
     // Enters the folder `name` of the listed one, or removes what stands there.
     bool enter(int parent, const QByteArray& name);
     bool onOtherMount(const Look& look) const;
-    bool isKept(const Look& look) const;
+    bool isKept(const QByteArray& name) const;
     void noteMount(const QByteArray& relativePath);
     // Leaves what is mounted at `name` of the folder being emptied as it is.
-    bool keepMount(const Look& look, const QByteArray& name);
+    bool keepMount(const QByteArray& name);
+    // Watches the folder `folder` entered from the one `parentDepth` levels
+    // below `Export` where openat2 is refused; false when it has left that
+    // folder since it was opened.
+    bool watchEntered(int folder, size_t parentDepth, int* watch);
+    void pushLevel(const Level& level);
+    void popLevel();
+    void truncateLevels(size_t depth);
     void forgetKeptBelow(size_t depth);
     // Leaves the emptied folder and removes it, unless it keeps a mount.
     bool leave();
@@ -142,7 +195,10 @@ private:
     // bytes of the path below it, lead without a link or a mount to
     // `device`/`inode`, the folder open as `folder`; `error` is set when
     // that could not be told.
-    bool inPlace(int folder, dev_t device, ino_t inode, size_t depth, qsizetype pathLength, int* error) const;
+    bool inPlace(int folder, dev_t device, ino_t inode, size_t depth, qsizetype pathLength, int* error);
+    bool inPlaceWithoutOpenat2(int folder, size_t depth, int* error);
+    // Whether `..` of `folder` is the folder `depth` levels below `Export`.
+    bool isChildOf(int folder, size_t depth) const;
     // Whether `depth` times ".." from `folder` is `Export`.
     bool climbsToExport(int folder, size_t depth, int* error) const;
     // A folder on the way has left its place: walks down from `Export` again
@@ -157,6 +213,9 @@ private:
     // any removal.
     bool stopsHere();
     bool fail(const QByteArray& relativePath, int error);
+    // Tells callUnderWay() that the walk is at `name` (may be empty) of the
+    // folder `folderPath` below `Export`.
+    void publish(const QByteArray& folderPath, const QByteArray& name);
     bool done();
     // The name of the entry `name` of the folder being emptied, below `Export`.
     QByteArray entryPath(const QByteArray& name) const;
@@ -172,9 +231,16 @@ private:
     bool m_passEmpty = true;
     Phase m_phase = Phase::Idle;
     std::vector<Level> m_levels;
+    // The first level without a watch, or none.
+    size_t m_firstUnwatched = SIZE_MAX;
     std::vector<Kept> m_kept;
     QByteArray m_firstMount;
-    size_t m_mountCount = 0;
+    // Each mount point kept, counted once however often it is found.
+    std::set<QByteArray> m_mounts;
+    bool m_openat2Refused = false;
+    MountTable m_mountTable;
+    bool m_mountTableRead = false;
+    FolderMoveWatch m_moves;
     // Below `Export`: "reports/…/folder being emptied".
     QByteArray m_path;
     bool m_failed = false;
@@ -185,4 +251,8 @@ private:
     std::condition_variable m_overChanged;
     bool m_began = false;
     bool m_over = false;
+    mutable std::mutex m_callMutex;
+    quint64 m_callNumber = 0;
+    QByteArray m_callFolder;
+    QByteArray m_callName;
 };

@@ -37,6 +37,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <iterator>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -81,7 +82,7 @@ private:
 void ExportCleanupTest::cleanup()
 {
     HolliskTest::watchRemovals({});
-    HolliskTest::refuseOpenat2(false);
+    HolliskTest::refuseOpenat2As(0);
     tearDownPage();
     QVERIFY(HolliskTest::removeTree(m_projectPath));
 }
@@ -260,25 +261,26 @@ void ExportCleanupTest::cleaningFollowsNoLink()
         QVERIFY(!QFile::exists(m_fixture->projectFile(QStringLiteral("Export/reports"))));
 }
 
-// A chain of 10,000 folders left in Export/reports goes with a file limit of
-// 64, and the memory it takes stays small: the walk keeps neither a folder
-// open nor a path per level. Also where openat2 is refused, whose checks of
-// each folder's place must not take each level's name in turn.
+// A chain of 1,000 folders of 200-byte names (a path of 200 kB) left in
+// Export/reports goes with a file limit of 64, and the memory it takes
+// stays small: the walk keeps neither a folder open nor a path per level,
+// which would take 100 MB here. Also where openat2 is refused, whose checks
+// of each folder's place must not take each level's name in turn.
 
 void ExportCleanupTest::deepChainUnderALowFileLimit_data()
 {
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("openat2") << false;
-    QTest::newRow("openat2 refused") << true;
+    QTest::addColumn<int>("refusal");
+    for (int refusal = 0; refusal < int(std::size(HolliskTest::kOpenat2Refusals)); ++refusal)
+        QTest::addRow("%s", refusal == 0 ? "openat2" : HolliskTest::kOpenat2Refusals[refusal].rowSuffix + 2) << refusal;
 }
 
 void ExportCleanupTest::deepChainUnderALowFileLimit()
 {
-    QFETCH(bool, refused);
-    constexpr int kDepth = 10000;
+    QFETCH(int, refusal);
+    constexpr int kDepth = 1000;
     [[maybe_unused]] constexpr qint64 kMemoryBoundKb = 32 * 1024;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
-    QVERIFY(HolliskTest::makeFolderChain(reports, kDepth));
+    QVERIFY(HolliskTest::makeFolderChain(reports, kDepth, 0, QByteArray(200, 'd')));
     QTemporaryDir noEngine;
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
@@ -291,10 +293,10 @@ void ExportCleanupTest::deepChainUnderALowFileLimit()
     auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &before); });
     QVERIFY(HolliskTest::resetMemoryPeak());
     const qint64 residentKb = HolliskTest::statusKb("VmRSS");
-    HolliskTest::refuseOpenat2(refused);
+    HolliskTest::refuseOpenat2As(refusal);
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
-    HolliskTest::refuseOpenat2(false);
+    HolliskTest::refuseOpenat2As(0);
     const qint64 grownKb = HolliskTest::statusKb("VmHWM") - residentKb;
     restore.dismiss();
     ::setrlimit(RLIMIT_NOFILE, &before);
@@ -405,9 +407,9 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
     QTest::addColumn<QString>("folder");
     // "link", "folder", "link within the project" or nothing.
     QTest::addColumn<QString>("inItsPlace");
-    QTest::addColumn<bool>("refused");
-    for (bool refused : {false, true}) {
-        const char* how = refused ? ", openat2 refused" : "";
+    QTest::addColumn<int>("refusal");
+    for (int refused = 0; refused < int(std::size(HolliskTest::kOpenat2Refusals)); ++refused) {
+        const char* how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
         QTest::addRow("reports/d moved out%s", how) << "Export/reports/d" << QString() << refused;
         QTest::addRow("reports/d moved out, a link in its place%s", how) << "Export/reports/d"
                                                                          << "link" << refused;
@@ -432,7 +434,7 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
 {
     QFETCH(QString, folder);
     QFETCH(QString, inItsPlace);
-    QFETCH(bool, refused);
+    QFETCH(int, refusal);
     constexpr int kMoveAt = 100;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
     // 1,500 files: ten levels of 150, and one more at the bottom.
@@ -454,8 +456,8 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
     const QString movedTo =
         intoProject ? m_fixture->projectFile(QStringLiteral("keep/d")) : outside.filePath(QStringLiteral("moved"));
     const QByteArray to = QFile::encodeName(movedTo);
-    // From Export/reports: out of Export/, and within the project.
-    const QByteArray linkTarget = intoProject ? QByteArrayLiteral("../../keep/d") : QFile::encodeName(outside.path());
+    // To where the folder went, out of Export/ or, from Export/reports, within the project.
+    const QByteArray linkTarget = intoProject ? QByteArrayLiteral("../../keep/d") : to;
     std::atomic<int> filesRemoved{0};
     std::atomic<bool> moved{false};
     HolliskTest::watchRemovals([&](bool isFolder) {
@@ -467,11 +469,11 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
         else if (!inItsPlace.isEmpty())
             moved = moved && ::symlink(linkTarget.constData(), from.constData()) == 0;
     });
-    HolliskTest::refuseOpenat2(refused);
+    HolliskTest::refuseOpenat2As(refusal);
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     HolliskTest::watchRemovals({});
-    HolliskTest::refuseOpenat2(false);
+    HolliskTest::refuseOpenat2As(0);
     QVERIFY(moved);
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("keep.txt"))));
@@ -495,9 +497,9 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
 void ExportCleanupTest::folderMovedOutBeforeTheClimb_data()
 {
     QTest::addColumn<QString>("folder");
-    QTest::addColumn<bool>("refused");
-    for (bool refused : {false, true}) {
-        const char* how = refused ? ", openat2 refused" : "";
+    QTest::addColumn<int>("refusal");
+    for (int refused = 0; refused < int(std::size(HolliskTest::kOpenat2Refusals)); ++refused) {
+        const char* how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
         QTest::addRow("reports/d%s", how) << "reports/d" << refused;
         QTest::addRow("reports/d/e%s", how) << "reports/d/e" << refused;
     }
@@ -506,7 +508,7 @@ void ExportCleanupTest::folderMovedOutBeforeTheClimb_data()
 void ExportCleanupTest::folderMovedOutBeforeTheClimb()
 {
     QFETCH(QString, folder);
-    QFETCH(bool, refused);
+    QFETCH(int, refusal);
     constexpr int kFiles = 20;
     const QString emptied = m_fixture->projectFile(QStringLiteral("Export/") + folder);
     QVERIFY(QDir().mkpath(emptied));
@@ -533,11 +535,11 @@ void ExportCleanupTest::folderMovedOutBeforeTheClimb()
             return;
         moved = ::rename(from.constData(), to.constData()) == 0;
     });
-    HolliskTest::refuseOpenat2(refused);
+    HolliskTest::refuseOpenat2As(refusal);
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     HolliskTest::watchRemovals({});
-    HolliskTest::refuseOpenat2(false);
+    HolliskTest::refuseOpenat2As(0);
     QVERIFY(moved);
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     for (const QString& file : precious)

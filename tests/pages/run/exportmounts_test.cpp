@@ -1,8 +1,11 @@
 // Emptying Export/ before a run while other file systems are mounted in it: a
-// tmpfs, or a folder of the same file system bound there, at Export/reports
-// or deeper. What is mounted stays whole and is named on the page, the rest
-// goes, and the engine is started. Each row runs in a mount namespace of its
-// own (privatemounts.h) and skips with the reason where there is none.
+// tmpfs, or a folder or a file of the same file system bound there, at
+// Export/reports or deeper, also one folder at two places. What is mounted
+// stays whole and is counted and named on the page, the rest goes, and the
+// engine is started; also where openat2 is refused, and where what tells a
+// mount then (the mount table, statx's mount ids, file handles) is missing.
+// Each row runs in a mount namespace of its own (privatemounts.h) and skips
+// with the reason where there is none.
 
 #include "dbinfo/utf8environment.h"
 #include "executionpagetestbase.h"
@@ -26,11 +29,28 @@
 namespace {
 
 // A file system mounted at `where` (below the project directory): a tmpfs,
-// or else a folder outside the project on the project's own file system.
+// a folder or a file outside the project on the project's own file system
+// bound there, or the folder bound at an earlier row's place bound again.
 struct Mount
 {
+    enum Kind
+    {
+        Tmpfs,
+        BoundFolder,
+        BoundFile,
+        FolderBoundBefore,
+    };
     QString where;
-    bool boundFolder;
+    Kind kind;
+};
+
+// What is withheld of what tells a mount where openat2 is refused.
+enum Withheld
+{
+    NothingWithheld = 0,
+    MountIds = 1,
+    FileHandles = 2,
+    MountTable = 4,
 };
 
 QString chainIn(bool onExport)
@@ -58,8 +78,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        HolliskTest::refuseOpenat2(false);
-        HolliskTest::withholdStatxMountIds(false);
+        HolliskTest::refuseOpenat2As(0);
+        withhold(NothingWithheld);
         if (m_fixture) {
             const QString project = m_fixture->project.path();
             tearDownPage();
@@ -69,45 +89,66 @@ private Q_SLOTS:
 
     void mountedFoldersStayWhole_data();
     void mountedFoldersStayWhole();
+
+private:
+    static void withhold(int what)
+    {
+        HolliskTest::withholdStatxMountIds((what & MountIds) != 0);
+        HolliskTest::withholdFileHandles((what & FileHandles) != 0);
+        HolliskTest::withholdMountTable((what & MountTable) != 0);
+    }
 };
 
 void ExportMountsTest::mountedFoldersStayWhole_data()
 {
     QTest::addColumn<QList<Mount>>("mounts");
-    QTest::addColumn<bool>("refused");
-    QTest::addColumn<bool>("noStatxMountIds");
-    for (bool refused : {false, true}) {
-        const char* how = refused ? ", openat2 refused" : "";
-        QTest::addRow("tmpfs at reports/mnt%s", how)
-            << QList<Mount>{{QStringLiteral("Export/reports/mnt"), false}} << refused << false;
+    QTest::addColumn<int>("refusal");
+    QTest::addColumn<int>("withheld");
+    const QString mnt = QStringLiteral("Export/reports/mnt");
+    const QString deep = QStringLiteral("Export/reports/x/y/mnt");
+    for (int refusal : {0, 1, 2}) {
+        const char* how = HolliskTest::kOpenat2Refusals[refusal].rowSuffix;
+        QTest::addRow("tmpfs at reports/mnt%s", how) << QList<Mount>{{mnt, Mount::Tmpfs}} << refusal << 0;
         QTest::addRow("folder of the same file system bound at reports/mnt%s", how)
-            << QList<Mount>{{QStringLiteral("Export/reports/mnt"), true}} << refused << false;
+            << QList<Mount>{{mnt, Mount::BoundFolder}} << refusal << 0;
         QTest::addRow("tmpfs at reports/mnt and a bound folder at reports/x/y/mnt%s", how)
-            << QList<Mount>{{QStringLiteral("Export/reports/mnt"), false},
-                            {QStringLiteral("Export/reports/x/y/mnt"), true}}
-            << refused << false;
+            << QList<Mount>{{mnt, Mount::Tmpfs}, {deep, Mount::BoundFolder}} << refusal << 0;
         QTest::addRow("tmpfs on reports itself%s", how)
-            << QList<Mount>{{QStringLiteral("Export/reports"), false}} << refused << false;
+            << QList<Mount>{{QStringLiteral("Export/reports"), Mount::Tmpfs}} << refusal << 0;
         // Export itself may be a file system of its own: that one is emptied as always.
         QTest::addRow("tmpfs on Export, another at reports/x/y/mnt%s", how)
-            << QList<Mount>{{QStringLiteral("Export"), false}, {QStringLiteral("Export/reports/x/y/mnt"), false}}
-            << refused << false;
-        QTest::addRow("tmpfs on Export%s", how) << QList<Mount>{{QStringLiteral("Export"), false}} << refused << false;
+            << QList<Mount>{{QStringLiteral("Export"), Mount::Tmpfs}, {deep, Mount::Tmpfs}} << refusal << 0;
+        QTest::addRow("tmpfs on Export%s", how)
+            << QList<Mount>{{QStringLiteral("Export"), Mount::Tmpfs}} << refusal << 0;
+        // Files with an extension, which would go.
+        QTest::addRow("files bound at Export/bound.log and reports/x/bound.html%s", how)
+            << QList<Mount>{{QStringLiteral("Export/bound.log"), Mount::BoundFile},
+                            {QStringLiteral("Export/reports/x/bound.html"), Mount::BoundFile}}
+            << refusal << 0;
+        // Of the same device and root: each place is a mount of its own.
+        QTest::addRow("one folder bound at reports/mnt and at reports/mnt2%s", how)
+            << QList<Mount>{{mnt, Mount::BoundFolder},
+                            {QStringLiteral("Export/reports/mnt2"), Mount::FolderBoundBefore}}
+            << refusal << 0;
     }
-    // Where neither openat2 nor statx tells a mount, a bound folder of the
-    // same file system is told by its file handle.
-    QTest::addRow("folder of the same file system bound at reports/mnt, openat2 refused, no mount id from statx")
-        << QList<Mount>{{QStringLiteral("Export/reports/mnt"), true}} << true << true;
-    QTest::addRow("tmpfs at reports/mnt and a bound folder at reports/x/y/mnt, openat2 refused, no mount id from statx")
-        << QList<Mount>{{QStringLiteral("Export/reports/mnt"), false}, {QStringLiteral("Export/reports/x/y/mnt"), true}}
-        << true << true;
+    // Where openat2 is refused, the mount table tells every mount; without
+    // it, statx's mount ids or else file handles tell a bound folder, and
+    // another file system's device tells it whatever else is missing.
+    const QList<Mount> both{{mnt, Mount::Tmpfs}, {deep, Mount::BoundFolder}};
+    QTest::addRow("both, openat2 refused, no mount id from statx") << both << 1 << int(MountIds);
+    QTest::addRow("both, openat2 refused, no mount id, no file handle") << both << 1 << int(MountIds | FileHandles);
+    QTest::addRow("both, openat2 refused, no mount table") << both << 1 << int(MountTable);
+    QTest::addRow("both, openat2 refused, no mount table, no mount id from statx")
+        << both << 1 << int(MountTable | MountIds);
+    QTest::addRow("tmpfs at reports/mnt, openat2 refused, nothing else tells a mount")
+        << QList<Mount>{{mnt, Mount::Tmpfs}} << 1 << int(MountTable | MountIds | FileHandles);
 }
 
 void ExportMountsTest::mountedFoldersStayWhole()
 {
     QFETCH(QList<Mount>, mounts);
-    QFETCH(bool, refused);
-    QFETCH(bool, noStatxMountIds);
+    QFETCH(int, refusal);
+    QFETCH(int, withheld);
     if (!HolliskTest::hasPrivateMounts()) {
         const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
             QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
@@ -128,12 +169,37 @@ void ExportMountsTest::mountedFoldersStayWhole()
     // Mounted and filled from the top down.
     const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
     QStringList keptMounts;
+    QString lastSource;
     for (qsizetype i = 0; i < mounts.size(); ++i) {
         const QString where = m_fixture->projectFile(mounts.at(i).where);
-        QVERIFY(QDir().mkpath(where));
+        const Mount::Kind kind = mounts.at(i).kind;
+        if (kind == Mount::BoundFile) {
+            QVERIFY(QDir().mkpath(QFileInfo(where).path()));
+            QVERIFY(touch(where));
+        } else {
+            QVERIFY(QDir().mkpath(where));
+        }
         const QByteArray target = QFile::encodeName(where);
-        if (mounts.at(i).boundFolder) {
+        if (kind == Mount::BoundFile) {
+            const QString source = outside.filePath(QStringLiteral("bound%1.txt").arg(i));
+            QVERIFY(touch(source));
+            QVERIFY2(::mount(QFile::encodeName(source).constData(), target.constData(), nullptr, MS_BIND, nullptr) == 0,
+                     std::strerror(errno));
+            mounted << where;
+            keptMounts << where;
+            continue;
+        }
+        if (kind == Mount::FolderBoundBefore) {
+            QVERIFY2(
+                ::mount(QFile::encodeName(lastSource).constData(), target.constData(), nullptr, MS_BIND, nullptr) == 0,
+                std::strerror(errno));
+            mounted << where;
+            keptMounts << where;
+            continue;
+        }
+        if (kind == Mount::BoundFolder) {
             const QString source = outside.filePath(QStringLiteral("bound%1").arg(i));
+            lastSource = source;
             QVERIFY(QDir().mkpath(source));
             struct stat sourceInfo
             {
@@ -173,20 +239,31 @@ void ExportMountsTest::mountedFoldersStayWhole()
         QVERIFY(QDir().mkpath(QFileInfo(exportPath + QLatin1Char('/') + file).path()));
         QVERIFY(touch(exportPath + QLatin1Char('/') + file));
     }
-    int keptFiles = 0;
-    for (const QString& mount : keptMounts)
-        keptFiles += HolliskTest::filesBelow(mount);
-    QVERIFY(keptFiles >= 31 * keptMounts.size());
+    // What the mounted file systems hold: a file bound there is one, a
+    // folder bound twice is counted once.
+    const auto keptFilesNow = [&] {
+        int files = 0;
+        for (qsizetype i = 0; i < mounts.size(); ++i) {
+            const QString where = m_fixture->projectFile(mounts.at(i).where);
+            if (mounts.at(i).kind == Mount::BoundFile)
+                files += QFileInfo(where).isFile() ? 1 : 0;
+            else if (mounts.at(i).kind != Mount::FolderBoundBefore && keptMounts.contains(where))
+                files += HolliskTest::filesBelow(where);
+        }
+        return files;
+    };
+    const int keptFiles = keptFilesNow();
+    QVERIFY(keptFiles >= keptMounts.size());
 
-    HolliskTest::refuseOpenat2(refused);
-    HolliskTest::withholdStatxMountIds(noStatxMountIds);
+    HolliskTest::refuseOpenat2As(refusal);
+    withhold(withheld);
     QTemporaryDir noEngine;
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
-    HolliskTest::refuseOpenat2(false);
-    HolliskTest::withholdStatxMountIds(false);
+    HolliskTest::refuseOpenat2As(0);
+    withhold(NothingWithheld);
 
     // Nothing failed: the engine was started.
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
@@ -197,8 +274,7 @@ void ExportMountsTest::mountedFoldersStayWhole()
         if (!keptMounts.contains(mount))
             QVERIFY(!QFileInfo::exists(mount + chainIn(true)));
     }
-    // Export/ itself has the run's own output now.
-    QCOMPARE(HolliskTest::filesBelow(exportPath + QStringLiteral("/reports")), keptFiles);
+    QCOMPARE(keptFilesNow(), keptFiles);
     for (const QString& file : files) {
         const QString path = exportPath + QLatin1Char('/') + file;
         QVERIFY2(QFileInfo::exists(path) == stays(path), qPrintable(file));

@@ -29,16 +29,18 @@ inline bool makeFiles(int folder, int count)
     return true;
 }
 
-// Makes `path` and below it a chain of `depth` folders "d", each with
+// Makes `path` and below it a chain of `depth` folders `name`, each with
 // `filesEach` empty files and the deepest with one more; each step works in
 // the folder made before it.
-inline bool makeFolderChain(const QString& path, int depth, int filesEach = 0)
+inline bool makeFolderChain(const QString& path, int depth, int filesEach = 0, const QByteArray& name = "d")
 {
     if (!QDir().mkpath(path))
         return false;
     int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     for (int level = 0; folder >= 0 && level < depth; ++level) {
-        int next = ::mkdirat(folder, "d", 0777) == 0 ? ::openat(folder, "d", O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1;
+        int next = ::mkdirat(folder, name.constData(), 0777) == 0
+                       ? ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+                       : -1;
         ::close(folder);
         if (next >= 0 && !makeFiles(next, filesEach)) {
             ::close(next);

@@ -1,9 +1,13 @@
 #pragma once
-// A kernel before 5.8, or a sandbox that forbids statx, for the clean-up of
-// Export/: while withheld, statx in this program gives no mount id, as there.
+// What tells the clean-up of Export/ a mount where openat2 is refused,
+// withheld in this program as on older systems or in sandboxes: statx's
+// mount ids (before Linux 5.8), file handles (a file system that makes
+// none) and the mount table (no /proc).
 
 namespace HolliskTest {
 
 void withholdStatxMountIds(bool withheld);
+void withholdFileHandles(bool withheld);
+void withholdMountTable(bool withheld);
 
 } // namespace HolliskTest

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
+#include <cstdint>
 
 #include <dlfcn.h>
 #include <sys/syscall.h>
@@ -10,13 +11,30 @@
 
 namespace {
 
-std::atomic<bool> refusing{false};
+std::atomic<int> refusal{0};
+std::atomic<bool> watchesRefused{false};
 
 } // namespace
 
-void HolliskTest::refuseOpenat2(bool refused)
+void HolliskTest::refuseOpenat2(int error)
 {
-    refusing = refused;
+    refusal = error;
+}
+
+void HolliskTest::refuseFolderWatches(bool refused)
+{
+    watchesRefused = refused;
+}
+
+extern "C" int inotify_add_watch(int inotify, const char* path, uint32_t mask) noexcept
+{
+    using Call = int (*)(int, const char*, uint32_t);
+    static const auto real = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, "inotify_add_watch"));
+    if (watchesRefused) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return real(inotify, path, mask);
 }
 
 // Takes the place of the C library's for this program. Like the C library,
@@ -26,8 +44,8 @@ extern "C" long syscall(long number, ...) noexcept
 {
     using Call = long (*)(long, ...);
     static const auto real = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, "syscall"));
-    if (number == SYS_openat2 && refusing) {
-        errno = ENOSYS;
+    if (const int error = refusal; number == SYS_openat2 && error != 0) {
+        errno = error;
         return -1;
     }
     va_list arguments;
