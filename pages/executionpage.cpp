@@ -136,6 +136,7 @@ void ExecutionPage::initControls()
     connect(m_showTimer, &QTimer::timeout, this, &ExecutionPage::showSlices);
     m_cleaner = new ExportFolderCleaner(this);
     connect(m_cleaner, &ExportFolderCleaner::finished, this, &ExecutionPage::afterCleaning);
+    connect(m_cleaner, &ExportFolderCleaner::waiting, this, &ExecutionPage::onCleanupWaiting);
 
     backButton = new QPushButton(tr("< Back"), this);
     backButton->setEnabled(false);
@@ -263,6 +264,17 @@ void ExecutionPage::afterCleaning()
         return;
     }
     startRun();
+}
+
+void ExecutionPage::onCleanupWaiting(const QString& path, bool forStoppedOne)
+{
+    const QString shown = QDir::toNativeSeparators(path);
+    appendPlainParagraph(forStoppedOne ? tr("Waiting for the clean-up stopped before to end its last removal, at "
+                                            "\"%1\", before this one begins. Terminate stops the wait.")
+                                             .arg(shown)
+                                       : tr("Waiting for the file system of \"%1\", which has not answered for 2 "
+                                            "seconds. Terminate stops the clean-up.")
+                                             .arg(shown));
 }
 
 void ExecutionPage::startRun()

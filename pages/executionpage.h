@@ -106,6 +106,8 @@ private:
     // After the output folder of an earlier run was emptied (or failed to
     // be): starts the run, or refuses it naming what stayed.
     void afterCleaning();
+    // The clean-up has waited about 2 s for the file system at `path`.
+    void onCleanupWaiting(const QString& path, bool forStoppedOne);
     // Writes the INI file and starts the engine.
     void startRun();
     // Starts the file that keeps the run's whole output; without it the

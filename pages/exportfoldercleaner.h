@@ -4,13 +4,16 @@
 // thread of its own, so the window answers however slow the file system is;
 // finished() comes in the object's thread. Nothing here waits for that
 // thread: a walk stopped finishes the call of the file system under way on
-// its own, and the thread then ends without touching this object.
+// its own, and the thread then ends without touching this object. A clean-up
+// started again begins its walk only once that call has returned, in the
+// same thread: nothing of the stopped walk touches `Export` after it.
 
 #include <QObject>
 #include <QString>
 
 #include <memory>
 
+class QTimer;
 class ExportFolderWalk;
 
 class ExportFolderCleaner : public QObject
@@ -40,13 +43,24 @@ public:
     QString firstMountPath() const { return m_firstMountPath; }
     qsizetype mountCount() const { return m_mountCount; }
 
+    // How long one step of the clean-up may wait for the file system before
+    // waiting() tells it.
+    static constexpr int kWaitToldAfterMs = 2000;
+
 Q_SIGNALS:
     void finished();
+    // The clean-up has waited about 2 s for the file system at `path`;
+    // `forStoppedOne`: for the last call of the earlier clean-up that was
+    // stopped, which this one waits for. Told once of each kind per start().
+    void waiting(const QString& path, bool forStoppedOne);
 
 private:
+    struct Worker;
+
     void workerDone(quint64 generation);
     // Takes the walk's outcome once its thread is over.
     void takeOutcome();
+    void lookForAWait();
 
     QString m_exportPath;
     QString m_failedPath;
@@ -58,4 +72,13 @@ private:
     quint64 m_generation = 0;
     // Shared with the thread, which keeps it as long as it runs.
     std::shared_ptr<ExportFolderWalk> m_walk;
+    // The thread that runs the walks one after the other, shared with it.
+    std::shared_ptr<Worker> m_worker;
+    QTimer* m_waitTimer = nullptr;
+    // The step last seen, since when, and which waits were told.
+    quint64 m_seenCall = 0;
+    qint64 m_seenSinceMs = 0;
+    bool m_ownWaitTold = false;
+    bool m_stoppedWaitTold = false;
+    qint64 m_startedMs = 0;
 };

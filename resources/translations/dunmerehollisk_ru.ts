@@ -260,6 +260,14 @@ The assessment was not started, so that an earlier report is not taken for this 
             <numerusform>… %Ln более ранних строк больше не показано.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Waiting for the clean-up stopped before to end its last removal, at &quot;%1&quot;, before this one begins. Terminate stops the wait.</source>
+        <translation>Ожидание, пока остановленная ранее очистка завершит своё последнее удаление (&quot;%1&quot;); эта очистка начнётся после него. Кнопка «Прервать» останавливает ожидание.</translation>
+    </message>
+    <message>
+        <source>Waiting for the file system of &quot;%1&quot;, which has not answered for 2 seconds. Terminate stops the clean-up.</source>
+        <translation>Ожидание файловой системы &quot;%1&quot;, которая не отвечает уже 2 секунды. Кнопка «Прервать» останавливает очистку.</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>

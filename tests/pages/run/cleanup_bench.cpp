@@ -1,7 +1,9 @@
 // Execute with a large output folder of an earlier run: a chain of 10,000
 // folders (also where openat2 is refused, as on a kernel before 5.6 or in a
-// sandbox) and a folder of 100,000 files in Export/reports, and 600 files
-// with each removal 5 ms late as on a network share. For each, the
+// sandbox, and on a root that is a bound folder, as a schroot's or a
+// container's is) and a folder of 100,000 files in Export/reports, 600 files
+// with each removal 5 ms late as on a network share, and 1,000 files around a
+// share whose server never answers. For each, the
 // time until the run starts, the peak memory taken above what was resident
 // before, and the longest stall of the window's event loop, which must stay
 // within 100 ms. Then Terminate, Cancel and closing the window (each with
@@ -10,10 +12,12 @@
 // saving), which must stay within 50 ms.
 
 #include "dbinfo/utf8environment.h"
+#include "hungshare.h"
 #include "largefolders.h"
 #include "openat2refusal.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
+#include "privatemounts.h"
 #include "removalwatch.h"
 #include "tests/support/loopstallmeter.h"
 
@@ -28,6 +32,8 @@
 
 #include <chrono>
 #include <thread>
+
+#include <sys/mount.h>
 
 namespace {
 
@@ -57,13 +63,26 @@ void CleanupBench::emptyingTheOutputFolder_data()
     QTest::addColumn<int>("depth");
     QTest::addColumn<int>("files");
     QTest::addColumn<int>("slowMs");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("a chain of 10,000 folders") << 10000 << 0 << 0 << false;
-    QTest::newRow("a chain of 10,000 folders, openat2 refused") << 10000 << 0 << 0 << true;
-    QTest::newRow("100,000 files") << 0 << 100000 << 0 << false;
-    QTest::newRow("100,000 files, openat2 refused") << 0 << 100000 << 0 << true;
-    QTest::newRow("600 files, each removal 5 ms late") << 0 << 600 << 5 << false;
-    QTest::newRow("nothing") << 0 << 0 << 0 << false;
+    // Of HolliskTest::kOpenat2Refusals.
+    QTest::addColumn<int>("refusal");
+    // Run with mounts of its own: the temporary folder bound on itself, so
+    // that the project is below a mount whose root is no file system's root.
+    QTest::addColumn<bool>("boundRoot");
+    QTest::addColumn<bool>("hungShare");
+    QTest::newRow("a chain of 10,000 folders") << 10000 << 0 << 0 << 0 << false << false;
+    QTest::newRow("a chain of 10,000 folders, openat2 refused") << 10000 << 0 << 0 << 1 << false << false;
+    QTest::newRow("a chain of 10,000 folders, openat2 refused, no folder watched")
+        << 10000 << 0 << 0 << 3 << false << false;
+    QTest::newRow("a chain of 10,000 folders on a bound root") << 10000 << 0 << 0 << 0 << true << false;
+    QTest::newRow("a chain of 10,000 folders on a bound root, openat2 refused")
+        << 10000 << 0 << 0 << 1 << true << false;
+    QTest::newRow("100,000 files") << 0 << 100000 << 0 << 0 << false << false;
+    QTest::newRow("100,000 files, openat2 refused") << 0 << 100000 << 0 << 1 << false << false;
+    QTest::newRow("600 files, each removal 5 ms late") << 0 << 600 << 5 << 0 << false << false;
+    QTest::newRow("1,000 files and a share that never answers") << 0 << 1000 << 0 << 0 << false << true;
+    QTest::newRow("1,000 files and a share that never answers, openat2 refused")
+        << 0 << 1000 << 0 << 1 << false << true;
+    QTest::newRow("nothing") << 0 << 0 << 0 << 0 << false << false;
 }
 
 void CleanupBench::emptyingTheOutputFolder()
@@ -71,11 +90,33 @@ void CleanupBench::emptyingTheOutputFolder()
     QFETCH(int, depth);
     QFETCH(int, files);
     QFETCH(int, slowMs);
-    QFETCH(bool, refused);
+    QFETCH(int, refusal);
+    QFETCH(bool, boundRoot);
+    QFETCH(bool, hungShare);
+    if ((boundRoot || hungShare) && !HolliskTest::hasPrivateMounts()) {
+        const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
+            QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        for (const QString& line : run.output.split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1String("QINFO")))
+                qInfo("%s", qPrintable(line.section(QLatin1Char(')'), 1).trimmed()));
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    const QByteArray temporary = QFile::encodeName(QDir::tempPath());
+    if (boundRoot)
+        QVERIFY(::mount(temporary.constData(), temporary.constData(), nullptr, MS_BIND, nullptr) == 0);
     PageFixture fixture;
     const QString reports = fixture.projectFile(QStringLiteral("Export/reports"));
     QVERIFY(depth == 0 || HolliskTest::makeFolderChain(reports, depth));
     QVERIFY(files == 0 || HolliskTest::makeWideFolder(reports, 1, files));
+    HolliskTest::HungShare share;
+    QString whyNot;
+    if (hungShare && (!QDir().mkpath(reports + QStringLiteral("/share")) ||
+                      !share.mount(reports + QStringLiteral("/share"), &whyNot)))
+        QSKIP(qPrintable(whyNot));
     QTemporaryDir noEngine;
     fixture.useEngineFrom(noEngine.path());
     QVERIFY(fixture.walkTo(BasePage::SummaryPageId));
@@ -84,8 +125,8 @@ void CleanupBench::emptyingTheOutputFolder()
     if (slowMs > 0)
         HolliskTest::watchRemovals([slowMs](bool) { std::this_thread::sleep_for(std::chrono::milliseconds(slowMs)); });
     const auto unwatch = qScopeGuard([] { HolliskTest::watchRemovals({}); });
-    HolliskTest::refuseOpenat2(refused);
-    const auto allow = qScopeGuard([] { HolliskTest::refuseOpenat2(false); });
+    HolliskTest::refuseOpenat2As(refusal);
+    const auto allow = qScopeGuard([] { HolliskTest::refuseOpenat2As(0); });
     QVERIFY(HolliskTest::resetMemoryPeak());
     const qint64 residentKb = HolliskTest::statusKb("VmRSS");
     HolliskTest::LoopStallMeter meter;
@@ -100,7 +141,7 @@ void CleanupBench::emptyingTheOutputFolder()
     const qint64 grownKb = HolliskTest::statusKb("VmHWM") - residentKb;
     QVERIFY2(done, qPrintable(QStringLiteral("not done in %1 s").arg(took / 1000.0)));
     QVERIFY2(fixture.answers.messages.isEmpty(), qPrintable(fixture.answers.messages.value(0).text));
-    QVERIFY(!QFileInfo::exists(reports));
+    QVERIFY(QFileInfo::exists(reports) == hungShare);
     qInfo("%s: removed in %lld ms, peak memory +%lld kB, longest event-loop stall %.1f ms (budget %.0f ms)",
           QTest::currentDataTag(), took, grownKb, stall, kStallBudgetMs);
     QVERIFY2(stall <= kStallBudgetMs,

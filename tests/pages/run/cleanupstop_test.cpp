@@ -32,6 +32,8 @@ namespace {
 // Each removal this late; the clean-up would take a minute for the folder.
 constexpr std::chrono::milliseconds kSlowRemoval{2000};
 constexpr int kFiles = 30;
+// A clean-up that waits this long for one call says so.
+constexpr int kWaitToldAfterMs = 2000;
 // How long the window's event loop may go without a turn from the action on,
 // and how long destroying the window may take: 5 to 25 ms each, within the
 // 50 ms that cleanup_bench holds them to, but now and then over 150 ms on a
@@ -56,8 +58,6 @@ void turnFor(int ms)
 struct SlowRemovals
 {
     std::atomic<int> begun{0};
-    // Removals after the first wait until it is over.
-    std::atomic<bool> laterOnesAfterTheFirst{false};
     // Set to end the slow removal before its time.
     std::atomic<bool> released{false};
     // A slow removal's wait is over.
@@ -71,16 +71,12 @@ std::shared_ptr<SlowRemovals> slowFirstRemoval(bool allSlow, std::chrono::millis
     removals->slowness = slowness;
     HolliskTest::watchRemovals([removals, allSlow](bool) {
         const int number = ++removals->begun;
-        if (number == 1 || allSlow) {
-            const auto until = std::chrono::steady_clock::now() + removals->slowness;
-            while (!removals->released && std::chrono::steady_clock::now() < until)
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            removals->slowWaitOver = true;
+        if (number != 1 && !allSlow)
             return;
-        }
-        // Another walk's removal: only after the first walk's last one.
-        while (removals->laterOnesAfterTheFirst && HolliskTest::removalsUnderWay() > 1)
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const auto until = std::chrono::steady_clock::now() + removals->slowness;
+        while (!removals->released && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        removals->slowWaitOver = true;
     });
     return removals;
 }
@@ -139,6 +135,7 @@ private Q_SLOTS:
 
     void stoppingAnswersAtOnce_data();
     void stoppingAnswersAtOnce();
+    void executeAgainRightAfterTerminate_data();
     void executeAgainRightAfterTerminate();
     void programEndsDuringASlowRemoval_data();
     void programEndsDuringASlowRemoval();
@@ -266,14 +263,42 @@ void CleanupStopTest::stoppingAnswersAtOnce()
 }
 
 // Execute again right after Terminate, while the stopped clean-up's removal
-// is still under way: the new clean-up's first removal comes after that one,
-// of the same file, which is gone by then; that is no failure, and the rest
-// goes.
+// of Export/engine_output.log is still late before its call: the new
+// clean-up begins only once that removal has returned, so it never meets the
+// file the new run writes under that name, and the rest goes. Where that
+// takes longer than about 2 s, the page says what it waits for, and
+// Terminate stops the wait at once.
+
+void CleanupStopTest::executeAgainRightAfterTerminate_data()
+{
+    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<bool>("terminateTheWait");
+    QTest::newRow("the stopped removal 1 s late") << 1000 << false;
+    QTest::newRow("the stopped removal 3 s late, told") << 3000 << false;
+    QTest::newRow("the stopped removal 3 s late, told, the wait terminated") << 3000 << true;
+}
 
 void CleanupStopTest::executeAgainRightAfterTerminate()
 {
-    const std::shared_ptr<SlowRemovals> removals = slowFirstRemoval(false);
-    removals->laterOnesAfterTheFirst = true;
+    QFETCH(int, lateMs);
+    QFETCH(bool, terminateTheWait);
+    const QString outputLog = m_fixture->projectFile(QStringLiteral("Export/engine_output.log"));
+    QVERIFY(QDir().mkpath(m_reports));
+    QVERIFY(touch(outputLog));
+    // The first removal is late before its call; a removal that begins while
+    // it is under way is the new clean-up meeting it.
+    const std::shared_ptr<SlowRemovals> removals = slowFirstRemoval(false, std::chrono::milliseconds(lateMs));
+    auto overlapped = std::make_shared<std::atomic<bool>>(false);
+    HolliskTest::watchRemovals([removals, overlapped](bool) {
+        const int number = ++removals->begun;
+        if (number > 1) {
+            if (!removals->slowWaitOver)
+                *overlapped = true;
+            return;
+        }
+        std::this_thread::sleep_for(removals->slowness);
+        removals->slowWaitOver = true;
+    });
     QVERIFY(executeIntoASlowRemoval());
 
     HolliskTest::LoopStallMeter meter;
@@ -281,16 +306,45 @@ void CleanupStopTest::executeAgainRightAfterTerminate()
     QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
     QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
     m_fixture->window->back();
+    QElapsedTimer clock;
+    clock.start();
     m_fixture->window->next();
-    const bool underWay = !removals->slowWaitOver;
+    QVERIFY(!removals->slowWaitOver);
+    const QString note = QStringLiteral("Waiting for the clean-up stopped before to end its last removal, at \"%1\", "
+                                        "before this one begins. Terminate stops the wait.")
+                             .arg(QDir::toNativeSeparators(outputLog));
+    if (lateMs > kWaitToldAfterMs) {
+        QTRY_VERIFY2_WITH_TIMEOUT(log().contains(note), qPrintable(log()), 4 * lateMs);
+        QVERIFY2(clock.elapsed() >= kWaitToldAfterMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(page()->isCleaning());
+        if (terminateTheWait) {
+            QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+            QVERIFY(!page()->isCleaning());
+            QVERIFY2(log().endsWith(QLatin1String("the assessment was not started.")), qPrintable(log()));
+            const double stallMs = meter.stop();
+            QVERIFY2(stallMs < kAnswerBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+            // The stopped removal ends by itself, and no removal follows it.
+            QTRY_VERIFY_WITH_TIMEOUT(removals->slowWaitOver.load(), 4 * lateMs);
+            QTRY_COMPARE(HolliskTest::removalsUnderWay(), 0);
+            QTest::qWait(200);
+            QCOMPARE(removals->begun.load(), 1);
+            QCOMPARE(HolliskTest::filesBelow(m_reports), kFiles);
+            return;
+        }
+    }
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("can't be started")), 4 * kRunTimeoutMs);
     const double stallMs = meter.stop();
     QVERIFY2(stallMs < kAnswerBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
-    QVERIFY(underWay);
+    // The new run's file of the stopped removal's name stays once that
+    // removal is over; the new clean-up began after it.
+    QTRY_VERIFY_WITH_TIMEOUT(removals->slowWaitOver.load(), 4 * lateMs);
+    QTRY_COMPARE(HolliskTest::removalsUnderWay(), 0);
+    QVERIFY(QFileInfo(outputLog).isFile());
+    QVERIFY(!overlapped->load());
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY(!QFileInfo::exists(m_reports));
-    QCOMPARE(HolliskTest::removalsUnderWay(), 0);
-    // The file of the stopped removal, the rest, their folder and reports.
+    QVERIFY2(lateMs > kWaitToldAfterMs || !log().contains(QLatin1String("Waiting for")), qPrintable(log()));
+    // The stopped one's, the files, their folder and reports.
     QCOMPARE(removals->begun.load(), 1 + kFiles + 2);
 }
 

@@ -1,0 +1,215 @@
+// A share whose server never answers, mounted in Export/ or as Export/
+// itself (hungshare.h). Mounted in it, it is told without a call that
+// reaches it, kept and named, the rest goes, and the engine starts. As
+// Export/ itself, the clean-up waits for it: after about 2 s the page says
+// for which path, Terminate answers at once, and an Execute after it waits
+// for the stopped clean-up's call, told too, without a thread more for each.
+// Each row runs in a mount namespace of its own (privatemounts.h) and skips
+// with the reason where there is none, or no FUSE mount can be made.
+
+#include "dbinfo/utf8environment.h"
+#include "executionpagetestbase.h"
+#include "hungshare.h"
+#include "largefolders.h"
+#include "openat2refusal.h"
+#include "privatemounts.h"
+#include "tests/support/loopstallmeter.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+#include <sys/mount.h>
+
+namespace {
+
+// The threads of this program now.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
+QString ownWaitNote(const QString& path)
+{
+    return QStringLiteral("Waiting for the file system of \"%1\", which has not answered for 2 seconds. Terminate "
+                          "stops the clean-up.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+QString stoppedWaitNote(const QString& path)
+{
+    return QStringLiteral("Waiting for the clean-up stopped before to end its last removal, at \"%1\", before this "
+                          "one begins. Terminate stops the wait.")
+        .arg(QDir::toNativeSeparators(path));
+}
+
+} // namespace
+
+class HungShareTest : public ExecutionPageTestBase
+{
+    Q_OBJECT
+
+public:
+    // Before the application object and Qt Test's watchdog thread.
+    static void initMain() { Utf8Environment::settle(); }
+
+private Q_SLOTS:
+    void init()
+    {
+        if (HolliskTest::hasPrivateMounts())
+            setUpPage();
+    }
+    void cleanup()
+    {
+        HolliskTest::refuseOpenat2As(0);
+        if (m_fixture) {
+            const QString project = m_fixture->project.path();
+            tearDownPage();
+            QVERIFY(HolliskTest::removeTree(project));
+        }
+    }
+
+    void shareInExportStays_data();
+    void shareInExportStays();
+    void exportOnAShareThatNeverAnswers();
+
+private:
+    // The row run in a copy of this program with mounts of its own.
+    static HolliskTest::ChildRun rerunThisRow()
+    {
+        return HolliskTest::rerunWithPrivateMounts(QString::fromLatin1(QTest::currentTestFunction()),
+                                                   QString::fromUtf8(QTest::currentDataTag()));
+    }
+};
+
+void HungShareTest::shareInExportStays_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<int>("refusal");
+    for (int refusal : {0, 1, 2}) {
+        const char* how = HolliskTest::kOpenat2Refusals[refusal].rowSuffix;
+        QTest::addRow("at reports/share%s", how) << "reports/share" << refusal;
+        QTest::addRow("at reports/x/y/share%s", how) << "reports/x/y/share" << refusal;
+    }
+}
+
+void HungShareTest::shareInExportStays()
+{
+    QFETCH(QString, where);
+    QFETCH(int, refusal);
+    if (!HolliskTest::hasPrivateMounts()) {
+        const HolliskTest::ChildRun run = rerunThisRow();
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
+    const QString share = exportPath + QLatin1Char('/') + where;
+    QVERIFY(QDir().mkpath(share));
+    QVERIFY(HolliskTest::makeWideFolder(exportPath + QStringLiteral("/reports/x"), 3, 20));
+    QVERIFY(touch(exportPath + QStringLiteral("/old.log")));
+    QVERIFY(touch(exportPath + QStringLiteral("/reports/a.html")));
+    HolliskTest::HungShare hung;
+    QString whyNot;
+    if (!hung.mount(share, &whyNot))
+        QSKIP(qPrintable(whyNot));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    HolliskTest::refuseOpenat2As(refusal);
+    HolliskTest::LoopStallMeter meter;
+    meter.start();
+    QElapsedTimer clock;
+    clock.start();
+    m_fixture->window->next();
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, kRunTimeoutMs);
+    const qint64 tookMs = clock.elapsed();
+    const double stallMs = meter.stop();
+    HolliskTest::refuseOpenat2As(0);
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    QVERIFY2(log().contains(QLatin1String("can't be started")), qPrintable(log()));
+    // Never waited for: nothing of the clean-up said it waits.
+    QVERIFY2(tookMs < 2000, qPrintable(QStringLiteral("the clean-up took %1 ms").arg(tookMs)));
+    QVERIFY2(!log().contains(QLatin1String("Waiting for")), qPrintable(log()));
+    QVERIFY2(stallMs < 500, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+    const QString note = QStringLiteral("\"%1\" is another file system mounted in the output folder; it was left as "
+                                        "it is.")
+                             .arg(QDir::toNativeSeparators(share));
+    QVERIFY2(log().contains(note), qPrintable(log()));
+    // The rest is gone, but for the folders the share is in.
+    QVERIFY(!QFileInfo::exists(exportPath + QStringLiteral("/old.log")));
+    QVERIFY(!QFileInfo::exists(exportPath + QStringLiteral("/reports/a.html")));
+    QVERIFY(!QFileInfo::exists(exportPath + QStringLiteral("/reports/x/part0")));
+    QVERIFY(QFileInfo::exists(exportPath + QStringLiteral("/reports/x")) == where.startsWith(QLatin1String("reports/x")));
+}
+
+// Export/ itself on the share: the clean-up's first call waits for it.
+void HungShareTest::exportOnAShareThatNeverAnswers()
+{
+    if (!HolliskTest::hasPrivateMounts()) {
+        const HolliskTest::ChildRun run = rerunThisRow();
+        if (!run.whyNot.isEmpty())
+            QSKIP(qPrintable(run.whyNot));
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
+        return;
+    }
+    constexpr qint64 kToldAfterMs = 2000;
+    // Told about 2 s after the wait began; later on a machine that is busy.
+    constexpr qint64 kToldByMs = 10000;
+    const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
+    QVERIFY(QDir().mkpath(exportPath));
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    const int threadsBefore = threadCount();
+    auto hung = std::make_unique<HolliskTest::HungShare>();
+    QString whyNot;
+    if (!hung->mount(exportPath, &whyNot))
+        QSKIP(qPrintable(whyNot));
+    auto endShare = qScopeGuard([&] { hung->end(); });
+
+    // Each Execute's clean-up waits, and is told, and Terminate answers at
+    // once; the later ones wait behind the first one's call.
+    for (int execute = 0; execute < 3; ++execute) {
+        const QString note = execute == 0 ? ownWaitNote(exportPath) : stoppedWaitNote(exportPath);
+        QElapsedTimer clock;
+        clock.start();
+        m_fixture->window->next();
+        QVERIFY(page()->isCleaning());
+        QTest::qWait(int(kToldAfterMs) - 300);
+        QVERIFY2(!log().contains(QLatin1String("Waiting for")), qPrintable(log()));
+        QTRY_VERIFY2_WITH_TIMEOUT(log().contains(note), qPrintable(log()), int(kToldByMs));
+        QVERIFY2(clock.elapsed() >= kToldAfterMs, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(page()->isCleaning());
+        // No thread more than the one that waits for the share.
+        QVERIFY2(threadCount() <= threadsBefore + 1, qPrintable(QString::number(threadCount())));
+
+        HolliskTest::LoopStallMeter meter;
+        meter.start();
+        QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+        QTest::qWait(100);
+        const double stallMs = meter.stop();
+        QVERIFY2(stallMs < 500, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+        QVERIFY2(log().endsWith(QLatin1String("the assessment was not started.")), qPrintable(log()));
+        QVERIFY(!page()->isCleaning());
+        QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+        m_fixture->window->back();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    m_fixture->window.reset();
+    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    // The share ended, the call that waited fails, and its thread ends.
+    endShare.dismiss();
+    hung->end();
+    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, 5000);
+}
+
+QTEST_MAIN(HungShareTest)
+#include "hungshare_test.moc"
