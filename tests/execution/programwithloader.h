@@ -1,6 +1,6 @@
 #pragma once
-// Programs whose start the system refuses for their loader, made from a real
-// one for the tests of the start's failure text.
+// Programs whose start the system refuses for their loader or their header,
+// made from a real one for the tests of the start's failure text.
 
 #include <QByteArray>
 #include <QFile>
@@ -25,5 +25,27 @@ inline QByteArray programWithLoader(const QByteArray& loader)
     if (loader.size() > length)
         return QByteArray();
     program.replace(at, length, loader + QByteArray(length - loader.size(), '\0'));
+    return program;
+}
+
+// A half-word field of the ELF header, where either word size puts it.
+enum class ElfHeaderField
+{
+    Type, // e_type
+    Machine, // e_machine
+    ProgramHeaderEntrySize, // e_phentsize
+};
+
+// `program` (an ELF file) with `field` set to `value`, in the file's own
+// byte order; empty when it is too short to hold the header.
+inline QByteArray withElfHeaderField(QByteArray program, ElfHeaderField field, quint16 value)
+{
+    if (program.size() < 64)
+        return QByteArray();
+    const bool wide = program.at(4) == 2;
+    const bool bigEndian = program.at(5) == 2;
+    const qsizetype at = field == ElfHeaderField::Type ? 16 : field == ElfHeaderField::Machine ? 18 : wide ? 54 : 42;
+    program[at + (bigEndian ? 1 : 0)] = char(value & 0xff);
+    program[at + (bigEndian ? 0 : 1)] = char(value >> 8);
     return program;
 }
