@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QString>
 
+#include <spawn.h>
+#include <sys/wait.h>
+
 // A real program (/bin/true) whose loader path names `loader` instead; a
 // shorter path, ended early by a NUL, as the system reads it. Empty when
 // the program names no loader from /lib or /lib64 to replace.
@@ -48,4 +51,18 @@ inline QByteArray withElfHeaderField(QByteArray program, ElfHeaderField field, q
     program[at + (bigEndian ? 1 : 0)] = char(value & 0xff);
     program[at + (bigEndian ? 0 : 1)] = char(value >> 8);
     return program;
+}
+
+// The code the system refuses to start `program` with, as a real execve of
+// it returns it; 0 when it starts (and has then ended).
+inline int execRefusal(const QString& program)
+{
+    const QByteArray path = QFile::encodeName(program);
+    char* const arguments[] = {const_cast<char*>(path.constData()), nullptr};
+    char* const noEnvironment[] = {nullptr};
+    pid_t child = 0;
+    const int refusal = ::posix_spawn(&child, path.constData(), nullptr, nullptr, arguments, noEnvironment);
+    if (refusal == 0)
+        ::waitpid(child, nullptr, 0);
+    return refusal;
 }
