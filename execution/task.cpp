@@ -3,6 +3,7 @@
 #include "dbinfo/systemreason.h"
 #include "execution/dunmerecommandbuilder.h"
 #include "execution/elfprogramloader.h"
+#include "execution/engineexec.h"
 #include "execution/logger.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,7 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <memory>
 
 #include <cerrno>
 #include <csignal>
@@ -184,12 +186,18 @@ void Task::execute()
     const QString keeper = QDir(appDir).absoluteFilePath(QLatin1String(kKeeperName));
     const QByteArray keeperPath = QFile::encodeName(keeper);
     const pid_t wizard = ::getpid();
-    process.setChildProcessModifier([keeperPath, wizard] { prepareEngineProcess(keeperPath.constData(), wizard); });
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (auto it = command.environment.cbegin(); it != command.environment.cend(); ++it)
         environment.insert(it.key(), it.value());
     process.setProcessEnvironment(environment);
     const QString program = resolvedProgram(command.program);
+    // The engine's child makes the exec itself first, so that a refused
+    // start is known by the error's code.
+    const auto exec = std::make_shared<const EngineExec>(program, command.arguments, command.environment);
+    process.setChildProcessModifier([keeperPath, wizard, exec] {
+        prepareEngineProcess(keeperPath.constData(), wizard);
+        exec->run();
+    });
     if (::access(keeperPath.constData(), X_OK) != 0) {
         failToStart(keeper, systemReason(errno));
         return;
@@ -203,7 +211,7 @@ void Task::execute()
 
     if (process.waitForStarted(kStartTimeoutMs))
         return;
-    failToStart(program, startFailureReason(program));
+    failToStart(program, startFailureReason(program, exec->refusal()));
 }
 
 void Task::failToStart(const QString& program, const QString& reason)
@@ -218,11 +226,11 @@ void Task::failToStart(const QString& program, const QString& reason)
     Q_EMIT executionFinished();
 }
 
-QString Task::startFailureReason(const QString& program) const
+QString Task::startFailureReason(const QString& program, int refusal) const
 {
     // The program is looked at as the system looked at it to start it; what
-    // the look cannot tell (a file the system cannot run, a missing script
-    // interpreter) is in the process object's words, the system's reason.
+    // the look cannot tell is in the system's words, by the code it refused
+    // the start with (without one, the process object's).
     const QByteArray path = QFile::encodeName(program);
     struct stat info
     {
@@ -235,11 +243,23 @@ QString Task::startFailureReason(const QString& program) const
         return tr("it is not a regular file");
     if (::access(path.constData(), X_OK) != 0)
         return systemReason(errno);
-    const QString interpreterFault = scriptInterpreterFault(path);
-    if (!interpreterFault.isEmpty())
-        return interpreterFault;
-    const QString loaderFault = programLoaderFault(path);
-    return loaderFault.isEmpty() ? process.errorString() : loaderFault;
+    if (refusal == 0)
+        return process.errorString();
+    // A file not found or not to be opened for running, while the program is
+    // there and may be run, is its script interpreter or program loader. Any
+    // other refusal (a program for another machine: "Exec format error") the
+    // system gives before it looks for either.
+    const bool fileLookedFor =
+        refusal == ENOENT || refusal == ENOTDIR || refusal == EACCES || refusal == ELOOP || refusal == ENAMETOOLONG;
+    if (fileLookedFor) {
+        const QString interpreterFault = scriptInterpreterFault(path);
+        if (!interpreterFault.isEmpty())
+            return interpreterFault;
+        const QString loaderFault = programLoaderFault(path);
+        if (!loaderFault.isEmpty())
+            return loaderFault;
+    }
+    return systemReason(refusal);
 }
 
 QString Task::scriptInterpreterFault(const QByteArray& script) const

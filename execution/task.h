@@ -88,8 +88,9 @@ private:
     // The program as an absolute path: a bare or relative name is taken from
     // the application directory, never looked up through PATH.
     static QString resolvedProgram(const QString& program);
-    // Why `program` could not be started, in the person's language.
-    QString startFailureReason(const QString& program) const;
+    // Why `program` could not be started, in the person's language;
+    // `refusal` is the code the system refused the exec with, 0 if unknown.
+    QString startFailureReason(const QString& program, int refusal) const;
     // What keeps the interpreter that `script` names on its first line from
     // being run; empty when it is no script or its interpreter can be run.
     QString scriptInterpreterFault(const QByteArray& script) const;

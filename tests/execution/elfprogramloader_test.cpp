@@ -1,5 +1,7 @@
 #include "execution/elfprogramloader.h"
 
+#include "programwithloader.h"
+
 #include <QBuffer>
 #include <QFile>
 
@@ -7,9 +9,14 @@
 
 #include <cstdint>
 
+#include <elf.h>
+
 using YvQtTasks::ElfProgramLoader;
 
 namespace {
+
+// The machine of the made programs, one no real system has.
+constexpr quint16 kTestMachine = 0x7e57;
 
 // The fields of a small ELF program with one program header table; made
 // into bytes by `bytes()`, in either word size and byte order.
@@ -19,8 +26,10 @@ struct ElfImage
     bool bigEndian = false;
     char elfClass = 0; // 0: from `wide`
     char byteOrder = 0; // 0: from `bigEndian`
+    quint16 type = ET_EXEC;
+    quint16 machine = kTestMachine;
     quint64 tableOffset = 0; // 0: right after the header
-    quint64 entrySize = 0; // 0: the right one
+    qint64 entrySize = -1; // -1: the right one
     quint64 entries = 2;
     // The second entry names the loader; the first is a PT_LOAD.
     quint32 loaderEntryType = 3;
@@ -53,8 +62,9 @@ struct ElfImage
         image[5] = byteOrder ? byteOrder : char(bigEndian ? 2 : 1);
         image[6] = 1;
         const quint64 table = tableOffset ? tableOffset : headerSize();
-        const quint64 size = entrySize ? entrySize : rightEntrySize();
-        put(image, 16, 2, 2); // ET_EXEC
+        const quint64 size = entrySize >= 0 ? quint64(entrySize) : rightEntrySize();
+        put(image, 16, type, 2);
+        put(image, 18, machine, 2);
         if (wide) {
             put(image, 32, table, 8);
             put(image, 54, size, 2);
@@ -84,7 +94,24 @@ struct ElfImage
     }
 };
 
-QByteArray loaderOf(const QByteArray& bytes)
+// Programs for the test machine in either word size and byte order.
+const QList<ElfProgramLoader::Kind> kTestKinds = {
+    {ELFCLASS32, ELFDATA2LSB, kTestMachine},
+    {ELFCLASS32, ELFDATA2MSB, kTestMachine},
+    {ELFCLASS64, ELFDATA2LSB, kTestMachine},
+    {ELFCLASS64, ELFDATA2MSB, kTestMachine},
+};
+
+QByteArray loaderOf(const QByteArray& bytes, const QList<ElfProgramLoader::Kind>& kinds = kTestKinds)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    if (!buffer.open(QIODevice::ReadOnly))
+        return "(not opened)";
+    return ElfProgramLoader::namedIn(buffer, kinds);
+}
+
+QByteArray loaderOfReal(const QByteArray& bytes)
 {
     QBuffer buffer;
     buffer.setData(bytes);
@@ -119,6 +146,71 @@ TEST(ElfProgramLoaderTest, RealProgramsLoader)
     EXPECT_TRUE(QFile::exists(QFile::decodeName(loader))) << loader.toStdString();
 }
 
+// Only a program of a kind the system runs names its loader: the system
+// refuses any other by its header before it looks for one.
+TEST(ElfProgramLoaderTest, OnlyAProgramTheSystemRunsNamesItsLoader)
+{
+    const QList<ElfProgramLoader::Kind> system = {{ELFCLASS64, ELFDATA2LSB, kTestMachine}};
+    struct Case
+    {
+        const char* what;
+        ElfImage image;
+        QByteArray loader;
+    };
+    const auto with = [](auto change) {
+        ElfImage image;
+        change(image);
+        return image;
+    };
+    const QByteArray named = ElfImage().loader;
+    const Case cases[] = {
+        {"the system's own program", ElfImage(), named},
+        {"a position-independent program", with([](ElfImage& i) { i.type = ET_DYN; }), named},
+        {"another machine", with([](ElfImage& i) { i.machine = EM_AARCH64; }), ""},
+        {"another word size", with([](ElfImage& i) { i.wide = false; }), ""},
+        {"another byte order", with([](ElfImage& i) { i.bigEndian = true; }), ""},
+        {"a relocatable object", with([](ElfImage& i) { i.type = ET_REL; }), ""},
+        {"a core file", with([](ElfImage& i) { i.type = ET_CORE; }), ""},
+        {"no file type", with([](ElfImage& i) { i.type = ET_NONE; }), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loaderOf(c.image.bytes(), system).toStdString(), c.loader.toStdString()) << c.what;
+    EXPECT_EQ(loaderOf(ElfImage().bytes(), {}).toStdString(), "") << "a system of no known kind";
+}
+
+// This system's real program names its loader; the same program marked for
+// another machine, as no program or with table entries of the wrong size
+// names none, as the system never looks for the loader of such a file.
+TEST(ElfProgramLoaderTest, RealProgramNamesItsLoaderOnlyAsTheSystemRunsIt)
+{
+    QFile file("/bin/true");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray program = file.readAll();
+    const QByteArray loader = loaderOfReal(program);
+    ASSERT_TRUE(loader.startsWith('/')) << loader.toStdString();
+    const bool wide = program.at(EI_CLASS) == ELFCLASS64;
+    struct Case
+    {
+        const char* what;
+        ElfHeaderField field;
+        quint16 value;
+        QByteArray loader;
+    };
+    const Case cases[] = {
+        {"a fixed-address program", ElfHeaderField::Type, ET_EXEC, loader},
+        {"AArch64", ElfHeaderField::Machine, EM_AARCH64, ""},
+        {"RISC-V", ElfHeaderField::Machine, EM_RISCV, ""},
+        {"PowerPC64", ElfHeaderField::Machine, EM_PPC64, ""},
+        {"a relocatable object", ElfHeaderField::Type, ET_REL, ""},
+        {"table entries of the other word size", ElfHeaderField::ProgramHeaderEntrySize,
+         quint16(wide ? sizeof(Elf32_Phdr) : sizeof(Elf64_Phdr)), ""},
+        {"table entries larger than needed", ElfHeaderField::ProgramHeaderEntrySize, 64, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(loaderOfReal(withElfHeaderField(program, c.field, c.value)).toStdString(), c.loader.toStdString())
+            << c.what;
+}
+
 // Headers that are cut short, malformed or point out of the file name no
 // loader, and are read without a fault (the sanitizer build checks the reads).
 TEST(ElfProgramLoaderTest, BadHeadersNameNoLoader)
@@ -138,6 +230,13 @@ TEST(ElfProgramLoaderTest, BadHeadersNameNoLoader)
         {"a word size of 0xff", with([](ElfImage& i) { i.elfClass = char(0xff); })},
         {"an unknown byte order", with([](ElfImage& i) { i.byteOrder = 3; })},
         {"a wrong table entry size", with([](ElfImage& i) { i.entrySize = 40; })},
+        {"a table entry size of 0", with([](ElfImage& i) { i.entrySize = 0; })},
+        {"the 32-bit table entry size in a 64-bit program", with([](ElfImage& i) { i.entrySize = 32; })},
+        {"the 64-bit table entry size in a 32-bit program", with([](ElfImage& i) {
+             i.wide = false;
+             i.entrySize = 56;
+         })},
+        {"a table entry size beyond the table", with([](ElfImage& i) { i.entrySize = 4096; })},
         {"no table entries", with([](ElfImage& i) { i.entries = 0; })},
         {"more entries than the file holds", with([](ElfImage& i) { i.entries = 0xffff; })},
         {"a table far beyond the file", with([](ElfImage& i) { i.tableOffset = 0xfffffffffffffff0ULL; })},

@@ -18,6 +18,7 @@
 
 #include <cerrno>
 
+#include <elf.h>
 #include <sys/stat.h>
 
 using namespace YvQtTasks;
@@ -176,4 +177,59 @@ TEST_F(TaskStartFailureTest, RelativeInterpreterIsTakenFromTheWorkingDirectory)
     for (const auto& arguments : output)
         text += arguments.at(0).toString();
     EXPECT_EQ(text, "ran by " + script.fileName() + "\n");
+}
+
+// A program the system refuses by its header (another machine, no program,
+// table entries of the wrong size) is told by the system's own reason, the
+// one a real execve of it gives: the system never looked for its loader,
+// missing or not. This system's program whose loader is missing is told by
+// the loader's name.
+TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
+{
+    QTemporaryDir dir;
+    const QByteArray noLoader = programWithLoader("/no/such/ld.so");
+    ASSERT_FALSE(noLoader.isEmpty());
+    QFile standin(QCoreApplication::applicationDirPath() + "/Dunmere");
+    ASSERT_TRUE(standin.open(QIODevice::ReadOnly));
+    const QByteArray engine = standin.readAll();
+    const auto wide = [](const QByteArray& program) { return program.at(EI_CLASS) == ELFCLASS64; };
+    struct Case
+    {
+        const char* what;
+        QByteArray program;
+        // The loader the text names; empty: the system's reason.
+        QString loader;
+    };
+    const Case cases[] = {
+        {"this machine's program", noLoader, "/no/such/ld.so"},
+        {"AArch64", withElfHeaderField(noLoader, ElfHeaderField::Machine, EM_AARCH64), ""},
+        {"RISC-V", withElfHeaderField(noLoader, ElfHeaderField::Machine, EM_RISCV), ""},
+        {"PowerPC64", withElfHeaderField(noLoader, ElfHeaderField::Machine, EM_PPC64), ""},
+        {"a relocatable object", withElfHeaderField(noLoader, ElfHeaderField::Type, ET_REL), ""},
+        {"table entries of the other word size",
+         withElfHeaderField(noLoader, ElfHeaderField::ProgramHeaderEntrySize,
+                            quint16(wide(noLoader) ? sizeof(Elf32_Phdr) : sizeof(Elf64_Phdr))),
+         ""},
+        {"table entries larger than needed", withElfHeaderField(noLoader, ElfHeaderField::ProgramHeaderEntrySize, 64),
+         ""},
+        // The engine stand-in as built for AArch64, its loader here.
+        {"the engine for AArch64", withElfHeaderField(engine, ElfHeaderField::Machine, EM_AARCH64), ""},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        ASSERT_FALSE(c.program.isEmpty()) << c.what;
+        QFile file(dir.filePath(QString::number(index++)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(c.program) == c.program.size()) << c.what;
+        file.close();
+        ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+        const int refusal = execRefusal(file.fileName());
+        ASSERT_NE(refusal, 0) << c.what << ": the system runs it";
+        const QString reason = c.loader.isEmpty() ? systemReason(refusal) : loaderFault(c.loader, refusal);
+        Task task(ExecutionCommand{file.fileName(), {}}, nullptr);
+        task.execute();
+        EXPECT_EQ(task.getState(), TaskState::FailedToStart) << c.what;
+        EXPECT_EQ(task.getErrorText().toStdString(),
+                  ("ERROR: Unable to start process. " + file.fileName() + ": " + reason + ".").toStdString())
+            << c.what;
+    }
 }

@@ -35,6 +35,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <elf.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void totalsFromPieces_data();
     void totalsFromPieces();
     void engineMissing();
+    void engineLoaderMissing_data();
     void engineLoaderMissing();
     void terminateSaysTerminated();
     void endingTheRunEndsTheEnginesChildren_data();
@@ -210,23 +212,43 @@ void ExecutionPageTest::engineMissing()
     QVERIFY(shown(*m_fixture->window, QWizard::NextButton));
 }
 
+void ExecutionPageTest::engineLoaderMissing_data()
+{
+    QTest::addColumn<quint16>("machine");
+    QTest::addColumn<bool>("loaderNamed");
+    // 0: this machine's, as the program was built.
+    QTest::newRow("this machine's engine") << quint16(0) << true;
+    QTest::newRow("an engine for AArch64") << quint16(EM_AARCH64) << false;
+    QTest::newRow("an engine for RISC-V") << quint16(EM_RISCV) << false;
+}
+
 // An engine whose program loader is missing is told by the loader's name,
-// not by a "No such file" for the engine that is there.
+// not by a "No such file" for the engine that is there. One built for
+// another machine the system refuses before it looks for a loader: its own
+// reason, as a real execve of the engine gives it, stands.
 void ExecutionPageTest::engineLoaderMissing()
 {
+    QFETCH(quint16, machine);
+    QFETCH(bool, loaderNamed);
     QTemporaryDir engineDir;
-    const QByteArray program = programWithLoader("/no/such/ld.so");
+    QByteArray program = programWithLoader("/no/such/ld.so");
+    if (machine != 0)
+        program = withElfHeaderField(program, ElfHeaderField::Machine, machine);
     QVERIFY(!program.isEmpty());
     QFile engine(engineDir.filePath(QStringLiteral("Dunmere")));
     QVERIFY(engine.open(QIODevice::WriteOnly) && engine.write(program) == program.size());
     engine.close();
     QVERIFY(engine.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const int refusal = execRefusal(engine.fileName());
+    QVERIFY2(refusal != 0, "the system runs the engine");
     m_fixture->useEngineFrom(engineDir.path());
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
-    const QString error =
-        QStringLiteral("ERROR: Unable to start process. %1/Dunmere: the program loader /no/such/ld.so named in it "
-                       "cannot be run: %2.")
-            .arg(QDir::toNativeSeparators(engineDir.path()), systemReason(ENOENT));
+    const QString reason = loaderNamed
+                               ? QStringLiteral("the program loader /no/such/ld.so named in it cannot be run: %1")
+                                     .arg(systemReason(refusal))
+                               : systemReason(refusal);
+    const QString error = QStringLiteral("ERROR: Unable to start process. %1/Dunmere: %2.")
+                              .arg(QDir::toNativeSeparators(engineDir.path()), reason);
     QVERIFY2(log().contains(error), qPrintable(log()));
     QVERIFY(page()->isComplete());
 }
