@@ -12,8 +12,7 @@ extern char** environ;
 
 namespace YvQtTasks {
 
-EngineExec::EngineExec(const QString& enginePath, const QStringList& arguments,
-                       const QMap<QString, QString>& variables)
+EngineExec::EngineExec(const QString& enginePath, const QStringList& arguments, const QMap<QString, QString>& variables)
     : program(QFile::encodeName(enginePath))
 {
     texts.append(program);
@@ -56,8 +55,7 @@ void EngineExec::run() const
     ::execve(program.constData(), argumentList.data(), environmentList.data());
     const int code = errno;
     if (report[1] >= 0)
-        while (::write(report[1], &code, sizeof code) < 0 && errno == EINTR) {
-        }
+        while (::write(report[1], &code, sizeof code) < 0 && errno == EINTR) { }
 }
 
 int EngineExec::refusal() const

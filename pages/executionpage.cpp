@@ -269,7 +269,7 @@ void ExecutionPage::afterCleaning()
 void ExecutionPage::onCleanupWaiting(const QString& path, bool forStoppedOne)
 {
     const QString shown = QDir::toNativeSeparators(path);
-    appendPlainParagraph(forStoppedOne ? tr("Waiting for the clean-up stopped before to end its last removal, at "
+    appendPlainParagraph(forStoppedOne ? tr("Waiting for the clean-up stopped before to finish its last step, at "
                                             "\"%1\", before this one begins. Terminate stops the wait.")
                                              .arg(shown)
                                        : tr("Waiting for the file system of \"%1\", which has not answered for 2 "

@@ -261,8 +261,8 @@ The assessment was not started, so that an earlier report is not taken for this 
         </translation>
     </message>
     <message>
-        <source>Waiting for the clean-up stopped before to end its last removal, at &quot;%1&quot;, before this one begins. Terminate stops the wait.</source>
-        <translation>Ожидание, пока остановленная ранее очистка завершит своё последнее удаление (&quot;%1&quot;); эта очистка начнётся после него. Кнопка «Прервать» останавливает ожидание.</translation>
+        <source>Waiting for the clean-up stopped before to finish its last step, at &quot;%1&quot;, before this one begins. Terminate stops the wait.</source>
+        <translation>Ожидание, пока остановленная ранее очистка завершит свой последний шаг (&quot;%1&quot;); эта очистка начнётся после него. Кнопка «Прервать» останавливает ожидание.</translation>
     </message>
     <message>
         <source>Waiting for the file system of &quot;%1&quot;, which has not answered for 2 seconds. Terminate stops the clean-up.</source>

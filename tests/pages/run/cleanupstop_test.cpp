@@ -310,7 +310,7 @@ void CleanupStopTest::executeAgainRightAfterTerminate()
     clock.start();
     m_fixture->window->next();
     QVERIFY(!removals->slowWaitOver);
-    const QString note = QStringLiteral("Waiting for the clean-up stopped before to end its last removal, at \"%1\", "
+    const QString note = QStringLiteral("Waiting for the clean-up stopped before to finish its last step, at \"%1\", "
                                         "before this one begins. Terminate stops the wait.")
                              .arg(QDir::toNativeSeparators(outputLog));
     if (lateMs > kWaitToldAfterMs) {

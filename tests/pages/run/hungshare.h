@@ -32,7 +32,8 @@ public:
     {
         m_device = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
         if (m_device < 0) {
-            *whyNot = QStringLiteral("/dev/fuse cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+            *whyNot =
+                QStringLiteral("/dev/fuse cannot be opened: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
         const QByteArray options = "fd=" + QByteArray::number(m_device) +
@@ -41,8 +42,8 @@ public:
         m_where = QFile::encodeName(where);
         if (::mount("hollisk-hung-share", m_where.constData(), "fuse", MS_NOSUID | MS_NODEV, options.constData()) !=
             0) {
-            *whyNot = QStringLiteral("no FUSE mount can be made here: %1")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
+            *whyNot =
+                QStringLiteral("no FUSE mount can be made here: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
             ::close(m_device);
             m_device = -1;
             m_where.clear();

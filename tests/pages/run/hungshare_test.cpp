@@ -42,7 +42,7 @@ QString ownWaitNote(const QString& path)
 
 QString stoppedWaitNote(const QString& path)
 {
-    return QStringLiteral("Waiting for the clean-up stopped before to end its last removal, at \"%1\", before this "
+    return QStringLiteral("Waiting for the clean-up stopped before to finish its last step, at \"%1\", before this "
                           "one begins. Terminate stops the wait.")
         .arg(QDir::toNativeSeparators(path));
 }
@@ -146,7 +146,8 @@ void HungShareTest::shareInExportStays()
     QVERIFY(!QFileInfo::exists(exportPath + QStringLiteral("/old.log")));
     QVERIFY(!QFileInfo::exists(exportPath + QStringLiteral("/reports/a.html")));
     QVERIFY(!QFileInfo::exists(exportPath + QStringLiteral("/reports/x/part0")));
-    QVERIFY(QFileInfo::exists(exportPath + QStringLiteral("/reports/x")) == where.startsWith(QLatin1String("reports/x")));
+    QVERIFY(QFileInfo::exists(exportPath + QStringLiteral("/reports/x")) ==
+            where.startsWith(QLatin1String("reports/x")));
 }
 
 // Export/ itself on the share: the clean-up's first call waits for it.
