@@ -331,12 +331,18 @@ void ExecutionOutputTest::linesAroundNotesAndLeftOut()
     }
     QString view;
     for (const QString& part : expected) {
+        const bool one = part.mid(1) == QLatin1String("1");
         if (part.startsWith(QLatin1Char('#')))
-            view += QStringLiteral("… (%1 more character(s) in %2)").arg(part.mid(1), file);
+            view += (one ? QStringLiteral("… (1 more character in %2)")
+                         : QStringLiteral("… (%1 more characters in %2)").arg(part.mid(1)))
+                        .arg(file);
         else if (part.startsWith(QLatin1Char('@')))
-            view += QStringLiteral("… %1 line(s) left out here, as they came faster than they can be shown; the "
-                                   "engine's whole output is in %2.")
-                        .arg(part.mid(1), file);
+            view += (one ? QStringLiteral("… 1 line left out here, as it came faster than it can be shown; the "
+                                          "engine's whole output is in %2.")
+                         : QStringLiteral("… %1 lines left out here, as they came faster than they can be shown; "
+                                          "the engine's whole output is in %2.")
+                               .arg(part.mid(1)))
+                        .arg(file);
         else
             view += part;
     }
@@ -479,8 +485,8 @@ void ExecutionOutputTest::terminateDuringEndlessOutput()
     QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
 
     static const QRegularExpression counted(
-        QStringLiteral("^… ([^ ]+) (?:earlier line\\(s\\) are no longer shown|line\\(s\\) left out here|line\\(s\\) "
-                       "that the engine wrote before it ended)"));
+        QStringLiteral("^… ([^ ]+) (?:earlier lines? (?:is|are) no longer shown|lines? left out here|lines? that "
+                       "the engine wrote before it ended)"));
     const auto countOf = [](const QRegularExpressionMatch& match) { return QLocale().toLongLong(match.captured(1)); };
     QTextBlock block = page()->logWindow->document()->begin();
     while (block.isValid() && !block.text().contains(QLatin1String("Process started.")))
@@ -661,7 +667,7 @@ void ExecutionOutputTest::outputLogFailuresAreTold()
         feed(line);
     QCOMPARE(log().count(told), 1);
     // The notes no longer name a file that does not have the output.
-    QVERIFY2(log().endsWith(QStringLiteral("… (10 more character(s) not shown)\n")), qPrintable(log().right(300)));
+    QVERIFY2(log().endsWith(QStringLiteral("… (10 more characters not shown)\n")), qPrintable(log().right(300)));
     if (!openFails)
         QCOMPARE(QFileInfo(outputLogPath()).size(), kLimit);
 }
