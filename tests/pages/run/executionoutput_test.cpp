@@ -571,6 +571,22 @@ void ExecutionOutputTest::linesAfterTerminateAreCounted_data()
     QTest::newRow("the open line still waiting to be shown")
         << waiting + "abc" << QStringList{"def\n"} << 1 << waiting << true;
     QTest::newRow("nothing after") << "abc\n" << QStringList{} << 0 << "abc\n" << false;
+    // Progress rewritten in place: a lone "\r" ends a line as well, and the
+    // line after the last one is open.
+    const QString steps = QStringLiteral("step 1\rstep 2\rpart");
+    QTest::newRow("lone CRs before the open line") << steps << QStringList{} << 1 << "step 1\nstep 2\n" << false;
+    QTest::newRow("lone CRs before the open line, an LF after")
+        << steps << QStringList{"\nstep 3\n"} << 2 << "step 1\nstep 2\n"
+        << false;
+    QTest::newRow("lone CRs before the open line, a CR after")
+        << steps << QStringList{"\rstep 3\r"} << 2 << "step 1\nstep 2\n"
+        << false;
+    QTest::newRow("lone CRs before the open line still waiting to be shown")
+        << waiting + steps << QStringList{"\r"} << 1 << waiting + "step 1\nstep 2\n"
+        << true;
+    QTest::newRow("a lone CR last before Terminate, its LF after")
+        << "step 1\rstep 2\r" << QStringList{"\nstep 3\n"} << 1 << "step 1\nstep 2\n"
+        << false;
 }
 
 void ExecutionOutputTest::linesAfterTerminateAreCounted()
