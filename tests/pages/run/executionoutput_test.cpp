@@ -364,7 +364,9 @@ void ExecutionOutputTest::manyLinesKeepTheViewBounded()
     QVERIFY2(page()->logWindow->document()->blockCount() < 40000,
              qPrintable(QString::number(page()->logWindow->document()->blockCount())));
     const QString view = log();
-    QVERIFY(view.startsWith(QLatin1String("Command line:")));
+    // The head stays above all output, whatever was taken out.
+    const qsizetype headAt = view.indexOf(viewHead());
+    QVERIFY2(headAt >= 0 && !view.left(headAt).contains(QLatin1String("trace line")), qPrintable(view.left(2000)));
     QVERIFY(view.contains(QStringLiteral("trace line %1\n").arg(kLines)));
     QVERIFY2(view.contains(QDir::toNativeSeparators(outputLogPath()) + QLatin1Char('.')), qPrintable(view.left(2000)));
     QVERIFY(view.contains(QLatin1String("Assessment finished.")));
@@ -403,7 +405,7 @@ void ExecutionOutputTest::theViewKeepsItsBound()
     const QString started = QStringLiteral("Process started.\n\n");
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
     const QString top = log().left(log().indexOf(started) + started.size());
-    QVERIFY(top.startsWith(QStringLiteral("Command line:\n") + m_fixture->window->getAssessmentCommandLineString()));
+    QVERIFY2(top.endsWith(viewHead()), qPrintable(top));
     const QTextDocument* document = page()->logWindow->document();
     // The blocks of the page's notes, above the engine's output.
     int blocksAbove = 0;

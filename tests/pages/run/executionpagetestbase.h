@@ -94,6 +94,14 @@ protected:
                                  .arg(QLocale().toString(qlonglong(lines))))
             .arg(QDir::toNativeSeparators(outputLogPath()));
     }
+    // The view's head, which it keeps whatever it takes out: the command line
+    // and the start of the engine. Notes on emptying Export/ may stand above
+    // it: on a busy machine the clean-up takes more than a moment and says so.
+    QString viewHead() const
+    {
+        return QStringLiteral("Command line:\n") + m_fixture->window->getAssessmentCommandLineString() +
+               QStringLiteral("\n\nProcess started.\n\n");
+    }
     ExecutionPage* page() const { return m_fixture->window->getExecutionPage(); }
     QString log() const { return page()->logWindow->toPlainText(); }
     // A piece of output as the runner gives it: the bytes for the file, the text for the view.
