@@ -5,6 +5,7 @@
 #include "dbinfo/databaseinfo.h"
 
 #include "dbinfo/apiodbc.h"
+#include "dbinfo/counttext.h"
 #include "dbinfo/databaseinfoshared.h"
 #include "dbinfo/dbinfologging.h"
 #include "dbinfo/objectkindqueries.h"
@@ -267,10 +268,11 @@ bool DatabaseInfo::getObjectsMap(ObjectsEntry& entry, int kindIndex, bool& found
     if (!columnsCounted && connectionLost(SQL_HANDLE_STMT))
         return listFailed(entry, kindIndex);
     if (!columnsCounted || resultColumns < neededColumns) {
-        entry.first = QObject::tr("The catalogue query of %1 gives %2 column(s); the list reads %3.")
-                          .arg(kindName)
-                          .arg(resultColumns)
-                          .arg(neededColumns);
+        entry.first =
+            countText(&QObject::tr, resultColumns,
+                      QT_TRANSLATE_NOOP("QObject", "The catalogue query of %1 gives 1 column; the list reads %2."),
+                      QT_TRANSLATE_N_NOOP("QObject", "The catalogue query of %1 gives %Ln columns; the list reads %2."))
+                .arg(kindName, QString::number(neededColumns));
         writeLog(QStringLiteral("\n%1\n").arg(entry.first));
         DbInfoMessage box;
         box.kind = DbInfoMessage::Kind::DriverWarning;

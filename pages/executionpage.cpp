@@ -1,4 +1,5 @@
 #include "pages/executionpage.h"
+#include "dbinfo/counttext.h"
 #include "dbinfo/systemreason.h"
 
 #include "app/helpurls.h"
@@ -30,7 +31,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -248,13 +248,15 @@ void ExecutionPage::afterCleaning()
     const qsizetype mounts = m_cleaner->mountCount();
     if (mounts > 0) {
         const QString first = QDir::toNativeSeparators(m_cleaner->firstMountPath());
-        appendPlainParagraph(mounts == 1 ? tr("\"%1\" is another file system mounted in the output folder; it was "
-                                              "left as it is.")
-                                               .arg(first)
-                                         : tr("\"%1\" and %Ln more folder(s) are other file systems mounted in the "
-                                              "output folder; they were left as they are.",
-                                              nullptr, int(mounts - 1))
-                                               .arg(first));
+        appendPlainParagraph(
+            mounts == 1
+                ? tr("\"%1\" is another file system mounted in the output folder; it was left as it is.").arg(first)
+                : countText(&tr, mounts - 1,
+                            QT_TR_NOOP("\"%1\" and 1 more folder are other file systems mounted in the "
+                                       "output folder; they were left as they are."),
+                            QT_TR_N_NOOP("\"%1\" and %Ln more folders are other file systems mounted in the "
+                                         "output folder; they were left as they are."))
+                      .arg(first));
     }
     // A long clean-up gives another wizard time to take the folder: asked
     // again before the INI file and the run.
@@ -396,14 +398,17 @@ void ExecutionPage::onEngineOutputEnded()
         return;
     m_engineOutputOpen = false;
     if (m_stateStr == kStateTerminated && m_linesAfterEnd > 0) {
-        const int lines = int(std::min<qsizetype>(m_linesAfterEnd, INT_MAX));
         queueForView(ShowKind::Note,
                      m_outputLog >= 0
-                         ? tr("… %Ln line(s) that the engine wrote before it ended are not shown; the "
-                              "engine's whole output is in %1.",
-                              nullptr, lines)
+                         ? countText(&tr, m_linesAfterEnd,
+                                     QT_TR_NOOP("… 1 line that the engine wrote before it ended is not shown; the "
+                                                "engine's whole output is in %1."),
+                                     QT_TR_N_NOOP("… %Ln lines that the engine wrote before it ended are not shown; "
+                                                  "the engine's whole output is in %1."))
                                .arg(m_outputLogPath)
-                         : tr("… %Ln line(s) that the engine wrote before it ended are not shown.", nullptr, lines));
+                         : countText(&tr, m_linesAfterEnd,
+                                     QT_TR_NOOP("… 1 line that the engine wrote before it ended is not shown."),
+                                     QT_TR_N_NOOP("… %Ln lines that the engine wrote before it ended are not shown.")));
     }
     Q_EMIT completeChanged();
 }
@@ -609,11 +614,13 @@ bool ExecutionPage::viewFull() const
 
 QString ExecutionPage::trimmedNote() const
 {
-    const int lines = int(std::min<qsizetype>(m_linesTrimmed, INT_MAX));
     if (m_outputLog >= 0)
-        return tr("… %Ln earlier line(s) are no longer shown; the engine's whole output is in %1.", nullptr, lines)
+        return countText(&tr, m_linesTrimmed,
+                         QT_TR_NOOP("… 1 earlier line is no longer shown; the engine's whole output is in %1."),
+                         QT_TR_N_NOOP("… %Ln earlier lines are no longer shown; the engine's whole output is in %1."))
             .arg(m_outputLogPath);
-    return tr("… %Ln earlier line(s) are no longer shown.", nullptr, lines);
+    return countText(&tr, m_linesTrimmed, QT_TR_NOOP("… 1 earlier line is no longer shown."),
+                     QT_TR_N_NOOP("… %Ln earlier lines are no longer shown."));
 }
 
 bool ExecutionPage::trimView()

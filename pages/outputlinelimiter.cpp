@@ -1,4 +1,5 @@
 #include "pages/outputlinelimiter.h"
+#include "dbinfo/counttext.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
@@ -75,19 +76,24 @@ void OutputLineLimiter::finishLine()
 QString OutputLineLimiter::note(qsizetype hidden) const
 {
     if (fullOutputFile.isEmpty())
-        return tr("… (%Ln more character(s) not shown)", nullptr, int(std::min<qsizetype>(hidden, INT_MAX)));
-    return tr("… (%Ln more character(s) in %1)", nullptr, int(std::min<qsizetype>(hidden, INT_MAX)))
+        return countText(&tr, hidden, QT_TR_NOOP("… (1 more character not shown)"),
+                         QT_TR_N_NOOP("… (%Ln more characters not shown)"));
+    return countText(&tr, hidden, QT_TR_NOOP("… (1 more character in %1)"),
+                     QT_TR_N_NOOP("… (%Ln more characters in %1)"))
         .arg(fullOutputFile);
 }
 
 QString OutputLineLimiter::leftOutNote() const
 {
-    const int lines = int(std::min<qsizetype>(leftOutLines, INT_MAX));
     if (fullOutputFile.isEmpty())
-        return tr("… %Ln line(s) left out here, as they came faster than they can be shown.", nullptr, lines);
-    return tr("… %Ln line(s) left out here, as they came faster than they can be shown; the engine's whole "
-              "output is in %1.",
-              nullptr, lines)
+        return countText(&tr, leftOutLines,
+                         QT_TR_NOOP("… 1 line left out here, as it came faster than it can be shown."),
+                         QT_TR_N_NOOP("… %Ln lines left out here, as they came faster than they can be shown."));
+    return countText(&tr, leftOutLines,
+                     QT_TR_NOOP("… 1 line left out here, as it came faster than it can be shown; the engine's whole "
+                                "output is in %1."),
+                     QT_TR_N_NOOP("… %Ln lines left out here, as they came faster than they can be shown; the "
+                                  "engine's whole output is in %1."))
         .arg(fullOutputFile);
 }
 

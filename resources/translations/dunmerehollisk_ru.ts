@@ -204,14 +204,6 @@ The assessment was not started, so that an earlier report is not taken for this 
         <source>&quot;%1&quot; is another file system mounted in the output folder; it was left as it is.</source>
         <translation>&quot;%1&quot; — другая файловая система, смонтированная в папке результатов; она оставлена как есть.</translation>
     </message>
-    <message numerus="yes">
-        <source>&quot;%1&quot; and %Ln more folder(s) are other file systems mounted in the output folder; they were left as they are.</source>
-        <translation>
-            <numerusform>&quot;%1&quot; и ещё %Ln папка — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
-            <numerusform>&quot;%1&quot; и ещё %Ln папки — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
-            <numerusform>&quot;%1&quot; и ещё %Ln папок — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
-        </translation>
-    </message>
     <message>
         <source>The engine&apos;s output could not be written to %1 (%2); from here on long lines are kept only as shown.</source>
         <translation>Не удалось записать вывод ядра в %1 (%2); далее длинные строки сохраняются только в показанном виде.</translation>
@@ -228,32 +220,60 @@ The assessment was not started, so that an earlier report is not taken for this 
         <source>The file %1 for the engine&apos;s whole output could not be opened (%2); long lines are shown cut and are not kept whole.</source>
         <translation>Не удалось открыть файл %1 для всего вывода ядра (%2); длинные строки показаны обрезанными и целиком не сохраняются.</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; and 1 more folder are other file systems mounted in the output folder; they were left as they are.</source>
+        <translation>&quot;%1&quot; и ещё 1 папка — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</translation>
+    </message>
     <message numerus="yes">
-        <source>… %Ln line(s) that the engine wrote before it ended are not shown; the engine&apos;s whole output is in %1.</source>
+        <source>&quot;%1&quot; and %Ln more folders are other file systems mounted in the output folder; they were left as they are.</source>
+        <translation>
+            <numerusform>&quot;%1&quot; и ещё %Ln папка — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
+            <numerusform>&quot;%1&quot; и ещё %Ln папки — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
+            <numerusform>&quot;%1&quot; и ещё %Ln папок — другие файловые системы, смонтированные в папке результатов; они оставлены как есть.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>… 1 line that the engine wrote before it ended is not shown; the engine&apos;s whole output is in %1.</source>
+        <translation>… 1 строка, выведенная ядром до его завершения, не показана; весь вывод ядра — в %1.</translation>
+    </message>
+    <message numerus="yes">
+        <source>… %Ln lines that the engine wrote before it ended are not shown; the engine&apos;s whole output is in %1.</source>
         <translation>
             <numerusform>… %Ln строка, выведенная ядром до его завершения, не показана; весь вывод ядра — в %1.</numerusform>
             <numerusform>… %Ln строки, выведенные ядром до его завершения, не показаны; весь вывод ядра — в %1.</numerusform>
             <numerusform>… %Ln строк, выведенных ядром до его завершения, не показано; весь вывод ядра — в %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>… 1 line that the engine wrote before it ended is not shown.</source>
+        <translation>… 1 строка, выведенная ядром до его завершения, не показана.</translation>
+    </message>
     <message numerus="yes">
-        <source>… %Ln line(s) that the engine wrote before it ended are not shown.</source>
+        <source>… %Ln lines that the engine wrote before it ended are not shown.</source>
         <translation>
             <numerusform>… %Ln строка, выведенная ядром до его завершения, не показана.</numerusform>
             <numerusform>… %Ln строки, выведенные ядром до его завершения, не показаны.</numerusform>
             <numerusform>… %Ln строк, выведенных ядром до его завершения, не показано.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>… 1 earlier line is no longer shown; the engine&apos;s whole output is in %1.</source>
+        <translation>… 1 более ранняя строка больше не показана; весь вывод ядра — в %1.</translation>
+    </message>
     <message numerus="yes">
-        <source>… %Ln earlier line(s) are no longer shown; the engine&apos;s whole output is in %1.</source>
+        <source>… %Ln earlier lines are no longer shown; the engine&apos;s whole output is in %1.</source>
         <translation>
             <numerusform>… %Ln более ранняя строка больше не показана; весь вывод ядра — в %1.</numerusform>
             <numerusform>… %Ln более ранние строки больше не показаны; весь вывод ядра — в %1.</numerusform>
             <numerusform>… %Ln более ранних строк больше не показано; весь вывод ядра — в %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>… 1 earlier line is no longer shown.</source>
+        <translation>… 1 более ранняя строка больше не показана.</translation>
+    </message>
     <message numerus="yes">
-        <source>… %Ln earlier line(s) are no longer shown.</source>
+        <source>… %Ln earlier lines are no longer shown.</source>
         <translation>
             <numerusform>… %Ln более ранняя строка больше не показана.</numerusform>
             <numerusform>… %Ln более ранние строки больше не показаны.</numerusform>
@@ -440,32 +460,48 @@ or check the option &quot;Collect Data Size&quot;!</source>
 </context>
 <context>
     <name>OutputLineLimiter</name>
+    <message>
+        <source>… (1 more character not shown)</source>
+        <translation>… (ещё 1 символ не показан)</translation>
+    </message>
     <message numerus="yes">
-        <source>… (%Ln more character(s) not shown)</source>
+        <source>… (%Ln more characters not shown)</source>
         <translation>
             <numerusform>… (ещё %Ln символ не показан)</numerusform>
             <numerusform>… (ещё %Ln символа не показаны)</numerusform>
-            <numerusform>… (ещё %Ln символов не показаны)</numerusform>
+            <numerusform>… (ещё %Ln символов не показано)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>… (1 more character in %1)</source>
+        <translation>… (ещё 1 символ в %1)</translation>
+    </message>
     <message numerus="yes">
-        <source>… (%Ln more character(s) in %1)</source>
+        <source>… (%Ln more characters in %1)</source>
         <translation>
             <numerusform>… (ещё %Ln символ в %1)</numerusform>
             <numerusform>… (ещё %Ln символа в %1)</numerusform>
             <numerusform>… (ещё %Ln символов в %1)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>… 1 line left out here, as it came faster than it can be shown.</source>
+        <translation>… здесь пропущена 1 строка: строки приходили быстрее, чем их можно показать.</translation>
+    </message>
     <message numerus="yes">
-        <source>… %Ln line(s) left out here, as they came faster than they can be shown.</source>
+        <source>… %Ln lines left out here, as they came faster than they can be shown.</source>
         <translation>
             <numerusform>… здесь пропущена %Ln строка: строки приходили быстрее, чем их можно показать.</numerusform>
             <numerusform>… здесь пропущены %Ln строки: строки приходили быстрее, чем их можно показать.</numerusform>
             <numerusform>… здесь пропущено %Ln строк: строки приходили быстрее, чем их можно показать.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>… 1 line left out here, as it came faster than it can be shown; the engine&apos;s whole output is in %1.</source>
+        <translation>… здесь пропущена 1 строка: строки приходили быстрее, чем их можно показать; весь вывод ядра — в %1.</translation>
+    </message>
     <message numerus="yes">
-        <source>… %Ln line(s) left out here, as they came faster than they can be shown; the engine&apos;s whole output is in %1.</source>
+        <source>… %Ln lines left out here, as they came faster than they can be shown; the engine&apos;s whole output is in %1.</source>
         <translation>
             <numerusform>… здесь пропущена %Ln строка: строки приходили быстрее, чем их можно показать; весь вывод ядра — в %1.</numerusform>
             <numerusform>… здесь пропущены %Ln строки: строки приходили быстрее, чем их можно показать; весь вывод ядра — в %1.</numerusform>
@@ -661,10 +697,6 @@ Name the database to assess with the &quot;Database&quot; keyword of the data so
         <translation>В источнике данных «%1» не указана база данных, поэтому список объектов пуст.
 
 Укажите базу данных для оценки ключевым словом «Database» в описании источника данных (например, Database=sales в его записи в odbc.ini или в файле .dsn), затем снова нажмите «Далее».</translation>
-    </message>
-    <message>
-        <source>The catalogue query of %1 gives %2 column(s); the list reads %3.</source>
-        <translation>Запрос к каталогу для «%1» возвращает столбцов: %2, а для списка нужно: %3.</translation>
     </message>
     <message>
         <source>The ODBC driver stopped the list without giving a reason.</source>
@@ -909,6 +941,18 @@ Please copy the file to a place where you may write, and name the copy in the da
     <message>
         <source>Each \xHH in a name is a byte of 0x80 or above as the database stores it; such bytes are of no known character set, so none of them is shown as a letter.</source>
         <translation>Каждое \xHH в имени — байт со значением 0x80 или больше в том виде, в каком его хранит база данных; такие байты не относятся ни к какой известной кодировке, поэтому ни один из них не показан как буква.</translation>
+    </message>
+    <message>
+        <source>The catalogue query of %1 gives 1 column; the list reads %2.</source>
+        <translation>Запрос к каталогу для «%1» возвращает 1 столбец, а для списка нужно столбцов: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The catalogue query of %1 gives %Ln columns; the list reads %2.</source>
+        <translation>
+            <numerusform>Запрос к каталогу для «%1» возвращает %Ln столбец, а для списка нужно столбцов: %2.</numerusform>
+            <numerusform>Запрос к каталогу для «%1» возвращает %Ln столбца, а для списка нужно столбцов: %2.</numerusform>
+            <numerusform>Запрос к каталогу для «%1» возвращает %Ln столбцов, а для списка нужно столбцов: %2.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -331,12 +331,18 @@ void ExecutionOutputTest::linesAroundNotesAndLeftOut()
     }
     QString view;
     for (const QString& part : expected) {
+        const bool one = part.mid(1) == QLatin1String("1");
         if (part.startsWith(QLatin1Char('#')))
-            view += QStringLiteral("… (%1 more character(s) in %2)").arg(part.mid(1), file);
+            view += (one ? QStringLiteral("… (1 more character in %2)")
+                         : QStringLiteral("… (%1 more characters in %2)").arg(part.mid(1)))
+                        .arg(file);
         else if (part.startsWith(QLatin1Char('@')))
-            view += QStringLiteral("… %1 line(s) left out here, as they came faster than they can be shown; the "
-                                   "engine's whole output is in %2.")
-                        .arg(part.mid(1), file);
+            view += (one ? QStringLiteral("… 1 line left out here, as it came faster than it can be shown; the "
+                                          "engine's whole output is in %2.")
+                         : QStringLiteral("… %1 lines left out here, as they came faster than they can be shown; "
+                                          "the engine's whole output is in %2.")
+                               .arg(part.mid(1)))
+                        .arg(file);
         else
             view += part;
     }
@@ -358,7 +364,9 @@ void ExecutionOutputTest::manyLinesKeepTheViewBounded()
     QVERIFY2(page()->logWindow->document()->blockCount() < 40000,
              qPrintable(QString::number(page()->logWindow->document()->blockCount())));
     const QString view = log();
-    QVERIFY(view.startsWith(QLatin1String("Command line:")));
+    // The head stays above all output, whatever was taken out.
+    const qsizetype headAt = view.indexOf(viewHead());
+    QVERIFY2(headAt >= 0 && !view.left(headAt).contains(QLatin1String("trace line")), qPrintable(view.left(2000)));
     QVERIFY(view.contains(QStringLiteral("trace line %1\n").arg(kLines)));
     QVERIFY2(view.contains(QDir::toNativeSeparators(outputLogPath()) + QLatin1Char('.')), qPrintable(view.left(2000)));
     QVERIFY(view.contains(QLatin1String("Assessment finished.")));
@@ -397,7 +405,7 @@ void ExecutionOutputTest::theViewKeepsItsBound()
     const QString started = QStringLiteral("Process started.\n\n");
     QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("waiting until killed")), kRunTimeoutMs);
     const QString top = log().left(log().indexOf(started) + started.size());
-    QVERIFY(top.startsWith(QStringLiteral("Command line:\n") + m_fixture->window->getAssessmentCommandLineString()));
+    QVERIFY2(top.endsWith(viewHead()), qPrintable(top));
     const QTextDocument* document = page()->logWindow->document();
     // The blocks of the page's notes, above the engine's output.
     int blocksAbove = 0;
@@ -479,8 +487,8 @@ void ExecutionOutputTest::terminateDuringEndlessOutput()
     QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
 
     static const QRegularExpression counted(
-        QStringLiteral("^… ([^ ]+) (?:earlier line\\(s\\) are no longer shown|line\\(s\\) left out here|line\\(s\\) "
-                       "that the engine wrote before it ended)"));
+        QStringLiteral("^… ([^ ]+) (?:earlier lines? (?:is|are) no longer shown|lines? left out here|lines? that "
+                       "the engine wrote before it ended)"));
     const auto countOf = [](const QRegularExpressionMatch& match) { return QLocale().toLongLong(match.captured(1)); };
     QTextBlock block = page()->logWindow->document()->begin();
     while (block.isValid() && !block.text().contains(QLatin1String("Process started.")))
@@ -565,6 +573,22 @@ void ExecutionOutputTest::linesAfterTerminateAreCounted_data()
     QTest::newRow("the open line still waiting to be shown")
         << waiting + "abc" << QStringList{"def\n"} << 1 << waiting << true;
     QTest::newRow("nothing after") << "abc\n" << QStringList{} << 0 << "abc\n" << false;
+    // Progress rewritten in place: a lone "\r" ends a line as well, and the
+    // line after the last one is open.
+    const QString steps = QStringLiteral("step 1\rstep 2\rpart");
+    QTest::newRow("lone CRs before the open line") << steps << QStringList{} << 1 << "step 1\nstep 2\n" << false;
+    QTest::newRow("lone CRs before the open line, an LF after")
+        << steps << QStringList{"\nstep 3\n"} << 2 << "step 1\nstep 2\n"
+        << false;
+    QTest::newRow("lone CRs before the open line, a CR after")
+        << steps << QStringList{"\rstep 3\r"} << 2 << "step 1\nstep 2\n"
+        << false;
+    QTest::newRow("lone CRs before the open line still waiting to be shown")
+        << waiting + steps << QStringList{"\r"} << 1 << waiting + "step 1\nstep 2\n"
+        << true;
+    QTest::newRow("a lone CR last before Terminate, its LF after")
+        << "step 1\rstep 2\r" << QStringList{"\nstep 3\n"} << 1 << "step 1\nstep 2\n"
+        << false;
 }
 
 void ExecutionOutputTest::linesAfterTerminateAreCounted()
@@ -661,7 +685,7 @@ void ExecutionOutputTest::outputLogFailuresAreTold()
         feed(line);
     QCOMPARE(log().count(told), 1);
     // The notes no longer name a file that does not have the output.
-    QVERIFY2(log().endsWith(QStringLiteral("… (10 more character(s) not shown)\n")), qPrintable(log().right(300)));
+    QVERIFY2(log().endsWith(QStringLiteral("… (10 more characters not shown)\n")), qPrintable(log().right(300)));
     if (!openFails)
         QCOMPARE(QFileInfo(outputLogPath()).size(), kLimit);
 }

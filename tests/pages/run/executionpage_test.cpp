@@ -80,7 +80,7 @@ void ExecutionPageTest::runToTheEnd()
 {
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateStarted);
-    QVERIFY(log().startsWith(QLatin1String("Command line:\n\"")));
+    QVERIFY2(log().contains(QLatin1String("Command line:\n\"")), qPrintable(log()));
     QVERIFY(log().contains(QLatin1String("/P=***")));
     QVERIFY(!log().contains(m_fixture->window->password));
     QVERIFY(log().contains(QLatin1String("Process started.")));

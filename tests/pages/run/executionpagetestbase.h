@@ -71,21 +71,36 @@ protected:
     // The view's note on a line cut short.
     QString cutNote(qsizetype hidden) const
     {
-        return QStringLiteral("… (%1 more character(s) in %2)")
-            .arg(QLocale().toString(qlonglong(hidden)), QDir::toNativeSeparators(outputLogPath()));
+        return (hidden == 1 ? QStringLiteral("… (1 more character in %2)")
+                            : QStringLiteral("… (%1 more characters in %2)").arg(QLocale().toString(qlonglong(hidden))))
+            .arg(QDir::toNativeSeparators(outputLogPath()));
     }
     // The view's notes on the lines no longer shown at its top, and on those
     // that came after Terminate.
     QString trimmedNote(qsizetype lines) const
     {
-        return QStringLiteral("… %1 earlier line(s) are no longer shown; the engine's whole output is in %2.")
-            .arg(QLocale().toString(qlonglong(lines)), QDir::toNativeSeparators(outputLogPath()));
+        return (lines == 1
+                    ? QStringLiteral("… 1 earlier line is no longer shown; the engine's whole output is in %2.")
+                    : QStringLiteral("… %1 earlier lines are no longer shown; the engine's whole output is in %2.")
+                          .arg(QLocale().toString(qlonglong(lines))))
+            .arg(QDir::toNativeSeparators(outputLogPath()));
     }
     QString afterEndNote(qsizetype lines) const
     {
-        return QStringLiteral("… %1 line(s) that the engine wrote before it ended are not shown; the engine's "
-                              "whole output is in %2.")
-            .arg(QLocale().toString(qlonglong(lines)), QDir::toNativeSeparators(outputLogPath()));
+        return (lines == 1 ? QStringLiteral("… 1 line that the engine wrote before it ended is not shown; the engine's "
+                                            "whole output is in %2.")
+                           : QStringLiteral("… %1 lines that the engine wrote before it ended are not shown; the "
+                                            "engine's whole output is in %2.")
+                                 .arg(QLocale().toString(qlonglong(lines))))
+            .arg(QDir::toNativeSeparators(outputLogPath()));
+    }
+    // The view's head, which it keeps whatever it takes out: the command line
+    // and the start of the engine. Notes on emptying Export/ may stand above
+    // it: on a busy machine the clean-up takes more than a moment and says so.
+    QString viewHead() const
+    {
+        return QStringLiteral("Command line:\n") + m_fixture->window->getAssessmentCommandLineString() +
+               QStringLiteral("\n\nProcess started.\n\n");
     }
     ExecutionPage* page() const { return m_fixture->window->getExecutionPage(); }
     QString log() const { return page()->logWindow->toPlainText(); }

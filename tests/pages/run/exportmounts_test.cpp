@@ -296,10 +296,11 @@ void ExportMountsTest::mountedFoldersStayWhole()
     } else {
         bool named = false;
         for (const QString& first : keptMounts) {
-            named = named || log().contains(QStringLiteral("\"%1\" and %2 more folder(s) are other file systems "
-                                                           "mounted in the output folder; they were left as they are.")
-                                                .arg(native(first))
-                                                .arg(keptMounts.size() - 1));
+            const QString more = keptMounts.size() == 2 ? QStringLiteral("1 more folder")
+                                                        : QStringLiteral("%1 more folders").arg(keptMounts.size() - 1);
+            named = named || log().contains(QStringLiteral("\"%1\" and %2 are other file systems mounted in the "
+                                                           "output folder; they were left as they are.")
+                                                .arg(native(first), more));
         }
         QVERIFY2(named, qPrintable(log()));
     }
