@@ -259,15 +259,22 @@ ChildRun rerunUnprivileged(const QString& function, const QString& dataTag, cons
             ::_exit(kCannotDropPrivileges);
     });
     ChildRun run = runSelected(process, environment, function, dataTag);
-    if (run.whyNot.isEmpty() && run.exitCode == kCannotDropPrivileges) {
-        run.whyNot = QStringLiteral("cannot become the user \"nobody\"");
-    } else if (run.whyNot.isEmpty() && run.exitCode == kCannotOpenTheWay) {
-        const std::vector<std::string> closed = way.closedFolders();
-        run.whyNot = QStringLiteral("the user \"nobody\" cannot pass %1 on the way to the build, and no mount "
-                                    "namespace could open it here (it needs the right to mount)")
-                         .arg(QString::fromStdString(closed.empty() ? std::string() : closed.front()));
-    } else if (!run.whyNot.isEmpty()) {
+    bool cannotBeMadeHere = false;
+    const QString wayFailure = QString::fromStdString(way.failureInChild(&cannotBeMadeHere));
+    if (!run.whyNot.isEmpty()) {
         run.whyNot += QStringLiteral(" (as the user \"nobody\")");
+    } else if (!wayFailure.isEmpty()) {
+        const std::vector<std::string> closed = way.closedFolders();
+        const QString told =
+            QStringLiteral("the user \"nobody\" cannot pass %1 on the way to the build, and %2")
+                .arg(QString::fromStdString(closed.empty() ? std::string() : closed.front()), wayFailure);
+        // Any other failure of the way is a fault: the row fails with it.
+        if (cannotBeMadeHere)
+            run.whyNot = told;
+        else
+            run.output = told + QLatin1Char('\n') + run.output;
+    } else if (run.exitCode == kCannotDropPrivileges) {
+        run.whyNot = QStringLiteral("cannot become the user \"nobody\"");
     }
     return run;
 }
