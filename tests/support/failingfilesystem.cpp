@@ -54,13 +54,17 @@ FullTmpfs::FullTmpfs(const QString& parent)
 {
     QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/hollisk-fulldisk-XXXXXX"));
     if (!::mkdtemp(pattern.data())) {
-        m_whyNot = systemReason(errno);
+        m_error = QStringLiteral("no folder for the tmpfs: %1").arg(systemReason(errno));
         return;
     }
     m_path = QFile::decodeName(pattern);
     const QByteArray options = "size=" + QByteArray::number(kSize) + ",mode=0700";
     if (::mount("tmpfs", pattern.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
-        m_whyNot = QStringLiteral("mounting a tmpfs is not permitted here: %1").arg(systemReason(errno));
+        const int error = errno;
+        if (error == EPERM)
+            m_whyNot = QStringLiteral("mounting a tmpfs is not permitted here: %1").arg(systemReason(error));
+        else
+            m_error = QStringLiteral("no tmpfs could be mounted on %1: %2").arg(m_path, systemReason(error));
         ::rmdir(pattern.constData());
         return;
     }
