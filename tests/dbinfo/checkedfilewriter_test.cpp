@@ -16,6 +16,7 @@
 
 #include <cerrno>
 #include <optional>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -70,11 +71,12 @@ public:
             m_tmpfs.emplace();
     }
 
-    QString skipReason() const
+    // Where no tmpfs may be mounted here; any other failure is a fault (error()).
+    QString skipReason() const { return m_failure == Failure::FullTmpfs ? m_tmpfs->whyNot() : QString(); }
+    std::string error() const
     {
-        if (m_failure == Failure::FullTmpfs && !m_tmpfs->isMounted())
-            return m_tmpfs->whyNot();
-        return QString();
+        return m_failure == Failure::FullTmpfs && !m_tmpfs->isMounted() ? m_tmpfs->errorString().toStdString()
+                                                                        : std::string();
     }
     QString dir() const { return m_failure == Failure::FullTmpfs ? m_tmpfs->path() : m_scratch.path(); }
     QString expectedReason() const
@@ -158,6 +160,7 @@ TEST_P(CheckedFileWriterOnFailingFileSystem, ReplacementKeepsTheOldFile)
     FailingPlace place(GetParam().failure);
     if (!place.skipReason().isEmpty())
         GTEST_SKIP() << place.skipReason().toStdString();
+    ASSERT_EQ(place.error(), "");
     const QString path = place.dir() + QStringLiteral("/dunmere.xml");
     const QByteArray old = "<?xml version=\"1.0\" ?>\n<DatabaseInfo>a good old project file</DatabaseInfo>\n";
     writePlain(path, old);
@@ -182,6 +185,7 @@ TEST_P(CheckedFileWriterOnFailingFileSystem, LogStopsAtTheFirstFailure)
     FailingPlace place(GetParam().failure);
     if (!place.skipReason().isEmpty())
         GTEST_SKIP() << place.skipReason().toStdString();
+    ASSERT_EQ(place.error(), "");
     const QString path = place.dir() + QStringLiteral("/dbinfo.log");
     const bool onTmpfs = GetParam().failure == Failure::FullTmpfs;
     // Under the limit a first short line still fits; on the full tmpfs nothing does.

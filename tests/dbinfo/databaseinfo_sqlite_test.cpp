@@ -489,14 +489,20 @@ private Q_SLOTS:
             if (::geteuid() != 0)
                 QSKIP("mounting a file system needs root");
             mount = std::make_unique<HolliskTest::FullTmpfs>(m_dir.path());
-            if (!mount->isMounted())
+            if (!mount->whyNot().isEmpty())
                 QSKIP(qPrintable(mount->whyNot()));
+            QVERIFY2(mount->isMounted(), qPrintable(mount->errorString()));
             database = mount->path() + QStringLiteral("/logged.sqlite");
             QCOMPARE(makeWalDatabase(database, false), QString());
             if (::mount("tmpfs", QFile::encodeName(mount->path()).constData(), "tmpfs",
-                        MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0)
-                QSKIP(qPrintable(QStringLiteral("remounting read-only is not permitted here: %1")
-                                     .arg(HolliskTest::systemReason(errno))));
+                        MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) != 0) {
+                const int error = errno;
+                if (error == EPERM)
+                    QSKIP(qPrintable(QStringLiteral("remounting read-only is not permitted here: %1")
+                                         .arg(HolliskTest::systemReason(error))));
+                QFAIL(qPrintable(
+                    QStringLiteral("the tmpfs could not be made read-only: %1").arg(HolliskTest::systemReason(error))));
+            }
         } else if (!setup.isEmpty()) {
             QVERIFY(QDir().mkpath(QFileInfo(database).path()));
         }

@@ -421,7 +421,8 @@ TEST(AssessmentContextConfiguration, UnwritablePathFailsAndKeepsTheOldFile)
         old.write("old");
     }
     ASSERT_TRUE(QFile::setPermissions(sub, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const int failures = yvtest::runUnprivileged(scratch, [&] {
+    std::string whyNot;
+    const int failures = yvtest::runUnprivileged(scratch, &whyNot, [&] {
         int failed = 0;
         if (configuration.writeProjectFile(path, {}, DbInfoHeader(), QString()))
             failed |= 1;
@@ -430,7 +431,7 @@ TEST(AssessmentContextConfiguration, UnwritablePathFailsAndKeepsTheOldFile)
         return failed;
     });
     if (failures == yvtest::kNoUnprivilegedRun)
-        GTEST_SKIP() << "cannot run as an unprivileged user here";
+        GTEST_SKIP() << "cannot run as an unprivileged user here: " << whyNot;
     EXPECT_EQ(failures, 0) << "bit 1: the write reported success, bit 2: the old file changed";
     EXPECT_TRUE(oldFileKept());
 }

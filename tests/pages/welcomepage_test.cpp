@@ -34,6 +34,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <grp.h>
 #include <locale.h>
@@ -97,6 +99,9 @@ public:
 
     QString whyNot() const { return m_whyNot; }
     qint64 processId() const { return m_process.processId(); }
+    // After outcome(): why the account's way to the build cannot be opened
+    // here at all (passablepaths.h); else empty.
+    QString wayCannotBeMadeHere() const { return m_wayCannotBeMadeHere; }
 
     // "held", or what the program was told instead.
     QString outcome()
@@ -106,10 +111,19 @@ public:
         if (m_process.canReadLine())
             return QString::fromUtf8(m_process.readLine()).trimmed();
         m_process.waitForFinished();
+        bool cannotBeMadeHere = false;
+        const QString wayFailure = m_way ? QString::fromStdString(m_way->failureInChild(&cannotBeMadeHere)) : QString();
+        if (!wayFailure.isEmpty()) {
+            const std::vector<std::string> closed = m_way->closedFolders();
+            const QString told =
+                QStringLiteral("the account cannot pass %1 on the way to the build, and %2")
+                    .arg(QString::fromStdString(closed.empty() ? std::string() : closed.front()), wayFailure);
+            if (cannotBeMadeHere)
+                m_wayCannotBeMadeHere = told;
+            return QStringLiteral("could not open the way to the build: ") + told;
+        }
         if (m_process.exitCode() == 125)
             return QStringLiteral("could not become the account");
-        if (m_process.exitCode() == 124)
-            return QStringLiteral("could not open the way to the build for the account (no mount namespace)");
         return QString::fromLocal8Bit(m_process.readAllStandardError()).trimmed();
     }
 
@@ -126,17 +140,22 @@ private:
     std::unique_ptr<HolliskTest::PassablePaths> m_way;
     QProcess m_process;
     QString m_whyNot;
+    QString m_wayCannotBeMadeHere;
 };
 
 // Why this program cannot run as each of `accounts`; empty when it can.
+// Any other failure of a probe fails the case that follows.
 QString whyNotRunnableAs(const QStringList& accounts)
 {
     if (::geteuid() != 0)
         return QStringLiteral("two accounts need root to start their programs");
     for (const QString& account : accounts) {
         HoldingProcess probe(QStringLiteral("/nonexistent"), account);
-        if (!probe.whyNot().isEmpty())
-            return QStringLiteral("%1 (as the user \"%2\")").arg(probe.whyNot(), account);
+        if (probe.whyNot().isEmpty())
+            probe.outcome();
+        const QString whyNot = probe.whyNot().isEmpty() ? probe.wayCannotBeMadeHere() : probe.whyNot();
+        if (!whyNot.isEmpty())
+            return QStringLiteral("%1 (as the user \"%2\")").arg(whyNot, account);
     }
     return QString();
 }

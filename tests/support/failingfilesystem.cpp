@@ -54,13 +54,17 @@ FullTmpfs::FullTmpfs(const QString& parent)
 {
     QByteArray pattern = QFile::encodeName(parent + QStringLiteral("/hollisk-fulldisk-XXXXXX"));
     if (!::mkdtemp(pattern.data())) {
-        m_whyNot = systemReason(errno);
+        m_error = QStringLiteral("no folder for the tmpfs: %1").arg(systemReason(errno));
         return;
     }
     m_path = QFile::decodeName(pattern);
     const QByteArray options = "size=" + QByteArray::number(kSize) + ",mode=0700";
     if (::mount("tmpfs", pattern.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) != 0) {
-        m_whyNot = QStringLiteral("mounting a tmpfs is not permitted here: %1").arg(systemReason(errno));
+        const int error = errno;
+        if (error == EPERM)
+            m_whyNot = QStringLiteral("mounting a tmpfs is not permitted here: %1").arg(systemReason(error));
+        else
+            m_error = QStringLiteral("no tmpfs could be mounted on %1: %2").arg(m_path, systemReason(error));
         ::rmdir(pattern.constData());
         return;
     }
@@ -259,15 +263,22 @@ ChildRun rerunUnprivileged(const QString& function, const QString& dataTag, cons
             ::_exit(kCannotDropPrivileges);
     });
     ChildRun run = runSelected(process, environment, function, dataTag);
-    if (run.whyNot.isEmpty() && run.exitCode == kCannotDropPrivileges) {
-        run.whyNot = QStringLiteral("cannot become the user \"nobody\"");
-    } else if (run.whyNot.isEmpty() && run.exitCode == kCannotOpenTheWay) {
-        const std::vector<std::string> closed = way.closedFolders();
-        run.whyNot = QStringLiteral("the user \"nobody\" cannot pass %1 on the way to the build, and no mount "
-                                    "namespace could open it here (it needs the right to mount)")
-                         .arg(QString::fromStdString(closed.empty() ? std::string() : closed.front()));
-    } else if (!run.whyNot.isEmpty()) {
+    bool cannotBeMadeHere = false;
+    const QString wayFailure = QString::fromStdString(way.failureInChild(&cannotBeMadeHere));
+    if (!run.whyNot.isEmpty()) {
         run.whyNot += QStringLiteral(" (as the user \"nobody\")");
+    } else if (!wayFailure.isEmpty()) {
+        const std::vector<std::string> closed = way.closedFolders();
+        const QString told =
+            QStringLiteral("the user \"nobody\" cannot pass %1 on the way to the build, and %2")
+                .arg(QString::fromStdString(closed.empty() ? std::string() : closed.front()), wayFailure);
+        // Any other failure of the way is a fault: the row fails with it.
+        if (cannotBeMadeHere)
+            run.whyNot = told;
+        else
+            run.output = told + QLatin1Char('\n') + run.output;
+    } else if (run.exitCode == kCannotDropPrivileges) {
+        run.whyNot = QStringLiteral("cannot become the user \"nobody\"");
     }
     return run;
 }

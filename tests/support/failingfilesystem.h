@@ -23,7 +23,7 @@ public:
 
     // Mounts a tmpfs of kSize bytes over a fresh directory in the temporary
     // folder, or in `parent`. Mounting needs the right to (root, as in CI);
-    // see isMounted() and whyNot().
+    // see isMounted(), whyNot() and errorString().
     FullTmpfs();
     explicit FullTmpfs(const QString& parent);
     ~FullTmpfs();
@@ -31,7 +31,11 @@ public:
     FullTmpfs& operator=(const FullTmpfs&) = delete;
 
     bool isMounted() const { return m_mounted; }
+    // Why no tmpfs may be mounted here (the mount refused with EPERM: no
+    // right to mount), for a skip; empty where it may.
     QString whyNot() const { return m_whyNot; }
+    // Why it is not mounted where it may be: a fault; else empty.
+    QString errorString() const { return m_error; }
     QString path() const { return m_path; }
 
     // Fills the free space with a filler file; true when a further write
@@ -43,6 +47,7 @@ public:
 private:
     QString m_path;
     QString m_whyNot;
+    QString m_error;
     bool m_mounted = false;
 };
 

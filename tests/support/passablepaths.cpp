@@ -37,9 +37,17 @@ PassablePaths::PassablePaths(const std::vector<std::string>& paths, uid_t uid, g
     // A folder is covered before the folders in it.
     std::stable_sort(m_covers.begin(), m_covers.end(),
                      [](const Cover& a, const Cover& b) { return a.folder.size() < b.folder.size(); });
+    if (m_error.empty() && !m_covers.empty() && ::pipe2(m_failures, O_CLOEXEC | O_NONBLOCK) != 0)
+        m_error = std::string("a pipe for the child's failures: ") + std::strerror(errno);
 }
 
-PassablePaths::~PassablePaths() = default;
+PassablePaths::~PassablePaths()
+{
+    for (int descriptor : m_failures) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+}
 
 std::vector<std::string> PassablePaths::closedFolders() const
 {
@@ -149,10 +157,13 @@ bool PassablePaths::apply()
 {
     if (m_covers.empty())
         return true;
+    if (::unshare(CLONE_NEWNS) != 0)
+        return failedAt(NamespaceStep);
     // Nothing done here may reach the system's mounts.
-    if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
-        return false;
-    for (Cover& cover : m_covers) {
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+        return failedAt(PrivateStep);
+    for (std::size_t at = 0; at < m_covers.size(); ++at) {
+        Cover& cover = m_covers[at];
         // The originals are opened in this namespace (a bind takes no mount
         // of another) before the cover hides their paths; close-on-exec, so
         // the program the child becomes never sees them.
@@ -161,7 +172,7 @@ bool PassablePaths::apply()
                 entry.descriptor = ::open(entry.place.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
         }
         if (::mount("hollisk-passable", cover.folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m,mode=0755") != 0)
-            return false;
+            return failedAt(CoverStep, at);
         // An entry that cannot be bound back (another file system's that
         // refuses) stays missing: only the way to the paths must hold.
         for (Entry& entry : cover.entries) {
@@ -191,6 +202,51 @@ bool PassablePaths::apply()
         }
     }
     return true;
+}
+
+bool PassablePaths::failedAt(Step step, std::size_t cover)
+{
+    const int error = errno;
+    const int record[3] = {int(step), error, int(cover)};
+    if (::write(m_failures[1], record, sizeof record) != ssize_t(sizeof record)) {
+        // The parent then knows no reason, and the child's exit fails its test.
+    }
+    errno = error;
+    return false;
+}
+
+std::string PassablePaths::failureInChild(bool* cannotBeMadeHere)
+{
+    if (cannotBeMadeHere)
+        *cannotBeMadeHere = false;
+    int record[3] = {};
+    if (m_failures[0] < 0 || ::read(m_failures[0], record, sizeof record) != ssize_t(sizeof record))
+        return std::string();
+    const int error = record[1];
+    const std::string reason = std::strerror(error);
+    switch (Step(record[0])) {
+    case NamespaceStep:
+        if (error != EPERM)
+            return "no mount namespace could be made (unshare: " + reason + ")";
+        if (cannotBeMadeHere)
+            *cannotBeMadeHere = true;
+        return "root may not make a mount namespace here, without the right to mount (CAP_SYS_ADMIN; unshare: " +
+               reason + ")";
+    case PrivateStep:
+        if (error != EINVAL)
+            return "the mounts of a new mount namespace could not be made private (" + reason + ")";
+        if (cannotBeMadeHere)
+            *cannotBeMadeHere = true;
+        return "the mounts of a mount namespace cannot be made private here, as \"/\" is no mount point (a chroot; " +
+               reason + ")";
+    case CoverStep:
+        if (record[2] >= 0 && std::size_t(record[2]) < m_covers.size())
+            return "no tmpfs could cover " + m_covers[std::size_t(record[2])].folder + " (" + reason + ")";
+        break;
+    case NoStep:
+        break;
+    }
+    return "the way could not be opened (" + reason + ")";
 }
 
 } // namespace HolliskTest

@@ -11,6 +11,10 @@
 // so nothing on the way is opened wider than the folder itself; the
 // namespace, and with it every cover, ends with the child. Where nothing is
 // closed the child runs in the system's namespace as before.
+//
+// A child whose apply() failed tells the parent the step and its errno, so
+// that a test skips only where no such namespace can be made at all, and
+// fails for any other failure.
 
 #include <string>
 #include <sys/types.h>
@@ -37,7 +41,22 @@ public:
     // a process with other threads. False, with errno set, when a step fails.
     bool apply();
 
+    // In the parent, once a child whose apply() failed has ended: what
+    // failed, with the system's reason; empty when the child told of no
+    // failure. `cannotBeMadeHere` tells, by the errno, whether no mount
+    // namespace with mounts of its own can be made here at all: root without
+    // the right to mount (CAP_SYS_ADMIN), or a chroot whose "/" is no mount
+    // point. Read once per child that failed.
+    std::string failureInChild(bool* cannotBeMadeHere = nullptr);
+
 private:
+    enum Step
+    {
+        NoStep,
+        NamespaceStep,
+        PrivateStep,
+        CoverStep,
+    };
     struct Entry
     {
         std::string place; // its path, below the cover once it is made
@@ -56,9 +75,12 @@ private:
     void plan(const std::string& path, uid_t uid, gid_t gid);
     bool isPlanned(const std::string& folder) const;
     void planCover(const std::string& folder);
+    bool failedAt(Step step, std::size_t cover = 0);
 
     std::vector<Cover> m_covers;
     std::string m_error;
+    // A failing child writes its step, errno and cover here for the parent.
+    int m_failures[2] = {-1, -1};
 };
 
 } // namespace HolliskTest

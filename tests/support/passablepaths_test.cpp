@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -67,10 +68,15 @@ private:
     std::string m_root;
 };
 
+// What asNobody returns where no mount namespace can be made at all.
+constexpr int kNoWayHere = 4;
+
 // Runs `check` as nobody in a child that applied `way` first: 0 when it
-// holds, 1 when not, 2 when the way could not be opened, 3 when the child
-// could not become nobody.
-int asNobody(HolliskTest::PassablePaths& way, uid_t uid, gid_t gid, const std::function<bool()>& check)
+// holds, 1 when not, 2 when the way could not be opened (kNoWayHere where it
+// cannot be here; `why` then tells why), 3 when the child could not become
+// nobody.
+int asNobody(HolliskTest::PassablePaths& way, uid_t uid, gid_t gid, const std::function<bool()>& check,
+             std::string* why)
 {
     const pid_t child = ::fork();
     if (child == 0) {
@@ -83,6 +89,10 @@ int asNobody(HolliskTest::PassablePaths& way, uid_t uid, gid_t gid, const std::f
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
+    bool cannotBeMadeHere = false;
+    *why = way.failureInChild(&cannotBeMadeHere);
+    if (WEXITSTATUS(status) == 2 && cannotBeMadeHere)
+        return kNoWayHere;
     return WEXITSTATUS(status);
 }
 
@@ -157,8 +167,13 @@ TEST(PassablePaths, NobodyReachesThePathsAndNothingMore)
     // The folders above it too, where the checkout lies below a closed one.
     ASSERT_FALSE(way.closedFolders().empty());
     ASSERT_EQ(way.closedFolders().back(), closed);
-    for (const Case& c : cases)
-        EXPECT_EQ(asNobody(way, uid, gid, c.check), 0) << c.what;
+    for (const Case& c : cases) {
+        std::string why;
+        const int result = asNobody(way, uid, gid, c.check, &why);
+        if (result == kNoWayHere)
+            GTEST_SKIP() << "nobody cannot pass " << closed << ", and " << why;
+        EXPECT_EQ(result, 0) << c.what << why;
+    }
     EXPECT_FALSE(systemMountsHold("hollisk-passable")) << "a cover reached the system's mounts";
 }
 
@@ -176,9 +191,35 @@ TEST(PassablePaths, ClosedPathItselfStaysClosed)
     HolliskTest::PassablePaths way({closedPath, folder.scratch()}, nobody->pw_uid, nobody->pw_gid);
     ASSERT_FALSE(way.closedFolders().empty());
     EXPECT_EQ(way.closedFolders().back(), folder.closed());
-    EXPECT_EQ(
-        asNobody(way, nobody->pw_uid, nobody->pw_gid, [&] { return opensForReading(closedPath + "/inner", EACCES); }),
-        0);
+    std::string why;
+    const int result = asNobody(
+        way, nobody->pw_uid, nobody->pw_gid, [&] { return opensForReading(closedPath + "/inner", EACCES); }, &why);
+    if (result == kNoWayHere)
+        GTEST_SKIP() << "nobody cannot pass " << folder.closed() << ", and " << why;
+    EXPECT_EQ(result, 0) << why;
+}
+
+// A way that fails for anything but a namespace that cannot be made here
+// (its closed folder gone before the cover) fails, and says why.
+TEST(PassablePaths, CoverThatFailsIsAFault)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can become nobody";
+    const passwd* nobody = ::getpwnam("nobody");
+    ASSERT_NE(nobody, nullptr);
+    ClosedFolder folder;
+    ASSERT_TRUE(folder.isValid());
+    HolliskTest::PassablePaths way({folder.scratch()}, nobody->pw_uid, nobody->pw_gid);
+    ASSERT_FALSE(way.closedFolders().empty());
+    ASSERT_EQ(way.closedFolders().back(), folder.closed());
+    fs::rename(folder.closed(), folder.closed() + "-gone");
+    std::string why;
+    const int result = asNobody(
+        way, nobody->pw_uid, nobody->pw_gid, [] { return true; }, &why);
+    if (result == kNoWayHere)
+        GTEST_SKIP() << "nobody cannot pass " << folder.closed() << ", and " << why;
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(why, "no tmpfs could cover " + folder.closed() + " (" + std::strerror(ENOENT) + ")");
 }
 
 // Where nothing on the way is closed the child stays in the system's mount

@@ -169,7 +169,8 @@ TEST(CompatPlaces, TempFileInReadOnlyDirectory)
     const std::string locked = scratch / "locked";
     std::filesystem::create_directory(locked);
     ::chmod(locked.c_str(), 0555);
-    const int failures = yvtest::runUnprivileged(scratch, [&] {
+    std::string whyNot;
+    const int failures = yvtest::runUnprivileged(scratch, &whyNot, [&] {
         U8CString out;
         int failed = 0;
         if (Compat::GetTempFileNameW(locked.c_str(), "tmp", 0, out))
@@ -180,7 +181,7 @@ TEST(CompatPlaces, TempFileInReadOnlyDirectory)
         return failed;
     });
     if (failures == yvtest::kNoUnprivilegedRun)
-        GTEST_SKIP() << "cannot run as an unprivileged user here";
+        GTEST_SKIP() << "cannot run as an unprivileged user here: " << whyNot;
     EXPECT_EQ(failures, 0) << "bit 1: GetTempFileNameW, 2: GetTemporaryFilePath";
     EXPECT_TRUE(std::filesystem::is_empty(locked));
 }

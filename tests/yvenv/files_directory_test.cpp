@@ -128,7 +128,8 @@ TEST(Directory, WithoutRights)
     ::chmod(locked.c_str(), 0555);
     ::chmod(hidden.c_str(), 0311);
 
-    const int failures = yvtest::runUnprivileged(scratch, [&] {
+    std::string whyNot;
+    const int failures = yvtest::runUnprivileged(scratch, &whyNot, [&] {
         int failed = 0;
         if (Yve::YVMakeDir((locked + "/new").c_str()))
             failed |= 1;
@@ -147,7 +148,7 @@ TEST(Directory, WithoutRights)
         return failed;
     });
     if (failures == yvtest::kNoUnprivilegedRun)
-        GTEST_SKIP() << "cannot run as an unprivileged user here";
+        GTEST_SKIP() << "cannot run as an unprivileged user here: " << whyNot;
     EXPECT_EQ(failures, 0) << "bits: 1 YVMakeDir, 2 YVMakeFullDir, 4 existing, 8 Create, 16 Delete, "
                               "32 GetFiles, 64 kept";
     EXPECT_TRUE(std::filesystem::exists(locked + "/keep"));

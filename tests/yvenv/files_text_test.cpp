@@ -163,7 +163,8 @@ TEST(ReadAllText, UnreadableFile)
     ScratchDirectory scratch;
     const std::string file = scratch.write("secret", "x");
     ::chmod(file.c_str(), 0200);
-    const int failures = yvtest::runUnprivileged(scratch, [&] {
+    std::string whyNot;
+    const int failures = yvtest::runUnprivileged(scratch, &whyNot, [&] {
         int failed = 0;
         if (ErrorOf([&] { File::ReadAllText(file.c_str()); }) != kUnreadable)
             failed |= 1;
@@ -172,7 +173,7 @@ TEST(ReadAllText, UnreadableFile)
         return failed;
     });
     if (failures == yvtest::kNoUnprivilegedRun)
-        GTEST_SKIP() << "cannot run as an unprivileged user here";
+        GTEST_SKIP() << "cannot run as an unprivileged user here: " << whyNot;
     EXPECT_EQ(failures, 0) << "bit 1: ReadAllText, bit 2: GetFileSize";
 }
 
@@ -222,7 +223,8 @@ TEST(WriteAllText, ReadOnlyDirectory)
     const std::string kept = scratch.write("locked/kept", "old");
     ::chmod(kept.c_str(), 0444);
     ::chmod(locked.c_str(), 0555);
-    const int failures = yvtest::runUnprivileged(scratch, [&] {
+    std::string whyNot;
+    const int failures = yvtest::runUnprivileged(scratch, &whyNot, [&] {
         int failed = 0;
         if (File::WriteAllText((locked + "/new").c_str(), "x"))
             failed |= 1;
@@ -235,7 +237,7 @@ TEST(WriteAllText, ReadOnlyDirectory)
         return failed;
     });
     if (failures == yvtest::kNoUnprivilegedRun)
-        GTEST_SKIP() << "cannot run as an unprivileged user here";
+        GTEST_SKIP() << "cannot run as an unprivileged user here: " << whyNot;
     EXPECT_EQ(failures, 0) << "bit 1: new file, 2: read-only file, 4: delete, 8: content kept";
     EXPECT_EQ(yvtest::readBytes(kept), "old");
 }

@@ -61,9 +61,11 @@ TEST(GetOSVersion, UnreadableSources)
 
     const std::string secret = scratch.write("secret", "PRETTY_NAME=\"Hidden\"\n");
     ::chmod(secret.c_str(), 0200);
-    const int failures = yvtest::runUnprivileged(scratch, [&] { return Yve::GetOSVersion(secret).empty() ? 0 : 1; });
+    std::string whyNot;
+    const int failures =
+        yvtest::runUnprivileged(scratch, &whyNot, [&] { return Yve::GetOSVersion(secret).empty() ? 0 : 1; });
     if (failures == yvtest::kNoUnprivilegedRun)
-        GTEST_SKIP() << "cannot run as an unprivileged user here";
+        GTEST_SKIP() << "cannot run as an unprivileged user here: " << whyNot;
     EXPECT_EQ(failures, 0);
 }
 

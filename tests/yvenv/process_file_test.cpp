@@ -225,7 +225,8 @@ TEST(YVFile, ReadOnlyDirectory)
     const std::string existing = scratch.write("locked/existing", "data");
     ::chmod(existing.c_str(), 0444);
     ::chmod(locked.c_str(), 0555);
-    const int failures = yvtest::runUnprivileged(scratch, [&] {
+    std::string whyNot;
+    const int failures = yvtest::runUnprivileged(scratch, &whyNot, [&] {
         int failed = 0;
         YVFile file;
         if (RaisedBy([&] { file.Create((locked + "/new").c_str()); }).code != -998)
@@ -239,7 +240,7 @@ TEST(YVFile, ReadOnlyDirectory)
         return failed;
     });
     if (failures == yvtest::kNoUnprivilegedRun)
-        GTEST_SKIP() << "cannot run as an unprivileged user here";
+        GTEST_SKIP() << "cannot run as an unprivileged user here: " << whyNot;
     EXPECT_EQ(failures, 0) << "bit 1: create, 2: open for writing, 4: open read-only";
     EXPECT_FALSE(std::filesystem::exists(locked + "/new"));
 }

@@ -4,6 +4,12 @@
 
 #include "passablepaths.h"
 
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
 #include <stdlib.h>
@@ -66,48 +72,96 @@ inline std::string readBytes(const std::string& path)
 }
 
 // What runUnprivileged returns when it cannot run the checks as a user
-// without privileges (no such user, or the scratch directory out of its reach).
+// without privileges here (no such user, no right to become it, no mount
+// namespace to open the way to the scratch directory); its `whyNot` says why.
 constexpr int kNoUnprivilegedRun = 125;
+// What it returns when the checks did not run or end for a fault (the way
+// opened and still not passable, the checks crashed); the test has failed.
+constexpr int kUnprivilegedRunFailed = 126;
 
 // Root ignores permission bits, so as root the checks run in a child process
 // that has become "nobody"; the scratch directory is handed to that user
 // first, and below a folder that user may not pass the child opens the way to
 // it in a mount namespace of its own (passablepaths.h). Returns the checks'
-// result (the child's exit status; keep it below 125), or kNoUnprivilegedRun.
-inline int runUnprivileged(const ScratchDirectory& scratch, const std::function<int()>& checks)
+// result (the child's exit status), kNoUnprivilegedRun or
+// kUnprivilegedRunFailed.
+inline int runUnprivileged(const ScratchDirectory& scratch, std::string* whyNot, const std::function<int()>& checks)
 {
     if (::geteuid() != 0)
         return checks();
     const passwd* nobody = ::getpwnam("nobody");
-    if (!nobody)
+    if (!nobody) {
+        *whyNot = "there is no user \"nobody\"";
         return kNoUnprivilegedRun;
+    }
     const uid_t uid = nobody->pw_uid;
     const gid_t gid = nobody->pw_gid;
     std::error_code error;
     for (auto it = std::filesystem::recursive_directory_iterator(scratch.path(), error);
          !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error))
-        if (::lchown(it->path().c_str(), uid, gid) != 0)
+        if (::lchown(it->path().c_str(), uid, gid) != 0) {
+            *whyNot = "the scratch directory cannot be handed to \"nobody\": " + std::string(std::strerror(errno));
             return kNoUnprivilegedRun;
-    if (::chown(scratch.path().c_str(), uid, gid) != 0)
+        }
+    if (::chown(scratch.path().c_str(), uid, gid) != 0) {
+        *whyNot = "the scratch directory cannot be handed to \"nobody\": " + std::string(std::strerror(errno));
         return kNoUnprivilegedRun;
+    }
 
     HolliskTest::PassablePaths way({scratch.path()}, uid, gid);
-    if (!way.errorString().empty())
-        return kNoUnprivilegedRun;
-
+    if (!way.errorString().empty()) {
+        ADD_FAILURE() << "the way to the scratch directory cannot be planned: " << way.errorString();
+        return kUnprivilegedRunFailed;
+    }
+    // The child tells here that it got as far as the checks.
+    int started[2];
+    if (::pipe2(started, O_CLOEXEC) != 0) {
+        ADD_FAILURE() << "no pipe for the child: " << std::strerror(errno);
+        return kUnprivilegedRunFailed;
+    }
+    // Exit codes of the child before the checks; only the pipe tells them
+    // from the checks' own.
+    constexpr int kWayNotOpened = 124;
+    constexpr int kNotReached = 123;
     const pid_t child = ::fork();
-    if (child < 0)
-        return kNoUnprivilegedRun;
     if (child == 0) {
-        if (!way.apply() || ::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0 ||
-            ::access(scratch.path().c_str(), R_OK | W_OK | X_OK) != 0)
+        ::close(started[0]);
+        if (!way.apply())
+            ::_exit(kWayNotOpened);
+        if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
             ::_exit(kNoUnprivilegedRun);
+        if (::access(scratch.path().c_str(), R_OK | W_OK | X_OK) != 0)
+            ::_exit(kNotReached);
+        if (::write(started[1], "c", 1) != 1)
+            ::_exit(kNotReached);
         ::_exit(checks());
     }
+    ::close(started[1]);
     int status = 0;
-    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return 126; // the checks crashed
-    return WEXITSTATUS(status);
+    const bool ended = child > 0 && ::waitpid(child, &status, 0) == child;
+    char mark = 0;
+    const bool checked = ::read(started[0], &mark, 1) == 1;
+    ::close(started[0]);
+    if (!ended || !WIFEXITED(status)) {
+        ADD_FAILURE() << "the checks as \"nobody\" did not end normally";
+        return kUnprivilegedRunFailed;
+    }
+    if (checked)
+        return WEXITSTATUS(status);
+    bool cannotBeMadeHere = false;
+    const std::string wayFailure = way.failureInChild(&cannotBeMadeHere);
+    if (cannotBeMadeHere || (wayFailure.empty() && WEXITSTATUS(status) == kNoUnprivilegedRun)) {
+        *whyNot = cannotBeMadeHere ? "\"nobody\" cannot pass " + way.closedFolders().front() +
+                                         " on the way to the scratch directory, and " + wayFailure
+                                   : "cannot become the user \"nobody\"";
+        return kNoUnprivilegedRun;
+    }
+    if (!wayFailure.empty())
+        ADD_FAILURE() << "the way to the scratch directory could not be opened for \"nobody\": " << wayFailure;
+    else
+        ADD_FAILURE() << "\"nobody\" cannot reach the scratch directory " << scratch.path() << " (the child ended with "
+                      << WEXITSTATUS(status) << ")";
+    return kUnprivilegedRunFailed;
 }
 
 } // namespace yvtest

@@ -119,8 +119,9 @@ void FullDiskTest::earlierFilesStayAndFailuresAreTold()
     QTemporaryDir scratch;
     if (onTmpfs) {
         tmpfs.emplace();
-        if (!tmpfs->isMounted())
+        if (!tmpfs->whyNot().isEmpty())
             QSKIP(qPrintable(tmpfs->whyNot()));
+        QVERIFY2(tmpfs->isMounted(), qPrintable(tmpfs->errorString()));
     }
     const QString dir = onTmpfs ? tmpfs->path() : scratch.path();
     const QString reason = HolliskTest::systemReason(onTmpfs ? ENOSPC : EFBIG);
@@ -230,8 +231,9 @@ void FullDiskTest::earlierFilesStayAndFailuresAreTold()
 void FullDiskTest::reportOfARunThatFilledTheDisk()
 {
     HolliskTest::FullTmpfs tmpfs;
-    if (!tmpfs.isMounted())
+    if (!tmpfs.whyNot().isEmpty())
         QSKIP(qPrintable(tmpfs.whyNot()));
+    QVERIFY2(tmpfs.isMounted(), qPrintable(tmpfs.errorString()));
     PageFixture fixture;
     TestHollisk& window = *fixture.window;
     window.getWelcomePage()->projectDirEdit()->setText(tmpfs.path());

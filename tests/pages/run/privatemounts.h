@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 namespace HolliskTest {
@@ -51,11 +53,21 @@ inline ChildRun rerunWithPrivateMounts(const QString& function, const QString& d
     run.output = QString::fromLocal8Bit(child.readAll());
     if (child.exitStatus() == QProcess::NormalExit)
         run.exitCode = child.exitCode();
-    // No namespace, or one whose mounts cannot be made private (in a
-    // chroot, where "/" is no mount point).
-    if (run.output.contains(QLatin1String("unshare failed")) ||
-        run.output.contains(QLatin1String("cannot change root filesystem propagation")))
-        run.whyNot = QStringLiteral("no private mount namespace: ") + run.output.trimmed();
+    // unshare(1) tells why before it runs the copy, by the error: no
+    // namespace may be made (EPERM: root without the right to mount, or no
+    // user namespaces), or its mounts cannot be made private (EINVAL: in a
+    // chroot, where "/" is no mount point). Any other failure fails the row.
+    const QString told = run.output.trimmed();
+    if (run.exitCode == 1 && told == QStringLiteral("unshare: unshare failed: ") + systemReason(EPERM))
+        run.whyNot = QStringLiteral("no private mount namespace: %1 may not make one here (%2)")
+                         .arg(::geteuid() == 0 ? QStringLiteral("root, without the right to mount (CAP_SYS_ADMIN),")
+                                               : QStringLiteral("this user"),
+                              told);
+    else if (run.exitCode == 1 &&
+             told == QStringLiteral("unshare: cannot change root filesystem propagation: ") + systemReason(EINVAL))
+        run.whyNot = QStringLiteral("no private mount namespace: its mounts cannot be made private here, as \"/\" "
+                                    "is no mount point (a chroot; %1)")
+                         .arg(told);
     else if (run.exitCode == 0 && run.output.contains(QLatin1String("SKIP   :")))
         run.whyNot = QStringLiteral("skipped in a private mount namespace: ") + run.output.trimmed();
     return run;
