@@ -37,14 +37,7 @@ public:
 
 private Q_SLOTS:
     void init() { setUpPage(); }
-    void cleanup()
-    {
-        if (!m_fixture)
-            return;
-        const QString project = m_fixture->project.path();
-        tearDownPage();
-        QVERIFY(HolliskTest::removeTree(project));
-    }
+    void cleanup() { tearDownPageAndProject(); }
 
     void countsInTheirPluralForms_data();
     void countsInTheirPluralForms();
@@ -146,14 +139,8 @@ void CountTextsTest::countsInTheirPluralForms()
     QFETCH(int, count);
     QFETCH(QString, expected);
     const bool mounts = note == QLatin1String("mounts");
-    if (mounts && !HolliskTest::hasPrivateMounts()) {
-        const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
-            QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
-        if (!run.whyNot.isEmpty())
-            QSKIP(qPrintable(run.whyNot));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        return;
-    }
+    if (mounts)
+        HOLLISK_ROW_IN_PRIVATE_MOUNTS();
     // English is the texts of the sources, with no catalogue.
     QTranslator russian;
     if (language == QLatin1String("ru")) {

@@ -3,6 +3,7 @@
 // page, and the view, log and buttons they look at.
 
 #include "app/hollisk.h"
+#include "largefolders.h"
 #include "pages/executionpage.h"
 #include "pagetestsupport.h"
 
@@ -65,6 +66,16 @@ protected:
         m_fixture.reset();
         qunsetenv("DUNMERE_STANDIN_MODE");
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+    // Also removes the project directory, which may hold a chain too deep
+    // for QDir; nothing where no page was set up (a row run in a copy).
+    void tearDownPageAndProject()
+    {
+        if (!m_fixture)
+            return;
+        const QString project = m_fixture->project.path();
+        tearDownPage();
+        QVERIFY(HolliskTest::removeTree(project));
     }
 
     QString outputLogPath() const { return m_fixture->projectFile(QStringLiteral("Export/engine_output.log")); }

@@ -80,11 +80,7 @@ private Q_SLOTS:
     {
         HolliskTest::refuseOpenat2As(0);
         withhold(NothingWithheld);
-        if (m_fixture) {
-            const QString project = m_fixture->project.path();
-            tearDownPage();
-            QVERIFY(HolliskTest::removeTree(project));
-        }
+        tearDownPageAndProject();
     }
 
     void mountedFoldersStayWhole_data();
@@ -149,14 +145,7 @@ void ExportMountsTest::mountedFoldersStayWhole()
     QFETCH(QList<Mount>, mounts);
     QFETCH(int, refusal);
     QFETCH(int, withheld);
-    if (!HolliskTest::hasPrivateMounts()) {
-        const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
-            QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
-        if (!run.whyNot.isEmpty())
-            QSKIP(qPrintable(run.whyNot));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        return;
-    }
+    HOLLISK_ROW_IN_PRIVATE_MOUNTS();
 
     QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
     QVERIFY(outside.isValid());

@@ -66,24 +66,12 @@ private Q_SLOTS:
     void cleanup()
     {
         HolliskTest::refuseOpenat2As(0);
-        if (m_fixture) {
-            const QString project = m_fixture->project.path();
-            tearDownPage();
-            QVERIFY(HolliskTest::removeTree(project));
-        }
+        tearDownPageAndProject();
     }
 
     void shareInExportStays_data();
     void shareInExportStays();
     void exportOnAShareThatNeverAnswers();
-
-private:
-    // The row run in a copy of this program with mounts of its own.
-    static HolliskTest::ChildRun rerunThisRow()
-    {
-        return HolliskTest::rerunWithPrivateMounts(QString::fromLatin1(QTest::currentTestFunction()),
-                                                   QString::fromUtf8(QTest::currentDataTag()));
-    }
 };
 
 void HungShareTest::shareInExportStays_data()
@@ -101,13 +89,7 @@ void HungShareTest::shareInExportStays()
 {
     QFETCH(QString, where);
     QFETCH(int, refusal);
-    if (!HolliskTest::hasPrivateMounts()) {
-        const HolliskTest::ChildRun run = rerunThisRow();
-        if (!run.whyNot.isEmpty())
-            QSKIP(qPrintable(run.whyNot));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        return;
-    }
+    HOLLISK_ROW_IN_PRIVATE_MOUNTS();
     const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
     const QString share = exportPath + QLatin1Char('/') + where;
     QVERIFY(QDir().mkpath(share));
@@ -153,13 +135,7 @@ void HungShareTest::shareInExportStays()
 // Export/ itself on the share: the clean-up's first call waits for it.
 void HungShareTest::exportOnAShareThatNeverAnswers()
 {
-    if (!HolliskTest::hasPrivateMounts()) {
-        const HolliskTest::ChildRun run = rerunThisRow();
-        if (!run.whyNot.isEmpty())
-            QSKIP(qPrintable(run.whyNot));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        return;
-    }
+    HOLLISK_ROW_IN_PRIVATE_MOUNTS();
     constexpr qint64 kToldAfterMs = 2000;
     // Told about 2 s after the wait began; later on a machine that is busy.
     constexpr qint64 kToldByMs = 10000;

@@ -44,11 +44,7 @@ private Q_SLOTS:
     {
         HolliskTest::watchRemovals({});
         HolliskTest::refuseOpenat2As(0);
-        if (m_fixture) {
-            const QString project = m_fixture->project.path();
-            tearDownPage();
-            QVERIFY(HolliskTest::removeTree(project));
-        }
+        tearDownPageAndProject();
     }
 
     void mountMadeDuringTheCleanupStays_data();
@@ -74,14 +70,7 @@ void LateMountsTest::mountMadeDuringTheCleanupStays()
 {
     QFETCH(QString, when);
     QFETCH(int, refusal);
-    if (!HolliskTest::hasPrivateMounts()) {
-        const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
-            QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
-        if (!run.whyNot.isEmpty())
-            QSKIP(qPrintable(run.whyNot));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        return;
-    }
+    HOLLISK_ROW_IN_PRIVATE_MOUNTS();
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
     QVERIFY(HolliskTest::makeWideFolder(reports + QStringLiteral("/d/e"), 1, 10));
     QVERIFY(HolliskTest::makeWideFolder(reports + QStringLiteral("/d"), 1, 10));

@@ -74,3 +74,18 @@ inline ChildRun rerunWithPrivateMounts(const QString& function, const QString& d
 }
 
 } // namespace HolliskTest
+
+// At the top of a test function whose row mounts: runs the row in the copy
+// with a mount namespace of its own and returns, unless this is that copy;
+// skips with the reason where there is none.
+#define HOLLISK_ROW_IN_PRIVATE_MOUNTS()                                                                                \
+    do {                                                                                                               \
+        if (!HolliskTest::hasPrivateMounts()) {                                                                        \
+            const HolliskTest::ChildRun privateRun = HolliskTest::rerunWithPrivateMounts(                              \
+                QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));        \
+            if (!privateRun.whyNot.isEmpty())                                                                          \
+                QSKIP(qPrintable(privateRun.whyNot));                                                                  \
+            QVERIFY2(privateRun.exitCode == 0, qPrintable(privateRun.output));                                         \
+            return;                                                                                                    \
+        }                                                                                                              \
+    } while (false)

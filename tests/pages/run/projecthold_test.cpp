@@ -128,14 +128,8 @@ void ProjectHoldTest::folderSwappedOnALaterPage()
     QFETCH(bool, mountOver);
     QFETCH(bool, secondWizard);
     // A mount made here would be everyone's: the row runs in a mount namespace of its own.
-    if (mountOver && !HolliskTest::hasPrivateMounts()) {
-        const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
-            QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
-        if (!run.whyNot.isEmpty())
-            QSKIP(qPrintable(run.whyNot));
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output));
-        return;
-    }
+    if (mountOver)
+        HOLLISK_ROW_IN_PRIVATE_MOUNTS();
 
     PageFixture fixture;
     QVERIFY(fixture.walkTo(pageId));
