@@ -27,6 +27,12 @@ qint64 nowMs()
     return QDeadlineTimer::current().deadline();
 }
 
+// `entry`, a path below `exportPath` in the system's encoding (empty: the folder itself).
+QString pathBelow(const QString& exportPath, const QByteArray& entry)
+{
+    return entry.isEmpty() ? exportPath : exportPath + QLatin1Char('/') + QFile::decodeName(entry);
+}
+
 } // namespace
 
 // The one thread that runs the walks: a walk started while a stopped one
@@ -136,13 +142,11 @@ void ExportFolderCleaner::takeOutcome()
     m_running = false;
     m_waitTimer->stop();
     if (m_walk->failed()) {
-        const QByteArray entry = m_walk->failedEntry();
-        m_failedPath = entry.isEmpty() ? m_exportPath : m_exportPath + QLatin1Char('/') + QFile::decodeName(entry);
+        m_failedPath = pathBelow(m_exportPath, m_walk->failedEntry());
         m_reason = systemReason(m_walk->failedError());
     }
     m_mountCount = qsizetype(m_walk->mountCount());
-    m_firstMountPath =
-        m_mountCount > 0 ? m_exportPath + QLatin1Char('/') + QFile::decodeName(m_walk->firstMount()) : QString();
+    m_firstMountPath = m_mountCount > 0 ? pathBelow(m_exportPath, m_walk->firstMount()) : QString();
     m_walk.reset();
 }
 
@@ -161,9 +165,7 @@ void ExportFolderCleaner::lookForAWait()
         if (!m_stoppedWaitTold && now - m_startedMs >= kWaitToldAfterMs) {
             m_stoppedWaitTold = true;
             const QString exportPath = QFile::decodeName(running->projectPath()) + QStringLiteral("/Export");
-            const QByteArray entry = running->callUnderWay().path;
-            Q_EMIT waiting(entry.isEmpty() ? exportPath : exportPath + QLatin1Char('/') + QFile::decodeName(entry),
-                           true);
+            Q_EMIT waiting(pathBelow(exportPath, running->callUnderWay().path), true);
         }
         return;
     }
@@ -175,7 +177,6 @@ void ExportFolderCleaner::lookForAWait()
     }
     if (!m_ownWaitTold && now - m_seenSinceMs >= kWaitToldAfterMs) {
         m_ownWaitTold = true;
-        Q_EMIT waiting(
-            call.path.isEmpty() ? m_exportPath : m_exportPath + QLatin1Char('/') + QFile::decodeName(call.path), false);
+        Q_EMIT waiting(pathBelow(m_exportPath, call.path), false);
     }
 }
