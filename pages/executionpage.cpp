@@ -10,7 +10,7 @@
 #include "execution/executionwatcherqobject.h"
 #include "execution/iyvwizard.h"
 #include "execution/progressbaranimated.h"
-#include "pages/exportfoldercleaner.h"
+#include "pages/cleanup/exportfoldercleaner.h"
 #include "pages/outputlinelimiter.h"
 
 #include <QDir>

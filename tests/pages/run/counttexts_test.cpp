@@ -8,7 +8,7 @@
 #include "executionpagetestbase.h"
 #include "largefolders.h"
 #include "pages/outputlinelimiter.h"
-#include "privatemounts.h"
+#include "tests/pages/cleanup/privatemounts.h"
 #include "tests/execution/runtestsupport.h"
 
 #include <QCoreApplication>

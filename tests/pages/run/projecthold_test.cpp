@@ -11,8 +11,8 @@
 #include "pages/executionpage.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
-#include "privatemounts.h"
-#include "removalwatch.h"
+#include "tests/pages/cleanup/privatemounts.h"
+#include "tests/pages/cleanup/removalwatch.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/pages/projectdirectoryholder.h"
 

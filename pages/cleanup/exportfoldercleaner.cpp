@@ -1,6 +1,6 @@
-#include "pages/exportfoldercleaner.h"
+#include "pages/cleanup/exportfoldercleaner.h"
 #include "dbinfo/systemreason.h"
-#include "pages/exportfolderwalk.h"
+#include "pages/cleanup/exportfolderwalk.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -2,7 +2,7 @@
 // checks before a removal that the folder it is made in is still in its
 // place, never asking a file system mounted below `Export`.
 
-#include "pages/exportfolderwalk.h"
+#include "pages/cleanup/exportfolderwalk.h"
 
 #include <algorithm>
 #include <cerrno>

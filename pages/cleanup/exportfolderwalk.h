@@ -32,8 +32,8 @@
 // Another thread may stop it at any time without waiting for that call, and
 // may ask which entry the walk is at (callUnderWay()).
 
-#include "pages/foldermovewatch.h"
-#include "pages/mounttable.h"
+#include "pages/cleanup/foldermovewatch.h"
+#include "pages/cleanup/mounttable.h"
 
 #include <QByteArray>
 

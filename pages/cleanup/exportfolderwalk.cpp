@@ -1,4 +1,4 @@
-#include "pages/exportfolderwalk.h"
+#include "pages/cleanup/exportfolderwalk.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "pages/mounttable.h"
+#include "pages/cleanup/mounttable.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "pages/foldermovewatch.h"
+#include "pages/cleanup/foldermovewatch.h"
 
 #include <QByteArray>
 
