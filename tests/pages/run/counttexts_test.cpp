@@ -8,8 +8,8 @@
 #include "executionpagetestbase.h"
 #include "largefolders.h"
 #include "pages/outputlinelimiter.h"
-#include "tests/pages/cleanup/privatemounts.h"
 #include "tests/execution/runtestsupport.h"
+#include "tests/pages/cleanup/privatemounts.h"
 
 #include <QCoreApplication>
 #include <QDir>

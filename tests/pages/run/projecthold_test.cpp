@@ -11,9 +11,9 @@
 #include "pages/executionpage.h"
 #include "pages/summarypage.h"
 #include "pagetestsupport.h"
+#include "tests/execution/runtestsupport.h"
 #include "tests/pages/cleanup/privatemounts.h"
 #include "tests/pages/cleanup/removalwatch.h"
-#include "tests/execution/runtestsupport.h"
 #include "tests/pages/projectdirectoryholder.h"
 
 #include <QDir>
