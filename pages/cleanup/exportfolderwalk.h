@@ -32,6 +32,7 @@
 // Another thread may stop it at any time without waiting for that call, and
 // may ask which entry the walk is at (callUnderWay()).
 
+#include "pages/cleanup/cleanupstep.h"
 #include "pages/cleanup/foldermovewatch.h"
 #include "pages/cleanup/mounttable.h"
 
@@ -84,9 +85,11 @@ public:
     QByteArray projectPath() const { return m_projectPath; }
 
     // After the end: whether an entry stayed, that entry (the first one) as a
-    // path below `Export` (empty: `Export` itself) and the system's error.
+    // path below `Export` (empty: `Export` itself), the step of it that
+    // failed and the system's error.
     bool failed() const { return m_failed; }
     QByteArray failedEntry() const { return m_failedEntry; }
+    CleanupStep failedStep() const { return m_failedStep; }
     int failedError() const { return m_failedError; }
     // The file systems mounted in `Export` that were left as they are: the
     // first one found, as a path below `Export`, and how many in all.
@@ -212,7 +215,7 @@ private:
     // Once stopped, ends the walk here: before the next entry, and before
     // any removal.
     bool stopsHere();
-    bool fail(const QByteArray& relativePath, int error);
+    bool fail(CleanupStep step, const QByteArray& relativePath, int error);
     // Tells callUnderWay() that the walk is at `name` (may be empty) of the
     // folder `folderPath` below `Export`.
     void publish(const QByteArray& folderPath, const QByteArray& name);
@@ -245,6 +248,7 @@ private:
     QByteArray m_path;
     bool m_failed = false;
     QByteArray m_failedEntry;
+    CleanupStep m_failedStep = CleanupStep::Removed;
     int m_failedError = 0;
     std::atomic<bool> m_stop{false};
     std::mutex m_overMutex;
