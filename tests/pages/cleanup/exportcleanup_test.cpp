@@ -400,7 +400,9 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
 // project (not Export/), a link relative to Export/reports that stays in the
 // project leads there. What went keeps all it held then but the file being
 // removed in that instant; the link is removed itself. Also where openat2 is
-// refused and each folder's place is checked without it.
+// refused and each folder's place is checked without it, and where
+// Export/reports holds only files of its own, as it goes while they are
+// removed.
 
 void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
 {
@@ -408,25 +410,27 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
     // "link", "folder", "link within the project" or nothing.
     QTest::addColumn<QString>("inItsPlace");
     QTest::addColumn<int>("refusal");
+    // Export/reports holds only files, no chain of folders.
+    QTest::addColumn<bool>("flat");
+    const auto addRow = [](const QByteArray& name, const char* folder, const char* inItsPlace, int refusal,
+                           bool flat = false) {
+        QTest::newRow(name.constData()) << QString::fromLatin1(folder) << QString::fromLatin1(inItsPlace) << refusal
+                                        << flat;
+    };
     for (int refused = 0; refused < int(std::size(HolliskTest::kOpenat2Refusals)); ++refused) {
-        const char* how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
-        QTest::addRow("reports/d moved out%s", how) << "Export/reports/d" << QString() << refused;
-        QTest::addRow("reports/d moved out, a link in its place%s", how) << "Export/reports/d"
-                                                                         << "link" << refused;
-        QTest::addRow("reports/d moved out, another folder in its place%s", how) << "Export/reports/d"
-                                                                                 << "folder" << refused;
-        QTest::addRow("reports/d moved into the project, a relative link in its place%s", how)
-            << "Export/reports/d"
-            << "link within the project" << refused;
-        QTest::addRow("reports moved out%s", how) << "Export/reports" << QString() << refused;
-        QTest::addRow("reports moved out, another folder in its place%s", how) << "Export/reports"
-                                                                               << "folder" << refused;
-        QTest::addRow("Export moved out%s", how) << "Export" << QString() << refused;
-        QTest::addRow("Export moved out, a link in its place%s", how) << "Export"
-                                                                      << "link" << refused;
-        QTest::addRow("Export moved out, another folder in its place%s", how) << "Export"
-                                                                              << "folder" << refused;
-        QTest::addRow("the project directory moved away%s", how) << QString() << QString() << refused;
+        const QByteArray how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
+        addRow("reports/d moved out" + how, "Export/reports/d", "", refused);
+        addRow("reports/d moved out, a link in its place" + how, "Export/reports/d", "link", refused);
+        addRow("reports/d moved out, another folder in its place" + how, "Export/reports/d", "folder", refused);
+        addRow("reports/d moved into the project, a relative link in its place" + how, "Export/reports/d",
+               "link within the project", refused);
+        addRow("reports moved out" + how, "Export/reports", "", refused);
+        addRow("reports moved out, another folder in its place" + how, "Export/reports", "folder", refused);
+        addRow("reports moved out while its own files go" + how, "Export/reports", "", refused, true);
+        addRow("Export moved out" + how, "Export", "", refused);
+        addRow("Export moved out, a link in its place" + how, "Export", "link", refused);
+        addRow("Export moved out, another folder in its place" + how, "Export", "folder", refused);
+        addRow("the project directory moved away" + how, "", "", refused);
     }
 }
 
@@ -435,13 +439,24 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
     QFETCH(QString, folder);
     QFETCH(QString, inItsPlace);
     QFETCH(int, refusal);
+    QFETCH(bool, flat);
     constexpr int kMoveAt = 100;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
-    // 1,500 files: ten levels of 150, and one more at the bottom.
-    QVERIFY(HolliskTest::makeFolderChain(reports, 10, 150));
-    QVERIFY(QFile::remove(reports + QStringLiteral("/d/d/d/d/d/d/d/d/d/d/last.html")));
+    if (flat) {
+        // 150 files: the move comes while they go.
+        QVERIFY(QDir().mkpath(reports));
+        const int files = ::open(QFile::encodeName(reports).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(files >= 0);
+        const bool made = HolliskTest::makeFiles(files, 150);
+        ::close(files);
+        QVERIFY(made);
+    } else {
+        // 1,500 files: ten levels of 150, and one more at the bottom.
+        QVERIFY(HolliskTest::makeFolderChain(reports, 10, 150));
+        QVERIFY(QFile::remove(reports + QStringLiteral("/d/d/d/d/d/d/d/d/d/d/last.html")));
+    }
     const int total = HolliskTest::filesBelow(reports);
-    QCOMPARE(total, 1500);
+    QCOMPARE(total, flat ? 150 : 1500);
     QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
     QVERIFY(outside.isValid());
     const auto removeOutside = qScopeGuard([&] { HolliskTest::removeTree(outside.path()); });
