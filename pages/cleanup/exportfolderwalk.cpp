@@ -104,6 +104,9 @@ bool ExportFolderWalk::openExport()
     m_exportInode = look.inode;
     m_exportMountKnown = look.mountKnown;
     m_exportMount = look.mount;
+    // Asked of `Export` only, which the walk lists anyway: never of what is
+    // mounted below it.
+    m_exportOnNetwork = onNetworkFileSystem(m_export);
     const int listed = ::dup(m_export);
     if (listed < 0)
         return fail(CleanupStep::Opened, QByteArray(), errno);

@@ -136,6 +136,9 @@ private:
         quint64 mount;
     };
     static int lookAt(int folder, const char* name, int flags, Look* look);
+    // Whether the folder open as `folder` lies on a file system that other
+    // machines change too; true where that cannot be told.
+    static bool onNetworkFileSystem(int folder);
     enum class Seen
     {
         Entry,
@@ -229,6 +232,8 @@ private:
     ino_t m_exportInode = 0;
     bool m_exportMountKnown = false;
     quint64 m_exportMount = 0;
+    // A move made there by another machine is told by no FolderMoveWatch.
+    bool m_exportOnNetwork = false;
     DIR* m_listing = nullptr;
     // The listing since its start holds only ".", ".." and entries that stay.
     bool m_passEmpty = true;
