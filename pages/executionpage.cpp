@@ -239,9 +239,29 @@ void ExecutionPage::onInitializePage()
 void ExecutionPage::afterCleaning()
 {
     if (!m_cleaner->failedPath().isEmpty()) {
-        refuseRun(tr("The output folder of an earlier run could not be emptied: \"%1\" could not be removed (%2).\n"
-                     "The assessment was not started, so that an earlier report is not taken for this run's.")
-                      .arg(QDir::toNativeSeparators(m_cleaner->failedPath()), m_cleaner->reason()));
+        // Told by the step that failed: an entry that could not be looked
+        // at, opened or read was never asked to go.
+        QString refusal;
+        switch (m_cleaner->failedStep()) {
+        case CleanupStep::LookedAt:
+            refusal = tr("The output folder of an earlier run could not be emptied: \"%1\" could not be looked at "
+                         "(%2).\n"
+                         "The assessment was not started, so that an earlier report is not taken for this run's.");
+            break;
+        case CleanupStep::Opened:
+            refusal = tr("The output folder of an earlier run could not be emptied: \"%1\" could not be opened (%2).\n"
+                         "The assessment was not started, so that an earlier report is not taken for this run's.");
+            break;
+        case CleanupStep::Read:
+            refusal = tr("The output folder of an earlier run could not be emptied: \"%1\" could not be read (%2).\n"
+                         "The assessment was not started, so that an earlier report is not taken for this run's.");
+            break;
+        case CleanupStep::Removed:
+            refusal = tr("The output folder of an earlier run could not be emptied: \"%1\" could not be removed (%2).\n"
+                         "The assessment was not started, so that an earlier report is not taken for this run's.");
+            break;
+        }
+        refuseRun(refusal.arg(QDir::toNativeSeparators(m_cleaner->failedPath()), m_cleaner->reason()));
         return;
     }
     // What is mounted there is not an earlier run's to remove: the rest went.

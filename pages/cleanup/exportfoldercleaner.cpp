@@ -143,6 +143,7 @@ void ExportFolderCleaner::takeOutcome()
     m_waitTimer->stop();
     if (m_walk->failed()) {
         m_failedPath = pathBelow(m_exportPath, m_walk->failedEntry());
+        m_failedStep = m_walk->failedStep();
         m_reason = systemReason(m_walk->failedError());
     }
     m_mountCount = qsizetype(m_walk->mountCount());

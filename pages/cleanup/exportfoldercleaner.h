@@ -8,6 +8,8 @@
 // started again begins its walk only once that call has returned, in the
 // same thread: nothing of the stopped walk touches `Export` after it.
 
+#include "pages/cleanup/cleanupstep.h"
+
 #include <QObject>
 #include <QString>
 
@@ -35,8 +37,10 @@ public:
     bool isRunning() const { return m_running; }
 
     // After the end: empty when everything was removed, else the entry that
-    // stayed (the first one) and the system's reason.
+    // stayed (the first one), the step of it that failed and the system's
+    // reason.
     QString failedPath() const { return m_failedPath; }
+    CleanupStep failedStep() const { return m_failedStep; }
     QString reason() const { return m_reason; }
     // After the end: the file systems mounted in the folder that were left
     // as they are, the first one found and how many in all.
@@ -64,6 +68,7 @@ private:
 
     QString m_exportPath;
     QString m_failedPath;
+    CleanupStep m_failedStep = CleanupStep::Removed;
     QString m_reason;
     QString m_firstMountPath;
     qsizetype m_mountCount = 0;

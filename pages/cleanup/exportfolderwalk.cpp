@@ -86,7 +86,7 @@ bool ExportFolderWalk::openExport()
     const int project = ::open(m_projectPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (project < 0) {
         // No project folder, or no folder there: nothing of an earlier run.
-        return errno != ENOENT && errno != ENOTDIR && fail(QByteArray(), errno);
+        return errno != ENOENT && errno != ENOTDIR && fail(CleanupStep::Opened, QByteArray(), errno);
     }
     m_export = ::openat(project, "Export", kOpenFolder);
     const int error = errno;
@@ -94,19 +94,22 @@ bool ExportFolderWalk::openExport()
     if (m_export < 0) {
         // No output folder, or a file or a link in its place: nothing to
         // remove, and nothing followed.
-        return error != ENOENT && error != ENOTDIR && error != ELOOP && fail(QByteArray(), error);
+        return error != ENOENT && error != ENOTDIR && error != ELOOP && fail(CleanupStep::Opened, QByteArray(), error);
     }
     Look look{};
     if (const int lookError = lookAt(m_export, "", AT_EMPTY_PATH, &look); lookError != 0)
-        return fail(QByteArray(), lookError);
+        return fail(CleanupStep::LookedAt, QByteArray(), lookError);
     // `Export` may be a file system of its own: that is the one emptied.
     m_exportDevice = look.device;
     m_exportInode = look.inode;
     m_exportMountKnown = look.mountKnown;
     m_exportMount = look.mount;
+    // Asked of `Export` only, which the walk lists anyway: never of what is
+    // mounted below it.
+    m_exportOnNetwork = onNetworkFileSystem(m_export);
     const int listed = ::dup(m_export);
     if (listed < 0)
-        return fail(QByteArray(), errno);
+        return fail(CleanupStep::Opened, QByteArray(), errno);
     m_phase = Phase::Files;
     return openListing(listed, 0);
 }
@@ -131,7 +134,7 @@ bool ExportFolderWalk::stepFiles()
     const dirent* entry = ::readdir(m_listing);
     if (!entry) {
         if (errno != 0)
-            return fail(QByteArray(), errno);
+            return fail(CleanupStep::Read, QByteArray(), errno);
         closeListing();
         m_phase = Phase::Reports;
         return enter(m_export, QByteArrayLiteral("reports"));
@@ -148,7 +151,7 @@ bool ExportFolderWalk::stepFiles()
     case Seen::Gone:
         return true;
     case Seen::Failed:
-        return fail(name, error);
+        return fail(CleanupStep::LookedAt, name, error);
     case Seen::Mount:
         // A file bound there.
         noteMount(name);
@@ -180,7 +183,7 @@ bool ExportFolderWalk::stepReports()
     const dirent* entry = ::readdir(m_listing);
     if (!entry) {
         if (errno != 0)
-            return fail(m_path, errno);
+            return fail(CleanupStep::Read, m_path, errno);
         if (m_passEmpty)
             return leave();
         // Something was removed in this pass: a listing may skip entries
@@ -227,7 +230,7 @@ bool ExportFolderWalk::enter(int parent, const QByteArray& name)
     case Seen::Gone:
         return handled();
     case Seen::Failed:
-        return fail(entryPath(name), error);
+        return fail(CleanupStep::LookedAt, entryPath(name), error);
     case Seen::Mount:
         return keepMount(name);
     case Seen::Entry:
@@ -244,11 +247,11 @@ bool ExportFolderWalk::enter(int parent, const QByteArray& name)
         // A link or a file took the folder's place after it was looked at.
         if (errno == ELOOP || errno == ENOTDIR)
             return unlinkEntry();
-        return errno == ENOENT ? handled() : fail(entryPath(name), errno);
+        return errno == ENOENT ? handled() : fail(CleanupStep::Opened, entryPath(name), errno);
     }
     if (const int lookError = lookAt(folder, "", AT_EMPTY_PATH, &look); lookError != 0) {
         ::close(folder);
-        return fail(entryPath(name), lookError);
+        return fail(CleanupStep::LookedAt, entryPath(name), lookError);
     }
     // Mounted there after the look, where the table told nothing yet.
     if (onOtherMount(look)) {
@@ -283,7 +286,10 @@ bool ExportFolderWalk::watchEntered(int folder, size_t parentDepth, int* watch)
         return true;
     m_moves.unwatch(*watch);
     *watch = -1;
-    return false;
+    // A ".." that cannot be looked at (a folder that may be listed but not
+    // searched) tells no move: its place is then checked by the climb.
+    Look up{};
+    return lookAt(folder, "..", 0, &up) != 0;
 }
 
 void ExportFolderWalk::pushLevel(const Level& level)
@@ -347,18 +353,21 @@ bool ExportFolderWalk::leave()
     if (stopsHere())
         return false;
     publish(m_path, QByteArray());
+    const bool above = m_levels.size() == 1;
+    // What fails of ".." is told of the folder above.
+    const qsizetype upLength = above ? -1 : m_path.size() - m_levels.back().nameLength - 1;
+    const QByteArray upPath = above ? QByteArray() : m_path.left(upLength);
     const int up = openParent(::dirfd(m_listing));
     if (up < 0) {
         // Removed meanwhile, as by the last call of a stopped earlier walk,
         // or mounted on.
-        return errno == ENOENT || errno == EXDEV ? walkAgain(false) : fail(m_path, errno);
+        return errno == ENOENT || errno == EXDEV ? walkAgain(false) : fail(CleanupStep::Opened, upPath, errno);
     }
     Look info{};
     if (const int error = lookAt(up, "", AT_EMPTY_PATH, &info); error != 0) {
         ::close(up);
-        return fail(m_path, error);
+        return fail(CleanupStep::LookedAt, upPath, error);
     }
-    const bool above = m_levels.size() == 1;
     const dev_t device = above ? m_exportDevice : m_levels[m_levels.size() - 2].device;
     const ino_t inode = above ? m_exportInode : m_levels[m_levels.size() - 2].inode;
     if (info.device != device || info.inode != inode) {
@@ -369,7 +378,6 @@ bool ExportFolderWalk::leave()
     closeListing();
     Level& left = m_levels.back();
     const QByteArray name = m_path.right(left.nameLength);
-    const qsizetype upLength = above ? -1 : m_path.size() - left.nameLength - 1;
     // The entries seen to stay in it are done with.
     forgetKeptBelow(m_levels.size() - 1);
     // Another file system is mounted in it: it stays, and so do the folders above it.
@@ -418,7 +426,8 @@ ExportFolderWalk::Removal ExportFolderWalk::removeInPlace(int folder, dev_t devi
     if (!inPlace(folder, device, inode, depth, pathLength, &error)) {
         if (error == 0)
             return Removal::Left;
-        fail(shownPath, error);
+        // The folder the removal is made in could not be looked up.
+        fail(CleanupStep::LookedAt, pathLength < 0 ? QByteArray() : m_path.left(pathLength), error);
         return Removal::Failed;
     }
     if (stopsHere())
@@ -430,7 +439,7 @@ ExportFolderWalk::Removal ExportFolderWalk::removeInPlace(int folder, dev_t devi
     // Something has been mounted there since the look: it stays like any mount.
     if (removalError == EBUSY && mountedNow(folder, name, shownPath))
         return Removal::Mounted;
-    fail(shownPath, removalError);
+    fail(CleanupStep::Removed, shownPath, removalError);
     return Removal::Failed;
 }
 
@@ -445,7 +454,7 @@ bool ExportFolderWalk::walkAgain(bool upWentElsewhere)
     m_mountTableRead = false;
     int error = 0;
     if (!inPlace(m_export, m_exportDevice, m_exportInode, 0, -1, &error))
-        return error != 0 ? fail(QByteArray(), error) : done();
+        return error != 0 ? fail(CleanupStep::LookedAt, QByteArray(), error) : done();
     const QList<QByteArray> names = m_path.split('/');
     int folder = m_export;
     size_t kept = 0;
@@ -478,7 +487,7 @@ bool ExportFolderWalk::walkAgain(bool upWentElsewhere)
         // Every folder is where it was, yet ".." led elsewhere.
         if (folder != m_export)
             ::close(folder);
-        return fail(m_path, ESTALE);
+        return fail(CleanupStep::LookedAt, m_path, ESTALE);
     }
     truncateLevels(kept);
     const auto unwatched =
@@ -499,7 +508,7 @@ bool ExportFolderWalk::openListing(int folder, long resumeAt)
     if (!m_listing) {
         const int error = errno;
         ::close(folder);
-        return fail(m_path, error);
+        return fail(CleanupStep::Read, m_path, error);
     }
     if (resumeAt != 0)
         ::seekdir(m_listing, resumeAt);
@@ -537,9 +546,10 @@ bool ExportFolderWalk::stopsHere()
     return true;
 }
 
-bool ExportFolderWalk::fail(const QByteArray& relativePath, int error)
+bool ExportFolderWalk::fail(CleanupStep step, const QByteArray& relativePath, int error)
 {
     m_failed = true;
+    m_failedStep = step;
     m_failedEntry = relativePath;
     m_failedError = error;
     return done();

@@ -3,24 +3,46 @@
 // directory: its files with an extension (hidden ones and folders stay) and
 // the folder `reports` with everything in it. Never follows a link: each step
 // works relative to a folder it opened itself, so an entry swapped for a link
-// meanwhile is removed itself, never what it points to. Before each removal
-// the folder it is made in is looked up again by its path from the project
-// directory, without links and without crossing a mount, and must be the one
-// opened; where openat2 is refused, `Export` is looked up so, and each folder
-// below it must not have moved since it was entered (FolderMoveWatch), or,
-// where that cannot be watched, must lead back up to `Export` by as many
-// "..". What leaves `Export` meanwhile (moved out, or a folder above it, or
-// `Export` itself, or the project directory) keeps all it holds, but for the
-// one entry being removed in that instant.
+// meanwhile is removed itself, never what it points to.
 //
-// Like `rm --one-file-system`, it never enters nor removes what is on
-// another file system (another mount, also one of the same file system)
-// than `Export`'s: a mount point stays with all below it, and so do the
-// folders above it. A mount point is told without any call that reaches
-// into what is mounted there (a share whose server no longer answers would
-// hold the walk for good): by openat2 stopping at the mount, or where that
-// is refused by the mount table (MountTable); a removal refused because a
-// mount was made there meanwhile keeps that mount too.
+// It guards against three things: (a) a folder moved out of `Export` as it
+// goes (or a folder above it, `Export` itself, the project directory) keeps
+// all it holds, but for the one entry being removed in that instant; (b) like
+// `rm --one-file-system`, another file system mounted below `Export` (another
+// mount, also one of the same file system) is neither entered nor removed,
+// nor are the folders it is in; (c) a share there whose server no longer
+// answers holds nothing, as nothing mounted below `Export` is asked. The
+// guard of each, by mode:
+//
+//   mode                     (a) folder moved out        (b) mount point            (c) share that never answers
+//   openat2                  before each removal, its    openat2 stops at it        openat2 stops at it, never
+//                            folder's path looked up     (EXDEV); a removal         entering it; entries looked
+//                            anew from the project       refused with EBUSY is      at with AT_STATX_DONT_SYNC
+//                            directory, beneath it, no   asked again
+//                            link, no mount crossed
+//   openat2 refused,         `Export` looked up by its   the mount table            the mount table, which
+//   folders watched          name; each folder below     (MountTable), read anew    asks nothing mounted
+//                            watched since it was        at each EBUSY and each
+//                            entered (FolderMoveWatch)   walk again
+//   openat2 refused, no      `Export` by its name, and   as above                   as above
+//   folder watched           its depth in ".." from the
+//   (inotify's limits)       folder climbs to it
+//   openat2 refused, on a    the climb, as no watch      as in its mode             as in its mode
+//   network file system      sees another machine's
+//   (statfs of `Export`)     move
+//   openat2 refused, no      as in its mode (without     the entry's device and     statx of the mount point
+//   mount table (no /proc)   /proc, no folder watched)   mount (statx's id, else    with AT_STATX_DONT_SYNC,
+//                                                        its file handle's)         answered from the cache
+//   no statx mount ids nor   as in its mode              openat2 or the table;      as in its mode
+//   file handles (before                                 with neither, a bound
+//   5.8, a sandbox)                                      folder of the same file
+//                                                        system is emptied
+//
+// In every mode a folder, once opened, is checked by its device and mount
+// against `Export`'s (b: mounted after the look), and going back up by ".."
+// against the folder it came from (a). `Export` itself on a share that never
+// answers holds only the walk's own thread: its owner tells the wait and
+// never waits for it.
 //
 // Open files and memory stay bounded whatever the depth: one folder is open
 // at a time (besides `Export`), and going back up reopens ".." and checks by
@@ -32,6 +54,7 @@
 // Another thread may stop it at any time without waiting for that call, and
 // may ask which entry the walk is at (callUnderWay()).
 
+#include "pages/cleanup/cleanupstep.h"
 #include "pages/cleanup/foldermovewatch.h"
 #include "pages/cleanup/mounttable.h"
 
@@ -84,9 +107,11 @@ public:
     QByteArray projectPath() const { return m_projectPath; }
 
     // After the end: whether an entry stayed, that entry (the first one) as a
-    // path below `Export` (empty: `Export` itself) and the system's error.
+    // path below `Export` (empty: `Export` itself), the step of it that
+    // failed and the system's error.
     bool failed() const { return m_failed; }
     QByteArray failedEntry() const { return m_failedEntry; }
+    CleanupStep failedStep() const { return m_failedStep; }
     int failedError() const { return m_failedError; }
     // The file systems mounted in `Export` that were left as they are: the
     // first one found, as a path below `Export`, and how many in all.
@@ -133,6 +158,9 @@ private:
         quint64 mount;
     };
     static int lookAt(int folder, const char* name, int flags, Look* look);
+    // Whether the folder open as `folder` lies on a file system that other
+    // machines change too; true where that cannot be told.
+    static bool onNetworkFileSystem(int folder);
     enum class Seen
     {
         Entry,
@@ -212,7 +240,7 @@ private:
     // Once stopped, ends the walk here: before the next entry, and before
     // any removal.
     bool stopsHere();
-    bool fail(const QByteArray& relativePath, int error);
+    bool fail(CleanupStep step, const QByteArray& relativePath, int error);
     // Tells callUnderWay() that the walk is at `name` (may be empty) of the
     // folder `folderPath` below `Export`.
     void publish(const QByteArray& folderPath, const QByteArray& name);
@@ -226,6 +254,8 @@ private:
     ino_t m_exportInode = 0;
     bool m_exportMountKnown = false;
     quint64 m_exportMount = 0;
+    // A move made there by another machine is told by no FolderMoveWatch.
+    bool m_exportOnNetwork = false;
     DIR* m_listing = nullptr;
     // The listing since its start holds only ".", ".." and entries that stay.
     bool m_passEmpty = true;
@@ -245,6 +275,7 @@ private:
     QByteArray m_path;
     bool m_failed = false;
     QByteArray m_failedEntry;
+    CleanupStep m_failedStep = CleanupStep::Removed;
     int m_failedError = 0;
     std::atomic<bool> m_stop{false};
     std::mutex m_overMutex;

@@ -8,10 +8,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstring>
+#include <iterator>
 
 #include <fcntl.h>
 #include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/syscall.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
@@ -97,6 +99,43 @@ int ExportFolderWalk::lookAt(int folder, const char* name, int flags, Look* look
     *look = {plain.st_mode, plain.st_dev, plain.st_ino, false, 0};
     look->mountKnown = mountByHandle(folder, name, flags, &look->mount);
     return 0;
+}
+
+namespace {
+
+// The file systems, by statfs's f_type (named as in linux/magic.h or in the
+// file system's own sources), whose folders another machine may move:
+// inotify tells only of moves made through this system's own calls.
+constexpr quint32 kNetworkFileSystems[] = {
+    0x6969, // NFS_SUPER_MAGIC
+    0xFF534D42, // CIFS_SUPER_MAGIC
+    0xFE534D42, // SMB2_SUPER_MAGIC (SMB 2 and 3)
+    0x517B, // SMB_SUPER_MAGIC (the old smbfs)
+    0x65735546, // FUSE_SUPER_MAGIC (sshfs, GlusterFS, rclone and the like)
+    0x01021997, // V9FS_MAGIC (9p)
+    0x00C36400, // CEPH_SUPER_MAGIC
+    0x5346414F, // AFS_SUPER_MAGIC (kAFS)
+    0x6B414653, // AFS_FS_MAGIC (OpenAFS)
+    0x73757245, // CODA_SUPER_MAGIC
+    0x7461636F, // OCFS2_SUPER_MAGIC (a disk shared by a cluster)
+    0x01161970, // GFS2_MAGIC (the same)
+    0x0BD00BD0, // LL_SUPER_MAGIC (Lustre)
+    0x47504653, // GPFS_SUPER_MAGIC (IBM Storage Scale)
+    0x19830326, // BEEGFS_MAGIC
+};
+
+} // namespace
+
+bool ExportFolderWalk::onNetworkFileSystem(int folder)
+{
+    struct statfs info
+    {
+    };
+    if (::fstatfs(folder, &info) != 0)
+        return true;
+    // f_type is signed on some systems: the magic number is its low 32 bits.
+    return std::find(std::begin(kNetworkFileSystems), std::end(kNetworkFileSystems), quint32(info.f_type)) !=
+           std::end(kNetworkFileSystems);
 }
 
 ExportFolderWalk::Seen ExportFolderWalk::seeEntry(int folder, const QByteArray& name, Look* look, int* error)
@@ -254,8 +293,9 @@ bool ExportFolderWalk::inPlace(int folder, dev_t device, ino_t inode, size_t dep
 bool ExportFolderWalk::inPlaceWithoutOpenat2(int folder, size_t depth, int* error)
 {
     // Each folder down to it has been watched since it was entered, and none
-    // has moved: it is where it was entered.
-    if (m_firstUnwatched >= depth)
+    // has moved: it is where it was entered. Not so on a network file
+    // system, where another machine's move is told by no watch.
+    if (!m_exportOnNetwork && m_firstUnwatched >= depth)
         return !m_moves.moved();
     return climbsToExport(folder, depth, error);
 }

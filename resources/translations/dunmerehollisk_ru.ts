@@ -195,6 +195,24 @@
         <translation>&lt;br&gt;&lt;b&gt;Процесс прерван пользователем.&lt;/b&gt;</translation>
     </message>
     <message>
+        <source>The output folder of an earlier run could not be emptied: &quot;%1&quot; could not be looked at (%2).
+The assessment was not started, so that an earlier report is not taken for this run&apos;s.</source>
+        <translation>Не удалось очистить папку результатов прежнего запуска: не удалось получить сведения о &quot;%1&quot; (%2).
+Оценка не запущена, чтобы прежний отчёт не был принят за отчёт этого запуска.</translation>
+    </message>
+    <message>
+        <source>The output folder of an earlier run could not be emptied: &quot;%1&quot; could not be opened (%2).
+The assessment was not started, so that an earlier report is not taken for this run&apos;s.</source>
+        <translation>Не удалось очистить папку результатов прежнего запуска: &quot;%1&quot; не удалось открыть (%2).
+Оценка не запущена, чтобы прежний отчёт не был принят за отчёт этого запуска.</translation>
+    </message>
+    <message>
+        <source>The output folder of an earlier run could not be emptied: &quot;%1&quot; could not be read (%2).
+The assessment was not started, so that an earlier report is not taken for this run&apos;s.</source>
+        <translation>Не удалось очистить папку результатов прежнего запуска: &quot;%1&quot; не удалось прочитать (%2).
+Оценка не запущена, чтобы прежний отчёт не был принят за отчёт этого запуска.</translation>
+    </message>
+    <message>
         <source>The output folder of an earlier run could not be emptied: &quot;%1&quot; could not be removed (%2).
 The assessment was not started, so that an earlier report is not taken for this run&apos;s.</source>
         <translation>Не удалось очистить папку результатов прежнего запуска: &quot;%1&quot; не удалось удалить (%2).

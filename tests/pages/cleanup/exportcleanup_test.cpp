@@ -8,6 +8,7 @@
 #include "execution/progressbaranimated.h"
 #include "executionpagetestbase.h"
 #include "failingfilesystem.h"
+#include "filesystemtype.h"
 #include "largefolders.h"
 #include "openat2refusal.h"
 #include "pages/outputlinelimiter.h"
@@ -83,6 +84,8 @@ void ExportCleanupTest::cleanup()
 {
     HolliskTest::watchRemovals({});
     HolliskTest::refuseOpenat2As(0);
+    HolliskTest::hideFolderMoves(false);
+    HolliskTest::tellFileSystemType({}, 0);
     tearDownPage();
     QVERIFY(HolliskTest::removeTree(m_projectPath));
 }
@@ -400,7 +403,10 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
 // project (not Export/), a link relative to Export/reports that stays in the
 // project leads there. What went keeps all it held then but the file being
 // removed in that instant; the link is removed itself. Also where openat2 is
-// refused and each folder's place is checked without it.
+// refused and each folder's place is checked without it; where Export/reports
+// holds only files of its own, as it goes while they are removed; and where
+// Export/ lies on a network file system, whose moves made by another machine
+// no folder watch tells. The clean-up asks statfs of Export/ only.
 
 void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
 {
@@ -408,25 +414,44 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
     // "link", "folder", "link within the project" or nothing.
     QTest::addColumn<QString>("inItsPlace");
     QTest::addColumn<int>("refusal");
+    // Export/reports holds only files, no chain of folders.
+    QTest::addColumn<bool>("flat");
+    // The type statfs tells of Export/ (0: its own) where moves are told by
+    // no watch, as another machine's are.
+    QTest::addColumn<long>("fileSystem");
+    const auto addRow = [](const QByteArray& name, const char* folder, const char* inItsPlace, int refusal,
+                           bool flat = false, long fileSystem = 0) {
+        QTest::newRow(name.constData()) << QString::fromLatin1(folder) << QString::fromLatin1(inItsPlace) << refusal
+                                        << flat << fileSystem;
+    };
     for (int refused = 0; refused < int(std::size(HolliskTest::kOpenat2Refusals)); ++refused) {
-        const char* how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
-        QTest::addRow("reports/d moved out%s", how) << "Export/reports/d" << QString() << refused;
-        QTest::addRow("reports/d moved out, a link in its place%s", how) << "Export/reports/d"
-                                                                         << "link" << refused;
-        QTest::addRow("reports/d moved out, another folder in its place%s", how) << "Export/reports/d"
-                                                                                 << "folder" << refused;
-        QTest::addRow("reports/d moved into the project, a relative link in its place%s", how)
-            << "Export/reports/d"
-            << "link within the project" << refused;
-        QTest::addRow("reports moved out%s", how) << "Export/reports" << QString() << refused;
-        QTest::addRow("reports moved out, another folder in its place%s", how) << "Export/reports"
-                                                                               << "folder" << refused;
-        QTest::addRow("Export moved out%s", how) << "Export" << QString() << refused;
-        QTest::addRow("Export moved out, a link in its place%s", how) << "Export"
-                                                                      << "link" << refused;
-        QTest::addRow("Export moved out, another folder in its place%s", how) << "Export"
-                                                                              << "folder" << refused;
-        QTest::addRow("the project directory moved away%s", how) << QString() << QString() << refused;
+        const QByteArray how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
+        addRow("reports/d moved out" + how, "Export/reports/d", "", refused);
+        addRow("reports/d moved out, a link in its place" + how, "Export/reports/d", "link", refused);
+        addRow("reports/d moved out, another folder in its place" + how, "Export/reports/d", "folder", refused);
+        addRow("reports/d moved into the project, a relative link in its place" + how, "Export/reports/d",
+               "link within the project", refused);
+        addRow("reports moved out" + how, "Export/reports", "", refused);
+        addRow("reports moved out, another folder in its place" + how, "Export/reports", "folder", refused);
+        addRow("reports moved out while its own files go" + how, "Export/reports", "", refused, true);
+        addRow("Export moved out" + how, "Export", "", refused);
+        addRow("Export moved out, a link in its place" + how, "Export", "link", refused);
+        addRow("Export moved out, another folder in its place" + how, "Export", "folder", refused);
+        addRow("the project directory moved away" + how, "", "", refused);
+    }
+    // statfs's f_type of each (linux/magic.h).
+    const struct
+    {
+        const char* name;
+        long type;
+    } networkFileSystems[] = {{"NFS", 0x6969}, {"SMB", 0xFE534D42}, {"FUSE", 0x65735546}, {"9p", 0x01021997}};
+    for (const auto& network : networkFileSystems) {
+        for (int refused : {1, 2}) {
+            const QByteArray how = HolliskTest::kOpenat2Refusals[refused].rowSuffix + QByteArray(", Export on ") +
+                                   network.name + ", the move told by no watch";
+            addRow("reports/d moved out" + how, "Export/reports/d", "", refused, false, network.type);
+            addRow("reports moved out while its own files go" + how, "Export/reports", "", refused, true, network.type);
+        }
     }
 }
 
@@ -435,13 +460,25 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
     QFETCH(QString, folder);
     QFETCH(QString, inItsPlace);
     QFETCH(int, refusal);
+    QFETCH(bool, flat);
+    QFETCH(long, fileSystem);
     constexpr int kMoveAt = 100;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
-    // 1,500 files: ten levels of 150, and one more at the bottom.
-    QVERIFY(HolliskTest::makeFolderChain(reports, 10, 150));
-    QVERIFY(QFile::remove(reports + QStringLiteral("/d/d/d/d/d/d/d/d/d/d/last.html")));
+    if (flat) {
+        // 150 files: the move comes while they go.
+        QVERIFY(QDir().mkpath(reports));
+        const int files = ::open(QFile::encodeName(reports).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(files >= 0);
+        const bool made = HolliskTest::makeFiles(files, 150);
+        ::close(files);
+        QVERIFY(made);
+    } else {
+        // 1,500 files: ten levels of 150, and one more at the bottom.
+        QVERIFY(HolliskTest::makeFolderChain(reports, 10, 150));
+        QVERIFY(QFile::remove(reports + QStringLiteral("/d/d/d/d/d/d/d/d/d/d/last.html")));
+    }
     const int total = HolliskTest::filesBelow(reports);
-    QCOMPARE(total, 1500);
+    QCOMPARE(total, flat ? 150 : 1500);
     QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
     QVERIFY(outside.isValid());
     const auto removeOutside = qScopeGuard([&] { HolliskTest::removeTree(outside.path()); });
@@ -469,17 +506,26 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
         else if (!inItsPlace.isEmpty())
             moved = moved && ::symlink(linkTarget.constData(), from.constData()) == 0;
     });
+    const QByteArray exportPath =
+        QFile::encodeName(QFileInfo(m_fixture->projectFile(QStringLiteral("Export"))).canonicalFilePath());
+    HolliskTest::tellFileSystemType(exportPath, fileSystem);
+    HolliskTest::hideFolderMoves(fileSystem != 0);
     HolliskTest::refuseOpenat2As(refusal);
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     HolliskTest::watchRemovals({});
     HolliskTest::refuseOpenat2As(0);
+    HolliskTest::hideFolderMoves(false);
+    const QByteArrayList asked = HolliskTest::fileSystemsAsked();
+    HolliskTest::tellFileSystemType({}, 0);
     QVERIFY(moved);
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY(QFile::exists(outside.filePath(QStringLiteral("keep.txt"))));
     // The project directory moved away holds the wizard's files too.
     const int kept = HolliskTest::filesBelow(folder.isEmpty() ? movedTo + QStringLiteral("/Export") : movedTo);
     QCOMPARE(kept, total - kMoveAt);
+    // Asked once, where it was opened, and nothing below it.
+    QCOMPARE(asked, QByteArrayList{exportPath});
     QVERIFY(!QFileInfo::exists(reports) || folder == QLatin1String("Export"));
     // A link in Export's place is not the clean-up's to remove, nor a folder
     // made there, nor what is in that one; any other goes.

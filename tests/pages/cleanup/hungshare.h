@@ -51,6 +51,14 @@ public:
         }
         return true;
     }
+    // The server gone, the mount left in place: every call to the share
+    // then fails at once with ENOTCONN ("Transport endpoint is not connected").
+    void serverGone()
+    {
+        if (m_device >= 0)
+            ::close(m_device);
+        m_device = -1;
+    }
     void end()
     {
         if (!m_where.isEmpty())

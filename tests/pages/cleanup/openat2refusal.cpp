@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <dlfcn.h>
+#include <sys/inotify.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@ namespace {
 
 std::atomic<int> refusal{0};
 std::atomic<bool> watchesRefused{false};
+std::atomic<bool> movesHidden{false};
 
 } // namespace
 
@@ -26,6 +28,11 @@ void HolliskTest::refuseFolderWatches(bool refused)
     watchesRefused = refused;
 }
 
+void HolliskTest::hideFolderMoves(bool hidden)
+{
+    movesHidden = hidden;
+}
+
 extern "C" int inotify_add_watch(int inotify, const char* path, uint32_t mask) noexcept
 {
     using Call = int (*)(int, const char*, uint32_t);
@@ -34,7 +41,7 @@ extern "C" int inotify_add_watch(int inotify, const char* path, uint32_t mask) n
         errno = ENOSPC;
         return -1;
     }
-    return real(inotify, path, mask);
+    return real(inotify, path, movesHidden ? mask & ~uint32_t(IN_MOVE_SELF) : mask);
 }
 
 // Takes the place of the C library's for this program. Like the C library,

@@ -13,6 +13,9 @@ void refuseOpenat2(int error);
 // The folders cannot be watched (inotify's watches used up): the clean-up
 // then checks each folder's place by climbing to Export/.
 void refuseFolderWatches(bool refused);
+// The folders are watched, but no move of theirs is told, as of a move that
+// another machine makes on a network file system.
+void hideFolderMoves(bool hidden);
 
 // The ways a row of a test meets openat2: as it is, refused as before Linux
 // 5.6, refused by a sandbox's filter, and refused with no folder watched.
