@@ -71,6 +71,8 @@ private Q_SLOTS:
     void windowAnswersDuringALongCleanup();
     void folderMovedOutDuringTheCleanup_data();
     void folderMovedOutDuringTheCleanup();
+    void folderFarAboveMovedOut_data();
+    void folderFarAboveMovedOut();
     void folderMovedOutBeforeTheClimb_data();
     void folderMovedOutBeforeTheClimb();
 
@@ -534,6 +536,58 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
         QCOMPARE(inPlace.isSymLink(), folder == QLatin1String("Export"));
     if (inItsPlace == QLatin1String("folder"))
         QCOMPARE(inPlace.isDir(), folder == QLatin1String("Export"));
+}
+
+// A folder two or three levels above the one being emptied leaves Export/
+// at the 100th of the 150 removals there: neither the emptied folder's
+// parent nor Export/ changes, so only a check of every level on the way
+// tells it. What went keeps all it held but the file removed in that instant.
+
+void ExportCleanupTest::folderFarAboveMovedOut_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<int>("refusal");
+    for (int refused = 0; refused < int(std::size(HolliskTest::kOpenat2Refusals)); ++refused) {
+        const char* how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
+        QTest::addRow("reports/d, three levels above%s", how) << "Export/reports/d" << refused;
+        QTest::addRow("reports/d/d, two levels above%s", how) << "Export/reports/d/d" << refused;
+    }
+}
+
+void ExportCleanupTest::folderFarAboveMovedOut()
+{
+    QFETCH(QString, folder);
+    QFETCH(int, refusal);
+    constexpr int kFiles = 150;
+    constexpr int kMoveAt = 100;
+    const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
+    QVERIFY(HolliskTest::makeFolderChain(reports, 4));
+    for (int i = 1; i < kFiles; ++i)
+        QVERIFY(touch(reports + QStringLiteral("/d/d/d/d/f%1.html").arg(i)));
+    QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
+    QVERIFY(outside.isValid());
+    const auto removeOutside = qScopeGuard([&] { HolliskTest::removeTree(outside.path()); });
+    QTemporaryDir noEngine;
+    m_fixture->useEngineFrom(noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+
+    const QByteArray from = QFile::encodeName(m_fixture->projectFile(folder));
+    const QString movedTo = outside.filePath(QStringLiteral("moved"));
+    std::atomic<int> filesRemoved{0};
+    std::atomic<bool> moved{false};
+    HolliskTest::watchRemovals([&](bool isFolder) {
+        if (!isFolder && ++filesRemoved == kMoveAt)
+            moved = ::rename(from.constData(), QFile::encodeName(movedTo).constData()) == 0;
+    });
+    HolliskTest::refuseOpenat2As(refusal);
+    m_fixture->window->next();
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    HolliskTest::watchRemovals({});
+    HolliskTest::refuseOpenat2As(0);
+    QVERIFY(moved);
+    QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
+    QCOMPARE(HolliskTest::filesBelow(movedTo), kFiles - kMoveAt);
+    QVERIFY(!QFileInfo::exists(reports));
 }
 
 // The folder being emptied moves out of the project with its last file's

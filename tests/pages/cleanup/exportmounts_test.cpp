@@ -3,9 +3,11 @@
 // Export/reports or deeper, also one folder at two places. What is mounted
 // stays whole and is counted and named on the page, the rest goes, and the
 // engine is started; also where openat2 is refused, and where what tells a
-// mount then (the mount table, statx's mount ids, file handles) is missing.
-// Each row runs in a mount namespace of its own (privatemounts.h) and skips
-// with the reason where there is none.
+// mount then (the mount table, statx's mount ids, file handles) is missing,
+// and with mount points the table writes with escapes, listed there out of
+// name order; all below a project path with a blank. Each row runs in a
+// mount namespace of its own (privatemounts.h) and skips with the reason
+// where there is none.
 
 #include "dbinfo/utf8environment.h"
 #include "executionpagetestbase.h"
@@ -138,6 +140,32 @@ void ExportMountsTest::mountedFoldersStayWhole_data()
         << both << 1 << int(MountTable | MountIds);
     QTest::addRow("tmpfs at reports/mnt, openat2 refused, nothing else tells a mount")
         << QList<Mount>{{mnt, Mount::Tmpfs}} << 1 << int(MountTable | MountIds | FileHandles);
+
+    // Mount points whose names the table writes with escapes (\040, \011,
+    // \012, \134), as it writes the project path's blank; mounted against
+    // the names' order ("\\" is 0x5c, " ", "\n", "\t" 0x09), as the table
+    // then lists them. Where nothing but the table tells a bound folder, a
+    // name read wrong there loses what is mounted at it.
+    const QList<std::pair<const char*, QString>> escaped{
+        {"a backslash", QStringLiteral("Export/reports/a\\backslash")},
+        {"a blank", QStringLiteral("Export/reports/a blank")},
+        {"a line end", QStringLiteral("Export/reports/a\nline end")},
+        {"a tab", QStringLiteral("Export/reports/a\ttab")},
+    };
+    QList<Mount> tmpfsAgainstOrder;
+    QList<Mount> boundAgainstOrder;
+    for (const auto& [what, where] : escaped) {
+        QTest::addRow("tmpfs at a name with %s, openat2 refused", what)
+            << QList<Mount>{{where, Mount::Tmpfs}} << 1 << 0;
+        tmpfsAgainstOrder.append({where, Mount::Tmpfs});
+        boundAgainstOrder.append({where, Mount::BoundFolder});
+    }
+    QTest::newRow("tmpfs at names with a blank, a tab, a line end and a backslash, mounted against their order, "
+                  "openat2 refused")
+        << tmpfsAgainstOrder << 1 << 0;
+    QTest::newRow("folders bound at names with a blank, a tab, a line end and a backslash, mounted against their "
+                  "order, openat2 refused, no mount id, no file handle")
+        << boundAgainstOrder << 1 << int(MountIds | FileHandles);
 }
 
 void ExportMountsTest::mountedFoldersStayWhole()
@@ -146,6 +174,12 @@ void ExportMountsTest::mountedFoldersStayWhole()
     QFETCH(int, refusal);
     QFETCH(int, withheld);
     HOLLISK_ROW_IN_PRIVATE_MOUNTS();
+
+    // A project path with a blank, which the mount table writes as "\040".
+    const QString project = m_fixture->projectFile(QStringLiteral("Project folder"));
+    QVERIFY(QDir().mkpath(project));
+    m_fixture->window->getWelcomePage()->projectDirEdit()->setText(project);
+    const auto inProject = [&project](const QString& relative) { return project + QLatin1Char('/') + relative; };
 
     QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
     QVERIFY(outside.isValid());
@@ -156,11 +190,11 @@ void ExportMountsTest::mountedFoldersStayWhole()
             ::umount2(QFile::encodeName(*at).constData(), MNT_DETACH);
     });
     // Mounted and filled from the top down.
-    const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
+    const QString exportPath = inProject(QStringLiteral("Export"));
     QStringList keptMounts;
     QString lastSource;
     for (qsizetype i = 0; i < mounts.size(); ++i) {
-        const QString where = m_fixture->projectFile(mounts.at(i).where);
+        const QString where = inProject(mounts.at(i).where);
         const Mount::Kind kind = mounts.at(i).kind;
         if (kind == Mount::BoundFile) {
             QVERIFY(QDir().mkpath(QFileInfo(where).path()));
@@ -233,7 +267,7 @@ void ExportMountsTest::mountedFoldersStayWhole()
     const auto keptFilesNow = [&] {
         int files = 0;
         for (qsizetype i = 0; i < mounts.size(); ++i) {
-            const QString where = m_fixture->projectFile(mounts.at(i).where);
+            const QString where = inProject(mounts.at(i).where);
             if (mounts.at(i).kind == Mount::BoundFile)
                 files += QFileInfo(where).isFile() ? 1 : 0;
             else if (mounts.at(i).kind != Mount::FolderBoundBefore && keptMounts.contains(where))
