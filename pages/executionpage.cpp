@@ -15,8 +15,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -31,10 +29,6 @@
 
 #include <algorithm>
 #include <cerrno>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 const QString ExecutionPage::kStateStarted = QStringLiteral("started");
 const QString ExecutionPage::kStateFinished = QStringLiteral("finished");
@@ -83,30 +77,6 @@ bool isLineEnd(QChar c)
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
 }
 
-// The file beside the engine's results that keeps its whole output; the view
-// shortens long lines.
-const char kOutputLogName[] = "engine_output.log";
-
-// The output folder of `projectDir`, opened without following a link in its
-// place and made first when `create` is set; -1 with `*error` on failure.
-int openExportFolder(const QString& projectDir, bool create, int* error)
-{
-    const int project = ::open(QFile::encodeName(projectDir).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (project < 0) {
-        *error = errno;
-        return -1;
-    }
-    if (create && ::mkdirat(project, "Export", 0777) != 0 && errno != EEXIST) {
-        *error = errno;
-        ::close(project);
-        return -1;
-    }
-    const int folder = ::openat(project, "Export", O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    *error = errno;
-    ::close(project);
-    return folder;
-}
-
 } // namespace
 
 ExecutionPage::ExecutionPage(int id, QWidget* wizard)
@@ -137,6 +107,14 @@ void ExecutionPage::initControls()
     m_cleaner = new ExportFolderCleaner(this);
     connect(m_cleaner, &ExportFolderCleaner::finished, this, &ExecutionPage::afterCleaning);
     connect(m_cleaner, &ExportFolderCleaner::waiting, this, &ExecutionPage::onCleanupWaiting);
+    m_runFiles = new RunFiles(this);
+    connect(m_runFiles, &RunFiles::runPrepared, this, &ExecutionPage::onRunPrepared);
+    connect(m_runFiles, &RunFiles::waiting, this, &ExecutionPage::onRunFilesWaiting);
+    connect(m_runFiles, &RunFiles::writesDone, this, &ExecutionPage::onWritesDone);
+    connect(m_runFiles, &RunFiles::outputLogFailed, this, [this](int error) {
+        if (m_outputLogKept)
+            giveUpOutputLog(systemReason(error));
+    });
 
     backButton = new QPushButton(tr("< Back"), this);
     backButton->setEnabled(false);
@@ -146,6 +124,11 @@ void ExecutionPage::initControls()
         connect(backButton, &QPushButton::clicked, window, &QWizard::back);
         // A window closed during a clean-up leaves the rest as it is.
         connect(window, &QDialog::finished, m_cleaner, &ExportFolderCleaner::cancel);
+        // Nor is the engine started after it.
+        connect(window, &QDialog::finished, this, [this] {
+            m_runFiles->cancel(m_preparing);
+            m_preparing = 0;
+        });
     }
 
     terminateButton = new QPushButton(tr("Terminate"), this);
@@ -194,7 +177,8 @@ void ExecutionPage::onInitializePage()
     m_pendingOutput.clear();
     m_runRefused = false;
     m_runReportPath.clear();
-    m_reportBefore = QDateTime();
+    m_reportBeforeExists = false;
+    m_reportBeforeNs = 0;
     m_toShow.clear();
     m_shownOfFirst = 0;
     m_queuedCharacters = 0;
@@ -210,6 +194,10 @@ void ExecutionPage::onInitializePage()
     m_showTimer->stop();
     logWindow->clear();
     m_outputView->restart();
+    m_runFiles->cancel(m_preparing);
+    m_preparing = 0;
+    m_runFiles->cancel(m_finishingWrites);
+    m_finishingWrites = 0;
     closeOutputLog();
     watcher->setText(tr("Assessment process"));
     // An earlier run's figure is not this run's, also while Export/ is emptied.
@@ -301,23 +289,47 @@ void ExecutionPage::onCleanupWaiting(const QString& path, bool forStoppedOne)
 
 void ExecutionPage::startRun()
 {
-    m_runReportPath = reportFilePath(field(QStringLiteral("projectDir")).toString());
-    const QFileInfo before(m_runReportPath);
-    if (before.exists())
-        m_reportBefore = before.lastModified();
-
+    const QString projectDir = field(QStringLiteral("projectDir")).toString();
+    m_runReportPath = reportFilePath(projectDir);
     if (!host()->choices().writeIniFile()) {
         QString reason = tr("The engine INI file could not be written in the project directory %1.")
-                             .arg(QDir::toNativeSeparators(field(QStringLiteral("projectDir")).toString()));
+                             .arg(QDir::toNativeSeparators(projectDir));
         const QString cause = host()->getOptionManager() ? host()->getOptionManager()->errorReason() : QString();
         if (!cause.isEmpty())
             reason += QLatin1Char('\n') + cause;
         refuseRun(reason);
         return;
     }
+    // A report an earlier run left is never taken for this run's: the engine
+    // starts once it has been looked at.
+    m_preparing = m_runFiles->prepareRun(m_runReportPath, projectDir);
+    m_runFiles->answerAtOnce(m_preparing);
+}
 
-    openOutputLog();
+void ExecutionPage::onRunPrepared(quint64 job, const RunFiles::ReportLook& before, int outputLogError)
+{
+    if (job != m_preparing || !host())
+        return;
+    m_preparing = 0;
+    m_reportBeforeExists = before.error == 0;
+    m_reportBeforeNs = before.modifiedNs;
+    const QString projectDir = field(QStringLiteral("projectDir")).toString();
+    const QString path = QDir::toNativeSeparators(projectDir + QStringLiteral("/Export/engine_output.log"));
+    // Without a project directory no file was opened.
+    if (!projectDir.isEmpty() && outputLogError != 0) {
+        appendPlainParagraph(tr("The file %1 for the engine's whole output could not be opened (%2); long lines "
+                                "are shown cut and are not kept whole.")
+                                 .arg(path, systemReason(outputLogError)));
+    } else if (!projectDir.isEmpty()) {
+        m_outputLogKept = true;
+        m_outputLogPath = path;
+        m_outputView->setFullOutputFile(m_outputLogPath);
+    }
+    startEngine();
+}
 
+void ExecutionPage::startEngine()
+{
     appendParagraph(QStringLiteral("<b>%1</b>").arg(tr("Command line:")));
     appendPlainParagraph(host()->getAssessmentCommandLineString());
 
@@ -342,6 +354,30 @@ void ExecutionPage::startRun()
         appendParagraph(tr("<br><b>Process started.</b><br>"));
         m_stateStr = kStateStarted;
     }
+    Q_EMIT completeChanged();
+}
+
+void ExecutionPage::onRunFilesWaiting(quint64 job, const QString& path)
+{
+    if (job == m_preparing) {
+        appendPlainParagraph(tr("Waiting for the file system of \"%1\", which has not answered for 2 seconds. "
+                                "Terminate stops the wait.")
+                                 .arg(QDir::toNativeSeparators(path)));
+    } else if (job == m_finishingWrites) {
+        // The run is over all the same; what is still written goes on by itself.
+        m_runFiles->cancel(m_finishingWrites);
+        m_finishingWrites = 0;
+        giveUpOutputLog(tr("its file system has not answered"));
+        Q_EMIT completeChanged();
+    }
+}
+
+void ExecutionPage::onWritesDone(quint64 job)
+{
+    if (job != m_finishingWrites)
+        return;
+    m_finishingWrites = 0;
+    Q_EMIT completeChanged();
 }
 
 void ExecutionPage::refuseRun(const QString& reason)
@@ -356,60 +392,30 @@ void ExecutionPage::refuseRun(const QString& reason)
     Q_EMIT completeChanged();
 }
 
-void ExecutionPage::openOutputLog()
-{
-    closeOutputLog();
-    const QString projectDir = field(QStringLiteral("projectDir")).toString();
-    if (projectDir.isEmpty())
-        return;
-    const QString path =
-        QDir::toNativeSeparators(projectDir + QStringLiteral("/Export/") + QLatin1String(kOutputLogName));
-    int error = 0;
-    const int exportFolder = openExportFolder(projectDir, true, &error);
-    if (exportFolder >= 0) {
-        m_outputLog =
-            ::openat(exportFolder, kOutputLogName, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
-        error = errno;
-        ::close(exportFolder);
-    }
-    if (m_outputLog < 0) {
-        appendPlainParagraph(tr("The file %1 for the engine's whole output could not be opened (%2); long lines "
-                                "are shown cut and are not kept whole.")
-                                 .arg(path, systemReason(error)));
-        return;
-    }
-    m_outputLogPath = path;
-    m_outputView->setFullOutputFile(m_outputLogPath);
-}
-
 void ExecutionPage::closeOutputLog()
 {
-    if (m_outputLog >= 0)
-        ::close(m_outputLog);
-    m_outputLog = -1;
+    m_runFiles->closeOutputLog();
+    m_outputLogKept = false;
     m_outputView->setFullOutputFile(QString());
+}
+
+void ExecutionPage::giveUpOutputLog(const QString& reason)
+{
+    closeOutputLog();
+    appendPlainParagraph(tr("The engine's output could not be written to %1 (%2); from here on long lines are "
+                            "kept only as shown.")
+                             .arg(m_outputLogPath, reason));
 }
 
 void ExecutionPage::onEngineOutputRead(const QByteArray& bytes)
 {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
-    while (m_outputLog >= 0 && left > 0) {
-        const ssize_t written = ::write(m_outputLog, data, size_t(left));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written > 0) {
-            data += written;
-            left -= written;
-            continue;
-        }
-        // A write that takes nothing and sets no error is a full disk.
-        const QString reason = systemReason(written < 0 ? errno : ENOSPC);
-        closeOutputLog();
-        appendPlainParagraph(tr("The engine's output could not be written to %1 (%2); from here on long lines are "
-                                "kept only as shown.")
-                                 .arg(m_outputLogPath, reason));
-    }
+    if (!m_outputLogKept || m_runFiles->writeOutput(bytes))
+        return;
+    // Not held in memory for a file system that has stopped, or that takes
+    // it in more slowly than the engine writes.
+    giveUpOutputLog(m_runFiles->callUnderWay().forMs >= RunFiles::kWaitToldAfterMs
+                        ? tr("its file system has not answered")
+                        : tr("its file system takes it in more slowly than the engine writes it"));
 }
 
 void ExecutionPage::onEngineOutputEnded()
@@ -419,7 +425,7 @@ void ExecutionPage::onEngineOutputEnded()
     m_engineOutputOpen = false;
     if (m_stateStr == kStateTerminated && m_linesAfterEnd > 0) {
         queueForView(ShowKind::Note,
-                     m_outputLog >= 0
+                     m_outputLogKept
                          ? countText(&tr, m_linesAfterEnd,
                                      QT_TR_NOOP("… 1 line that the engine wrote before it ended is not shown; the "
                                                 "engine's whole output is in %1."),
@@ -430,6 +436,11 @@ void ExecutionPage::onEngineOutputEnded()
                                      QT_TR_NOOP("… 1 line that the engine wrote before it ended is not shown."),
                                      QT_TR_N_NOOP("… %Ln lines that the engine wrote before it ended are not shown.")));
     }
+    // The run is over once the file has all of its output.
+    if (m_outputLogKept) {
+        m_finishingWrites = m_runFiles->finishWrites();
+        m_runFiles->answerAtOnce(m_finishingWrites);
+    }
     Q_EMIT completeChanged();
 }
 
@@ -438,53 +449,8 @@ QString ExecutionPage::reportFilePath(const QString& projectDir)
     return projectDir + QStringLiteral("/Export/reports/MigrationAssessment_Report.html");
 }
 
-namespace {
-
-// A report cut short by a full disk or a crash still opens in a browser, as
-// a page that ends half way: whole is a file whose HTML reaches its closing
-// tag. Only its end is read, the report can be large.
-ExecutionPage::RunReport reportCompleteness(const QString& path, QString* reason)
-{
-    static const QByteArray closingTag("</html>");
-    constexpr off_t kTailBytes = 4096;
-    const auto unreadable = [reason](int error) {
-        if (reason)
-            *reason = systemReason(error);
-        return ExecutionPage::RunReport::Unreadable;
-    };
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return unreadable(errno);
-    struct stat info
-    {
-    };
-    QByteArray tail;
-    int error = 0;
-    if (::fstat(fd, &info) != 0) {
-        error = errno;
-    } else {
-        const off_t from = std::max<off_t>(0, info.st_size - kTailBytes);
-        tail.resize(qsizetype(info.st_size - from));
-        const ssize_t got = ::pread(fd, tail.data(), size_t(tail.size()), from);
-        if (got < 0)
-            error = errno;
-        else
-            tail.truncate(qsizetype(got));
-    }
-    ::close(fd);
-    if (error != 0)
-        return unreadable(error);
-    const QByteArray end = tail.trimmed();
-    // Blanks alone are no report; past the tail read they are the end of one cut short.
-    if (end.isEmpty())
-        return info.st_size <= kTailBytes ? ExecutionPage::RunReport::Empty : ExecutionPage::RunReport::Cut;
-    return end.right(closingTag.size()).toLower() == closingTag ? ExecutionPage::RunReport::Whole
-                                                                : ExecutionPage::RunReport::Cut;
-}
-
-} // namespace
-
-ExecutionPage::RunReport ExecutionPage::runReport(const QString& path, QString* reason) const
+ExecutionPage::RunReport ExecutionPage::runReport(const QString& path, const RunFiles::ReportLook& look,
+                                                  QString* reason) const
 {
     if (m_stateStr != kStateFinished || m_runReportPath.isEmpty() || !host() ||
         QDir::cleanPath(QDir::fromNativeSeparators(path)) != QDir::cleanPath(m_runReportPath))
@@ -492,12 +458,29 @@ ExecutionPage::RunReport ExecutionPage::runReport(const QString& path, QString* 
     const auto statuses = host()->getTaskStatusList();
     if (statuses.isEmpty() || !statuses.first().succeeded())
         return RunReport::NotThisRun;
-    const QFileInfo report(m_runReportPath);
-    if (!report.isFile())
+    const auto unreadable = [reason](int error) {
+        if (reason)
+            *reason = systemReason(error);
+        return RunReport::Unreadable;
+    };
+    if (look.error != 0 && look.error != ENOENT && look.error != ENOTDIR)
+        return unreadable(look.error);
+    if (!look.isFile)
         return RunReport::Missing;
-    if (m_reportBefore.isValid() && report.lastModified() == m_reportBefore)
+    if (m_reportBeforeExists && look.modifiedNs == m_reportBeforeNs)
         return RunReport::Unchanged;
-    return reportCompleteness(m_runReportPath, reason);
+    switch (look.content) {
+    case RunFiles::ReportLook::Content::Empty:
+        return RunReport::Empty;
+    case RunFiles::ReportLook::Content::Cut:
+        return RunReport::Cut;
+    case RunFiles::ReportLook::Content::Whole:
+        return RunReport::Whole;
+    case RunFiles::ReportLook::Content::NotRead:
+    case RunFiles::ReportLook::Content::Unreadable:
+        break;
+    }
+    return unreadable(look.readError);
 }
 
 void ExecutionPage::appendParagraph(const QString& html)
@@ -634,7 +617,7 @@ bool ExecutionPage::viewFull() const
 
 QString ExecutionPage::trimmedNote() const
 {
-    if (m_outputLog >= 0)
+    if (m_outputLogKept)
         return countText(&tr, m_linesTrimmed,
                          QT_TR_NOOP("… 1 earlier line is no longer shown; the engine's whole output is in %1."),
                          QT_TR_N_NOOP("… %Ln earlier lines are no longer shown; the engine's whole output is in %1."))
@@ -832,12 +815,18 @@ void ExecutionPage::onExecutionFinished()
 
 void ExecutionPage::terminateAssesmentTool()
 {
-    if (m_cleaner->isRunning() && host()) {
+    if (isPreparingRun() && host()) {
+        const bool cleaning = m_cleaner->isRunning();
         m_cleaner->cancel();
+        m_runFiles->cancel(m_preparing);
+        m_preparing = 0;
         m_runRefused = true;
         m_stateStr = kStateNotStarted;
         appendParagraph(
-            tr("<br><b>Removing the earlier output was stopped by the user; the assessment was not started.</b>"));
+            cleaning
+                ? tr("<br><b>Removing the earlier output was stopped by the user; the assessment was not started.</b>")
+                : tr("<br><b>Waiting for the file system was stopped by the user; the assessment was not "
+                     "started.</b>"));
         host()->setWizardButtonLayout(WizardHost::DefaultLayout);
         host()->setWizardCustomButtonHiddenStatus(true, false, false);
         Q_EMIT completeChanged();
@@ -859,7 +848,7 @@ bool ExecutionPage::isComplete() const
 {
     if (!host())
         return false;
-    if (m_cleaner->isRunning()) {
+    if (isPreparingRun()) {
         backButton->setEnabled(false);
         return false;
     }
@@ -872,7 +861,8 @@ bool ExecutionPage::isComplete() const
     }
     // A killed engine's output still comes after its end: the run is over
     // once the file has all of it.
-    const bool complete = statuses.first().exitStatus != YvQtTasks::TaskExitStatus::Running && !m_engineOutputOpen;
+    const bool complete = statuses.first().exitStatus != YvQtTasks::TaskExitStatus::Running && !m_engineOutputOpen &&
+                          m_finishingWrites == 0;
     backButton->setEnabled(complete);
     return complete;
 }
@@ -880,4 +870,9 @@ bool ExecutionPage::isComplete() const
 bool ExecutionPage::isCleaning() const
 {
     return m_cleaner->isRunning();
+}
+
+bool ExecutionPage::isPreparingRun() const
+{
+    return m_cleaner->isRunning() || m_preparing != 0;
 }

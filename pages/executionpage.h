@@ -4,8 +4,8 @@
 // the report page.
 
 #include "app/basepage.h"
+#include "pages/runfiles.h"
 
-#include <QDateTime>
 #include <QString>
 
 #include <deque>
@@ -44,7 +44,8 @@ public:
 
     // The report file a run in `projectDir` leaves.
     static QString reportFilePath(const QString& projectDir);
-    // What the last run left at `path`, the report file it was to write.
+    // What the last run left at `path`, the report file it was to write, as
+    // `look` found it after the run.
     enum class RunReport
     {
         // The run did not end well, or `path` is not its report file.
@@ -58,15 +59,22 @@ public:
         Unreadable,
         Whole,
     };
-    // `reason` gets the system's reason for Unreadable.
-    RunReport runReport(const QString& path, QString* reason = nullptr) const;
-    // Whether the last run ended well and `path` is the report it wrote,
-    // whole: the run's report file, absent before the run or changed since.
-    bool runWroteReport(const QString& path) const { return runReport(path) == RunReport::Whole; }
+    // `reason` gets the system's reason for Unreadable. Whole: the last run
+    // ended well and `path` is the report it wrote, whole: the run's report
+    // file, absent before the run or changed since.
+    RunReport runReport(const QString& path, const RunFiles::ReportLook& look, QString* reason = nullptr) const;
+    // Where the pages' calls of the file system below Export/ run.
+    RunFiles* runFiles() const { return m_runFiles; }
 
     // Whether the output folder of an earlier run is still being emptied;
     // the engine starts after that.
     bool isCleaning() const;
+    // Whether the run is still being prepared: Export/ emptied, the earlier
+    // report looked at and the file for the output opened. The engine
+    // starts after that.
+    bool isPreparingRun() const;
+    // Whether output received is still to be written to the file that keeps it.
+    bool outputLogIsBehind() const { return m_runFiles->writesPending(); }
 
     // Whether output or notes received are still to be shown: the view takes
     // them in slices, a few per turn of the event loop.
@@ -108,11 +116,20 @@ private:
     void afterCleaning();
     // The clean-up has waited about 2 s for the file system at `path`.
     void onCleanupWaiting(const QString& path, bool forStoppedOne);
-    // Writes the INI file and starts the engine.
+    // Writes the INI file, looks at the report an earlier run left and
+    // opens the file for the run's output; the engine starts once both have
+    // answered.
     void startRun();
-    // Starts the file that keeps the run's whole output; without it the
-    // view's notes say that cut text is not kept, and a note says why.
-    void openOutputLog();
+    // With the file that keeps the run's whole output, or a note why there
+    // is none (the view's notes then say that cut text is not kept).
+    void onRunPrepared(quint64 job, const RunFiles::ReportLook& before, int outputLogError);
+    void startEngine();
+    // The call of the file system that a step of the page waits for has not
+    // answered for about 2 s.
+    void onRunFilesWaiting(quint64 job, const QString& path);
+    void onWritesDone(quint64 job);
+    // The file no longer has the whole output; the note says why.
+    void giveUpOutputLog(const QString& reason);
     void closeOutputLog();
     void appendParagraph(const QString& html);
     void appendPlainParagraph(const QString& text);
@@ -158,10 +175,11 @@ private:
     // The page did not start the engine because a file it needs could not be
     // written; the user may still leave the page.
     bool m_runRefused = false;
-    // The run's report file and its time of change before the run (invalid
-    // when there was none).
+    // The run's report file, and whether it was there before the run and its
+    // time of change then.
     QString m_runReportPath;
-    QDateTime m_reportBefore;
+    bool m_reportBeforeExists = false;
+    qint64 m_reportBeforeNs = 0;
     // The view's writer of the engine's output, and the file of all of it.
     std::unique_ptr<OutputLineLimiter> m_outputView;
     // What the view is still to show, in order: the engine's output (pieces
@@ -196,8 +214,14 @@ private:
     bool m_openLineCounted = false;
     bool m_afterReturn = false;
     QTimer* m_showTimer = nullptr;
-    int m_outputLog = -1;
+    // The file has all output so far, and is given the rest.
+    bool m_outputLogKept = false;
     QString m_outputLogPath;
     // Empties the output folder before each run, the engine waiting for it.
     ExportFolderCleaner* m_cleaner = nullptr;
+    RunFiles* m_runFiles = nullptr;
+    // The jobs waited for: the preparation of the run, and the writes of its
+    // output at its end (0: none).
+    quint64 m_preparing = 0;
+    quint64 m_finishingWrites = 0;
 };

@@ -8,12 +8,12 @@
 #include "app/supportcontact.h"
 #include "app/wizardhost.h"
 #include "dbinfo/databaseinfo.h"
+#include "dbinfo/systemreason.h"
 #include "execution/qclickablelabel.h"
 #include "pages/executionpage.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -156,7 +157,7 @@ QString ReportPage::reportPath() const
 bool ReportPage::reportOfThisRun() const
 {
     const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
-    return execution && execution->runWroteReport(reportPath());
+    return execution && m_looked && execution->runReport(reportPath(), m_look) == ExecutionPage::RunReport::Whole;
 }
 
 QString ReportPage::reportFolderPath() const
@@ -173,26 +174,21 @@ QString ReportPage::reportLinkText() const
 
 void ReportPage::onInitializePage()
 {
-    // A report left by an earlier run would pass for this one's, and one cut
-    // short opens as a page that ends half way: only the whole report this
-    // run wrote is offered.
-    const QString whyNot = whyReportNotOffered();
-    if (whyNot.isEmpty()) {
-        introLabel->setTextFormat(Qt::AutoText);
-        introLabel->setText(tr("Here is the migration assessment summary information. Please follow the link"));
-        headerReportLink->setText(reportLinkText());
-        linkTailLabel->setText(tr(" to see the contents of report files. "));
-        tableReportLink->setText(reportLinkText());
-    } else {
-        // No dead link to a file that is not there: say why instead. Plain
-        // text across the page, wrapped at blanks and after slashes, and
-        // inside a folder name too long for a line.
-        introLabel->setTextFormat(Qt::PlainText);
-        introLabel->setText(breakableText(whyNot));
-        headerReportLink->clear();
-        linkTailLabel->clear();
-        tableReportLink->setText(tr("Not generated"));
+    // The report is looked at anew each time: a share below Export/ that
+    // stopped answering holds that look, never the window.
+    ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
+    RunFiles* files = execution ? execution->runFiles() : nullptr;
+    m_look = RunFiles::ReportLook();
+    m_lookWaitsFor.clear();
+    m_looked = !files;
+    if (files) {
+        connect(files, &RunFiles::reportLooked, this, &ReportPage::onReportLooked, Qt::UniqueConnection);
+        connect(files, &RunFiles::waiting, this, &ReportPage::onRunFilesWaiting, Qt::UniqueConnection);
+        files->cancel(m_lookJob);
+        m_lookJob = files->lookAtReport(reportPath());
+        files->answerAtOnce(m_lookJob);
     }
+    showReport();
 
     QString source;
     QString dsn;
@@ -214,13 +210,80 @@ void ReportPage::onInitializePage()
     summaryTable->setItem(3, 1, fixedItem(totals));
 }
 
+void ReportPage::onReportLooked(quint64 job, const RunFiles::ReportLook& look)
+{
+    if (job != m_lookJob)
+        return;
+    m_lookJob = 0;
+    m_look = look;
+    m_looked = true;
+    showReport();
+}
+
+void ReportPage::onRunFilesWaiting(quint64 job, const QString& path)
+{
+    if (job != m_lookJob)
+        return;
+    m_lookWaitsFor = path;
+    showReport();
+}
+
+void ReportPage::showReport()
+{
+    // A report left by an earlier run would pass for this one's, and one cut
+    // short opens as a page that ends half way: only the whole report this
+    // run wrote is offered.
+    const QString whyNot = whyReportNotOffered();
+    if (whyNot.isEmpty()) {
+        introLabel->setTextFormat(Qt::AutoText);
+        introLabel->setText(tr("Here is the migration assessment summary information. Please follow the link"));
+        headerReportLink->setText(reportLinkText());
+        linkTailLabel->setText(tr(" to see the contents of report files. "));
+        tableReportLink->setText(reportLinkText());
+        return;
+    }
+    // No dead link to a file that is not there: say why instead. Plain
+    // text across the page, wrapped at blanks and after slashes, and
+    // inside a folder name too long for a line.
+    introLabel->setTextFormat(Qt::PlainText);
+    introLabel->setText(breakableText(whyNot));
+    headerReportLink->clear();
+    linkTailLabel->clear();
+    tableReportLink->setText(m_looked ? tr("Not generated") : tr("Not looked at yet"));
+}
+
+QString ReportPage::lookHeldBy() const
+{
+    // The report's own call, or one before it that the look waits behind.
+    QString path = m_lookWaitsFor;
+    if (path.isEmpty()) {
+        const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
+        path = execution ? execution->runFiles()->callUnderWay().path : QString();
+    }
+    return QDir::toNativeSeparators(path.isEmpty() ? reportPath() : path);
+}
+
+QString ReportPage::notLookedAtText(const QString& path) const
+{
+    return tr("%1 could not be looked at: the file system of \"%2\" has not answered.")
+        .arg(QDir::toNativeSeparators(path), lookHeldBy());
+}
+
 QString ReportPage::whyReportNotOffered() const
 {
     const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
     const QString nativePath = QDir::toNativeSeparators(reportPath());
     QString reason;
     const ExecutionPage::RunReport report =
-        execution ? execution->runReport(reportPath(), &reason) : ExecutionPage::RunReport::NotThisRun;
+        execution ? execution->runReport(reportPath(), m_look, &reason) : ExecutionPage::RunReport::NotThisRun;
+    // Not yet looked at; after about 2 s told as a look that could not be made.
+    const bool waited = !m_lookWaitsFor.isEmpty();
+    if (!m_looked && report != ExecutionPage::RunReport::NotThisRun) {
+        return waited ? tr("The assessment process ended, but its report %1 could not be looked at: the file system "
+                           "of \"%2\" has not answered.")
+                            .arg(nativePath, lookHeldBy())
+                      : tr("The assessment process ended; its report %1 is being looked at ...").arg(nativePath);
+    }
     switch (report) {
     case ExecutionPage::RunReport::Whole:
         return QString();
@@ -242,12 +305,18 @@ QString ReportPage::whyReportNotOffered() const
         return tr("The assessment process ended, but its report %1 could not be read: %2").arg(nativePath, reason);
     }
     const bool terminated = execution && execution->getStateStr() == ExecutionPage::kStateTerminated;
+    QString found;
+    if (!m_looked)
+        found = waited ? notLookedAtText(nativePath) : tr("%1 is being looked at ...").arg(nativePath);
+    else if (m_look.error == 0)
+        found = tr("%1 is not shown: it is not the report of a run that completed.").arg(nativePath);
+    else if (m_look.error == ENOENT || m_look.error == ENOTDIR)
+        found = tr("No report file was written (%1 does not exist).").arg(nativePath);
+    else
+        found = tr("%1 could not be looked at: %2").arg(nativePath, systemReason(m_look.error));
     return (terminated ? tr("The assessment process was terminated by the user.")
                        : tr("The assessment process did not complete.")) +
-           QLatin1Char('\n') +
-           (QFileInfo::exists(nativePath)
-                ? tr("%1 is not shown: it is not the report of a run that completed.").arg(nativePath)
-                : tr("No report file was written (%1 does not exist).").arg(nativePath));
+           QLatin1Char('\n') + found;
 }
 
 QString ReportPage::notGeneratedText(const QString& executionState)
@@ -268,21 +337,24 @@ QString ReportPage::notGeneratedText(const QString& executionState)
 
 void ReportPage::openWithDesktop(const QString& path, bool folder)
 {
-    const QFileInfo target(path);
-    if (!folder && target.isDir()) {
+    if (!m_looked) {
+        ModalDialogs::information(this, tr("Warning"), notLookedAtText(path));
+        return;
+    }
+    if (!folder && m_look.isFolder) {
         // A browser handed a folder shows a file listing, or nothing.
         ModalDialogs::information(this, tr("Warning"),
                                   tr("\"%1\" is a folder, not a report file.\nThe run wrote no report there.")
                                       .arg(QDir::toNativeSeparators(path)));
         return;
     }
-    if (folder ? !target.isDir() : !reportOfThisRun()) {
+    if (folder ? !m_look.folderIsFolder : !reportOfThisRun()) {
         // Nothing to open, or a report that is not this run's or not whole:
         // the desktop would fail without a word, or show the wrong report.
         const ExecutionPage* execution = host() ? host()->getExecutionPage() : nullptr;
         const ExecutionPage::RunReport report =
-            execution ? execution->runReport(reportPath()) : ExecutionPage::RunReport::NotThisRun;
-        if (!folder && (report != ExecutionPage::RunReport::NotThisRun || target.exists())) {
+            execution ? execution->runReport(reportPath(), m_look) : ExecutionPage::RunReport::NotThisRun;
+        if (!folder && (report != ExecutionPage::RunReport::NotThisRun || m_look.error == 0)) {
             // The run ended well, or a file lies there that is not this run's
             // whole report: the page's reason is the true one.
             ModalDialogs::information(

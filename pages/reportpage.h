@@ -3,6 +3,7 @@
 // under the project directory.
 
 #include "app/basepage.h"
+#include "pages/runfiles.h"
 
 class QClickableLabel;
 class QLabel;
@@ -24,8 +25,12 @@ public:
     // Native paths below the current project directory.
     QString reportPath() const;
     QString reportFolderPath() const;
-    // Whether the report file is the one the last run wrote, after ending well.
+    // Whether the report file is the one the last run wrote, after ending
+    // well, as the look at it found.
     bool reportOfThisRun() const;
+    // Whether the look at the report, made off the window's thread each time
+    // the page is entered, has answered; the page says it waits till then.
+    bool reportLookedAt() const { return m_looked; }
     // The rich text of the box shown when the report cannot be opened.
     static QString notGeneratedText(const QString& executionState);
 
@@ -40,8 +45,23 @@ public:
 private:
     void initControls();
     QString reportLinkText() const;
+    // The link to the report, or why it is not offered.
+    void showReport();
     // Why the report of the last run is not offered; empty when it is.
     QString whyReportNotOffered() const;
+    // The path of the call that holds the look at the report.
+    QString lookHeldBy() const;
+    // `path` could not be looked at, for the call that has not answered.
+    QString notLookedAtText(const QString& path) const;
     // Opens the report (or with `folder` its folder) with the desktop.
     void openWithDesktop(const QString& path, bool folder);
+    void onReportLooked(quint64 job, const RunFiles::ReportLook& look);
+    void onRunFilesWaiting(quint64 job, const QString& path);
+
+    // The look under way (0: none), what it found, and the path of the call
+    // it has waited for about 2 s.
+    quint64 m_lookJob = 0;
+    bool m_looked = false;
+    RunFiles::ReportLook m_look;
+    QString m_lookWaitsFor;
 };

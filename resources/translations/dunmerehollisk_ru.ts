@@ -306,6 +306,22 @@ The assessment was not started, so that an earlier report is not taken for this 
         <source>Waiting for the file system of &quot;%1&quot;, which has not answered for 2 seconds. Terminate stops the clean-up.</source>
         <translation>Ожидание файловой системы &quot;%1&quot;, которая не отвечает уже 2 секунды. Кнопка «Прервать» останавливает очистку.</translation>
     </message>
+    <message>
+        <source>Waiting for the file system of &quot;%1&quot;, which has not answered for 2 seconds. Terminate stops the wait.</source>
+        <translation>Ожидание файловой системы &quot;%1&quot;, которая не отвечает уже 2 секунды. Кнопка «Прервать» останавливает ожидание.</translation>
+    </message>
+    <message>
+        <source>its file system has not answered</source>
+        <translation>его файловая система не отвечает</translation>
+    </message>
+    <message>
+        <source>its file system takes it in more slowly than the engine writes it</source>
+        <translation>его файловая система принимает вывод медленнее, чем ядро его пишет</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Waiting for the file system was stopped by the user; the assessment was not started.&lt;/b&gt;</source>
+        <translation>&lt;br&gt;&lt;b&gt;Ожидание файловой системы остановлено пользователем; оценка не запущена.&lt;/b&gt;</translation>
+    </message>
 </context>
 <context>
     <name>FilterDialog</name>
@@ -1062,6 +1078,30 @@ The run wrote no report there.</source>
     <message>
         <source>The assessment process ended, but its report %1 could not be read: %2</source>
         <translation>Процесс оценки завершился, но его отчёт %1 не удалось прочитать: %2</translation>
+    </message>
+    <message>
+        <source>Not looked at yet</source>
+        <translation>Ещё не проверен</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at: the file system of &quot;%2&quot; has not answered.</source>
+        <translation>Не удалось проверить %1: файловая система &quot;%2&quot; не отвечает.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended, but its report %1 could not be looked at: the file system of &quot;%2&quot; has not answered.</source>
+        <translation>Процесс оценки завершился, но его отчёт %1 не удалось проверить: файловая система &quot;%2&quot; не отвечает.</translation>
+    </message>
+    <message>
+        <source>The assessment process ended; its report %1 is being looked at ...</source>
+        <translation>Процесс оценки завершился; его отчёт %1 проверяется ...</translation>
+    </message>
+    <message>
+        <source>%1 is being looked at ...</source>
+        <translation>%1 проверяется ...</translation>
+    </message>
+    <message>
+        <source>%1 could not be looked at: %2</source>
+        <translation>Не удалось проверить %1: %2</translation>
     </message>
 </context>
 <context>

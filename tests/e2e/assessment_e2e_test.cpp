@@ -575,6 +575,8 @@ void AssessmentE2eTest::walkThrough(const Variant& variant)
     // Report: the summary rows, and what the desktop was asked to open.
     CHECKED(pressNext(7));
     ReportPage* reportPage = m_wizard->getReportPage();
+    // Looked at off the window's thread.
+    QTRY_VERIFY(reportPage->reportLookedAt());
     QTableWidget* table = reportPage->summaryTable;
     QCOMPARE(table->item(3, 1)->text(), variant.summaryTotals);
     // Every row title fits on one line.
@@ -628,6 +630,8 @@ void AssessmentE2eTest::terminateAndFinish(const QString& projectDir)
 
     CHECKED(pressNext(7));
     ReportPage* reportPage = m_wizard->getReportPage();
+    // Looked at off the window's thread.
+    QTRY_VERIFY(reportPage->reportLookedAt());
     QVERIFY2(reportPage->introLabel->text().startsWith(
                  QStringLiteral("The assessment process was terminated by the user.\nNo report file was written")),
              qPrintable(reportPage->introLabel->text()));

@@ -20,6 +20,7 @@
 #include "dbinfo/utf8environment.h"
 #include "pages/executionpage.h"
 #include "pages/optionspage.h"
+#include "pages/reportpage.h"
 #include "pages/sortablecombobox.h"
 #include "pages/targetdbpage.h"
 #include "testdatabases.h"
@@ -207,6 +208,9 @@ int main(int argc, char** argv)
         fail(QStringLiteral("the progress bar never came to rest"));
     walk.shoot();
     walk.pressNext(7);
+    // The report is looked at off the window's thread; its picture shows what was found.
+    if (!QTest::qWaitFor([&] { return wizard.getReportPage()->reportLookedAt(); }))
+        fail(QStringLiteral("the report page never looked at the report"));
     walk.shoot();
     if (!answers.messages.isEmpty())
         fail(QStringLiteral("unexpected boxes:\n") + answers.describe());

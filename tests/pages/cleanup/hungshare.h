@@ -3,8 +3,9 @@
 // is gone (sshfs, or NFS with a hard mount): the test opens /dev/fuse, mounts
 // with that descriptor and never reads it, so every request to it waits.
 // Ending it (unmount, descriptor closed) fails what still waits, so that no
-// thread of the test's stays held. Mount it in a mount namespace of the
-// test's own (privatemounts.h).
+// thread of the test's stays held; it may be ended from another thread
+// than the one that mounted it (a watch that frees a window held by it).
+// Mount it in a mount namespace of the test's own (privatemounts.h).
 
 #include <QByteArray>
 #include <QFile>
@@ -12,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <mutex>
 
 #include <fcntl.h>
 #include <sys/mount.h>
@@ -30,6 +32,7 @@ public:
     // Mounts it on the folder `where`; else `whyNot` says what is missing.
     bool mount(const QString& where, QString* whyNot)
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         m_device = ::open("/dev/fuse", O_RDWR | O_CLOEXEC);
         if (m_device < 0) {
             *whyNot =
@@ -61,6 +64,7 @@ public:
     }
     void end()
     {
+        const std::lock_guard<std::mutex> lock(m_mutex);
         if (!m_where.isEmpty())
             ::umount2(m_where.constData(), MNT_DETACH);
         m_where.clear();
@@ -70,6 +74,7 @@ public:
     }
 
 private:
+    std::mutex m_mutex;
     int m_device = -1;
     QByteArray m_where;
 };

@@ -74,6 +74,8 @@ void ExecutionOutputTest::invalidUtf8()
     StandinModeGuard mode("invalid-utf8");
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    // Complete once the file has all of the output.
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     QVERIFY(log().contains(QChar::ReplacementCharacter));
     QVERIFY(log().contains(QLatin1String(" end\n")));
     // The file keeps the bytes as the engine wrote them.
@@ -130,7 +132,9 @@ void ExecutionOutputTest::longLinesAreCutInTheView()
     const QString shown = log().mid(before.size());
     QVERIFY2(shown == expected, qPrintable(shown.right(200)));
     QCOMPARE(page()->getTotalSummary(), summary);
-    // The run's output file holds every piece, uncut.
+    // The run's output file holds every piece, uncut, once written off the
+    // window's thread.
+    QTRY_VERIFY_WITH_TIMEOUT(!page()->outputLogIsBehind(), kRunTimeoutMs);
     QVERIFY(readAll(outputLogPath()).endsWith(pieces.join(QString())));
 }
 
@@ -143,6 +147,7 @@ void ExecutionOutputTest::longLineOfTheEngine()
     StandinModeGuard mode("long-line:" + QByteArray::number(kDigits));
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
 
     const QString line = QStringLiteral("long line: ") + digits(kDigits);
     const qsizetype shownLength = OutputLineLimiter::kMaxShownLength;
@@ -230,6 +235,7 @@ void ExecutionOutputTest::manyLinesShownWholeAndInOrder()
         QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     }
     QTRY_VERIFY_WITH_TIMEOUT(page()->getStateStr() != ExecutionPage::kStateStarted, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
 
     QString output = readAll(outputLogPath());
@@ -359,6 +365,7 @@ void ExecutionOutputTest::manyLinesKeepTheViewBounded()
     StandinModeGuard mode("many-lines:" + QByteArray::number(kLines));
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
 
     QVERIFY2(page()->logWindow->document()->blockCount() < 40000,
@@ -634,6 +641,7 @@ void ExecutionOutputTest::standardErrorInTheFile()
     StandinModeGuard mode("stdio-order");
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateFinished, kRunTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
     // The two streams are read as they come; a busy window may take them together.
     const QString output = readAll(outputLogPath());
@@ -683,6 +691,11 @@ void ExecutionOutputTest::outputLogFailuresAreTold()
     const QString line = QString(OutputLineLimiter::kMaxShownLength + 10, QLatin1Char('x')) + QLatin1Char('\n');
     for (int i = 0; i < 3; ++i)
         feed(line);
+    // The file is written off the window's thread: a failed write is told
+    // once it has been tried, and the line after it is shown as not kept.
+    QTRY_VERIFY2_WITH_TIMEOUT(log().contains(told), qPrintable(log().right(500)), kRunTimeoutMs);
+    feed(line);
+    QVERIFY(!page()->outputLogIsBehind());
     QCOMPARE(log().count(told), 1);
     // The notes no longer name a file that does not have the output.
     QVERIFY2(log().endsWith(QStringLiteral("… (10 more characters not shown)\n")), qPrintable(log().right(300)));

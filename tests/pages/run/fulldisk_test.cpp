@@ -252,11 +252,13 @@ void FullDiskTest::reportOfARunThatFilledTheDisk()
     QVERIFY(window.getTaskStatusList().value(0).succeeded());
     window.next();
     QCOMPARE(window.currentId(), int(BasePage::ReportPageId));
+    ReportPage* page = window.getReportPage();
+    // Looked at off the window's thread.
+    QTRY_VERIFY(page->reportLookedAt());
 
     const QString report = tmpfs.path() + QStringLiteral("/Export/reports/MigrationAssessment_Report.html");
     QVERIFY(QFileInfo(report).isFile());
     QCOMPARE(QFileInfo(report).size(), 0);
-    ReportPage* page = window.getReportPage();
     QCOMPARE(page->introLabel->text(),
              QStringLiteral("The assessment process ended, but its report %1 is empty.").arg(report));
     QVERIFY(!page->headerReportLink->text().contains(QLatin1String("<a ")));

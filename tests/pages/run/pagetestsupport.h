@@ -175,12 +175,13 @@ public:
         return window->currentId() == id;
     }
 
-    // Waits while the execution page empties Export/: a clean-up that takes
-    // more than a moment, as on a busy machine, goes on after Execute.
+    // Waits while the execution page empties Export/ and prepares the run:
+    // a clean-up that takes more than a moment, as on a busy machine, goes on
+    // after Execute, and the engine starts after it.
     bool waitWhileCleaning()
     {
         ExecutionPage* page = window->getExecutionPage();
-        return QTest::qWaitFor([page] { return !page->isCleaning(); }, 120000);
+        return QTest::qWaitFor([page] { return !page->isPreparingRun(); }, 120000);
     }
 
     void useEngineFrom(const QString& directory) { window->getAssessmentRunner()->setWorkingDirectory(directory); }

@@ -88,10 +88,13 @@ private:
     {
         return projectDir + QStringLiteral("/Export/reports/MigrationAssessment_Report.html");
     }
+    // The page looks at the report off the window's thread each time it is
+    // entered, and shows what it found once that has answered.
     void walkWithoutEngine()
     {
         m_fixture->useEngineFrom(m_noEngine.path());
         QVERIFY(m_fixture->walkTo(BasePage::ReportPageId));
+        QTRY_VERIFY(page()->reportLookedAt());
     }
     // A run of the stand-in to its end, then the report page.
     void runToReportPage()
@@ -105,6 +108,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(execution->getStateStr() != ExecutionPage::kStateStarted, kRunTimeoutMs);
         m_fixture->window->next();
         QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+        QTRY_VERIFY(page()->reportLookedAt());
     }
     // A report as an earlier run left it, an hour old.
     static void placeEarlierReport(const QString& reportFile)
@@ -227,6 +231,7 @@ void ReportPageTest::notGeneratedAfterTermination()
     execution->terminateAssesmentTool();
     m_fixture->window->next();
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+    QTRY_VERIFY(page()->reportLookedAt());
 
     QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
     QCOMPARE(m_fixture->answers.messages.size(), 1);
@@ -271,6 +276,7 @@ void ReportPageTest::missingReportIsNoLink()
                                  kRunTimeoutMs);
         execution->terminateAssesmentTool();
         m_fixture->window->next();
+        QTRY_VERIFY(page()->reportLookedAt());
     } else {
         walkWithoutEngine();
     }
@@ -336,6 +342,7 @@ void ReportPageTest::missingReportTextStaysOnThePage()
     window->back();
     window->next();
     QCOMPARE(window->currentId(), int(BasePage::ReportPageId));
+    QTRY_VERIFY(page()->reportLookedAt());
     QCoreApplication::processEvents();
 
     QLabel* intro = page()->introLabel;
@@ -501,6 +508,7 @@ void ReportPageTest::earlierReportThatCannotBeRemoved()
 
     m_fixture->window->next();
     QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+    QTRY_VERIFY(page()->reportLookedAt());
     QVERIFY(!page()->headerReportLink->text().contains(QLatin1String("<a ")));
     QCOMPARE(page()->tableReportLink->text(), QStringLiteral("Not generated"));
     QVERIFY(page()->introLabel->text().endsWith(
@@ -517,9 +525,14 @@ void ReportPageTest::folderInPlaceOfTheReport()
 {
     UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
-    walkWithoutEngine();
+    m_fixture->useEngineFrom(m_noEngine.path());
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    // After the clean-up, before the page looks at the report.
     const QString report = reportPath(m_fixture->project.path());
     QVERIFY(QDir().mkpath(report));
+    m_fixture->window->next();
+    QCOMPARE(m_fixture->window->currentId(), int(BasePage::ReportPageId));
+    QTRY_VERIFY(page()->reportLookedAt());
     QTest::mouseClick(page()->openReportButton, Qt::LeftButton);
     QVERIFY(catcher.opened.isEmpty());
     QCOMPARE(m_fixture->answers.messages.size(), 1);
