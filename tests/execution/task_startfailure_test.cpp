@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <vector>
 
 #include <elf.h>
 #include <sys/stat.h>
@@ -183,7 +184,8 @@ TEST_F(TaskStartFailureTest, RelativeInterpreterIsTakenFromTheWorkingDirectory)
 // table entries of the wrong size) is told by the system's own reason, the
 // one a real execve of it gives: the system never looked for its loader,
 // missing or not. This system's program whose loader is missing is told by
-// the loader's name.
+// the loader's name, a 32-bit one it runs too (an i386 program on x86-64)
+// like a 64-bit one.
 TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
 {
     QTemporaryDir dir;
@@ -200,7 +202,7 @@ TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
         // The loader the text names; empty: the system's reason.
         QString loader;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"this machine's program", noLoader, "/no/such/ld.so"},
         {"AArch64", withElfHeaderField(noLoader, ElfHeaderField::Machine, EM_AARCH64), ""},
         {"RISC-V", withElfHeaderField(noLoader, ElfHeaderField::Machine, EM_RISCV), ""},
@@ -215,6 +217,11 @@ TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
         // The engine stand-in as built for AArch64, its loader here.
         {"the engine for AArch64", withElfHeaderField(engine, ElfHeaderField::Machine, EM_AARCH64), ""},
     };
+    if (ownMachine32() != EM_NONE) {
+        const QByteArray loader = missingLoader32();
+        cases.push_back(
+            {"this machine's 32-bit program", program32WithLoader(loader, ownMachine32()), QFile::decodeName(loader)});
+    }
     int index = 0;
     for (const Case& c : cases) {
         ASSERT_FALSE(c.program.isEmpty()) << c.what;
@@ -224,7 +231,9 @@ TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
         ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         const int refusal = execRefusal(file.fileName());
         ASSERT_NE(refusal, 0) << c.what << ": the system runs it";
-        const QString reason = c.loader.isEmpty() ? systemReason(refusal) : loaderFault(c.loader, refusal);
+        // A system built without 32-bit programs refuses them by the header.
+        const bool loaderLookedFor = !c.loader.isEmpty() && refusal != ENOEXEC;
+        const QString reason = loaderLookedFor ? loaderFault(c.loader, refusal) : systemReason(refusal);
         Task task(ExecutionCommand{file.fileName(), {}}, nullptr);
         task.execute();
         EXPECT_EQ(task.getState(), TaskState::FailedToStart) << c.what;
