@@ -6,9 +6,11 @@
 
 #include "coreapp.h"
 #include "dbinfo/systemreason.h"
+#include "heldexec.h"
 #include "programwithloader.h"
 #include "standin.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -17,6 +19,11 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <thread>
 #include <vector>
 
 #include <elf.h>
@@ -241,4 +248,45 @@ TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
                   ("ERROR: Unable to start process. " + file.fileName() + ": " + reason + ".").toStdString())
             << c.what;
     }
+}
+
+// A start that reaches its time limit, the engine's exec held as on a share
+// that no longer answers, has no code reported: that report is read without
+// waiting for one, and execute() returns once the limit is over, with the
+// process object's reason. A read that waited would wait for good, as the
+// report's channel is open in this process too: the test then ends failed
+// long after the limit.
+TEST_F(TaskStartFailureTest, StartPastItsTimeLimitReturns)
+{
+    QTemporaryDir dir;
+    const QString engine = dir.filePath("engine");
+    ASSERT_TRUE(QFile::copy("/bin/true", engine));
+    HolliskTest::holdExecOf(QFile::encodeName(engine));
+    const auto release = qScopeGuard([] { HolliskTest::holdExecOf(QByteArray()); });
+    constexpr std::chrono::milliseconds kReturnsWithin{Task::kStartTimeoutMs + 60000};
+    std::promise<void> returned;
+    std::future<void> done = returned.get_future();
+    std::thread watchdog([&done, kReturnsWithin] {
+        if (done.wait_for(kReturnsWithin) != std::future_status::ready) {
+            std::fprintf(stderr, "FAIL! the start had not returned %lld ms after it began\n",
+                         static_cast<long long>(kReturnsWithin.count()));
+            std::fflush(nullptr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    Task task(ExecutionCommand{engine, {}}, nullptr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    QElapsedTimer clock;
+    clock.start();
+    task.execute();
+    const qint64 tookMs = clock.elapsed();
+    returned.set_value();
+    watchdog.join();
+    // The limit, not another failure, ended the start.
+    EXPECT_GE(tookMs, Task::kStartTimeoutMs);
+    EXPECT_EQ(task.getState(), TaskState::FailedToStart);
+    EXPECT_EQ(finished.count(), 1);
+    const QString prefix = "ERROR: Unable to start process. " + engine + ": ";
+    EXPECT_TRUE(task.getErrorText().startsWith(prefix) && task.getErrorText().size() > prefix.size() + 1)
+        << task.getErrorText().toStdString();
 }
