@@ -3,7 +3,7 @@
 // window can go at once, the removal under way ends by itself and nothing
 // is removed after it. A later Execute finishes the clean-up (of several
 // made meanwhile, the last one), and the program ends cleanly with such a
-// removal still under way. A clean-up whose every removal is slow but
+// removal still under way. A clean-up whose every call is slow but
 // answers says nothing of a wait.
 //
 // "It did not wait" is told by the removal still under way after the
@@ -15,6 +15,7 @@
 #include "failingfilesystem.h"
 #include "largefolders.h"
 #include "removalwatch.h"
+#include "slowcalls.h"
 #include "tests/support/loopstallmeter.h"
 
 #include <QDir>
@@ -24,6 +25,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -152,7 +154,7 @@ private Q_SLOTS:
     void stoppingAnswersAtOnce();
     void executeAgainRightAfterTerminate_data();
     void executeAgainRightAfterTerminate();
-    void slowRemovalsThatAnswerAreNoWait();
+    void slowCallsThatAnswerAreNoWait();
     void programEndsDuringASlowRemoval_data();
     void programEndsDuringASlowRemoval();
 
@@ -374,33 +376,35 @@ void CleanupStopTest::executeAgainRightAfterTerminate()
     QCOMPARE(removals->begun.load(), 1 + kFiles + 2);
 }
 
-// Each removal 0.3 to 0.8 s late, as on a share far away that answers every
-// call: the clean-up takes more than twice the note's 2 s in all, yet no
-// call waits near 2 s, so the page says nothing of a wait. Load lengthens
-// the whole, which only makes the check stronger; it would have to hold one
-// removal back by more than 1.2 s to bring the note.
-void CleanupStopTest::slowRemovalsThatAnswerAreNoWait()
+// Every call of the clean-up 0.3 to 0.8 s late, as on a share far away
+// that answers each one (slowcalls.h): the clean-up takes many times the
+// note's 2 s in all, and one entry's look, check of its place and removal
+// take more than 2 s together, yet no call waits near 2 s, so the page says
+// nothing of a wait. Load lengthens the whole, which only makes the check
+// stronger; it would have to hold one call back by more than 1.2 s to
+// bring the note.
+void CleanupStopTest::slowCallsThatAnswerAreNoWait()
 {
-    constexpr int kSlowFiles = 6;
-    auto begun = std::make_shared<std::atomic<int>>(0);
-    HolliskTest::watchRemovals([begun](bool) {
-        static constexpr int kLateMs[] = {300, 550, 800};
-        const int number = (*begun)++;
-        std::this_thread::sleep_for(std::chrono::milliseconds(kLateMs[number % 3]));
-    });
-    QVERIFY(HolliskTest::makeWideFolder(m_reports, 1, kSlowFiles));
+    HolliskTest::watchRemovals([](bool) { HolliskTest::waitAsASlowCall(); });
+    QVERIFY(QDir().mkpath(m_reports));
+    QVERIFY(touch(m_reports + QStringLiteral("/a.html")));
     m_noEngine = std::make_unique<QTemporaryDir>();
     m_fixture->useEngineFrom(m_noEngine->path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    HolliskTest::slowEveryCall(true);
+    auto fast = qScopeGuard([] { HolliskTest::slowEveryCall(false); });
     QElapsedTimer clock;
     clock.start();
     m_fixture->window->next();
-    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, kRunTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     const qint64 tookMs = clock.elapsed();
+    const int calls = HolliskTest::slowCallsMade();
+    HolliskTest::slowEveryCall(false);
+    fast.dismiss();
     QVERIFY2(log().contains(QLatin1String("can't be started")), qPrintable(log()));
-    // The files, their folder and reports: 4.15 s of removals.
-    QCOMPARE(begun->load(), kSlowFiles + 2);
-    QVERIFY2(tookMs > 2 * kWaitToldAfterMs, qPrintable(QStringLiteral("the clean-up took %1 ms").arg(tookMs)));
+    QVERIFY(!QFileInfo::exists(m_reports));
+    QVERIFY2(tookMs > 4 * kWaitToldAfterMs, qPrintable(QStringLiteral("the clean-up took %1 ms").arg(tookMs)));
+    QVERIFY2(calls > 4 * kWaitToldAfterMs / HolliskTest::kSlowCallAtMostMs, qPrintable(QString::number(calls)));
     QVERIFY2(!log().contains(QLatin1String("Waiting for")), qPrintable(log()));
 }
 
