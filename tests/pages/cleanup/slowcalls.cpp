@@ -16,7 +16,6 @@ namespace {
 std::atomic<bool> slowCalls{false};
 std::atomic<int> made{0};
 
-// Looked up before any thread or child exists.
 template <typename Call> Call real(const char* name)
 {
     return reinterpret_cast<Call>(::dlsym(RTLD_NEXT, name));
@@ -26,11 +25,17 @@ using Fstat = int (*)(int, struct stat*);
 using Open = int (*)(const char*, int, ...);
 using Openat = int (*)(int, const char*, int, ...);
 using Syscall = long (*)(long, ...);
+// Looked up as the program starts, before any thread or child exists.
 const Statx realStatx = real<Statx>("statx");
 const Fstat realFstat = real<Fstat>("fstat");
 const Open realOpen = real<Open>("open");
 const Openat realOpenat = real<Openat>("openat");
 const Syscall realSyscall = real<Syscall>("syscall");
+// A call made earlier still, by a library as it starts, looks up its own.
+template <typename Call> Call realOr(Call early, const char* name)
+{
+    return early ? early : real<Call>(name);
+}
 
 mode_t modeOf(int flags, va_list arguments)
 {
@@ -63,13 +68,13 @@ void HolliskTest::waitAsASlowCall()
 extern "C" int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* info) noexcept
 {
     HolliskTest::waitAsASlowCall();
-    return realStatx(folder, path, flags, mask, info);
+    return realOr(realStatx, "statx")(folder, path, flags, mask, info);
 }
 
 extern "C" int fstat(int descriptor, struct stat* info) noexcept
 {
     HolliskTest::waitAsASlowCall();
-    return realFstat(descriptor, info);
+    return realOr(realFstat, "fstat")(descriptor, info);
 }
 
 extern "C" int open(const char* path, int flags, ...)
@@ -79,7 +84,7 @@ extern "C" int open(const char* path, int flags, ...)
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
     HolliskTest::waitAsASlowCall();
-    return realOpen(path, flags, mode);
+    return realOr(realOpen, "open")(path, flags, mode);
 }
 
 extern "C" int openat(int folder, const char* path, int flags, ...)
@@ -89,7 +94,7 @@ extern "C" int openat(int folder, const char* path, int flags, ...)
     const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
     HolliskTest::waitAsASlowCall();
-    return realOpenat(folder, path, flags, mode);
+    return realOr(realOpenat, "openat")(folder, path, flags, mode);
 }
 
 // Like the C library, it passes on six arguments whatever the call takes:
@@ -104,5 +109,5 @@ extern "C" long syscall(long number, ...) noexcept
     va_end(arguments);
     if (number == SYS_openat2)
         HolliskTest::waitAsASlowCall();
-    return realSyscall(number, values[0], values[1], values[2], values[3], values[4], values[5]);
+    return realOr(realSyscall, "syscall")(number, values[0], values[1], values[2], values[3], values[4], values[5]);
 }
