@@ -47,8 +47,8 @@ public:
     QString firstMountPath() const { return m_firstMountPath; }
     qsizetype mountCount() const { return m_mountCount; }
 
-    // How long one step of the clean-up may wait for the file system before
-    // waiting() tells it.
+    // How long one call of the file system may wait before waiting() tells
+    // it; a step of several calls that each answer is no wait.
     static constexpr int kWaitToldAfterMs = 2000;
 
 Q_SIGNALS:

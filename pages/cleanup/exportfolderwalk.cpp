@@ -20,6 +20,8 @@ bool isDotOrDotDot(const char* name)
 
 } // namespace
 
+thread_local ExportFolderWalk* ExportFolderWalk::s_walkHere = nullptr;
+
 ExportFolderWalk::ExportFolderWalk(QByteArray projectPath)
     : m_projectPath(std::move(projectPath))
 {
@@ -37,10 +39,12 @@ void ExportFolderWalk::run(const std::function<void()>& tellOwner)
         m_began = true;
     }
     m_overChanged.notify_all();
+    s_walkHere = this;
     if (!m_stop && openExport()) {
         while (!m_stop && step()) { }
     }
     closeAll();
+    s_walkHere = nullptr;
     m_phase = Phase::Idle;
     {
         const std::lock_guard<std::mutex> lock(m_overMutex);
@@ -72,6 +76,14 @@ ExportFolderWalk::Call ExportFolderWalk::callUnderWay() const
     return {m_callNumber, m_callFolder.isEmpty() ? m_callName : m_callFolder + '/' + m_callName};
 }
 
+void ExportFolderWalk::callBegins()
+{
+    if (!s_walkHere)
+        return;
+    const std::lock_guard<std::mutex> lock(s_walkHere->m_callMutex);
+    ++s_walkHere->m_callNumber;
+}
+
 void ExportFolderWalk::publish(const QByteArray& folderPath, const QByteArray& name)
 {
     const std::lock_guard<std::mutex> lock(m_callMutex);
@@ -83,11 +95,13 @@ void ExportFolderWalk::publish(const QByteArray& folderPath, const QByteArray& n
 bool ExportFolderWalk::openExport()
 {
     publish(QByteArray(), QByteArray());
+    callBegins();
     const int project = ::open(m_projectPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (project < 0) {
         // No project folder, or no folder there: nothing of an earlier run.
         return errno != ENOENT && errno != ENOTDIR && fail(CleanupStep::Opened, QByteArray(), errno);
     }
+    callBegins();
     m_export = ::openat(project, "Export", kOpenFolder);
     const int error = errno;
     ::close(project);
@@ -131,6 +145,7 @@ bool ExportFolderWalk::stepFiles()
 {
     publish(QByteArray(), QByteArray());
     errno = 0;
+    callBegins();
     const dirent* entry = ::readdir(m_listing);
     if (!entry) {
         if (errno != 0)
@@ -180,6 +195,7 @@ bool ExportFolderWalk::stepReports()
 {
     publish(m_path, QByteArray());
     errno = 0;
+    callBegins();
     const dirent* entry = ::readdir(m_listing);
     if (!entry) {
         if (errno != 0)
@@ -433,6 +449,7 @@ ExportFolderWalk::Removal ExportFolderWalk::removeInPlace(int folder, dev_t devi
     if (stopsHere())
         return Removal::Failed;
     // Whatever leaves between the look and this call takes along only this entry.
+    callBegins();
     if (::unlinkat(folder, name.constData(), flags) == 0 || errno == ENOENT)
         return Removal::Done;
     const int removalError = errno;
@@ -468,6 +485,7 @@ bool ExportFolderWalk::walkAgain(bool upWentElsewhere)
         struct stat info
         {
         };
+        callBegins();
         bool same = next >= 0 && ::fstat(next, &info) == 0 && info.st_dev == m_levels[kept].device &&
                     info.st_ino == m_levels[kept].inode;
         // A folder whose watch went with its move is watched again.
@@ -504,6 +522,7 @@ bool ExportFolderWalk::walkAgain(bool upWentElsewhere)
 
 bool ExportFolderWalk::openListing(int folder, long resumeAt)
 {
+    callBegins();
     m_listing = ::fdopendir(folder);
     if (!m_listing) {
         const int error = errno;

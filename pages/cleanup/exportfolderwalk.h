@@ -96,8 +96,9 @@ public:
     // `atOnce` for the walk's end; true once it is over.
     bool waitForEnd(std::chrono::milliseconds threadStart, std::chrono::milliseconds atOnce);
 
-    // The step under way: a number that changes with each step, and the
-    // entry it is for as a path below `Export` (empty: `Export` itself).
+    // The step under way: a number that changes with each call of the file
+    // system, and the entry it is for as a path below `Export` (empty:
+    // `Export` itself).
     struct Call
     {
         quint64 number;
@@ -105,6 +106,10 @@ public:
     };
     Call callUnderWay() const;
     QByteArray projectPath() const { return m_projectPath; }
+    // Counts a call of the file system beginning in this thread, when it
+    // runs a walk: a wait is then told by one call, not by a step of
+    // several that each answer.
+    static void callBegins();
 
     // After the end: whether an entry stayed, that entry (the first one) as a
     // path below `Export` (empty: `Export` itself), the step of it that
@@ -282,6 +287,8 @@ private:
     std::condition_variable m_overChanged;
     bool m_began = false;
     bool m_over = false;
+    // The walk this thread runs, whose calls callBegins() counts.
+    static thread_local ExportFolderWalk* s_walkHere;
     mutable std::mutex m_callMutex;
     quint64 m_callNumber = 0;
     QByteArray m_callFolder;

@@ -29,6 +29,7 @@ int openBeneath(int folder, const char* path, int flags, bool* refused, quint64 
     open_how how{};
     how.flags = quint64(flags);
     how.resolve = beneath | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS | RESOLVE_NO_XDEV;
+    ExportFolderWalk::callBegins();
     const long opened = ::syscall(SYS_openat2, folder, path, &how, sizeof how);
     *refused = opened < 0 && (errno == ENOSYS || errno == EPERM);
     return int(opened);
@@ -76,6 +77,7 @@ int ExportFolderWalk::lookAt(int folder, const char* name, int flags, Look* look
     };
     // Type, device and inode do not change: cached ones do, and a network
     // file system need not be asked.
+    callBegins();
     if (::statx(folder, name, flags | AT_SYMLINK_NOFOLLOW | AT_STATX_DONT_SYNC, STATX_TYPE | STATX_INO | STATX_MNT_ID,
                 &info) == 0) {
         look->mode = info.stx_mode;
@@ -94,6 +96,7 @@ int ExportFolderWalk::lookAt(int folder, const char* name, int flags, Look* look
     struct stat plain
     {
     };
+    callBegins();
     if (::fstatat(folder, name, &plain, flags | AT_SYMLINK_NOFOLLOW) != 0)
         return errno;
     *look = {plain.st_mode, plain.st_dev, plain.st_ino, false, 0};
@@ -172,6 +175,7 @@ int ExportFolderWalk::openFolder(int folder, const QByteArray& name)
             return opened;
         m_openat2Refused = true;
     }
+    callBegins();
     return ::openat(folder, name.constData(), kOpenFolder);
 }
 
@@ -186,6 +190,7 @@ int ExportFolderWalk::openParent(int folder)
             return opened;
         m_openat2Refused = true;
     }
+    callBegins();
     return ::openat(folder, "..", kOpenFolder);
 }
 
@@ -220,6 +225,7 @@ bool isFolder(int folder, dev_t device, ino_t inode)
     struct stat info
     {
     };
+    ExportFolderWalk::callBegins();
     return ::fstat(folder, &info) == 0 && info.st_dev == device && info.st_ino == inode;
 }
 
@@ -236,6 +242,7 @@ bool ExportFolderWalk::inPlace(int folder, dev_t device, ino_t inode, size_t dep
     // `Export` by its name in the project directory: it may be a mount point.
     int at = ::open(m_projectPath.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (at >= 0) {
+        callBegins();
         const int exportFolder = ::openat(at, "Export", O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         closeKeepingError(at);
         at = exportFolder;
@@ -324,6 +331,7 @@ bool ExportFolderWalk::climbsToExport(int folder, size_t depth, int* error) cons
         for (size_t step = 0; step < steps; ++step)
             std::memcpy(climb + 3 * step, "../", 3);
         climb[3 * steps - 1] = '\0';
+        callBegins();
         const int next = ::openat(at < 0 ? folder : at, climb, O_PATH | O_DIRECTORY | O_CLOEXEC);
         if (at >= 0)
             closeKeepingError(at);

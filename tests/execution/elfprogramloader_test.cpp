@@ -211,6 +211,19 @@ TEST(ElfProgramLoaderTest, RealProgramNamesItsLoaderOnlyAsTheSystemRunsIt)
             << c.what;
 }
 
+// This machine's 32-bit program, which its 64-bit system runs too, names
+// its loader like a 64-bit one: the system looks for it to start the
+// program. A 32-bit program of another machine names none.
+TEST(ElfProgramLoaderTest, ThisMachines32BitProgramNamesItsLoader)
+{
+    if (ownMachine32() == EM_NONE)
+        GTEST_SKIP() << "this machine's system runs no 32-bit programs of another kind";
+    const QByteArray loader = "/lib/ld-linux.so.2";
+    EXPECT_EQ(loaderOfReal(program32WithLoader(loader, ownMachine32())).toStdString(), loader.toStdString());
+    EXPECT_EQ(loaderOfReal(program32WithLoader(loader, EM_MIPS)).toStdString(), "");
+    EXPECT_EQ(loaderOfReal(program32WithLoader(loader, EM_PPC)).toStdString(), "");
+}
+
 // Headers that are cut short, malformed or point out of the file name no
 // loader, and are read without a fault (the sanitizer build checks the reads).
 TEST(ElfProgramLoaderTest, BadHeadersNameNoLoader)

@@ -6,9 +6,11 @@
 
 #include "coreapp.h"
 #include "dbinfo/systemreason.h"
+#include "heldexec.h"
 #include "programwithloader.h"
 #include "standin.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -17,6 +19,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
+#include <thread>
+#include <vector>
 
 #include <elf.h>
 #include <sys/stat.h>
@@ -183,7 +191,8 @@ TEST_F(TaskStartFailureTest, RelativeInterpreterIsTakenFromTheWorkingDirectory)
 // table entries of the wrong size) is told by the system's own reason, the
 // one a real execve of it gives: the system never looked for its loader,
 // missing or not. This system's program whose loader is missing is told by
-// the loader's name.
+// the loader's name, a 32-bit one it runs too (an i386 program on x86-64)
+// like a 64-bit one.
 TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
 {
     QTemporaryDir dir;
@@ -200,7 +209,7 @@ TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
         // The loader the text names; empty: the system's reason.
         QString loader;
     };
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"this machine's program", noLoader, "/no/such/ld.so"},
         {"AArch64", withElfHeaderField(noLoader, ElfHeaderField::Machine, EM_AARCH64), ""},
         {"RISC-V", withElfHeaderField(noLoader, ElfHeaderField::Machine, EM_RISCV), ""},
@@ -215,6 +224,11 @@ TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
         // The engine stand-in as built for AArch64, its loader here.
         {"the engine for AArch64", withElfHeaderField(engine, ElfHeaderField::Machine, EM_AARCH64), ""},
     };
+    if (ownMachine32() != EM_NONE) {
+        const QByteArray loader = missingLoader32();
+        cases.push_back(
+            {"this machine's 32-bit program", program32WithLoader(loader, ownMachine32()), QFile::decodeName(loader)});
+    }
     int index = 0;
     for (const Case& c : cases) {
         ASSERT_FALSE(c.program.isEmpty()) << c.what;
@@ -224,7 +238,9 @@ TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
         ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         const int refusal = execRefusal(file.fileName());
         ASSERT_NE(refusal, 0) << c.what << ": the system runs it";
-        const QString reason = c.loader.isEmpty() ? systemReason(refusal) : loaderFault(c.loader, refusal);
+        // A system built without 32-bit programs refuses them by the header.
+        const bool loaderLookedFor = !c.loader.isEmpty() && refusal != ENOEXEC;
+        const QString reason = loaderLookedFor ? loaderFault(c.loader, refusal) : systemReason(refusal);
         Task task(ExecutionCommand{file.fileName(), {}}, nullptr);
         task.execute();
         EXPECT_EQ(task.getState(), TaskState::FailedToStart) << c.what;
@@ -232,4 +248,45 @@ TEST_F(TaskStartFailureTest, ProgramRefusedByItsHeaderIsToldTheSystemsReason)
                   ("ERROR: Unable to start process. " + file.fileName() + ": " + reason + ".").toStdString())
             << c.what;
     }
+}
+
+// A start that reaches its time limit, the engine's exec held as on a share
+// that no longer answers, has no code reported: that report is read without
+// waiting for one, and execute() returns once the limit is over, with the
+// process object's reason. A read that waited would wait for good, as the
+// report's channel is open in this process too: the test then ends failed
+// long after the limit.
+TEST_F(TaskStartFailureTest, StartPastItsTimeLimitReturns)
+{
+    QTemporaryDir dir;
+    const QString engine = dir.filePath("engine");
+    ASSERT_TRUE(QFile::copy("/bin/true", engine));
+    HolliskTest::holdExecOf(QFile::encodeName(engine));
+    const auto release = qScopeGuard([] { HolliskTest::holdExecOf(QByteArray()); });
+    constexpr std::chrono::milliseconds kReturnsWithin{Task::kStartTimeoutMs + 60000};
+    std::promise<void> returned;
+    std::future<void> done = returned.get_future();
+    std::thread watchdog([&done, kReturnsWithin] {
+        if (done.wait_for(kReturnsWithin) != std::future_status::ready) {
+            std::fprintf(stderr, "FAIL! the start had not returned %lld ms after it began\n",
+                         static_cast<long long>(kReturnsWithin.count()));
+            std::fflush(nullptr);
+            std::_Exit(EXIT_FAILURE);
+        }
+    });
+    Task task(ExecutionCommand{engine, {}}, nullptr);
+    QSignalSpy finished(&task, &Task::executionFinished);
+    QElapsedTimer clock;
+    clock.start();
+    task.execute();
+    const qint64 tookMs = clock.elapsed();
+    returned.set_value();
+    watchdog.join();
+    // The limit, not another failure, ended the start.
+    EXPECT_GE(tookMs, Task::kStartTimeoutMs);
+    EXPECT_EQ(task.getState(), TaskState::FailedToStart);
+    EXPECT_EQ(finished.count(), 1);
+    const QString prefix = "ERROR: Unable to start process. " + engine + ": ";
+    EXPECT_TRUE(task.getErrorText().startsWith(prefix) && task.getErrorText().size() > prefix.size() + 1)
+        << task.getErrorText().toStdString();
 }

@@ -20,6 +20,8 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -68,13 +70,15 @@ private:
     std::string m_root;
 };
 
-// What asNobody returns where no mount namespace can be made at all.
+// What asNobody returns where PassablePaths tells that no mount namespace
+// can be made here at all; the checks have asked the system first
+// (mountNamespaceHere), so for them it is a fault.
 constexpr int kNoWayHere = 4;
 
 // Runs `check` as nobody in a child that applied `way` first: 0 when it
-// holds, 1 when not, 2 when the way could not be opened (kNoWayHere where it
-// cannot be here; `why` then tells why), 3 when the child could not become
-// nobody.
+// holds, 1 when not, 2 when the way could not be opened (kNoWayHere where
+// PassablePaths tells it cannot be here; `why` then tells why), 3 when the
+// child could not become nobody.
 int asNobody(HolliskTest::PassablePaths& way, uid_t uid, gid_t gid, const std::function<bool()>& check,
              std::string* why)
 {
@@ -119,6 +123,21 @@ std::vector<std::string> namesIn(const std::string& folder)
     }
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Whether a child of this process may make a mount namespace with mounts of
+// its own, asked of the system itself: the checks skip only where it may
+// not, never by what PassablePaths tells of a failure.
+bool mountNamespaceHere()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool made =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        ::_exit(made ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool systemMountsHold(const std::string& what)
@@ -167,12 +186,11 @@ TEST(PassablePaths, NobodyReachesThePathsAndNothingMore)
     // The folders above it too, where the checkout lies below a closed one.
     ASSERT_FALSE(way.closedFolders().empty());
     ASSERT_EQ(way.closedFolders().back(), closed);
+    if (!mountNamespaceHere())
+        GTEST_SKIP() << "nobody cannot pass " << closed << ", and no mount namespace can be made here";
     for (const Case& c : cases) {
         std::string why;
-        const int result = asNobody(way, uid, gid, c.check, &why);
-        if (result == kNoWayHere)
-            GTEST_SKIP() << "nobody cannot pass " << closed << ", and " << why;
-        EXPECT_EQ(result, 0) << c.what << why;
+        EXPECT_EQ(asNobody(way, uid, gid, c.check, &why), 0) << c.what << why;
     }
     EXPECT_FALSE(systemMountsHold("hollisk-passable")) << "a cover reached the system's mounts";
 }
@@ -191,11 +209,11 @@ TEST(PassablePaths, ClosedPathItselfStaysClosed)
     HolliskTest::PassablePaths way({closedPath, folder.scratch()}, nobody->pw_uid, nobody->pw_gid);
     ASSERT_FALSE(way.closedFolders().empty());
     EXPECT_EQ(way.closedFolders().back(), folder.closed());
+    if (!mountNamespaceHere())
+        GTEST_SKIP() << "nobody cannot pass " << folder.closed() << ", and no mount namespace can be made here";
     std::string why;
     const int result = asNobody(
         way, nobody->pw_uid, nobody->pw_gid, [&] { return opensForReading(closedPath + "/inner", EACCES); }, &why);
-    if (result == kNoWayHere)
-        GTEST_SKIP() << "nobody cannot pass " << folder.closed() << ", and " << why;
     EXPECT_EQ(result, 0) << why;
 }
 
@@ -212,12 +230,12 @@ TEST(PassablePaths, CoverThatFailsIsAFault)
     HolliskTest::PassablePaths way({folder.scratch()}, nobody->pw_uid, nobody->pw_gid);
     ASSERT_FALSE(way.closedFolders().empty());
     ASSERT_EQ(way.closedFolders().back(), folder.closed());
+    if (!mountNamespaceHere())
+        GTEST_SKIP() << "nobody cannot pass " << folder.closed() << ", and no mount namespace can be made here";
     fs::rename(folder.closed(), folder.closed() + "-gone");
     std::string why;
     const int result = asNobody(
         way, nobody->pw_uid, nobody->pw_gid, [] { return true; }, &why);
-    if (result == kNoWayHere)
-        GTEST_SKIP() << "nobody cannot pass " << folder.closed() << ", and " << why;
     EXPECT_EQ(result, 2);
     EXPECT_EQ(why, "no tmpfs could cover " + folder.closed() + " (" + std::strerror(ENOENT) + ")");
 }

@@ -1,14 +1,21 @@
 // Stopping the clean-up of Export/ while one removal is slow, as on a share
 // that hangs: Terminate, Cancel and closing the window answer at once, the
 // window can go at once, the removal under way ends by itself and nothing
-// is removed after it. A later Execute finishes the clean-up, and the
-// program ends cleanly with such a removal still under way.
+// is removed after it. A later Execute finishes the clean-up (of several
+// made meanwhile, the last one), and the program ends cleanly with such a
+// removal still under way. A clean-up whose every call is slow but
+// answers says nothing of a wait.
+//
+// "It did not wait" is told by the removal still under way after the
+// answer: the slow removal is held until the test lets it go, or for
+// kHeldAtMost, far longer than any check here takes.
 
 #include "dbinfo/utf8environment.h"
 #include "executionpagetestbase.h"
 #include "failingfilesystem.h"
 #include "largefolders.h"
 #include "removalwatch.h"
+#include "slowcalls.h"
 #include "tests/support/loopstallmeter.h"
 
 #include <QDir>
@@ -18,6 +25,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -29,21 +37,19 @@
 
 namespace {
 
-// Each removal this late; the clean-up would take a minute for the folder.
-constexpr std::chrono::milliseconds kSlowRemoval{2000};
+// How long a held removal waits at most for the test to let it go.
+constexpr std::chrono::milliseconds kHeldAtMost{60000};
 constexpr int kFiles = 30;
 // A clean-up that waits this long for one call says so.
 constexpr int kWaitToldAfterMs = 2000;
-// How long the window's event loop may go without a turn from the action on,
-// and how long destroying the window may take: 5 to 25 ms each, within the
-// 50 ms that cleanup_bench holds them to, but now and then over 150 ms on a
-// machine shared with builds. Waiting for the removal would take most of 2 s,
-// and each check also sees that removal still under way afterwards.
-#ifdef __SANITIZE_ADDRESS__
-constexpr double kAnswerBoundMs = 750;
-#else
-constexpr double kAnswerBoundMs = 250;
-#endif
+// How long the window's event loop may go without a turn from the action
+// on, and how long destroying the window may take: 5 to 25 ms each (their
+// speed is cleanup_bench's to hold), now and then a few hundred on a machine
+// shared with builds; waiting for the held removal would take kHeldAtMost.
+constexpr double kAnswerBoundMs = 5000;
+// How long what must follow (a removal let go ending, the walk's thread
+// ending) may take: only a fault takes it.
+constexpr int kSettleMs = 30000;
 
 // Runs the window's event loop for `ms`.
 void turnFor(int ms)
@@ -53,30 +59,41 @@ void turnFor(int ms)
     loop.exec();
 }
 
+// The threads of this program now.
+int threadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+}
+
 // What the removals of one test see, kept alive by each removal under way
 // so that one the test no longer waits for touches nothing of it.
-struct SlowRemovals
+struct HeldRemovals
 {
     std::atomic<int> begun{0};
-    // Set to end the slow removal before its time.
+    // Set to let the held removals go.
     std::atomic<bool> released{false};
-    // A slow removal's wait is over.
-    std::atomic<bool> slowWaitOver{false};
-    std::chrono::milliseconds slowness{kSlowRemoval};
+    // The first removal's hold is over.
+    std::atomic<bool> firstHeldOver{false};
+    // A removal began while the first one was held.
+    std::atomic<bool> overlapped{false};
 };
 
-std::shared_ptr<SlowRemovals> slowFirstRemoval(bool allSlow, std::chrono::milliseconds slowness = kSlowRemoval)
+// Holds the first removal (each one, for `allHeld`) until the test lets it
+// go, or for kHeldAtMost.
+std::shared_ptr<HeldRemovals> holdRemovals(bool allHeld)
 {
-    auto removals = std::make_shared<SlowRemovals>();
-    removals->slowness = slowness;
-    HolliskTest::watchRemovals([removals, allSlow](bool) {
+    auto removals = std::make_shared<HeldRemovals>();
+    HolliskTest::watchRemovals([removals, allHeld](bool) {
         const int number = ++removals->begun;
-        if (number != 1 && !allSlow)
+        if (number != 1 && !removals->firstHeldOver)
+            removals->overlapped = true;
+        if (number != 1 && !allHeld)
             return;
-        const auto until = std::chrono::steady_clock::now() + removals->slowness;
+        const auto until = std::chrono::steady_clock::now() + kHeldAtMost;
         while (!removals->released && std::chrono::steady_clock::now() < until)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        removals->slowWaitOver = true;
+        if (number == 1)
+            removals->firstHeldOver = true;
     });
     return removals;
 }
@@ -98,12 +115,12 @@ QStringList descriptorsIn(const QString& folder)
 // Ends the one slow removal while the program ends, after Qt's objects are
 // gone: destroyed after everything made once main() ran.
 std::atomic<bool> releaseAtTheEnd{false};
-std::atomic<SlowRemovals*> removalsToRelease{nullptr};
+std::atomic<HeldRemovals*> removalsToRelease{nullptr};
 struct ReleaseAtTheEnd
 {
     ~ReleaseAtTheEnd()
     {
-        SlowRemovals* removals = removalsToRelease;
+        HeldRemovals* removals = removalsToRelease;
         if (!releaseAtTheEnd || !removals)
             return;
         removals->released = true;
@@ -137,6 +154,7 @@ private Q_SLOTS:
     void stoppingAnswersAtOnce();
     void executeAgainRightAfterTerminate_data();
     void executeAgainRightAfterTerminate();
+    void slowCallsThatAnswerAreNoWait();
     void programEndsDuringASlowRemoval_data();
     void programEndsDuringASlowRemoval();
 
@@ -160,6 +178,8 @@ private:
     QString m_projectPath;
     QString m_reports;
     std::unique_ptr<QTemporaryDir> m_noEngine;
+    // Before the first Execute: the clean-up's thread is not among them.
+    int m_threadsBeforeExecute = 0;
 };
 
 void CleanupStopTest::cleanup()
@@ -178,15 +198,16 @@ bool CleanupStopTest::executeIntoASlowRemoval()
     m_fixture->useEngineFrom(m_noEngine->path());
     if (!m_fixture->walkTo(BasePage::SummaryPageId))
         return false;
+    m_threadsBeforeExecute = threadCount();
     m_fixture->window->next();
-    return page()->isCleaning() && QTest::qWaitFor([] { return HolliskTest::removalsUnderWay() == 1; }, 5000);
+    return page()->isCleaning() && QTest::qWaitFor([] { return HolliskTest::removalsUnderWay() == 1; }, kSettleMs);
 }
 
-// Each way to stop, while the first removal is 2 s late: the window turns
-// again within the bound and can be destroyed at once, both while that
-// removal is still under way; afterwards the folder holds all but that one
-// file, no removal began after the stop, and no descriptor of the clean-up
-// is left open.
+// Each way to stop, while the first removal is held: the window turns again
+// and can be destroyed, both while that removal is still under way; once it
+// is let go, it ends, the clean-up's thread ends after it, the folder holds
+// all but that one file, no removal began after the stop, and no descriptor
+// of the clean-up is left open.
 
 void CleanupStopTest::stoppingAnswersAtOnce_data()
 {
@@ -201,7 +222,7 @@ void CleanupStopTest::stoppingAnswersAtOnce_data()
 void CleanupStopTest::stoppingAnswersAtOnce()
 {
     QFETCH(QString, action);
-    const std::shared_ptr<SlowRemovals> removals = slowFirstRemoval(true);
+    const std::shared_ptr<HeldRemovals> removals = holdRemovals(true);
     QVERIFY(executeIntoASlowRemoval());
     const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
     QVERIFY(!descriptorsIn(exportPath).isEmpty());
@@ -235,8 +256,9 @@ void CleanupStopTest::stoppingAnswersAtOnce()
     turnFor(200);
     const double stallMs = meter.stop();
     disconnect(startAtTheEnd);
-    QVERIFY2(stallMs < kAnswerBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+    // An answer that waited for the removal would find it over.
     QCOMPARE(HolliskTest::removalsUnderWay(), 1);
+    QVERIFY2(stallMs < kAnswerBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
     if (m_fixture->window) {
         if (action == QLatin1String("Terminate")) {
             QVERIFY2(log().endsWith(QLatin1String("the assessment was not started.")), qPrintable(log()));
@@ -249,72 +271,74 @@ void CleanupStopTest::stoppingAnswersAtOnce()
         clock.start();
         m_fixture->window.reset();
         const double destroyMs = double(clock.nsecsElapsed()) / 1e6;
-        QVERIFY2(destroyMs < kAnswerBoundMs, qPrintable(QStringLiteral("destroying took %1 ms").arg(destroyMs)));
         QCOMPARE(HolliskTest::removalsUnderWay(), 1);
+        QVERIFY2(destroyMs < kAnswerBoundMs, qPrintable(QStringLiteral("destroying took %1 ms").arg(destroyMs)));
     }
 
-    // The removal under way ends by itself; nothing follows it.
-    QTRY_COMPARE_WITH_TIMEOUT(HolliskTest::removalsUnderWay(), 0, 2 * int(kSlowRemoval.count()));
-    QTRY_VERIFY_WITH_TIMEOUT(descriptorsIn(exportPath).isEmpty(), 2000);
-    QTest::qWait(100);
+    // Let go, the removal under way ends by itself, and the walk's thread
+    // after it; nothing follows it.
+    QVERIFY(!removals->firstHeldOver);
+    removals->released = true;
+    QTRY_COMPARE_WITH_TIMEOUT(HolliskTest::removalsUnderWay(), 0, kSettleMs);
+    QTRY_VERIFY_WITH_TIMEOUT(descriptorsIn(exportPath).isEmpty(), kSettleMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(threadCount() <= m_threadsBeforeExecute, qPrintable(QString::number(threadCount())),
+                              kSettleMs);
     QCOMPARE(begunAtTheStop, 1);
     QCOMPARE(removals->begun.load(), begunAtTheStop);
     QCOMPARE(HolliskTest::filesBelow(m_reports), kFiles - 1);
 }
 
 // Execute again right after Terminate, while the stopped clean-up's removal
-// of Export/engine_output.log is still late before its call: the new
+// of Export/engine_output.log is still held before its call: the new
 // clean-up begins only once that removal has returned, so it never meets the
-// file the new run writes under that name, and the rest goes. Where that
-// takes longer than about 2 s, the page says what it waits for, and
-// Terminate stops the wait at once.
+// file the new run writes under that name, and the rest goes. Of several
+// Executes made meanwhile, each but the last terminated, the last one runs.
+// Where the wait takes longer than about 2 s, the page says what it waits
+// for, and Terminate stops the wait at once.
 
 void CleanupStopTest::executeAgainRightAfterTerminate_data()
 {
-    QTest::addColumn<int>("lateMs");
+    QTest::addColumn<int>("executes");
+    QTest::addColumn<bool>("heldPastTheNote");
     QTest::addColumn<bool>("terminateTheWait");
-    QTest::newRow("the stopped removal 1 s late") << 1000 << false;
-    QTest::newRow("the stopped removal 3 s late, told") << 3000 << false;
-    QTest::newRow("the stopped removal 3 s late, told, the wait terminated") << 3000 << true;
+    QTest::newRow("the stopped removal let go at once") << 2 << false << false;
+    QTest::newRow("the stopped removal held past 2 s, told") << 2 << true << false;
+    QTest::newRow("the stopped removal held past 2 s, told, the wait terminated") << 2 << true << true;
+    QTest::newRow("a third Execute after two Terminates") << 3 << false << false;
+    QTest::newRow("a third Execute after two Terminates, held past 2 s, told") << 3 << true << false;
 }
 
 void CleanupStopTest::executeAgainRightAfterTerminate()
 {
-    QFETCH(int, lateMs);
+    QFETCH(int, executes);
+    QFETCH(bool, heldPastTheNote);
     QFETCH(bool, terminateTheWait);
     const QString outputLog = m_fixture->projectFile(QStringLiteral("Export/engine_output.log"));
     QVERIFY(QDir().mkpath(m_reports));
     QVERIFY(touch(outputLog));
-    // The first removal is late before its call; a removal that begins while
-    // it is under way is the new clean-up meeting it.
-    const std::shared_ptr<SlowRemovals> removals = slowFirstRemoval(false, std::chrono::milliseconds(lateMs));
-    auto overlapped = std::make_shared<std::atomic<bool>>(false);
-    HolliskTest::watchRemovals([removals, overlapped](bool) {
-        const int number = ++removals->begun;
-        if (number > 1) {
-            if (!removals->slowWaitOver)
-                *overlapped = true;
-            return;
-        }
-        std::this_thread::sleep_for(removals->slowness);
-        removals->slowWaitOver = true;
-    });
+    // The first removal is held before its call; a removal that begins while
+    // it is held is a new clean-up meeting it.
+    const std::shared_ptr<HeldRemovals> removals = holdRemovals(false);
     QVERIFY(executeIntoASlowRemoval());
 
     HolliskTest::LoopStallMeter meter;
     meter.start();
-    QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
-    QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
-    m_fixture->window->back();
     QElapsedTimer clock;
-    clock.start();
-    m_fixture->window->next();
-    QVERIFY(!removals->slowWaitOver);
+    for (int execute = 2; execute <= executes; ++execute) {
+        QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
+        QVERIFY(!page()->isCleaning());
+        QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
+        m_fixture->window->back();
+        clock.start();
+        m_fixture->window->next();
+        QVERIFY(page()->isCleaning());
+    }
+    QVERIFY(!removals->firstHeldOver);
     const QString note = QStringLiteral("Waiting for the clean-up stopped before to finish its last step, at \"%1\", "
                                         "before this one begins. Terminate stops the wait.")
                              .arg(QDir::toNativeSeparators(outputLog));
-    if (lateMs > kWaitToldAfterMs) {
-        QTRY_VERIFY2_WITH_TIMEOUT(log().contains(note), qPrintable(log()), 4 * lateMs);
+    if (heldPastTheNote) {
+        QTRY_VERIFY2_WITH_TIMEOUT(log().contains(note), qPrintable(log()), kSettleMs);
         QVERIFY2(clock.elapsed() >= kWaitToldAfterMs, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(page()->isCleaning());
         if (terminateTheWait) {
@@ -322,30 +346,66 @@ void CleanupStopTest::executeAgainRightAfterTerminate()
             QVERIFY(!page()->isCleaning());
             QVERIFY2(log().endsWith(QLatin1String("the assessment was not started.")), qPrintable(log()));
             const double stallMs = meter.stop();
+            QCOMPARE(HolliskTest::removalsUnderWay(), 1);
             QVERIFY2(stallMs < kAnswerBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
-            // The stopped removal ends by itself, and no removal follows it.
-            QTRY_VERIFY_WITH_TIMEOUT(removals->slowWaitOver.load(), 4 * lateMs);
-            QTRY_COMPARE(HolliskTest::removalsUnderWay(), 0);
-            QTest::qWait(200);
+            // Let go, the stopped removal ends by itself, and so does the
+            // clean-up's thread: no removal follows it.
+            removals->released = true;
+            QTRY_COMPARE_WITH_TIMEOUT(HolliskTest::removalsUnderWay(), 0, kSettleMs);
+            QTRY_VERIFY2_WITH_TIMEOUT(threadCount() <= m_threadsBeforeExecute,
+                                      qPrintable(QString::number(threadCount())), kSettleMs);
             QCOMPARE(removals->begun.load(), 1);
             QCOMPARE(HolliskTest::filesBelow(m_reports), kFiles);
             return;
         }
     }
-    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("can't be started")), 4 * kRunTimeoutMs);
     const double stallMs = meter.stop();
+    QCOMPARE(HolliskTest::removalsUnderWay(), 1);
     QVERIFY2(stallMs < kAnswerBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+    removals->released = true;
+    QTRY_VERIFY_WITH_TIMEOUT(log().contains(QLatin1String("can't be started")), kRunTimeoutMs);
     // The new run's file of the stopped removal's name stays once that
     // removal is over; the new clean-up began after it.
-    QTRY_VERIFY_WITH_TIMEOUT(removals->slowWaitOver.load(), 4 * lateMs);
-    QTRY_COMPARE(HolliskTest::removalsUnderWay(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(HolliskTest::removalsUnderWay(), 0, kSettleMs);
     QVERIFY(QFileInfo(outputLog).isFile());
-    QVERIFY(!overlapped->load());
+    QVERIFY(!removals->overlapped);
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY(!QFileInfo::exists(m_reports));
-    QVERIFY2(lateMs > kWaitToldAfterMs || !log().contains(QLatin1String("Waiting for")), qPrintable(log()));
+    QVERIFY2(heldPastTheNote || !log().contains(QLatin1String("Waiting for")), qPrintable(log()));
     // The stopped one's, the files, their folder and reports.
     QCOMPARE(removals->begun.load(), 1 + kFiles + 2);
+}
+
+// Every call of the clean-up 0.3 to 0.8 s late, as on a share far away
+// that answers each one (slowcalls.h): the clean-up takes many times the
+// note's 2 s in all, and one entry's look, check of its place and removal
+// take more than 2 s together, yet no call waits near 2 s, so the page says
+// nothing of a wait. Load lengthens the whole, which only makes the check
+// stronger; it would have to hold one call back by more than 1.2 s to
+// bring the note.
+void CleanupStopTest::slowCallsThatAnswerAreNoWait()
+{
+    HolliskTest::watchRemovals([](bool) { HolliskTest::waitAsASlowCall(); });
+    QVERIFY(QDir().mkpath(m_reports));
+    QVERIFY(touch(m_reports + QStringLiteral("/a.html")));
+    m_noEngine = std::make_unique<QTemporaryDir>();
+    m_fixture->useEngineFrom(m_noEngine->path());
+    QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
+    HolliskTest::slowEveryCall(true);
+    auto fast = qScopeGuard([] { HolliskTest::slowEveryCall(false); });
+    QElapsedTimer clock;
+    clock.start();
+    m_fixture->window->next();
+    QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
+    const qint64 tookMs = clock.elapsed();
+    const int calls = HolliskTest::slowCallsMade();
+    HolliskTest::slowEveryCall(false);
+    fast.dismiss();
+    QVERIFY2(log().contains(QLatin1String("can't be started")), qPrintable(log()));
+    QVERIFY(!QFileInfo::exists(m_reports));
+    QVERIFY2(tookMs > 4 * kWaitToldAfterMs, qPrintable(QStringLiteral("the clean-up took %1 ms").arg(tookMs)));
+    QVERIFY2(calls > 4 * kWaitToldAfterMs / HolliskTest::kSlowCallAtMostMs, qPrintable(QString::number(calls)));
+    QVERIFY2(!log().contains(QLatin1String("Waiting for")), qPrintable(log()));
 }
 
 // The program ends with Terminate's clean-up thread still in its slow
@@ -363,7 +423,6 @@ void CleanupStopTest::programEndsDuringASlowRemoval_data()
 void CleanupStopTest::programEndsDuringASlowRemoval()
 {
     QFETCH(bool, returnsAtTheEnd);
-    constexpr std::chrono::milliseconds kChildRemoval{60000};
     if (!HolliskTest::isChildRun()) {
         QElapsedTimer clock;
         clock.start();
@@ -375,11 +434,12 @@ void CleanupStopTest::programEndsDuringASlowRemoval()
             QVERIFY2(!run.output.contains(QLatin1String(report)), qPrintable(run.output));
         QVERIFY2(run.output.contains(QLatin1String("PASS   : CleanupStopTest::programEndsDuringASlowRemoval")),
                  qPrintable(run.output));
-        // Nothing waited for the removal, which would have lasted longer.
-        QVERIFY2(tookMs < kChildRemoval.count() / 2, qPrintable(QStringLiteral("the copy took %1 ms").arg(tookMs)));
+        // Nothing waited for the removal, held for kHeldAtMost: the copy
+        // takes a few seconds, on a busy machine some more.
+        QVERIFY2(tookMs < kHeldAtMost.count() / 2, qPrintable(QStringLiteral("the copy took %1 ms").arg(tookMs)));
         return;
     }
-    const std::shared_ptr<SlowRemovals> removals = slowFirstRemoval(true, kChildRemoval);
+    const std::shared_ptr<HeldRemovals> removals = holdRemovals(true);
     QVERIFY(executeIntoASlowRemoval());
     QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
     QVERIFY(!page()->isCleaning());

@@ -1,6 +1,11 @@
 // A share whose server never answers, mounted in Export/ or as Export/
 // itself (hungshare.h). Mounted in it, it is told without a call that
-// reaches it, kept and named, the rest goes, and the engine starts. As
+// reaches it, kept and named, the rest goes, and the engine starts. Each
+// guard that keeps the clean-up from asking it has a row where it alone
+// does: openat2 stopping at the mount (RESOLVE_NO_XDEV); where openat2 is
+// refused, the mount table, with statx refused too (fstatat asks the share);
+// and where the table cannot be read, statx's AT_STATX_DONT_SYNC with the
+// share's own device (the folder is not entered). As
 // Export/ itself, the clean-up waits for it: after about 2 s the page says
 // for which path, Terminate answers at once, and an Execute after it waits
 // for the stopped clean-up's call, told too, without a thread more for each.
@@ -11,6 +16,7 @@
 #include "executionpagetestbase.h"
 #include "hungshare.h"
 #include "largefolders.h"
+#include "mountidwithholding.h"
 #include "openat2refusal.h"
 #include "privatemounts.h"
 #include "tests/support/loopstallmeter.h"
@@ -65,23 +71,36 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        HolliskTest::refuseOpenat2As(0);
+        endRefusals();
         tearDownPageAndProject();
     }
 
     void shareInExportStays_data();
     void shareInExportStays();
     void exportOnAShareThatNeverAnswers();
+
+private:
+    static void endRefusals()
+    {
+        HolliskTest::refuseOpenat2As(0);
+        HolliskTest::refuseStatx(false);
+        HolliskTest::withholdMountTable(false);
+    }
 };
 
 void HungShareTest::shareInExportStays_data()
 {
     QTest::addColumn<QString>("where");
     QTest::addColumn<int>("refusal");
-    for (int refusal : {0, 1, 2}) {
-        const char* how = HolliskTest::kOpenat2Refusals[refusal].rowSuffix;
-        QTest::addRow("at reports/share%s", how) << "reports/share" << refusal;
-        QTest::addRow("at reports/x/y/share%s", how) << "reports/x/y/share" << refusal;
+    QTest::addColumn<bool>("statxRefused");
+    QTest::addColumn<bool>("tableWithheld");
+    for (const char* where : {"reports/share", "reports/x/y/share"}) {
+        for (int refusal : {0, 1, 2}) {
+            QTest::addRow("at %s%s", where, HolliskTest::kOpenat2Refusals[refusal].rowSuffix)
+                << where << refusal << false << false;
+        }
+        QTest::addRow("at %s, openat2 and statx refused", where) << where << 1 << true << false;
+        QTest::addRow("at %s, openat2 refused, no mount table", where) << where << 1 << false << true;
     }
 }
 
@@ -89,6 +108,8 @@ void HungShareTest::shareInExportStays()
 {
     QFETCH(QString, where);
     QFETCH(int, refusal);
+    QFETCH(bool, statxRefused);
+    QFETCH(bool, tableWithheld);
     HOLLISK_ROW_IN_PRIVATE_MOUNTS();
     const QString exportPath = m_fixture->projectFile(QStringLiteral("Export"));
     const QString share = exportPath + QLatin1Char('/') + where;
@@ -105,6 +126,8 @@ void HungShareTest::shareInExportStays()
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
 
     HolliskTest::refuseOpenat2As(refusal);
+    HolliskTest::refuseStatx(statxRefused);
+    HolliskTest::withholdMountTable(tableWithheld);
     HolliskTest::LoopStallMeter meter;
     meter.start();
     QElapsedTimer clock;
@@ -113,7 +136,7 @@ void HungShareTest::shareInExportStays()
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, kRunTimeoutMs);
     const qint64 tookMs = clock.elapsed();
     const double stallMs = meter.stop();
-    HolliskTest::refuseOpenat2As(0);
+    endRefusals();
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY2(log().contains(QLatin1String("can't be started")), qPrintable(log()));
     // Never waited for: nothing of the clean-up said it waits.

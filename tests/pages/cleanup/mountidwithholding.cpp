@@ -14,6 +14,7 @@ namespace {
 std::atomic<bool> mountIdsWithheld{false};
 std::atomic<bool> fileHandlesWithheld{false};
 std::atomic<bool> mountTableWithheld{false};
+std::atomic<bool> statxRefused{false};
 
 bool isMountTable(const char* path)
 {
@@ -48,11 +49,20 @@ void HolliskTest::withholdMountTable(bool withheld)
     mountTableWithheld = withheld;
 }
 
+void HolliskTest::refuseStatx(bool refused)
+{
+    statxRefused = refused;
+}
+
 // These take the place of the C library's for this program.
 extern "C" int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* info) noexcept
 {
     using Call = int (*)(int, const char*, int, unsigned int, struct statx*);
     static const auto real = reinterpret_cast<Call>(::dlsym(RTLD_NEXT, "statx"));
+    if (statxRefused) {
+        errno = ENOSYS;
+        return -1;
+    }
     const int result = real(folder, path, flags, mask, info);
     if (result == 0 && mountIdsWithheld) {
         info->stx_mask &= ~unsigned(STATX_MNT_ID);

@@ -1,12 +1,14 @@
 // The counts the execution page shows, in English and in Russian, each in
 // its language's plural forms: the note on file systems mounted in Export/,
-// on the lines that came after Terminate, on a line cut short, and on lines
-// left out of the view. Rows that mount run in a mount namespace of their
+// on the lines that came after Terminate, on a line cut short, on lines
+// left out of the view, and on lines taken out at its top (with the output
+// log and without it). Rows that mount run in a mount namespace of their
 // own (privatemounts.h) and skip with the reason where there is none.
 
 #include "dbinfo/utf8environment.h"
 #include "executionpagetestbase.h"
 #include "largefolders.h"
+#include "pages/cleanup/exportfoldercleaner.h"
 #include "pages/outputlinelimiter.h"
 #include "tests/execution/runtestsupport.h"
 #include "tests/pages/cleanup/privatemounts.h"
@@ -17,6 +19,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTimer>
@@ -49,6 +52,7 @@ private:
     void afterEndNote(int lines, const QString& expected);
     void cutLineNote(int hidden, const QString& expected);
     void leftOutNote(int lines, const QString& expected);
+    void trimmedNote(int lines, const QString& expected, bool withOutputLog);
 };
 
 void CountTextsTest::countsInTheirPluralForms_data()
@@ -130,6 +134,23 @@ void CountTextsTest::countsInTheirPluralForms_data()
         "… здесь пропущено 5 строк: строки приходили быстрее, чем их можно показать; весь вывод ядра — в %1.");
     row("ru", "left out", 21,
         "… здесь пропущена 21 строка: строки приходили быстрее, чем их можно показать; весь вывод ядра — в %1.");
+
+    row("en", "trimmed", 1, "… 1 earlier line is no longer shown; the engine's whole output is in %1.");
+    row("en", "trimmed", 2, "… 2 earlier lines are no longer shown; the engine's whole output is in %1.");
+    row("en", "trimmed", 5, "… 5 earlier lines are no longer shown; the engine's whole output is in %1.");
+    row("en", "trimmed", 21, "… 21 earlier lines are no longer shown; the engine's whole output is in %1.");
+    row("ru", "trimmed", 1, "… 1 более ранняя строка больше не показана; весь вывод ядра — в %1.");
+    row("ru", "trimmed", 2, "… 2 более ранние строки больше не показаны; весь вывод ядра — в %1.");
+    row("ru", "trimmed", 5, "… 5 более ранних строк больше не показано; весь вывод ядра — в %1.");
+    row("ru", "trimmed", 21, "… 21 более ранняя строка больше не показана; весь вывод ядра — в %1.");
+    row("en", "trimmed, no output log", 1, "… 1 earlier line is no longer shown.");
+    row("en", "trimmed, no output log", 2, "… 2 earlier lines are no longer shown.");
+    row("en", "trimmed, no output log", 5, "… 5 earlier lines are no longer shown.");
+    row("en", "trimmed, no output log", 21, "… 21 earlier lines are no longer shown.");
+    row("ru", "trimmed, no output log", 1, "… 1 более ранняя строка больше не показана.");
+    row("ru", "trimmed, no output log", 2, "… 2 более ранние строки больше не показаны.");
+    row("ru", "trimmed, no output log", 5, "… 5 более ранних строк больше не показано.");
+    row("ru", "trimmed, no output log", 21, "… 21 более ранняя строка больше не показана.");
 }
 
 void CountTextsTest::countsInTheirPluralForms()
@@ -155,6 +176,8 @@ void CountTextsTest::countsInTheirPluralForms()
         afterEndNote(count, expected);
     else if (note == QLatin1String("cut line"))
         cutLineNote(count, expected);
+    else if (note.startsWith(QLatin1String("trimmed")))
+        trimmedNote(count, expected, note == QLatin1String("trimmed"));
     else
         leftOutNote(count, expected);
 }
@@ -240,6 +263,50 @@ void CountTextsTest::leftOutNote(int lines, const QString& expected)
     limiter.append(QStringLiteral("last\n"));
     const QString note = expected.isEmpty() ? QString() : expected.arg(file) + QLatin1Char('\n');
     QCOMPARE(document.toPlainText(), QStringLiteral("first\n") + note + QStringLiteral("last\n"));
+}
+
+// The view takes out `lines` lines at its top: the engine's line, not
+// ended, and those fed after it, then a page's paragraph of 512 Ki
+// characters, no line of output, then 1,000 lines of 4,000 characters.
+// Past the view's bound of 4 MiB it keeps the last 3.75 MiB, which end
+// before the paragraph: the lines before it go with it, and no more goes
+// after. The page's own paragraphs among the output are few and short; the
+// clean-up's note on a wait, given a long path, stands in for one. Without
+// the output log (a folder has its name) the note names no file.
+void CountTextsTest::trimmedNote(int lines, const QString& expected, bool withOutputLog)
+{
+    constexpr int kParagraphPath = 512 * 1024;
+    constexpr int kLongLines = 1000;
+    if (!withOutputLog)
+        QVERIFY(QDir().mkpath(m_fixture->projectFile(QStringLiteral("Export/engine_output.log"))));
+    StandinModeGuard mode("partial-line");
+    QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
+    QTRY_VERIFY_WITH_TIMEOUT(log().endsWith(QLatin1String("trace line 1")), kRunTimeoutMs);
+    // The last of them open too: a line ended before the paragraph would
+    // leave its end's empty line above it.
+    for (int i = 2; i <= lines; ++i)
+        feed(QStringLiteral("\nline %1").arg(i));
+    auto* cleaner = page()->findChild<ExportFolderCleaner*>();
+    QVERIFY(cleaner);
+    Q_EMIT cleaner->waiting(QStringLiteral("/far away").repeated(kParagraphPath / 9), false);
+    const QString longLine = QString(OutputLineLimiter::kMaxShownLength, QLatin1Char('x')) + QLatin1Char('\n');
+    for (int i = 0; i < kLongLines; i += 50) {
+        feed(longLine.repeated(50));
+        QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
+    }
+    const QString started =
+        QTextDocumentFragment::fromHtml(QCoreApplication::translate("ExecutionPage", "<br><b>Process started.</b><br>"))
+            .toPlainText()
+            .trimmed();
+    QTextBlock block = page()->logWindow->document()->begin();
+    while (block.isValid() && !block.text().contains(started))
+        block = block.next();
+    QVERIFY(block.isValid() && block.next().isValid());
+    const QTextBlock note = block.next();
+    QCOMPARE(note.text(), withOutputLog ? expected.arg(QDir::toNativeSeparators(outputLogPath())) : expected);
+    // All the long lines are still shown, right after the note.
+    const QString view = log();
+    QCOMPARE(view.mid(note.position() + note.length()), longLine.repeated(kLongLines));
 }
 
 QTEST_MAIN(CountTextsTest)
