@@ -48,13 +48,13 @@ QString EventHandlerQObject::test(unsigned short port)
     return QString();
 }
 
-QString EventHandlerQObject::start(unsigned short port)
+QString EventHandlerQObject::start(unsigned short port, std::chrono::milliseconds receiveTimeout)
 {
     if (thread)
         return tr("The event system was already started.");
     thread = new QThread(this);
     try {
-        worker = new Worker(port);
+        worker = new Worker(port, receiveTimeout);
     } catch (const std::exception& error) {
         return QString::fromUtf8(error.what());
     }

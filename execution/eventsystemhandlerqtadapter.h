@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <chrono>
+
 #include "execution/progresseventhandler.h"
 #include "execution/reporteventhandler.h"
 
@@ -26,8 +28,13 @@ public:
     static QString test(unsigned short port);
     // Starts listening; empty on success, else the bind error's text. The port
     // can be taken between test and start, so a failure here is an ordinary
-    // result, never an exception. Call at most once.
-    QString start(unsigned short port);
+    // result, never an exception. Call at most once. `receiveTimeout` is the
+    // longest wait of one receive when nothing arrives; a stop ends the wait
+    // at once (tests make it long, so that waiting for it cannot pass
+    // unseen).
+    QString start(unsigned short port, std::chrono::milliseconds receiveTimeout = kReceiveTimeout);
+
+    static constexpr std::chrono::milliseconds kReceiveTimeout{2000};
 
 Q_SIGNALS:
     void operate();

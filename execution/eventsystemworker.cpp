@@ -8,9 +8,10 @@
 
 namespace YvQtInterlayers::EventSystem {
 
-Worker::Worker(unsigned short port, QObject* parent)
+Worker::Worker(unsigned short port, std::chrono::milliseconds receiveTimeout, QObject* parent)
     : QObject(parent)
     , receiver(port)
+    , receiveTimeout(receiveTimeout)
 {
     receiver.registerEventCreator(std::make_shared<ProgressEventCreator>());
     receiver.registerEventCreator(std::make_shared<TORLUEventCreator_ReportToWizzard>());
@@ -30,7 +31,7 @@ void Worker::doWork()
 {
     try {
         while (!stop.load())
-            receiver.receive(std::chrono::milliseconds(kReceiveTimeoutMs));
+            receiver.receive(receiveTimeout);
     } catch (const std::exception& error) {
         // Bad datagrams are skipped inside the receiver; what arrives here is a
         // socket failure, which ends listening for this run.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 
 #include <QObject>
 #include <QString>
@@ -17,10 +18,9 @@ class Worker : public QObject
     Q_OBJECT
 public:
     // Binds the port; raises the receiver's bind error (boost::system::system_error).
-    explicit Worker(unsigned short port, QObject* parent = nullptr);
-
-    // The longest wait of one receive when nothing arrives; a stop ends the wait at once.
-    static constexpr int kReceiveTimeoutMs = 2000;
+    // `receiveTimeout` is the longest wait of one receive when nothing
+    // arrives; a stop ends the wait at once.
+    Worker(unsigned short port, std::chrono::milliseconds receiveTimeout, QObject* parent = nullptr);
 
 Q_SIGNALS:
     void progressEventRecieved(ProgressEventPtr e);
@@ -36,6 +36,7 @@ private:
     // Destroyed before the QObject part, so the handlers (owned by the receiver's
     // list, children of this object) leave the child list before it is deleted.
     SocketEventReceiver receiver;
+    const std::chrono::milliseconds receiveTimeout;
     std::atomic<bool> stop{false};
 };
 

@@ -11,16 +11,20 @@
 //   hang        print a line and wait until killed
 //   partial-line  write "trace line 1" without a line end and wait until
 //               killed
-//   slow        the normal run, pausing DUNMERE_STANDIN_DELAY_MS (200) per line
-//   split-utf8  write one multi-byte UTF-8 character in two writes
-//   stdio-order write to stdout, stderr and stdout again, pausing in between
+//   slow        the normal run, pausing DUNMERE_STANDIN_DELAY_MS (200) per line,
+//               each line written once the reader has taken the one before
+//   split-utf8  write one multi-byte UTF-8 character in two writes, the
+//               second once the reader has taken the first
+//   stdio-order write to stdout, stderr and stdout again, each once the
+//               reader has taken the one before
 //   flood:N     send N progress events to /EVENTPORT as fast as it can (the
 //               values 1/N, 2/N, ... up to exactly 1.0), all made before the
 //               first is sent; report the time taken and exit; for the event
 //               throughput benchmark
 //   crash-midway the normal run up to its first object group, then die by a signal
 //   invalid-utf8 the normal run, preceded by a line of bytes that are no UTF-8
-//   split-total  the normal run, each "Total:" line written in two pieces
+//   split-total  the normal run, each "Total:" line written in two pieces,
+//                the second once the reader has taken the first
 //   list-fds     first a line "open descriptor N: target" for every descriptor
 //                it was started with ("(listing)" for the one it reads them
 //                through), then the normal run
@@ -44,7 +48,7 @@
 //                first N bytes (for a negative N all but the last -N), ending
 //                well
 //   split-progress  the normal run, each progress marker written in two
-//                pieces with a pause between them
+//                pieces, the second once the reader has taken the first
 //   helper:HOW:END  start a helper process that waits until killed, print the
 //                line "Dunmere stand-in: process P started child C", then end
 //                as END says: "exit:N", "crash" or "hang". HOW is a comma list:
@@ -97,8 +101,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -136,6 +142,21 @@ void sleepMs(int ms)
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// Returns once the reader of the pipe `fd` has taken all that was written to
+// it, so that what is written next comes in a read of its own, whatever the
+// load on the machine; at once when `fd` is no pipe. A reader that takes
+// nothing for a minute is waited for no longer.
+void waitUntilRead(int fd)
+{
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode))
+        return;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    int unread = 0;
+    while (::ioctl(fd, FIONREAD, &unread) == 0 && unread > 0 && std::chrono::steady_clock::now() < end)
+        sleepMs(1);
+}
+
 // Unbuffered, so every write reaches the pipe as written.
 void writeAll(int fd, const QByteArray& bytes)
 {
@@ -153,8 +174,10 @@ void writeAll(int fd, const QByteArray& bytes)
 void out(const QString& line)
 {
     writeAll(STDOUT_FILENO, line.toUtf8() + '\n');
-    if (g_lineDelayMs > 0)
+    if (g_lineDelayMs > 0) {
+        waitUntilRead(STDOUT_FILENO);
         sleepMs(g_lineDelayMs);
+    }
 }
 
 void err(const QString& line)
@@ -384,7 +407,7 @@ void progressMarker(const QString& marker)
     // Cut inside the number, so only the two pieces together make a marker.
     const qsizetype cut = marker.indexOf(QLatin1Char(':')) + 3;
     writeAll(STDOUT_FILENO, marker.left(cut).toUtf8());
-    sleepMs(150);
+    waitUntilRead(STDOUT_FILENO);
     writeAll(STDOUT_FILENO, marker.mid(cut).toUtf8() + '\n');
 }
 
@@ -440,7 +463,7 @@ int runAssessment(const Switches& switches)
             // Cut inside the item, so only the two pieces together make it.
             const qsizetype cut = line.indexOf(QLatin1Char('(')) - 2;
             writeAll(STDOUT_FILENO, line.left(cut).toUtf8());
-            sleepMs(150);
+            waitUntilRead(STDOUT_FILENO);
             writeAll(STDOUT_FILENO, line.mid(cut).toUtf8() + '\n');
         } else {
             out(line);
@@ -878,15 +901,15 @@ int main(int argc, char* argv[])
     if (mode == QLatin1String("split-utf8")) {
         // U+20AC (three bytes), cut after its first byte.
         writeAll(STDOUT_FILENO, QByteArray("price: \xE2"));
-        sleepMs(300);
+        waitUntilRead(STDOUT_FILENO);
         writeAll(STDOUT_FILENO, QByteArray("\x82\xAC 5\n"));
         return 0;
     }
     if (mode == QLatin1String("stdio-order")) {
         out(QStringLiteral("stdout 1"));
-        sleepMs(200);
+        waitUntilRead(STDOUT_FILENO);
         err(QStringLiteral("stderr 2"));
-        sleepMs(200);
+        waitUntilRead(STDERR_FILENO);
         out(QStringLiteral("stdout 3"));
         return 0;
     }

@@ -320,8 +320,8 @@ void RunControllerTest::runToTheEndWithEvents()
     QCOMPARE(ended.first().exitStatus, TaskExitStatus::NormalExit);
     QVERIFY(ended.first().errorText.isEmpty());
     // Events arrive over UDP on their own thread; the last ones may trail the exit.
-    QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.progress.isEmpty() && m_watcher.progress.last() == 1.0, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(m_watcher.reports.size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.progress.isEmpty() && m_watcher.progress.last() == 1.0, kRunTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_watcher.reports.size(), 1, kRunTimeoutMs);
     QVERIFY(m_watcher.reports.first().contains(QLatin1String("orders")));
 }
 
@@ -344,7 +344,7 @@ void RunControllerTest::twoRunsReportOnce()
                 QSKIP(kEventPortsHeldElsewhere);
         }
         QTRY_COMPARE_WITH_TIMEOUT(m_watcher.finished, 1, kRunTimeoutMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_watcher.progress.count(1.0), 2, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_watcher.progress.count(1.0), 2, kRunTimeoutMs);
         QTest::qWait(200); // room for any doubled delivery to show
         const QString output = m_watcher.allOutput();
         QCOMPARE(output.count(QLatin1String("Assessment finished.")), 1);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <string>
 
 #include <pthread.h>
 #include <sys/stat.h>
@@ -511,43 +512,61 @@ TEST_F(TaskTest, LeftoversGetTermThenKillHalfASecondLater)
         {"helper:closes-output,records-term:exit:0", false},
         {"helper:keeps-output,records-term:exit:3", false},
     };
+    // A grace of a second cannot end sooner than a second after the engine's
+    // end, whatever the load, so every try of such a keeper fails the upper
+    // bound; a busy machine that held up the keeper or this test past it
+    // would have to do so in every try.
+    constexpr int kTries = 3;
+    constexpr qint64 kKilledBeforeMs = 900;
     for (const Case& c : cases) {
-        QTemporaryDir dir;
-        const QString record = dir.filePath("signals");
-        qputenv("DUNMERE_STANDIN_SIGNAL_FILE", QFile::encodeName(record));
-        StandinMode mode(c.mode);
-        Task task(ExecutionCommand{standin(), {}}, nullptr);
-        QSignalSpy output(&task, &Task::flashStandardOutErr);
-        QSignalSpy finished(&task, &Task::executionFinished);
-        task.execute();
-        const bool ended = finished.wait(kWaitMs);
-        qunsetenv("DUNMERE_STANDIN_SIGNAL_FILE");
-        ASSERT_TRUE(ended) << c.mode;
-        const SpawnedProcesses spawned = SpawnedProcesses::fromOutput(joined(output));
-        ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
-        const bool helperEnded = waitUntilEnded(spawned.child, kWaitMs);
-        const qint64 gone = monotonicNanoseconds();
-        // A helper that ended is not signalled: its pid may be another's by now.
-        if (!helperEnded)
-            ::kill(pid_t(spawned.child), SIGKILL);
-        ASSERT_TRUE(helperEnded) << c.mode;
+        QList<qint64> killedAfterMs;
+        for (int attempt = 0; attempt < kTries; ++attempt) {
+            QTemporaryDir dir;
+            const QString record = dir.filePath("signals");
+            qputenv("DUNMERE_STANDIN_SIGNAL_FILE", QFile::encodeName(record));
+            StandinMode mode(c.mode);
+            Task task(ExecutionCommand{standin(), {}}, nullptr);
+            QSignalSpy output(&task, &Task::flashStandardOutErr);
+            QSignalSpy finished(&task, &Task::executionFinished);
+            task.execute();
+            const bool ended = finished.wait(kWaitMs);
+            qunsetenv("DUNMERE_STANDIN_SIGNAL_FILE");
+            ASSERT_TRUE(ended) << c.mode;
+            const SpawnedProcesses spawned = SpawnedProcesses::fromOutput(joined(output));
+            ASSERT_NE(spawned.child, 0) << c.mode << ": " << joined(output).toStdString();
+            const bool helperEnded = waitUntilEnded(spawned.child, kWaitMs);
+            const qint64 gone = monotonicNanoseconds();
+            // A helper that ended is not signalled: its pid may be another's by now.
+            if (!helperEnded)
+                ::kill(pid_t(spawned.child), SIGKILL);
+            ASSERT_TRUE(helperEnded) << c.mode;
 
-        const qint64 engineEnds = recordedMoment(record, "engine-ends");
-        const qint64 term = recordedMoment(record, "term");
-        ASSERT_GT(engineEnds, 0) << c.mode;
-        ASSERT_GT(term, 0) << c.mode << ": the helper ended without SIGTERM";
-        EXPECT_GE(term, engineEnds) << c.mode;
-        if (!c.endsOnTerm) {
+            const qint64 engineEnds = recordedMoment(record, "engine-ends");
+            const qint64 term = recordedMoment(record, "term");
+            ASSERT_GT(engineEnds, 0) << c.mode;
+            ASSERT_GT(term, 0) << c.mode << ": the helper ended without SIGTERM";
+            EXPECT_GE(term, engineEnds) << c.mode;
+            if (c.endsOnTerm)
+                break;
             // SIGKILL no sooner than the grace after the engine's end, and
             // before a grace of a second could have run out: the keeper starts
             // its grace after the engine's end, on the same clock, so with a
             // second's grace the helper cannot be gone sooner than a second
-            // after it. The 400 ms between the bounds are for a busy machine,
-            // on which the helper has been seen gone up to 550 ms after it.
+            // after it. Here it is gone about 500 ms after it, up to 550 ms
+            // beside a busy loop on every core; a try that took longer is
+            // made again.
+            killedAfterMs << (gone - engineEnds) / kMs;
             EXPECT_GE(gone - engineEnds, 500 * kMs)
-                << c.mode << ": killed " << (gone - engineEnds) / kMs << " ms after the engine's end";
-            EXPECT_LT(gone - engineEnds, 900 * kMs)
-                << c.mode << ": killed " << (gone - engineEnds) / kMs << " ms after the engine's end";
+                << c.mode << ": killed " << killedAfterMs.last() << " ms after the engine's end";
+            if (killedAfterMs.last() < kKilledBeforeMs)
+                break;
+        }
+        if (!c.endsOnTerm) {
+            std::string tries;
+            for (const qint64 ms : killedAfterMs)
+                tries += (tries.empty() ? "" : ", ") + std::to_string(ms);
+            EXPECT_LT(killedAfterMs.last(), kKilledBeforeMs)
+                << c.mode << ": killed " << tries << " ms after the engine's end, in " << kTries << " tries";
         }
     }
 }

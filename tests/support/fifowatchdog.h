@@ -2,7 +2,9 @@
 // For tests that put a FIFO where the wizard reads or writes a file: once its
 // patience runs out it keeps opening the FIFO's other ends, which ends an
 // open or read that waits there, so a wizard that does wait fails the test
-// instead of hanging it.
+// instead of hanging it. Such a wait has no end of its own; the patience is
+// far longer than the work it guards takes on a busy machine, so that only
+// a wait makes it run out.
 
 #include <QFile>
 #include <QString>
@@ -19,7 +21,7 @@ namespace HolliskTest {
 class FifoWatchdog
 {
 public:
-    explicit FifoWatchdog(const QString& path, std::chrono::milliseconds patience = std::chrono::seconds(5))
+    explicit FifoWatchdog(const QString& path, std::chrono::milliseconds patience = std::chrono::seconds(30))
         : m_path(QFile::encodeName(path))
         , m_thread([this, patience] { watch(patience); })
     {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -62,6 +63,13 @@ bool portIsFree(unsigned short port)
 {
     return HeldPort(port).bound();
 }
+
+// A receive's time-out that the tests of destroying give the adapter: a
+// destruction that waited for it would take half a minute, far longer than
+// a busy machine takes to end a thread, so that kAtOnceMs tells the two
+// apart.
+constexpr std::chrono::seconds kLongReceiveTimeout{30};
+constexpr qint64 kAtOnceMs = 10000;
 
 } // namespace
 
@@ -168,28 +176,36 @@ private Q_SLOTS:
 
     // The GUI thread destroys the adapter of the previous run when the next
     // one starts: that must not wait out the worker's receive time-out,
-    // however long the adapter has been listening.
+    // however long the adapter has been listening, also in a receive after
+    // the first (an event ended the first one).
     void destroyingDoesNotWaitForTheReceiveTimeOut_data()
     {
         QTest::addColumn<int>("listenedMs");
-        QTest::newRow("at once") << 0;
-        QTest::newRow("20 ms") << 20;
-        QTest::newRow("300 ms") << 300;
-        QTest::newRow("into the second receive") << 2500;
+        QTest::addColumn<bool>("afterAnEvent");
+        QTest::newRow("at once") << 0 << false;
+        QTest::newRow("20 ms") << 20 << false;
+        QTest::newRow("300 ms") << 300 << false;
+        QTest::newRow("in the receive after an event") << 0 << true;
     }
 
     void destroyingDoesNotWaitForTheReceiveTimeOut()
     {
         QFETCH(int, listenedMs);
+        QFETCH(bool, afterAnEvent);
         const unsigned short port = freePort();
         auto adapter = std::make_unique<EventHandlerQObject>();
-        QCOMPARE(adapter->start(port), QString());
+        QSignalSpy progress(adapter.get(), &EventHandlerQObject::progressEventRecieved);
+        QCOMPARE(adapter->start(port, kLongReceiveTimeout), QString());
+        if (afterAnEvent) {
+            QVERIFY(sendDatagram(port, zipped(R"({"type":"progress","data":{"progress":0.5,"pid":7}})")));
+            QTRY_COMPARE(progress.count(), 1);
+        }
         QTest::qWait(listenedMs);
         QElapsedTimer clock;
         clock.start();
         adapter.reset();
         const qint64 took = clock.elapsed();
-        QVERIFY2(took < 1000, qPrintable(QStringLiteral("destroying took %1 ms").arg(took)));
+        QVERIFY2(took < kAtOnceMs, qPrintable(QStringLiteral("destroying took %1 ms").arg(took)));
         QVERIFY(portIsFree(port));
     }
 
@@ -226,7 +242,7 @@ private Q_SLOTS:
         auto adapter = std::make_unique<EventHandlerQObject>();
         QString error;
         try {
-            error = adapter->start(port);
+            error = adapter->start(port, kLongReceiveTimeout);
         } catch (...) {
             QFAIL("start raised an exception into GUI code");
         }
@@ -234,7 +250,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         adapter.reset();
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(clock.elapsed() < kAtOnceMs);
     }
 
     void secondStartIsRefused()
@@ -246,10 +262,11 @@ private Q_SLOTS:
 
     void unstartedAdapterIsDestroyedAtOnce()
     {
+        // Nothing runs to wait for: a wait would be one without end.
         QElapsedTimer clock;
         clock.start();
         delete new EventHandlerQObject;
-        QVERIFY(clock.elapsed() < 1000);
+        QVERIFY(clock.elapsed() < kAtOnceMs);
     }
 
     void everyEnginePortTaken()

@@ -172,7 +172,8 @@ TEST_F(UdpTransport, QueuedBurstIsReceivedInOrder)
         std::this_thread::sleep_for(100ms);
         sender.send(std::make_shared<ProgressEvent>(0.25, 7));
     });
-    EXPECT_TRUE(receiver.receive(2000ms));
+    // Long enough for a sending thread that a busy machine starts late.
+    EXPECT_TRUE(receiver.receive(30s));
     late.join();
     EXPECT_EQ(lastProgress()->pid(), 7u);
 }
@@ -391,12 +392,14 @@ TEST_F(UdpTransport, UnpacedFloodOfMixedDatagramsLeavesTheReceiverWorking)
         done = true;
     });
     // Skipped datagrams also answer false, so only a full time-out after the
-    // flood means the socket is drained.
+    // flood means the socket is drained: a skip answers at once, and a
+    // receiving thread held up for as long as the time-out by a busy machine
+    // would take a skip for it.
     for (;;) {
         const bool floodOver = done.load();
         const auto start = std::chrono::steady_clock::now();
-        const bool got = receiver.receive(200ms);
-        if (floodOver && !got && std::chrono::steady_clock::now() - start >= 190ms)
+        const bool got = receiver.receive(2000ms);
+        if (floodOver && !got && std::chrono::steady_clock::now() - start >= 1900ms)
             break;
     }
     flood.join();
@@ -411,10 +414,12 @@ TEST_F(UdpTransport, UnpacedFloodOfMixedDatagramsLeavesTheReceiverWorking)
 // A stop must not wait out the receive's time-out, wherever the interrupt
 // meets the receiving thread: before its receive, while it waits, or while it
 // is starting one (the cancel can reach the socket before the receive does).
+// The time-out is long, so that a receive that waited for it takes far
+// longer than a busy machine can hold the thread up.
 TEST(UdpInterrupt, EndsTheReceiveWithoutWaitingForItsTimeOut)
 {
     using std::chrono::microseconds;
-    constexpr auto kTimeout = 2000ms;
+    constexpr auto kTimeout = 30s;
     struct Case
     {
         const char* when;

@@ -18,6 +18,7 @@
 #include "tests/execution/standin.h"
 #include "tests/support/loopstallmeter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -32,6 +33,7 @@
 #include <QScrollBar>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 #include <atomic>
@@ -39,6 +41,7 @@
 #include <chrono>
 #include <csignal>
 #include <iterator>
+#include <memory>
 #include <sys/resource.h>
 #include <thread>
 #include <unistd.h>
@@ -317,9 +320,15 @@ void ExportCleanupTest::deepChainUnderALowFileLimit()
 }
 
 // A clean-up that lasts goes on while the window answers, also where each
-// removal is slow: the event loop turns while the folder is still there.
-// Terminate stops it before the engine starts, and the next Execute
-// finishes it; closing the window stops it too.
+// removal is slow: the event loop turns while the folder is still there,
+// and while the clean-up waits at every 100th removal, the first among
+// them, until the window's event loop has turned. A window that waited for
+// the clean-up, or removed in its own thread, would not turn: that removal
+// gives up after kRunTimeoutMs and says so. So a wait for the clean-up
+// lasts far longer than the bound of the window's longest wait, and a busy
+// machine's stays far below it. Terminate stops it before the engine
+// starts, and the next Execute finishes it; closing the window stops it
+// too.
 
 void ExportCleanupTest::windowAnswersDuringALongCleanup_data()
 {
@@ -337,12 +346,39 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
 {
     QFETCH(QString, stop);
     QFETCH(int, slowMs);
-    constexpr double kStallBoundMs = 500;
+    constexpr double kStallBoundMs = 2000;
+    struct WindowTurns
+    {
+        std::atomic<int> turns{0};
+        std::atomic<int> removals{0};
+        std::atomic<bool> stopped{false};
+        std::atomic<bool> unanswered{false};
+    };
+    const auto window = std::make_shared<WindowTurns>();
+    QTimer turning;
+    connect(&turning, &QTimer::timeout, this, [window] { ++window->turns; });
+    turning.start(1);
+    const auto stopWaiting = qScopeGuard([window] { window->stopped = true; });
+    HolliskTest::watchRemovals([window, slowMs, windowThread = QThread::currentThread()](bool) {
+        if (QThread::currentThread() == windowThread) {
+            window->unanswered = true;
+        } else if (window->removals++ % 100 == 0 && !window->unanswered) {
+            const int seen = window->turns;
+            QDeadlineTimer patience(kRunTimeoutMs);
+            while (window->turns < seen + 2 && !window->stopped) {
+                if (patience.hasExpired()) {
+                    window->unanswered = true;
+                    break;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(slowMs));
+    });
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
     if (slowMs > 0) {
         // More entries than a window could wait for at this pace.
         QVERIFY(HolliskTest::makeWideFolder(reports, 1, 600));
-        HolliskTest::watchRemovals([slowMs](bool) { std::this_thread::sleep_for(std::chrono::milliseconds(slowMs)); });
     } else {
         QVERIFY(HolliskTest::makeWideFolder(reports, 20, 1000));
         QVERIFY(HolliskTest::makeFolderChain(reports + QStringLiteral("/deep"), 2000));
@@ -370,6 +406,7 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
         QVERIFY(!page()->isCleaning());
         // The removal under way at the stop ends by itself.
         QTRY_COMPARE(HolliskTest::removalsUnderWay(), 0);
+        QVERIFY2(!window->unanswered, "the window did not answer while the clean-up went on");
         const QStringList left = QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         QTest::qWait(100);
         QCOMPARE(QDir(reports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), left);
@@ -379,6 +416,7 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     const double stallMs = meter.stop();
     QVERIFY(thereAtTheFirstTurn);
+    QVERIFY2(!window->unanswered, "the window did not answer while the clean-up went on");
     QVERIFY2(stallMs < kStallBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
     QVERIFY(m_fixture->answers.messages.isEmpty());
     QVERIFY(page()->isComplete());

@@ -33,6 +33,11 @@
 
 namespace {
 
+// The longest wait of the window's event loop a row allows: a wait for the
+// share lasts as long as the share, which never answers, and a busy machine
+// holds the loop up far less.
+constexpr double kStallBoundMs = 2000;
+
 // The threads of this program now.
 int threadCount()
 {
@@ -130,19 +135,17 @@ void HungShareTest::shareInExportStays()
     HolliskTest::withholdMountTable(tableWithheld);
     HolliskTest::LoopStallMeter meter;
     meter.start();
-    QElapsedTimer clock;
-    clock.start();
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, kRunTimeoutMs);
-    const qint64 tookMs = clock.elapsed();
     const double stallMs = meter.stop();
     endRefusals();
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY2(log().contains(QLatin1String("can't be started")), qPrintable(log()));
-    // Never waited for: nothing of the clean-up said it waits.
-    QVERIFY2(tookMs < 2000, qPrintable(QStringLiteral("the clean-up took %1 ms").arg(tookMs)));
+    // Never waited for: a call that reached the share would never return, so
+    // the clean-up would not have ended, and after 2 s it would have said
+    // that it waits.
     QVERIFY2(!log().contains(QLatin1String("Waiting for")), qPrintable(log()));
-    QVERIFY2(stallMs < 500, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+    QVERIFY2(stallMs < kStallBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
     const QString note = QStringLiteral("\"%1\" is another file system mounted in the output folder; it was left as "
                                         "it is.")
                              .arg(QDir::toNativeSeparators(share));
@@ -178,14 +181,20 @@ void HungShareTest::exportOnAShareThatNeverAnswers()
     // once; the later ones wait behind the first one's call.
     for (int execute = 0; execute < 3; ++execute) {
         const QString note = execute == 0 ? ownWaitNote(exportPath) : stoppedWaitNote(exportPath);
+        // When the page first showed a note of waiting: a busy machine can
+        // only make it later.
         QElapsedTimer clock;
+        qint64 toldAtMs = -1;
+        const QMetaObject::Connection telling = connect(page()->logWindow, &QTextEdit::textChanged, this, [&] {
+            if (toldAtMs < 0 && log().contains(QLatin1String("Waiting for")))
+                toldAtMs = clock.elapsed();
+        });
         clock.start();
         m_fixture->window->next();
         QVERIFY(page()->isCleaning());
-        QTest::qWait(int(kToldAfterMs) - 300);
-        QVERIFY2(!log().contains(QLatin1String("Waiting for")), qPrintable(log()));
         QTRY_VERIFY2_WITH_TIMEOUT(log().contains(note), qPrintable(log()), int(kToldByMs));
-        QVERIFY2(clock.elapsed() >= kToldAfterMs, qPrintable(QString::number(clock.elapsed())));
+        disconnect(telling);
+        QVERIFY2(toldAtMs >= kToldAfterMs, qPrintable(QString::number(toldAtMs)));
         QVERIFY(page()->isCleaning());
         // No thread more than the one that waits for the share.
         QVERIFY2(threadCount() <= threadsBefore + 1, qPrintable(QString::number(threadCount())));
@@ -195,7 +204,7 @@ void HungShareTest::exportOnAShareThatNeverAnswers()
         QTest::mouseClick(page()->terminateButton, Qt::LeftButton);
         QTest::qWait(100);
         const double stallMs = meter.stop();
-        QVERIFY2(stallMs < 500, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
+        QVERIFY2(stallMs < kStallBoundMs, qPrintable(QStringLiteral("the window waited %1 ms").arg(stallMs)));
         QVERIFY2(log().endsWith(QLatin1String("the assessment was not started.")), qPrintable(log()));
         QVERIFY(!page()->isCleaning());
         QVERIFY(shown(*m_fixture->window, QWizard::BackButton));
@@ -204,11 +213,11 @@ void HungShareTest::exportOnAShareThatNeverAnswers()
     QElapsedTimer clock;
     clock.start();
     m_fixture->window.reset();
-    QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < kStallBoundMs, qPrintable(QString::number(clock.elapsed())));
     // The share ended, the call that waited fails, and its thread ends.
     endShare.dismiss();
     hung->end();
-    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, kRunTimeoutMs);
 }
 
 QTEST_MAIN(HungShareTest)

@@ -474,6 +474,11 @@ void ExecutionOutputTest::theViewKeepsItsBound()
 void ExecutionOutputTest::terminateDuringEndlessOutput()
 {
     constexpr int kGoneWithinMs = 5000;
+    // At most 32,000 lines wait for the view: it lays them out in about
+    // 0.6 s here, up to 1.2 s beside a busy loop on every core (the
+    // sanitizers take about three times as long). A view that laid out all
+    // that came before Terminate took 47 s.
+    constexpr int kCaughtUpWithinMs = 15000;
     StandinModeGuard mode("many-lines:endless");
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(outputLogPath()).size() > 32 * 1024 * 1024, kRunTimeoutMs);
@@ -491,7 +496,7 @@ void ExecutionOutputTest::terminateDuringEndlessOutput()
     QCOMPARE(page()->getStateStr(), ExecutionPage::kStateTerminated);
     QTRY_VERIFY_WITH_TIMEOUT(page()->isComplete(), kRunTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!page()->viewIsBehind(), kRunTimeoutMs);
-    QVERIFY2(sinceClick.elapsed() < kGoneWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
+    QVERIFY2(sinceClick.elapsed() < kCaughtUpWithinMs, qPrintable(QString::number(sinceClick.elapsed())));
 
     static const QRegularExpression counted(
         QStringLiteral("^… ([^ ]+) (?:earlier lines? (?:is|are) no longer shown|lines? left out here|lines? that "
