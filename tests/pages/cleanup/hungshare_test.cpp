@@ -185,7 +185,8 @@ void HungShareTest::exportOnAShareThatNeverAnswers()
         // only make it later.
         QElapsedTimer clock;
         qint64 toldAtMs = -1;
-        const QMetaObject::Connection telling = connect(page()->logWindow, &QTextEdit::textChanged, this, [&] {
+        QObject telling;
+        connect(page()->logWindow, &QTextEdit::textChanged, &telling, [&] {
             if (toldAtMs < 0 && log().contains(QLatin1String("Waiting for")))
                 toldAtMs = clock.elapsed();
         });
@@ -193,7 +194,6 @@ void HungShareTest::exportOnAShareThatNeverAnswers()
         m_fixture->window->next();
         QVERIFY(page()->isCleaning());
         QTRY_VERIFY2_WITH_TIMEOUT(log().contains(note), qPrintable(log()), int(kToldByMs));
-        disconnect(telling);
         QVERIFY2(toldAtMs >= kToldAfterMs, qPrintable(QString::number(toldAtMs)));
         QVERIFY(page()->isCleaning());
         // No thread more than the one that waits for the share.
