@@ -15,7 +15,7 @@ void ProcessEnd::closeDescriptorsLeft()
 {
     if (::close_range(STDERR_FILENO + 1, ~0U, 0) == 0)
         return;
-    // Before Linux 5.9: those /proc lists, read whole first, as each close changes the list.
+    // Before Linux 5.9: the list of /proc/self/fd, read whole first, as each close changes it.
     std::vector<int> open;
     if (DIR* list = ::opendir("/proc/self/fd")) {
         const int own = ::dirfd(list);
