@@ -26,7 +26,12 @@
 //                            entered (FolderMoveWatch)   walk again
 //   openat2 refused, no      `Export` by its name, and   as above                   as above
 //   folder watched           its depth in ".." from the
-//   (inotify's limits)       folder climbs to it
+//   (inotify's limits)       folder climbs to it; on a
+//                            bound folder (mountinfo's
+//                            root not "/") deeper than
+//                            2,048 levels, each name
+//                            from `Export` down is the
+//                            folder entered there
 //   openat2 refused, on a    the climb, as no watch      as in its mode             as in its mode
 //   network file system      sees another machine's
 //   (statfs of `Export`)     move
@@ -71,12 +76,21 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <vector>
 
 class ExportFolderWalk
 {
 public:
+    // Where `Export`'s mount is a bound folder and no folder is watched, a
+    // folder deeper than this below `Export` is checked by walking down to
+    // it, not by the climb: there each ".." costs as much as the folder is
+    // deep, each name on the way down the same. A climb of d levels took
+    // 2-3 ns times d squared up to 5,000 levels (more beyond), the walk down
+    // 5-6 µs a level: the walk down is the cheaper from about 2,000 on.
+    static constexpr size_t kDeepestClimb = 2048;
+
     // `projectPath`: the project directory in the system's encoding.
     explicit ExportFolderWalk(QByteArray projectPath);
     ~ExportFolderWalk();
@@ -234,6 +248,13 @@ private:
     bool isChildOf(int folder, size_t depth) const;
     // Whether `depth` times ".." from `folder` is `Export`.
     bool climbsToExport(int folder, size_t depth, int* error) const;
+    // Whether the first `depth` names of the path below `Export`, taken one
+    // at a time from it and no link followed, lead through the folders
+    // entered there.
+    bool walksDownFromExport(size_t depth, int* error);
+    // Whether `Export`'s mount shows a folder of its file system, not its
+    // root, so that the system checks each ".." against that folder.
+    bool exportOnBoundFolder();
     // A folder on the way has left its place: walks down from `Export` again
     // as far as the folders are still the ones entered, and goes on there;
     // when `Export` itself has left, nothing more is removed. `upWentElsewhere`:
@@ -261,6 +282,8 @@ private:
     quint64 m_exportMount = 0;
     // A move made there by another machine is told by no FolderMoveWatch.
     bool m_exportOnNetwork = false;
+    // Known once asked.
+    std::optional<bool> m_exportOnBoundFolder;
     DIR* m_listing = nullptr;
     // The listing since its start holds only ".", ".." and entries that stay.
     bool m_passEmpty = true;

@@ -304,6 +304,8 @@ bool ExportFolderWalk::inPlaceWithoutOpenat2(int folder, size_t depth, int* erro
     // system, where another machine's move is told by no watch.
     if (!m_exportOnNetwork && m_firstUnwatched >= depth)
         return !m_moves.moved();
+    if (depth > kDeepestClimb && exportOnBoundFolder())
+        return walksDownFromExport(depth, error);
     return climbsToExport(folder, depth, error);
 }
 
@@ -321,8 +323,9 @@ bool ExportFolderWalk::climbsToExport(int folder, size_t depth, int* error) cons
 {
     // Each ".." is the folder's true parent, never a link's: `depth` of them
     // from the folder lead to `Export` as long as no folder on the way has
-    // left its place below it. Cheap however deep, unlike looking up each
-    // name from the top for each removal.
+    // left its place below it. Cheap however deep on a file system's root;
+    // on a bound folder the system checks each ".." against the mount's
+    // root, at a cost that grows with the depth.
     char climb[PATH_MAX];
     constexpr size_t kMostSteps = (sizeof climb - 1) / 3;
     int at = -1;
@@ -346,4 +349,58 @@ bool ExportFolderWalk::climbsToExport(int folder, size_t depth, int* error) cons
     const bool same = isFolder(at, m_exportDevice, m_exportInode);
     ::close(at);
     return same;
+}
+
+bool ExportFolderWalk::walksDownFromExport(size_t depth, int* error)
+{
+    // Each name opened alone, none followed: a link or a file in a folder's
+    // place ends the walk (ENOTDIR), and so does a folder other than the one
+    // entered there. Unlike "..", each name costs the same however deep.
+    qsizetype wayLength = -1;
+    for (size_t level = 0; level < depth && wayLength < m_path.size(); ++level) {
+        const qsizetype slash = m_path.indexOf('/', wayLength + 1);
+        wayLength = slash < 0 ? m_path.size() : slash;
+    }
+    // Nor is a file system mounted on the way since it was entered: opening
+    // its root by name would let a network share be asked. The table, read
+    // anew, tells it without asking it.
+    m_mountTableRead = false;
+    if (mountTable().isOnTheWay(m_path.left(wayLength)))
+        return false;
+    const char* name = m_path.constData();
+    const char* const end = name + m_path.size();
+    char component[NAME_MAX + 1];
+    int at = m_export;
+    bool same = true;
+    for (size_t level = 0; same && level < depth; ++level) {
+        const auto* slash = static_cast<const char*>(std::memchr(name, '/', size_t(end - name)));
+        // A name as the listing gave it, never longer than NAME_MAX.
+        const size_t length = std::min(size_t((slash ? slash : end) - name), sizeof component - 1);
+        std::memcpy(component, name, length);
+        component[length] = '\0';
+        name = slash ? slash + 1 : end;
+        callBegins();
+        const int next = ::openat(at, component, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (at != m_export)
+            closeKeepingError(at);
+        at = next;
+        Look look{};
+        const int lookError = at < 0 ? errno : lookAt(at, "", AT_EMPTY_PATH, &look);
+        if (lookError != 0 && !meansLeft(lookError))
+            *error = lookError;
+        same = lookError == 0 && look.device == m_levels[level].device && look.inode == m_levels[level].inode &&
+               !onOtherMount(look);
+    }
+    if (at >= 0 && at != m_export)
+        ::close(at);
+    return same;
+}
+
+bool ExportFolderWalk::exportOnBoundFolder()
+{
+    // Where the table or `Export`'s mount cannot be told, taken as bound: the
+    // walk down is as sound as the climb, only slower on a file system's root.
+    if (!m_exportOnBoundFolder)
+        m_exportOnBoundFolder = !m_exportMountKnown || MountTable::rootOf(m_exportMount) != "/";
+    return *m_exportOnBoundFolder;
 }

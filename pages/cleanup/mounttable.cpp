@@ -51,14 +51,12 @@ int octal(char digit)
     return digit >= '0' && digit <= '7' ? digit - '0' : -1;
 }
 
-} // namespace
-
-QByteArray MountTable::mountPointOf(const QByteArray& line)
+// Field `index` (from 0) of one line of the table, its escapes undone: the
+// root and the mount point escape blanks, tabs, line ends and backslashes.
+QByteArray fieldOf(const QByteArray& line, int index)
 {
-    // "36 35 98:0 /root /mount/point options … - type source options": the
-    // fifth field, whose blanks, tabs, line ends and backslashes are escaped.
     qsizetype start = 0;
-    for (int field = 0; field < 4; ++field) {
+    for (int field = 0; field < index; ++field) {
         start = line.indexOf(' ', start);
         if (start < 0)
             return QByteArray();
@@ -67,22 +65,49 @@ QByteArray MountTable::mountPointOf(const QByteArray& line)
     qsizetype end = line.indexOf(' ', start);
     if (end < 0)
         end = line.size();
-    QByteArray point;
-    point.reserve(end - start);
+    QByteArray field;
+    field.reserve(end - start);
     for (qsizetype at = start; at < end; ++at) {
         if (line.at(at) == '\\' && at + 3 < end) {
             const int high = octal(line.at(at + 1));
             const int middle = octal(line.at(at + 2));
             const int low = octal(line.at(at + 3));
             if (high >= 0 && middle >= 0 && low >= 0) {
-                point.append(char(high * 64 + middle * 8 + low));
+                field.append(char(high * 64 + middle * 8 + low));
                 at += 3;
                 continue;
             }
         }
-        point.append(line.at(at));
+        field.append(line.at(at));
     }
-    return point;
+    return field;
+}
+
+} // namespace
+
+QByteArray MountTable::mountPointOf(const QByteArray& line)
+{
+    // "36 35 98:0 /root /mount/point options … - type source options".
+    return fieldOf(line, 4);
+}
+
+QByteArray MountTable::rootOf(quint64 mount)
+{
+    QByteArray table;
+    if (!readWhole("/proc/self/mountinfo", &table))
+        return QByteArray();
+    const QByteArray id = QByteArray::number(mount) + ' ';
+    qsizetype start = 0;
+    while (start < table.size()) {
+        qsizetype end = table.indexOf('\n', start);
+        if (end < 0)
+            end = table.size();
+        const QByteArray line = table.mid(start, end - start);
+        if (line.startsWith(id))
+            return fieldOf(line, 3);
+        start = end + 1;
+    }
+    return QByteArray();
 }
 
 bool MountTable::read(int folder)
@@ -112,4 +137,12 @@ bool MountTable::read(int folder)
 bool MountTable::isMountPoint(const QByteArray& relativePath) const
 {
     return std::binary_search(m_below.cbegin(), m_below.cend(), relativePath);
+}
+
+bool MountTable::isOnTheWay(const QByteArray& relativePath) const
+{
+    return std::any_of(m_below.cbegin(), m_below.cend(), [&relativePath](const QByteArray& point) {
+        return relativePath.startsWith(point) &&
+               (relativePath.size() == point.size() || relativePath.at(point.size()) == '/');
+    });
 }

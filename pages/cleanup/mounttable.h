@@ -16,6 +16,14 @@ public:
     bool read(int folder);
     // Whether `relativePath`, a path below that folder, is a mount point.
     bool isMountPoint(const QByteArray& relativePath) const;
+    // Whether it, or a folder on the way to it, is one.
+    bool isOnTheWay(const QByteArray& relativePath) const;
+
+    // The folder of its file system that the mount `mount` (statx's mount
+    // id) shows at its mount point: "/" for the file system's root, another
+    // for a bind mount of a folder (a container's "/" often is one). Empty
+    // when the table cannot be read or has no such mount.
+    static QByteArray rootOf(quint64 mount);
 
     // The mount point of one line of the table, its escapes (\040 for a
     // blank and the like) undone; empty when the line has none.

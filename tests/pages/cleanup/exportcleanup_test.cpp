@@ -11,7 +11,10 @@
 #include "filesystemtype.h"
 #include "largefolders.h"
 #include "openat2refusal.h"
+#include "pages/cleanup/exportfolderwalk.h"
+#include "pages/cleanup/mounttable.h"
 #include "pages/outputlinelimiter.h"
+#include "privatemounts.h"
 #include "removalwatch.h"
 #include "tests/execution/heldeventports.h"
 #include "tests/execution/runtestsupport.h"
@@ -40,11 +43,43 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <iterator>
 #include <memory>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
+
+namespace {
+
+// Where a row runs on a bound root, the levels of folders above those it
+// empties: more than the walk climbs by ".." there, so that each removal's
+// folder is checked by walking down to it from Export/.
+constexpr int kBelowTheClimb = 2100;
+static_assert(kBelowTheClimb > int(ExportFolderWalk::kDeepestClimb));
+
+// In this copy's own mount namespace, binds the temporary folder that holds
+// the project on itself: the project then lies below a mount whose root is
+// a folder of its file system, as in a container whose "/" is a bound folder.
+QString bindTemporaryFolder()
+{
+    const QByteArray temporary = QFile::encodeName(QDir::tempPath());
+    if (::mount(temporary.constData(), temporary.constData(), nullptr, MS_BIND, nullptr) != 0)
+        return QStringLiteral("binding %1: %2").arg(QDir::tempPath(), QString::fromLocal8Bit(std::strerror(errno)));
+    struct statx info
+    {
+    };
+    if (::statx(AT_FDCWD, temporary.constData(), 0, STATX_MNT_ID, &info) != 0 || !(info.stx_mask & STATX_MNT_ID))
+        return QStringLiteral("no mount id of %1").arg(QDir::tempPath());
+    const QByteArray root = MountTable::rootOf(info.stx_mnt_id);
+    return root.isEmpty() || root == "/"
+               ? QStringLiteral("the bound folder's root is \"%1\"").arg(QString::fromUtf8(root))
+               : QString();
+}
+
+} // namespace
 
 class ExportCleanupTest : public ExecutionPageTestBase
 {
@@ -273,22 +308,35 @@ void ExportCleanupTest::cleaningFollowsNoLink()
 // Export/reports goes with a file limit of 64, and the memory it takes
 // stays small: the walk keeps neither a folder open nor a path per level,
 // which would take 100 MB here. Also where openat2 is refused, whose checks
-// of each folder's place must not take each level's name in turn.
+// of each folder's place must not take each level's name in turn; and on a
+// bound root with no folder watched, a deeper chain whose checks walk down
+// from Export/ one name at a time, each folder opened and closed again.
 
 void ExportCleanupTest::deepChainUnderALowFileLimit_data()
 {
     QTest::addColumn<int>("refusal");
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<bool>("boundRoot");
     for (int refusal = 0; refusal < int(std::size(HolliskTest::kOpenat2Refusals)); ++refusal)
-        QTest::addRow("%s", refusal == 0 ? "openat2" : HolliskTest::kOpenat2Refusals[refusal].rowSuffix + 2) << refusal;
+        QTest::addRow("%s", refusal == 0 ? "openat2" : HolliskTest::kOpenat2Refusals[refusal].rowSuffix + 2)
+            << refusal << 1000 << false;
+    QTest::addRow("%s, 2,200 levels on a bound root", HolliskTest::kOpenat2Refusals[3].rowSuffix + 2)
+        << 3 << 2200 << true;
 }
 
 void ExportCleanupTest::deepChainUnderALowFileLimit()
 {
     QFETCH(int, refusal);
-    constexpr int kDepth = 1000;
+    QFETCH(int, depth);
+    QFETCH(bool, boundRoot);
+    if (boundRoot) {
+        HOLLISK_ROW_IN_PRIVATE_MOUNTS();
+        const QString notBound = bindTemporaryFolder();
+        QVERIFY2(notBound.isEmpty(), qPrintable(notBound));
+    }
     [[maybe_unused]] constexpr qint64 kMemoryBoundKb = 32 * 1024;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
-    QVERIFY(HolliskTest::makeFolderChain(reports, kDepth, 0, QByteArray(200, 'd')));
+    QVERIFY(HolliskTest::makeFolderChain(reports, depth, 0, QByteArray(200, 'd')));
     QTemporaryDir noEngine;
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
@@ -444,14 +492,17 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
 // project leads there. What went keeps all it held then but the file being
 // removed in that instant; the link is removed itself. Also where openat2 is
 // refused and each folder's place is checked without it; where Export/reports
-// holds only files of its own, as it goes while they are removed; and where
+// holds only files of its own, as it goes while they are removed; where
 // Export/ lies on a network file system, whose moves made by another machine
-// no folder watch tells. The clean-up asks statfs of Export/ only.
+// no folder watch tells; and where no folder is watched on a bound root,
+// with the files 2,100 levels deep. The clean-up asks statfs of Export/ only.
 
 void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
 {
     QTest::addColumn<QString>("folder");
-    // "link", "folder", "link within the project" or nothing.
+    // "link", "folder", "same folders" (a folder holding folders of the
+    // names the moved one held, down to its deepest), "link within the
+    // project" or nothing.
     QTest::addColumn<QString>("inItsPlace");
     QTest::addColumn<int>("refusal");
     // Export/reports holds only files, no chain of folders.
@@ -459,16 +510,20 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
     // The type statfs tells of Export/ (0: its own) where moves are told by
     // no watch, as another machine's are.
     QTest::addColumn<long>("fileSystem");
+    // On a bound root, kBelowTheClimb levels of folders above the files.
+    QTest::addColumn<bool>("deepOnBoundRoot");
     const auto addRow = [](const QByteArray& name, const char* folder, const char* inItsPlace, int refusal,
-                           bool flat = false, long fileSystem = 0) {
+                           bool flat = false, long fileSystem = 0, bool deepOnBoundRoot = false) {
         QTest::newRow(name.constData()) << QString::fromLatin1(folder) << QString::fromLatin1(inItsPlace) << refusal
-                                        << flat << fileSystem;
+                                        << flat << fileSystem << deepOnBoundRoot;
     };
     for (int refused = 0; refused < int(std::size(HolliskTest::kOpenat2Refusals)); ++refused) {
         const QByteArray how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
         addRow("reports/d moved out" + how, "Export/reports/d", "", refused);
         addRow("reports/d moved out, a link in its place" + how, "Export/reports/d", "link", refused);
         addRow("reports/d moved out, another folder in its place" + how, "Export/reports/d", "folder", refused);
+        addRow("reports/d moved out, folders of the same names in its place" + how, "Export/reports/d", "same folders",
+               refused);
         addRow("reports/d moved into the project, a relative link in its place" + how, "Export/reports/d",
                "link within the project", refused);
         addRow("reports moved out" + how, "Export/reports", "", refused);
@@ -479,6 +534,20 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
         addRow("Export moved out, another folder in its place" + how, "Export", "folder", refused);
         addRow("the project directory moved away" + how, "", "", refused);
     }
+    // Where no folder is watched on a bound root, the check deep down walks
+    // from Export/ to the folder: a folder gone, a link, another folder
+    // (also one reached by the same names) each end it.
+    const QByteArray deep =
+        HolliskTest::kOpenat2Refusals[3].rowSuffix + QByteArray(", 2,100 levels deep on a bound root");
+    addRow("reports/d moved out" + deep, "Export/reports/d", "", 3, false, 0, true);
+    addRow("reports/d moved out, a link in its place" + deep, "Export/reports/d", "link", 3, false, 0, true);
+    addRow("reports/d moved out, another folder in its place" + deep, "Export/reports/d", "folder", 3, false, 0, true);
+    addRow("reports/d moved out, folders of the same names in its place" + deep, "Export/reports/d", "same folders", 3,
+           false, 0, true);
+    addRow("reports/d moved into the project, a relative link in its place" + deep, "Export/reports/d",
+           "link within the project", 3, false, 0, true);
+    addRow("reports moved out" + deep, "Export/reports", "", 3, false, 0, true);
+    addRow("Export moved out, a link in its place" + deep, "Export", "link", 3, false, 0, true);
     // statfs's f_type of each (linux/magic.h).
     const struct
     {
@@ -502,8 +571,16 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
     QFETCH(int, refusal);
     QFETCH(bool, flat);
     QFETCH(long, fileSystem);
+    QFETCH(bool, deepOnBoundRoot);
+    if (deepOnBoundRoot) {
+        HOLLISK_ROW_IN_PRIVATE_MOUNTS();
+        const QString notBound = bindTemporaryFolder();
+        QVERIFY2(notBound.isEmpty(), qPrintable(notBound));
+    }
     constexpr int kMoveAt = 100;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
+    // Folders without files above those that hold them.
+    const int bare = deepOnBoundRoot ? kBelowTheClimb : 0;
     if (flat) {
         // 150 files: the move comes while they go.
         QVERIFY(QDir().mkpath(reports));
@@ -513,9 +590,20 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
         ::close(files);
         QVERIFY(made);
     } else {
-        // 1,500 files: ten levels of 150, and one more at the bottom.
-        QVERIFY(HolliskTest::makeFolderChain(reports, 10, 150));
-        QVERIFY(QFile::remove(reports + QStringLiteral("/d/d/d/d/d/d/d/d/d/d/last.html")));
+        // 1,500 files: ten levels of 150 below the folders without files,
+        // the one more at the bottom of each chain removed; through folders
+        // opened in turn, as the path may be too long to name.
+        QVERIFY(HolliskTest::makeFolderChain(reports, bare));
+        const int top = HolliskTest::openChain(reports, bare);
+        const bool made =
+            top >= 0 && ::unlinkat(top, "last.html", 0) == 0 && HolliskTest::makeFolderChain(top, 10, 150);
+        if (top >= 0)
+            ::close(top);
+        const int bottom = HolliskTest::openChain(reports, bare + 10);
+        const bool removed = bottom >= 0 && ::unlinkat(bottom, "last.html", 0) == 0;
+        if (bottom >= 0)
+            ::close(bottom);
+        QVERIFY(made && removed);
     }
     const int total = HolliskTest::filesBelow(reports);
     QCOMPARE(total, flat ? 150 : 1500);
@@ -543,6 +631,8 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
         moved = ::rename(from.constData(), to.constData()) == 0;
         if (inItsPlace == QLatin1String("folder"))
             moved = moved && ::mkdir(from.constData(), 0777) == 0;
+        else if (inItsPlace == QLatin1String("same folders"))
+            moved = moved && HolliskTest::makeFolderChain(QFile::decodeName(from), bare + 9);
         else if (!inItsPlace.isEmpty())
             moved = moved && ::symlink(linkTarget.constData(), from.constData()) == 0;
     });
@@ -572,7 +662,7 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
     const QFileInfo inPlace(QFile::decodeName(from));
     if (inItsPlace == QLatin1String("link") || intoProject)
         QCOMPARE(inPlace.isSymLink(), folder == QLatin1String("Export"));
-    if (inItsPlace == QLatin1String("folder"))
+    if (inItsPlace == QLatin1String("folder") || inItsPlace == QLatin1String("same folders"))
         QCOMPARE(inPlace.isDir(), folder == QLatin1String("Export"));
 }
 
@@ -580,28 +670,49 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
 // at the 100th of the 150 removals there: neither the emptied folder's
 // parent nor Export/ changes, so only a check of every level on the way
 // tells it. What went keeps all it held but the file removed in that instant.
+// Also 2,100 levels deep on a bound root where no folder is watched, where
+// the check walks down from Export/ and must look at each level on the way.
 
 void ExportCleanupTest::folderFarAboveMovedOut_data()
 {
-    QTest::addColumn<QString>("folder");
+    // Levels above the emptied folder.
+    QTest::addColumn<int>("above");
     QTest::addColumn<int>("refusal");
+    QTest::addColumn<bool>("deepOnBoundRoot");
     for (int refused = 0; refused < int(std::size(HolliskTest::kOpenat2Refusals)); ++refused) {
         const char* how = HolliskTest::kOpenat2Refusals[refused].rowSuffix;
-        QTest::addRow("reports/d, three levels above%s", how) << "Export/reports/d" << refused;
-        QTest::addRow("reports/d/d, two levels above%s", how) << "Export/reports/d/d" << refused;
+        QTest::addRow("reports/d, three levels above%s", how) << 3 << refused << false;
+        QTest::addRow("reports/d/d, two levels above%s", how) << 2 << refused << false;
     }
+    QTest::addRow("two levels above%s, 2,100 levels deep on a bound root", HolliskTest::kOpenat2Refusals[3].rowSuffix)
+        << 2 << 3 << true;
 }
 
 void ExportCleanupTest::folderFarAboveMovedOut()
 {
-    QFETCH(QString, folder);
+    QFETCH(int, above);
     QFETCH(int, refusal);
+    QFETCH(bool, deepOnBoundRoot);
+    if (deepOnBoundRoot) {
+        HOLLISK_ROW_IN_PRIVATE_MOUNTS();
+        const QString notBound = bindTemporaryFolder();
+        QVERIFY2(notBound.isEmpty(), qPrintable(notBound));
+    }
     constexpr int kFiles = 150;
     constexpr int kMoveAt = 100;
+    const int levels = deepOnBoundRoot ? kBelowTheClimb + 4 : 4;
     const QString reports = m_fixture->projectFile(QStringLiteral("Export/reports"));
-    QVERIFY(HolliskTest::makeFolderChain(reports, 4));
-    for (int i = 1; i < kFiles; ++i)
-        QVERIFY(touch(reports + QStringLiteral("/d/d/d/d/f%1.html").arg(i)));
+    // Through folders opened in turn: the path may be too long.
+    QVERIFY(HolliskTest::makeFolderChain(reports, levels));
+    const int emptied = HolliskTest::openChain(reports, levels);
+    QVERIFY(emptied >= 0);
+    const bool made = HolliskTest::makeFiles(emptied, kFiles - 1);
+    ::close(emptied);
+    QVERIFY(made);
+    // The folder above the one that moves.
+    const int movedFrom = HolliskTest::openChain(reports, levels - above - 1);
+    QVERIFY(movedFrom >= 0);
+    const auto closeMovedFrom = qScopeGuard([movedFrom] { ::close(movedFrom); });
     QTemporaryDir outside(m_fixture->projectFile(QStringLiteral("../outside-XXXXXX")));
     QVERIFY(outside.isValid());
     const auto removeOutside = qScopeGuard([&] { HolliskTest::removeTree(outside.path()); });
@@ -609,13 +720,12 @@ void ExportCleanupTest::folderFarAboveMovedOut()
     m_fixture->useEngineFrom(noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::SummaryPageId));
 
-    const QByteArray from = QFile::encodeName(m_fixture->projectFile(folder));
     const QString movedTo = outside.filePath(QStringLiteral("moved"));
     std::atomic<int> filesRemoved{0};
     std::atomic<bool> moved{false};
     HolliskTest::watchRemovals([&](bool isFolder) {
         if (!isFolder && ++filesRemoved == kMoveAt)
-            moved = ::rename(from.constData(), QFile::encodeName(movedTo).constData()) == 0;
+            moved = ::renameat(movedFrom, "d", AT_FDCWD, QFile::encodeName(movedTo).constData()) == 0;
     });
     HolliskTest::refuseOpenat2As(refusal);
     m_fixture->window->next();

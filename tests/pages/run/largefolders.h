@@ -4,9 +4,11 @@
 // is removed.
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QString>
 
 #include <cerrno>
@@ -29,30 +31,54 @@ inline bool makeFiles(int folder, int count)
     return true;
 }
 
-// Makes `path` and below it a chain of `depth` folders `name`, each with
-// `filesEach` empty files and the deepest with one more; each step works in
-// the folder made before it.
-inline bool makeFolderChain(const QString& path, int depth, int filesEach = 0, const QByteArray& name = "d")
+// Makes below the folder open as `folder` a chain of `depth` folders
+// `name`, each with `filesEach` empty files and the deepest with one more;
+// each step works in the folder made before it.
+inline bool makeFolderChain(int folder, int depth, int filesEach = 0, const QByteArray& name = "d")
 {
-    if (!QDir().mkpath(path))
-        return false;
-    int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    for (int level = 0; folder >= 0 && level < depth; ++level) {
-        int next = ::mkdirat(folder, name.constData(), 0777) == 0
-                       ? ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+    int at = ::dup(folder);
+    for (int level = 0; at >= 0 && level < depth; ++level) {
+        int next = ::mkdirat(at, name.constData(), 0777) == 0
+                       ? ::openat(at, name.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                        : -1;
-        ::close(folder);
+        ::close(at);
         if (next >= 0 && !makeFiles(next, filesEach)) {
             ::close(next);
             next = -1;
         }
-        folder = next;
+        at = next;
     }
+    if (at < 0)
+        return false;
+    const int file = ::openat(at, "last.html", O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    ::close(at);
+    return file >= 0 && ::close(file) == 0;
+}
+
+// The same below `path`, which it makes first.
+inline bool makeFolderChain(const QString& path, int depth, int filesEach = 0, const QByteArray& name = "d")
+{
+    if (!QDir().mkpath(path))
+        return false;
+    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return false;
-    const int file = ::openat(folder, "last.html", O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const bool made = makeFolderChain(folder, depth, filesEach, name);
     ::close(folder);
-    return file >= 0 && ::close(file) == 0;
+    return made;
+}
+
+// Opens the folder `levels` folders `name` below `path`, one at a time,
+// however deep; -1 where it is not there.
+inline int openChain(const QString& path, int levels, const QByteArray& name = "d")
+{
+    int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    for (int level = 0; folder >= 0 && level < levels; ++level) {
+        const int next = ::openat(folder, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = next;
+    }
+    return folder;
 }
 
 // Makes `path` and in it `folders` folders of `filesEach` empty files.
@@ -118,15 +144,68 @@ inline bool removeTree(const QString& path)
     }
 }
 
-// The files below `path`, not counting folders.
+// The files below `path` however deep, not counting folders (a link is
+// one): goes down into each folder by name and back up by "..", with two
+// folders open at a time. Only for trees no one changes meanwhile; -1 where
+// one cannot be read.
 inline int filesBelow(const QString& path)
 {
+    int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    // Per level: the folders in it, and the next one to go into.
+    struct Level
+    {
+        QByteArrayList folders;
+        qsizetype next = 0;
+    };
+    QList<Level> levels;
     int count = 0;
-    const QFileInfoList entries =
-        QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries)
-        count += entry.isDir() && !entry.isSymLink() ? filesBelow(entry.filePath()) : 1;
-    return count;
+    for (bool listed = false; folder >= 0;) {
+        if (!listed) {
+            const int listing = ::dup(folder);
+            DIR* entries = listing >= 0 ? ::fdopendir(listing) : nullptr;
+            if (!entries) {
+                if (listing >= 0)
+                    ::close(listing);
+                break;
+            }
+            Level level;
+            while (const dirent* entry = ::readdir(entries)) {
+                const QByteArray name(entry->d_name);
+                if (name == "." || name == "..")
+                    continue;
+                struct stat info
+                {
+                };
+                const bool isFolder =
+                    entry->d_type == DT_DIR ||
+                    (entry->d_type == DT_UNKNOWN && ::fstatat(folder, entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+                     S_ISDIR(info.st_mode));
+                if (isFolder)
+                    level.folders.append(name);
+                else
+                    ++count;
+            }
+            ::closedir(entries);
+            levels.append(level);
+        }
+        // Further down, or back up to the folder above once this one is done.
+        QByteArray next = QByteArrayLiteral("..");
+        if (Level& level = levels.last(); level.next < level.folders.size())
+            next = level.folders.at(level.next++);
+        else
+            levels.removeLast();
+        if (levels.isEmpty()) {
+            ::close(folder);
+            return count;
+        }
+        listed = next == "..";
+        const int opened = ::openat(folder, next.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(folder);
+        folder = opened;
+    }
+    if (folder >= 0)
+        ::close(folder);
+    return -1;
 }
 
 // A value in kB of /proc/self/status ("VmRSS", "VmHWM"); -1 when unknown.
