@@ -79,8 +79,8 @@ int runWizard(int argc, char* argv[])
         QTemporaryDir noEngine;
         fixture->useEngineFrom(noEngine.path());
         if (!fixture->walkTo(BasePage::SummaryPageId)) {
-            const QString told = fixture->answers.messages.isEmpty() ? QString()
-                                                                     : fixture->answers.messages.first().text;
+            const QString told =
+                fixture->answers.messages.isEmpty() ? QString() : fixture->answers.messages.first().text;
             std::fprintf(stderr, "the wizard did not reach the summary: %s\n", qPrintable(told));
             return 1;
         }
@@ -193,8 +193,7 @@ public:
             m_process.waitForFinished(0);
         else
             m_process.waitForReadyRead(0);
-        return QString::fromLocal8Bit(m_output + m_process.readAllStandardOutput() +
-                                      m_process.readAllStandardError());
+        return QString::fromLocal8Bit(m_output + m_process.readAllStandardOutput() + m_process.readAllStandardError());
     }
 
 private:
@@ -231,10 +230,10 @@ void CloseWhileWaitingTest::endedWhileTheWalkWaits()
     const QString disk = scratch.filePath(QStringLiteral("disk"));
     QVERIFY(QDir().mkpath(disk));
     const QByteArray diskName = QFile::encodeName(disk);
-    QVERIFY2(::mount("hollisk-project-disk", diskName.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                     "size=4m,mode=0755") == 0,
-             qPrintable(QStringLiteral("the project's disk (tmpfs) cannot be mounted: ") +
-                        HolliskTest::systemReason(errno)));
+    QVERIFY2(
+        ::mount("hollisk-project-disk", diskName.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=4m,mode=0755") == 0,
+        qPrintable(QStringLiteral("the project's disk (tmpfs) cannot be mounted: ") +
+                   HolliskTest::systemReason(errno)));
     bool diskMounted = true;
     const auto unmountDisk = qScopeGuard([&] {
         if (diskMounted)
@@ -281,10 +280,9 @@ void CloseWhileWaitingTest::endedWhileTheWalkWaits()
         return !diskMounted;
     };
     // The pipe is closed with the rest in one call, which may still go on.
-    QTRY_VERIFY2_WITH_TIMEOUT(diskUnmounted(),
-                              qPrintable(QStringLiteral("the project's disk: ") +
-                                         HolliskTest::systemReason(unmountError)),
-                              kEndTimeoutMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        diskUnmounted(), qPrintable(QStringLiteral("the project's disk: ") + HolliskTest::systemReason(unmountError)),
+        kEndTimeoutMs);
 
     // Once the server goes, the walk's call fails and the process ends.
     share.end();
