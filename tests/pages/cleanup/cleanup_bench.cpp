@@ -1,7 +1,7 @@
 // Execute with a large output folder of an earlier run: a chain of 10,000
 // folders (also where openat2 is refused, as on a kernel before 5.6 or in a
 // sandbox, and on a root that is a bound folder, as a schroot's or a
-// container's is; there also one of 2,000 with no folder watched) and a
+// container's is; there also one of 5,000 with no folder watched) and a
 // folder of 100,000 files in Export/reports, 600 files with each removal
 // 5 ms late as on a network share, and 1,000 files around a share whose
 // server never answers. For each, the time until the run starts, the peak
@@ -76,11 +76,14 @@ void CleanupBench::emptyingTheOutputFolder_data()
     QTest::newRow("a chain of 10,000 folders on a bound root") << 10000 << 0 << 0 << 0 << true << false;
     QTest::newRow("a chain of 10,000 folders on a bound root, openat2 refused")
         << 10000 << 0 << 0 << 1 << true << false;
-    // Each removal climbs to Export by "..", each of which the system checks
-    // against the bound root: the time grows with the cube of the depth
-    // (10,000 levels would take about a quarter of an hour).
-    QTest::newRow("a chain of 2,000 folders on a bound root, openat2 refused, no folder watched")
-        << 2000 << 0 << 0 << 3 << true << false;
+    // Below 2,048 levels each removal's folder is checked by the climb to
+    // Export, each ".." of which the system checks against the bound root;
+    // deeper, by walking down to it, which costs as much a level however
+    // deep. Each removal still looks at every level: the time grows with the
+    // square of the depth (10,000 levels take about five minutes, past the
+    // time the row's copy in its own mount namespace is given).
+    QTest::newRow("a chain of 5,000 folders on a bound root, openat2 refused, no folder watched")
+        << 5000 << 0 << 0 << 3 << true << false;
     QTest::newRow("100,000 files") << 0 << 100000 << 0 << 0 << false << false;
     QTest::newRow("100,000 files, openat2 refused") << 0 << 100000 << 0 << 1 << false << false;
     QTest::newRow("600 files, each removal 5 ms late") << 0 << 600 << 5 << 0 << false << false;
