@@ -256,7 +256,7 @@ void HungReportsTest::shareAtReportsAtExecute()
     QCOMPARE(underWay(), report);
     QVERIFY(!watch.freedTheWindow());
     hung.end();
-    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, kRunTimeoutMs);
     QTRY_VERIFY(underWay().isEmpty());
     QCoreApplication::processEvents();
     QVERIFY(m_fixture->window->getTaskStatusList().isEmpty());
@@ -331,7 +331,7 @@ void HungReportsTest::shareHangsBeforeNext()
     const QString read =
         QStringLiteral("The assessment process ended, but its report %1 could not be read: ").arg(report);
     QVERIFY2(shownText(completing->introLabel).startsWith(read), qPrintable(shownText(completing->introLabel)));
-    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(threadCount() <= threadsBefore, kRunTimeoutMs);
 }
 
 void HungReportsTest::outputLogThatStopsAnswering_data()
