@@ -29,9 +29,9 @@
 //   (inotify's limits)       folder climbs to it; on a
 //                            bound folder (mountinfo's
 //                            root not "/") deeper than
-//                            2,048 levels, each name
-//                            from `Export` down is the
-//                            folder entered there
+//                            512 levels, the names from
+//                            `Export` down, none a link,
+//                            lead to the folder entered
 //   openat2 refused, on a    the climb, as no watch      as in its mode             as in its mode
 //   network file system      sees another machine's
 //   (statfs of `Export`)     move
@@ -87,9 +87,10 @@ public:
     // folder deeper than this below `Export` is checked by walking down to
     // it, not by the climb: there each ".." costs as much as the folder is
     // deep, each name on the way down the same. A climb of d levels took
-    // 2-3 ns times d squared up to 5,000 levels (more beyond), the walk down
-    // 5-6 µs a level: the walk down is the cheaper from about 2,000 on.
-    static constexpr size_t kDeepestClimb = 2048;
+    // 2-3 ns times d squared, the walk down 2.3-3 µs a level: the walk down
+    // is the cheaper from about 1,000 levels on there, and sooner where a
+    // call of the system costs less than in the virtual machine measured.
+    static constexpr size_t kDeepestClimb = 512;
 
     // `projectPath`: the project directory in the system's encoding.
     explicit ExportFolderWalk(QByteArray projectPath);
@@ -248,9 +249,8 @@ private:
     bool isChildOf(int folder, size_t depth) const;
     // Whether `depth` times ".." from `folder` is `Export`.
     bool climbsToExport(int folder, size_t depth, int* error) const;
-    // Whether the first `depth` names of the path below `Export`, taken one
-    // at a time from it and no link followed, lead through the folders
-    // entered there.
+    // Whether the first `depth` names of the path below `Export`, none of
+    // them a link, lead from it to the folder entered there.
     bool walksDownFromExport(size_t depth, int* error);
     // Whether `Export`'s mount shows a folder of its file system, not its
     // root, so that the system checks each ".." against that folder.

@@ -353,9 +353,6 @@ bool ExportFolderWalk::climbsToExport(int folder, size_t depth, int* error) cons
 
 bool ExportFolderWalk::walksDownFromExport(size_t depth, int* error)
 {
-    // Each name opened alone, none followed: a link or a file in a folder's
-    // place ends the walk (ENOTDIR), and so does a folder other than the one
-    // entered there. Unlike "..", each name costs the same however deep.
     qsizetype wayLength = -1;
     for (size_t level = 0; level < depth && wayLength < m_path.size(); ++level) {
         const qsizetype slash = m_path.indexOf('/', wayLength + 1);
@@ -367,29 +364,65 @@ bool ExportFolderWalk::walksDownFromExport(size_t depth, int* error)
     m_mountTableRead = false;
     if (mountTable().isOnTheWay(m_path.left(wayLength)))
         return false;
+    // Down from `Export` in stretches of up to kStretch names. Each name is
+    // first asked whether it is a link, its path taken from the stretch's
+    // start, whose earlier names were each found no link: a link, a file or
+    // nothing in a folder's place ends the walk. The stretch's last folder
+    // is then opened and must be the one entered there. Unlike "..", each
+    // name costs the same however deep, and one call a name is the fewest
+    // that never follows a link.
+    constexpr int kStretch = 16;
     const char* name = m_path.constData();
     const char* const end = name + m_path.size();
-    char component[NAME_MAX + 1];
+    char stretch[PATH_MAX];
+    size_t used = 0;
+    int names = 0;
     int at = m_export;
     bool same = true;
+    const auto failedWith = [error](int failure) {
+        if (!meansLeft(failure))
+            *error = failure;
+        return false;
+    };
     for (size_t level = 0; same && level < depth; ++level) {
         const auto* slash = static_cast<const char*>(std::memchr(name, '/', size_t(end - name)));
         // A name as the listing gave it, never longer than NAME_MAX.
-        const size_t length = std::min(size_t((slash ? slash : end) - name), sizeof component - 1);
-        std::memcpy(component, name, length);
-        component[length] = '\0';
+        const size_t length = std::min(size_t((slash ? slash : end) - name), size_t(NAME_MAX));
+        if (used > 0)
+            stretch[used++] = '/';
+        std::memcpy(stretch + used, name, length);
+        used += length;
+        stretch[used] = '\0';
+        ++names;
         name = slash ? slash + 1 : end;
+        // EINVAL: there, and not a link.
+        char target;
         callBegins();
-        const int next = ::openat(at, component, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (::readlinkat(at, stretch, &target, 1) >= 0) {
+            same = false;
+            break;
+        }
+        if (errno != EINVAL) {
+            same = failedWith(errno);
+            break;
+        }
+        // A stretch ends while one more name still fits.
+        const bool last = level + 1 == depth;
+        if (!last && names < kStretch && used + 1 + NAME_MAX < sizeof stretch)
+            continue;
+        callBegins();
+        const int next = ::openat(at, stretch, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (at != m_export)
             closeKeepingError(at);
         at = next;
         Look look{};
         const int lookError = at < 0 ? errno : lookAt(at, "", AT_EMPTY_PATH, &look);
-        if (lookError != 0 && !meansLeft(lookError))
-            *error = lookError;
-        same = lookError == 0 && look.device == m_levels[level].device && look.inode == m_levels[level].inode &&
-               !onOtherMount(look);
+        if (lookError != 0)
+            same = failedWith(lookError);
+        else
+            same = look.device == m_levels[level].device && look.inode == m_levels[level].inode && !onOtherMount(look);
+        used = 0;
+        names = 0;
     }
     if (at >= 0 && at != m_export)
         ::close(at);

@@ -1,15 +1,19 @@
 // Execute with a large output folder of an earlier run: a chain of 10,000
 // folders (also where openat2 is refused, as on a kernel before 5.6 or in a
 // sandbox, and on a root that is a bound folder, as a schroot's or a
-// container's is; there also one of 5,000 with no folder watched) and a
-// folder of 100,000 files in Export/reports, 600 files with each removal
-// 5 ms late as on a network share, and 1,000 files around a share whose
-// server never answers. For each, the time until the run starts, the peak
-// memory taken above what was resident before, and the longest stall of the
-// window's event loop, which must stay within 100 ms. Then Terminate, Cancel
-// and closing the window (each with "Yes" to saving) while each removal is
-// 2 s late: the longest stall of the event loop from the action on, and from
-// the window's end on (after the saving), which must stay within 50 ms.
+// container's is; there also chains of 2,500, 5,000 and 10,000 with no
+// folder watched) and a folder of 100,000 files in Export/reports, 600
+// files with each removal 5 ms late as on a network share, and 1,000 files
+// around a share whose server never answers. For each, the time until the
+// run starts, the peak memory taken above what was resident before, and the
+// longest stall of the window's event loop, which must stay within 100 ms.
+// The chains on a bound root with no folder watched are also held to a
+// time: each removal's check there costs as much as its folder is deep, so
+// the whole grows with the square of the depth, never faster. Then
+// Terminate, Cancel and closing the window (each with "Yes" to saving)
+// while each removal is 2 s late: the longest stall of the event loop from
+// the action on, and from the window's end on (after the saving), which
+// must stay within 50 ms.
 
 #include "dbinfo/utf8environment.h"
 #include "hungshare.h"
@@ -24,6 +28,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -40,6 +45,11 @@ namespace {
 constexpr int kCleanTimeoutMs = 600000;
 constexpr double kStallBudgetMs = 100.0;
 constexpr double kStopStallBudgetMs = 50.0;
+// A chain of d folders on a bound root with no folder watched: d squared
+// halves of this, one for each level each removal's check passes.
+constexpr double kCheckedLevelBudgetUs = 4.0;
+// The copy of this program that runs a row with mounts of its own.
+constexpr int kPrivateRowTimeoutMs = kCleanTimeoutMs + 60000;
 
 } // namespace
 
@@ -76,14 +86,14 @@ void CleanupBench::emptyingTheOutputFolder_data()
     QTest::newRow("a chain of 10,000 folders on a bound root") << 10000 << 0 << 0 << 0 << true << false;
     QTest::newRow("a chain of 10,000 folders on a bound root, openat2 refused")
         << 10000 << 0 << 0 << 1 << true << false;
-    // Below 2,048 levels each removal's folder is checked by the climb to
+    // Below 512 levels each removal's folder is checked by the climb to
     // Export, each ".." of which the system checks against the bound root;
     // deeper, by walking down to it, which costs as much a level however
-    // deep. Each removal still looks at every level: the time grows with the
-    // square of the depth (10,000 levels take about five minutes, past the
-    // time the row's copy in its own mount namespace is given).
-    QTest::newRow("a chain of 5,000 folders on a bound root, openat2 refused, no folder watched")
-        << 5000 << 0 << 0 << 3 << true << false;
+    // deep. Each removal's check still passes every level above it.
+    for (int depth : {2500, 5000, 10000})
+        QTest::addRow("a chain of %s folders on a bound root, openat2 refused, no folder watched",
+                      qPrintable(QLocale(QLocale::English).toString(depth)))
+            << depth << 0 << 0 << 3 << true << false;
     QTest::newRow("100,000 files") << 0 << 100000 << 0 << 0 << false << false;
     QTest::newRow("100,000 files, openat2 refused") << 0 << 100000 << 0 << 1 << false << false;
     QTest::newRow("600 files, each removal 5 ms late") << 0 << 600 << 5 << 0 << false << false;
@@ -102,8 +112,9 @@ void CleanupBench::emptyingTheOutputFolder()
     QFETCH(bool, boundRoot);
     QFETCH(bool, hungShare);
     if ((boundRoot || hungShare) && !HolliskTest::hasPrivateMounts()) {
-        const HolliskTest::ChildRun run = HolliskTest::rerunWithPrivateMounts(
-            QString::fromLatin1(QTest::currentTestFunction()), QString::fromUtf8(QTest::currentDataTag()));
+        const HolliskTest::ChildRun run =
+            HolliskTest::rerunWithPrivateMounts(QString::fromLatin1(QTest::currentTestFunction()),
+                                                QString::fromUtf8(QTest::currentDataTag()), kPrivateRowTimeoutMs);
         if (!run.whyNot.isEmpty())
             QSKIP(qPrintable(run.whyNot));
         for (const QString& line : run.output.split(QLatin1Char('\n'))) {
@@ -154,6 +165,13 @@ void CleanupBench::emptyingTheOutputFolder()
           QTest::currentDataTag(), took, grownKb, stall, kStallBudgetMs);
     QVERIFY2(stall <= kStallBudgetMs,
              qPrintable(QStringLiteral("the window was held for %1 ms").arg(stall, 0, 'f', 1)));
+    if (boundRoot && refusal == 3) {
+        const double budgetMs = double(depth) * depth / 2 * kCheckedLevelBudgetUs / 1000;
+        qInfo("%s: %.2f µs a level checked (budget %.1f µs, %.0f ms)", QTest::currentDataTag(),
+              took * 1000.0 / (double(depth) * depth / 2), kCheckedLevelBudgetUs, budgetMs);
+        QVERIFY2(took <= budgetMs,
+                 qPrintable(QStringLiteral("%1 ms, budget %2 ms").arg(took).arg(budgetMs, 0, 'f', 0)));
+    }
 }
 
 void CleanupBench::stoppingASlowCleanup_data()

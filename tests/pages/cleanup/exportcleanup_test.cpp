@@ -2,6 +2,7 @@
 // followed, folders too deep or too wide, folders moved out meanwhile, and
 // the window answering throughout.
 
+#include "climbwatch.h"
 #include "dbinfo/systemreason.h"
 #include "dbinfo/utf8environment.h"
 #include "execution/executionwatcherqobject.h"
@@ -57,7 +58,7 @@ namespace {
 // Where a row runs on a bound root, the levels of folders above those it
 // empties: more than the walk climbs by ".." there, so that each removal's
 // folder is checked by walking down to it from Export/.
-constexpr int kBelowTheClimb = 2100;
+constexpr int kBelowTheClimb = 600;
 static_assert(kBelowTheClimb > int(ExportFolderWalk::kDeepestClimb));
 
 // In this copy's own mount namespace, binds the temporary folder that holds
@@ -310,7 +311,10 @@ void ExportCleanupTest::cleaningFollowsNoLink()
 // which would take 100 MB here. Also where openat2 is refused, whose checks
 // of each folder's place must not take each level's name in turn; and on a
 // bound root with no folder watched, a deeper chain whose checks walk down
-// from Export/ one name at a time, each folder opened and closed again.
+// from Export/, a few folders open at most. There no check climbs by ".."
+// further than ExportFolderWalk::kDeepestClimb: each ".." costs as much as
+// the folder is deep, and a climb to Export/ from each of 2,200 levels
+// would grow with the cube of the depth.
 
 void ExportCleanupTest::deepChainUnderALowFileLimit_data()
 {
@@ -350,15 +354,21 @@ void ExportCleanupTest::deepChainUnderALowFileLimit()
     QVERIFY(HolliskTest::resetMemoryPeak());
     const qint64 residentKb = HolliskTest::statusKb("VmRSS");
     HolliskTest::refuseOpenat2As(refusal);
+    HolliskTest::forgetClimbs();
     m_fixture->window->next();
     QTRY_COMPARE_WITH_TIMEOUT(page()->getStateStr(), ExecutionPage::kStateNotStarted, 4 * kRunTimeoutMs);
     HolliskTest::refuseOpenat2As(0);
+    const int longestClimb = HolliskTest::longestClimb();
     const qint64 grownKb = HolliskTest::statusKb("VmHWM") - residentKb;
     restore.dismiss();
     ::setrlimit(RLIMIT_NOFILE, &before);
 
     QVERIFY2(m_fixture->answers.messages.isEmpty(), qPrintable(m_fixture->answers.messages.value(0).text));
     QVERIFY(!QFileInfo::exists(reports));
+    // The folder's own ".." is opened just before its check's climb.
+    if (boundRoot)
+        QVERIFY2(longestClimb <= int(ExportFolderWalk::kDeepestClimb) + 1,
+                 qPrintable(QStringLiteral("a climb of %1 levels").arg(longestClimb)));
 #ifndef __SANITIZE_ADDRESS__
     // The address sanitizer keeps freed memory back for a while: the peak then says nothing.
     QVERIFY2(grownKb < kMemoryBoundKb, qPrintable(QStringLiteral("%1 kB more at the peak").arg(grownKb)));
@@ -495,7 +505,7 @@ void ExportCleanupTest::windowAnswersDuringALongCleanup()
 // holds only files of its own, as it goes while they are removed; where
 // Export/ lies on a network file system, whose moves made by another machine
 // no folder watch tells; and where no folder is watched on a bound root,
-// with the files 2,100 levels deep. The clean-up asks statfs of Export/ only.
+// with the files 600 levels deep. The clean-up asks statfs of Export/ only.
 
 void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
 {
@@ -538,7 +548,7 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup_data()
     // from Export/ to the folder: a folder gone, a link, another folder
     // (also one reached by the same names) each end it.
     const QByteArray deep =
-        HolliskTest::kOpenat2Refusals[3].rowSuffix + QByteArray(", 2,100 levels deep on a bound root");
+        HolliskTest::kOpenat2Refusals[3].rowSuffix + QByteArray(", 600 levels deep on a bound root");
     addRow("reports/d moved out" + deep, "Export/reports/d", "", 3, false, 0, true);
     addRow("reports/d moved out, a link in its place" + deep, "Export/reports/d", "link", 3, false, 0, true);
     addRow("reports/d moved out, another folder in its place" + deep, "Export/reports/d", "folder", 3, false, 0, true);
@@ -670,7 +680,7 @@ void ExportCleanupTest::folderMovedOutDuringTheCleanup()
 // at the 100th of the 150 removals there: neither the emptied folder's
 // parent nor Export/ changes, so only a check of every level on the way
 // tells it. What went keeps all it held but the file removed in that instant.
-// Also 2,100 levels deep on a bound root where no folder is watched, where
+// Also 600 levels deep on a bound root where no folder is watched, where
 // the check walks down from Export/ and must look at each level on the way.
 
 void ExportCleanupTest::folderFarAboveMovedOut_data()
@@ -684,7 +694,7 @@ void ExportCleanupTest::folderFarAboveMovedOut_data()
         QTest::addRow("reports/d, three levels above%s", how) << 3 << refused << false;
         QTest::addRow("reports/d/d, two levels above%s", how) << 2 << refused << false;
     }
-    QTest::addRow("two levels above%s, 2,100 levels deep on a bound root", HolliskTest::kOpenat2Refusals[3].rowSuffix)
+    QTest::addRow("two levels above%s, 600 levels deep on a bound root", HolliskTest::kOpenat2Refusals[3].rowSuffix)
         << 2 << 3 << true;
 }
 

@@ -26,9 +26,10 @@ inline bool hasPrivateMounts()
     return qEnvironmentVariableIsSet(kPrivateMountsVariable);
 }
 
-// Runs `function`:`dataTag` in that copy; whyNot names what is missing
-// where there is no such namespace or the row skipped there.
-inline ChildRun rerunWithPrivateMounts(const QString& function, const QString& dataTag)
+// Runs `function`:`dataTag` in that copy, ended after `timeoutMs`; whyNot
+// names what is missing where there is no such namespace or the row
+// skipped there.
+inline ChildRun rerunWithPrivateMounts(const QString& function, const QString& dataTag, int timeoutMs = 120000)
 {
     QStringList arguments = {QStringLiteral("--mount"), QStringLiteral("--propagation"), QStringLiteral("private")};
     if (::geteuid() != 0)
@@ -46,7 +47,7 @@ inline ChildRun rerunWithPrivateMounts(const QString& function, const QString& d
         run.whyNot = QStringLiteral("no private mount namespace: ") + child.errorString();
         return run;
     }
-    if (!child.waitForFinished(120000)) {
+    if (!child.waitForFinished(timeoutMs)) {
         child.kill();
         child.waitForFinished();
     }
