@@ -20,6 +20,7 @@
 #include "pages/welcomepage.h"
 #include "tests/support/scriptedanswers.h"
 #include "tests/support/shorttemporarydir.h"
+#include "tests/support/urlcatcher.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -68,15 +69,6 @@ public:
 
 private:
     bool m_complete = true;
-};
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 // The wizard buttons that are shown, left to right.
@@ -540,7 +532,7 @@ void HolliskWindowTest::helpButton()
     Hollisk& w = *m_wizard;
     w.removePage(BasePage::TargetPageId);
     w.setPage(BasePage::TargetPageId, new SwitchablePage(BasePage::TargetPageId, &w));
-    UrlCatcher catcher;
+    HolliskTest::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));

@@ -28,6 +28,7 @@
 #include "tests/pages/cleanup/hungshare.h"
 #include "tests/pages/cleanup/openat2refusal.h"
 #include "tests/pages/cleanup/privatemounts.h"
+#include "tests/support/urlcatcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -112,15 +113,6 @@ private:
     std::condition_variable m_overChanged;
     bool m_over = false;
     std::thread m_thread;
-};
-
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
 };
 
 QString native(const QString& path)
@@ -266,7 +258,7 @@ void HungReportsTest::shareHangsBeforeNext()
 {
     QFETCH(int, refusal);
     HOLLISK_ROW_IN_PRIVATE_MOUNTS();
-    UrlCatcher catcher;
+    HolliskTest::UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
     const auto unsetHandler = qScopeGuard([] { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); });
     const QString report = native(reportPath());

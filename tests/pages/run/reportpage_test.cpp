@@ -12,6 +12,7 @@
 #include "pages/reportpage.h"
 #include "pagetestsupport.h"
 #include "tests/execution/runtestsupport.h"
+#include "tests/support/urlcatcher.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -29,21 +30,12 @@ namespace {
 
 constexpr int kRunTimeoutMs = 30000;
 
-class UrlCatcher : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 // Sends files to `catcher` for the guard's lifetime; without it the offscreen
 // desktop opens nothing.
 class FileHandlerGuard
 {
 public:
-    explicit FileHandlerGuard(UrlCatcher* catcher)
+    explicit FileHandlerGuard(HolliskTest::UrlCatcher* catcher)
     {
         QDesktopServices::setUrlHandler(QStringLiteral("file"), catcher, "open");
     }
@@ -167,7 +159,7 @@ void ReportPageTest::summaryRows()
 
 void ReportPageTest::linksAndButtonsOpenReport()
 {
-    UrlCatcher catcher;
+    HolliskTest::UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
     runToReportPage();
 
@@ -189,7 +181,7 @@ void ReportPageTest::linksAndButtonsOpenReport()
 
 void ReportPageTest::newProjectDirectoryOnReturn()
 {
-    UrlCatcher catcher;
+    HolliskTest::UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
     runToReportPage();
 
@@ -266,7 +258,7 @@ void ReportPageTest::missingReportIsNoLink_data()
 void ReportPageTest::missingReportIsNoLink()
 {
     QFETCH(bool, terminated);
-    UrlCatcher catcher;
+    HolliskTest::UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
     if (terminated) {
         StandinModeGuard mode("hang");
@@ -424,7 +416,7 @@ void ReportPageTest::reportOnlyFromThisRun()
     QFETCH(bool, exportLinkedOut);
     QFETCH(QString, why);
     const bool linked = why.isEmpty();
-    UrlCatcher catcher;
+    HolliskTest::UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
     QTemporaryDir outside;
     const QString report = reportPath(m_fixture->project.path());
@@ -484,7 +476,7 @@ void ReportPageTest::earlierReportThatCannotBeRemoved()
         QVERIFY2(run.exitCode == 0, qPrintable(run.output));
         return;
     }
-    UrlCatcher catcher;
+    HolliskTest::UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
     const QString report = reportPath(m_fixture->project.path());
     placeEarlierReport(report);
@@ -523,7 +515,7 @@ void ReportPageTest::earlierReportThatCannotBeRemoved()
 // hands it to no browser and says what is there.
 void ReportPageTest::folderInPlaceOfTheReport()
 {
-    UrlCatcher catcher;
+    HolliskTest::UrlCatcher catcher;
     FileHandlerGuard guard(&catcher);
     m_fixture->useEngineFrom(m_noEngine.path());
     QVERIFY(m_fixture->walkTo(BasePage::ExecutionPageId));
